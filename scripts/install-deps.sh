@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test, package and
+# try out the programs. Safe to run again: apt-get skips what is installed.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config git ccache
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
+  libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
+  libemf2svg-dev libuemf-dev libjpeg62-turbo-dev zlib1g-dev
+  # tests, benchmarks, fuzzing
+  libbenchmark-dev clang-14 libclang-rt-14-dev lld-14
+  libjpeg-turbo-progs poppler-utils
+  # fonts with the metrics of Arial and Tahoma, so text measures the same everywhere
+  fonts-liberation fonts-liberation2 fonts-wine fontconfig
+  # headless and scripted GUI runs
+  xvfb xauth xdotool x11-utils imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
+  # packaging and desktop integration checks
+  dpkg-dev fakeroot file desktop-file-utils shared-mime-info
+)
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "All build dependencies are installed."
+  exit 0
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# Refresh the package lists only when they are missing or a day old.
+if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 2>/dev/null | head -1)" ]; then
+  "${SUDO[@]}" apt-get update -q
+fi
+"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,38 @@
+#pragma once
+// The drawing canvas a question is attached to: it supplies the label font and
+// the device's pixels per inch, and receives the finished drawing in one copy.
+
+#include "Font.h"
+#include <QImage>
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    // The label font of the question attached to this canvas.
+    TFont Font;
+
+    // Logical pixels per inch of the device behind the canvas (horizontal;
+    // the vertical value where a caller needs it).
+    virtual int PixelsPerInch() const = 0;
+    virtual int PixelsPerInchY() const { return PixelsPerInch(); }
+
+    // Copies a finished image onto the canvas with its top-left corner at (x, y).
+    virtual void Draw(int x, int y, const QImage& image) = 0;
+};
+
+// A canvas backed by a QImage, for tests and the command-line tool. Drawing at
+// (0, 0) an image at least as large as the current one replaces it; otherwise
+// the image is painted over what is there.
+class TImageCanvas : public TCanvas {
+public:
+    explicit TImageCanvas(int ppi = 96) : Ppi(ppi), PpiY(ppi) {}
+    int PixelsPerInch() const override { return Ppi; }
+    int PixelsPerInchY() const override { return PpiY; }
+    void Draw(int x, int y, const QImage& image) override;
+
+    int Ppi;
+    int PpiY;
+    QImage Image;
+    int DrawCount = 0; // how many finished images were copied onto this canvas
+};

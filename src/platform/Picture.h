@@ -1,0 +1,135 @@
+#pragma once
+// Pictures a question can hold. A graphic keeps the bytes it was loaded from
+// (bitmaps, JPEG images and metafiles write them back unchanged) and is drawn
+// through one interface, a QPainter and a target rectangle, so that metafiles
+// stay vectors on printers and in PDF files.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+
+enum class TGraphicKind { Bitmap, Jpeg, Metafile, Icon, Png };
+
+class TGraphic {
+public:
+    virtual ~TGraphic() = default;
+    virtual TGraphicKind Kind() const = 0;
+    // Size in pixels. Metafiles: their size at 96 pixels per inch; the model
+    // sizes them from MMWidth/MMHeight and the canvas's resolution instead.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The bytes this graphic writes when it saves itself (the stored form).
+    virtual QByteArray SaveToBytes() const = 0;
+    // Draws the graphic stretched into target (device coordinates of painter).
+    // Raster graphics use good-quality smoothing.
+    virtual void Draw(QPainter& painter, const QRectF& target) const = 0;
+    // Fully decodes the graphic, raising EInvalidGraphic when it cannot
+    // (used by "pqtool check" and by readers that must refuse bad data early).
+    virtual void Validate() const = 0;
+};
+
+// Raster graphics (bitmap, JPEG, icon, PNG): the bytes as loaded, decoded on
+// demand with Qt's image readers.
+class TRasterGraphic : public TGraphic {
+public:
+    int Width() const override { return Size_.width(); }
+    int Height() const override { return Size_.height(); }
+    QByteArray SaveToBytes() const override { return Bytes_; }
+    void Draw(QPainter& painter, const QRectF& target) const override;
+    void Validate() const override;
+    // The decoded picture at full resolution (decoded once and kept).
+    QImage Image() const;
+    // The picture decoded (or scaled with smoothing) to exactly the given size;
+    // the last result is kept so that repeated draws at one size are cheap.
+    QImage ImageAtSize(const QSize& size) const;
+    const QByteArray& Bytes() const { return Bytes_; }
+
+protected:
+    TRasterGraphic(QByteArray bytes, QSize size) : Bytes_(std::move(bytes)), Size_(size) {}
+    QByteArray Bytes_;
+    QSize Size_;
+    mutable QImage Full_;
+    mutable QImage Scaled_;
+};
+
+class TBitmap : public TRasterGraphic {
+public:
+    // Reads the header; raises EInvalidGraphic ("Bitmap image is not valid")
+    // for data that is no bitmap or claims an absurd size.
+    static std::shared_ptr<TBitmap> FromBytes(const QByteArray& bytes);
+    // A new bitmap (paste, pictures the file cannot hold) encoded as BMP.
+    static std::shared_ptr<TBitmap> FromImage(const QImage& image);
+    TGraphicKind Kind() const override { return TGraphicKind::Bitmap; }
+
+private:
+    using TRasterGraphic::TRasterGraphic;
+};
+
+class TJPEGImage : public TRasterGraphic {
+public:
+    // Reads the header only; raises EInvalidGraphic ("JPEG error #%d").
+    static std::shared_ptr<TJPEGImage> FromBytes(const QByteArray& bytes);
+    TGraphicKind Kind() const override { return TGraphicKind::Jpeg; }
+
+private:
+    using TRasterGraphic::TRasterGraphic;
+};
+
+// Icons and PNG images: shown, never stored as what they are.
+class TOtherImage : public TRasterGraphic {
+public:
+    static std::shared_ptr<TOtherImage> FromBytes(const QByteArray& bytes, TGraphicKind kind);
+    TGraphicKind Kind() const override { return Kind_; }
+
+private:
+    TOtherImage(QByteArray bytes, QSize size, TGraphicKind kind)
+        : TRasterGraphic(std::move(bytes), size), Kind_(kind) {}
+    TGraphicKind Kind_;
+};
+
+class TMetafile : public TGraphic {
+public:
+    // Enhanced metafile bytes (header record " EMF") or a placeable Windows
+    // metafile (magic 0x9AC6CDD7). Raises EInvalidGraphic ("Metafile is not valid").
+    static std::shared_ptr<TMetafile> FromBytes(const QByteArray& bytes);
+    TGraphicKind Kind() const override { return TGraphicKind::Metafile; }
+    bool Enhanced() const { return Enhanced_; }
+    // Size in hundredths of a millimetre: the enhanced metafile's frame, or
+    // the placeable header's bounding box over its units per inch.
+    int MMWidth() const { return MMWidth_; }
+    int MMHeight() const { return MMHeight_; }
+    int Width() const override;
+    int Height() const override;
+    QByteArray SaveToBytes() const override { return Bytes_; }
+    void Draw(QPainter& painter, const QRectF& target) const override;
+    void Validate() const override;
+    const QByteArray& Bytes() const { return Bytes_; }
+
+private:
+    TMetafile(QByteArray bytes, bool enhanced, int mmw, int mmh)
+        : Bytes_(std::move(bytes)), Enhanced_(enhanced), MMWidth_(mmw), MMHeight_(mmh) {}
+    QByteArray Bytes_;
+    bool Enhanced_;
+    int MMWidth_;
+    int MMHeight_;
+    // Drawing state kept per picture (converted SVG, parsed records, ...).
+    mutable std::shared_ptr<void> Cache_;
+};
+
+// Holds at most one graphic. Copies share the (immutable) graphic.
+class TPicture {
+public:
+    bool HasGraphic() const { return Graphic != nullptr; }
+    void Clear() { Graphic.reset(); }
+    // Loads a picture file, choosing the kind by its extension (.bmp, .jpg,
+    // .jpeg, .emf, .wmf, .ico, .png, and whatever else Qt reads, kept as a
+    // bitmap). Raises EFOpenError or EInvalidGraphic; the picture is unchanged then.
+    void LoadFromFile(const QString& fileName);
+
+    std::shared_ptr<const TGraphic> Graphic;
+};

@@ -1,0 +1,78 @@
+// pqtool: command-line access to picture question files.
+
+#include "Commands.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+
+std::vector<PqCommand>& PqCommands() {
+    static std::vector<PqCommand> commands;
+    return commands;
+}
+
+QTextStream& Out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& Err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+static void PrintHelp(QTextStream& s) {
+    auto commands = PqCommands();
+    std::sort(commands.begin(), commands.end(),
+              [](const PqCommand& a, const PqCommand& b) { return qstrcmp(a.Name, b.Name) < 0; });
+    s << "Usage: pqtool COMMAND [ARGUMENTS]\n"
+         "Reads, checks, renders and prints picture question files (.pq).\n\n"
+         "Commands:\n";
+    for (const auto& c : commands)
+        s << "  pqtool " << c.Usage << "\n      " << c.Summary << "\n";
+    s << "\n  pqtool --help       this text\n"
+         "  pqtool --version    the program's version\n\n"
+         "Exit status: 0 success, 1 bad input, 2 wrong usage.\n";
+    s.flush();
+}
+
+int main(int argc, char* argv[]) {
+    // Fonts, images and PDF output need a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("pqtool");
+    QGuiApplication::setApplicationVersion(SCENARA_VERSION);
+
+    QStringList args = QGuiApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        PrintHelp(Err());
+        return 2;
+    }
+    const QString name = args.takeFirst();
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintHelp(Out());
+        return 0;
+    }
+    if (name == "--version") {
+        Out() << "pqtool " << SCENARA_VERSION << "\n";
+        Out().flush();
+        return 0;
+    }
+    for (const auto& c : PqCommands()) {
+        if (name == QLatin1String(c.Name)) {
+            if (args.contains("--help") || args.contains("-h")) {
+                Out() << "Usage: pqtool " << c.Usage << "\n" << c.Summary << "\n";
+                Out().flush();
+                return 0;
+            }
+            const int status = c.Run(args);
+            Out().flush();
+            Err().flush();
+            return status;
+        }
+    }
+    Err() << "pqtool: unknown command '" << name << "'\n";
+    PrintHelp(Err());
+    return 2;
+}
