@@ -137,6 +137,20 @@ public:
     int LabelAtDisplayPoint(int x, int y) const;
     // The picture's size on the canvas at Scale (PW x PH); (0, 0) without one.
     QSize PictureSize() const;
+    // Pixels per inch of the canvas's device (96 while no canvas is attached).
+    int PixelsPerInch() const;
+
+    // Scales the picture can be shown at. The editor sets 0.05 to 1.00; only
+    // a damaged file brings anything else. A stored scale that is not a
+    // finite number from kMinScale to kMaxScale (0, negative, NaN, infinite,
+    // absurdly small or large) sizes the picture as 1.0, and SetScale then
+    // moves the labels as if from 1.0; the stored value itself is kept and
+    // written back unchanged. SetScale ignores such values.
+    static constexpr float kMinScale = 0.01f;
+    static constexpr float kMaxScale = 10.0f;
+    static bool UsableScale(float value);
+    // Scale, or 1.0 when Scale is not usable.
+    float EffectiveScale() const;
     // The font of Canvas as a QFont on the canvas's device.
     QFont LabelQFont() const;
 

@@ -1,0 +1,204 @@
+// The .pq file: a plain little-endian byte sequence, field after field, with
+// the picture's own bytes at the end. The reader trusts no length it finds.
+
+#include "RA3Questions.h"
+#include "StreamIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+using namespace pqio;
+
+namespace {
+
+enum : uint8_t { kNoPicture = 0, kBitmap = 1, kJpeg = 2, kMetafile = 3 };
+
+QString NativeName(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
+
+// The graphic as it is stored: its kind byte and bytes. Pictures the file
+// cannot hold as they are (icons, PNG images) are stored as bitmaps rather
+// than dropped.
+std::pair<uint8_t, QByteArray> StoredPicture(const TPicture& picture) {
+    if (!picture.HasGraphic())
+        return {kNoPicture, {}};
+    const TGraphic& g = *picture.Graphic;
+    switch (g.Kind()) {
+    case TGraphicKind::Bitmap: return {kBitmap, g.SaveToBytes()};
+    case TGraphicKind::Jpeg: return {kJpeg, g.SaveToBytes()};
+    case TGraphicKind::Metafile: return {kMetafile, g.SaveToBytes()};
+    case TGraphicKind::Icon:
+    case TGraphicKind::Png: {
+        const QImage image = static_cast<const TRasterGraphic&>(g).Image();
+        if (image.isNull())
+            throw EInvalidGraphic(QStringLiteral("The picture cannot be stored: its image data is not valid"));
+        return {kBitmap, TBitmap::FromImage(image)->SaveToBytes()};
+    }
+    }
+    return {kNoPicture, {}};
+}
+
+std::shared_ptr<const TGraphic> GraphicFromBytes(uint8_t kind, const QByteArray& bytes) {
+    switch (kind) {
+    case kBitmap: return TBitmap::FromBytes(bytes);
+    case kJpeg: return TJPEGImage::FromBytes(bytes);
+    default: return TMetafile::FromBytes(bytes);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- THotSpot
+
+void THotSpot::SaveToStream(QIODevice& stream) const {
+    WriteString(stream, Text);
+    WriteRect(stream, Box);
+    WriteInt32(stream, Target.X);
+    WriteInt32(stream, Target.Y);
+}
+
+void THotSpot::LoadFromStream(QIODevice& stream) {
+    Text = ReadString(stream);
+    Box = ReadRect(stream);
+    char b[8];
+    ReadExact(stream, b, 8);
+    uint32_t x, y;
+    std::memcpy(&x, b, 4);
+    std::memcpy(&y, b + 4, 4);
+    Target = {static_cast<int32_t>(qFromLittleEndian(x)), static_cast<int32_t>(qFromLittleEndian(y))};
+}
+
+// ---------------------------------------------------------------- base part
+
+void TBaseQuestion::SaveToStream(QIODevice& stream) const {
+    WriteString(stream, Instructions);
+    WriteByte(stream, QuestionKind);
+    WriteBytes(stream, reinterpret_cast<const char*>(Reserved.data()), qint64(Reserved.size()));
+}
+
+void TBaseQuestion::LoadFromStream(QIODevice& stream) {
+    Instructions = ReadString(stream);
+    QuestionKind = ReadByte(stream);
+    std::array<uint8_t, 32> reserved;
+    ReadExact(stream, reinterpret_cast<char*>(reserved.data()), qint64(reserved.size()));
+    Reserved = reserved;
+}
+
+// ---------------------------------------------------------------- labels
+
+void TPicQuestion::SaveToStream(QIODevice& stream) const {
+    TBaseQuestion::SaveToStream(stream);
+    WriteInt32(stream, LabelCount());
+    for (const auto& entry : Labels)
+        entry.Spot->SaveToStream(stream);
+}
+
+void TPicQuestion::LoadFromStream(QIODevice& stream) {
+    TBaseQuestion::LoadFromStream(stream);
+    ClearLabels();
+    const int32_t count = ReadInt32(stream);
+    // No room is reserved for the count: a damaged file may claim billions
+    // of labels, and the reads below stop at the end of the file.
+    for (int32_t i = 0; i < count; ++i) {
+        auto spot = std::make_unique<THotSpot>();
+        spot->LoadFromStream(stream);
+        QString key = spot->Text;
+        Labels.push_back({std::move(key), std::move(spot)});
+    }
+}
+
+// ---------------------------------------------------------------- whole question
+
+void TPicQuestionEX::SaveToStream(QIODevice& stream) const {
+    // The picture is prepared first, so that a picture that cannot be stored
+    // fails the save before anything is written.
+    const auto [kind, pictureBytes] = StoredPicture(Picture);
+
+    TPicQuestion::SaveToStream(stream);
+    WriteUInt32(stream, LineColour);
+    WriteUInt32(stream, FillColour);
+    WriteRect(stream, {LeftMargin, TopMargin, RightMargin, BottomMargin});
+    const TFont font = Canvas ? Canvas->Font : TFont();
+    WriteString(stream, font.Name);
+    WriteInt32(stream, font.Size);
+    WriteByte(stream, font.Style & 0x0F);
+    WriteUInt32(stream, font.Color);
+    WriteFloat(stream, Scale);
+    WriteByte(stream, kind);
+    if (kind != kNoPicture) {
+        WriteInt32(stream, static_cast<int32_t>(pictureBytes.size()));
+        WriteBytes(stream, pictureBytes);
+    }
+}
+
+void TPicQuestionEX::LoadFromStream(QIODevice& stream) {
+    TPicQuestion::LoadFromStream(stream);
+    LineColour = ReadUInt32(stream);
+    FillColour = ReadUInt32(stream);
+    const TRect margins = ReadRect(stream);
+    LeftMargin = margins.Left;
+    TopMargin = margins.Top;
+    RightMargin = margins.Right;
+    BottomMargin = margins.Bottom;
+
+    // The label font is the canvas's; without a canvas it is read and dropped.
+    TFont scratch;
+    TFont& font = Canvas ? Canvas->Font : scratch;
+    font.Name = ReadString(stream);
+    font.Size = ReadInt32(stream);
+    font.Style = ReadByte(stream) & 0x0F;
+    font.Color = ReadUInt32(stream);
+
+    Scale = Version == FileVersion ? ReadFloat(stream) : 1.0f;
+
+    const uint8_t kind = ReadByte(stream);
+    if (kind != kBitmap && kind != kJpeg && kind != kMetafile)
+        return; // nothing stored: the picture stays as it was
+    const int32_t length = ReadInt32(stream);
+    const QByteArray bytes = ReadBytes(stream, length);
+    // A stored picture of no bytes cannot be shown; it is refused with the
+    // kind's own error rather than taken as an empty picture.
+    Picture.Graphic = GraphicFromBytes(kind, bytes);
+}
+
+void TPicQuestionEX::SaveToFile(const QString& fileName) {
+    // Written to a temporary file in the same folder and put in place only
+    // when complete, so that a failed save leaves the old file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+    try {
+        WriteInt32(file, FileVersion);
+        SaveToStream(file);
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit())
+        throw EWriteError(QStringLiteral("Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+}
+
+void TPicQuestionEX::LoadFromFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+    char b[4];
+    if (file.read(b, 4) != 4)
+        throw EBadFile(QStringLiteral("Not a valid picture question file"));
+    uint32_t raw;
+    std::memcpy(&raw, b, 4);
+    const auto version = static_cast<int32_t>(qFromLittleEndian(raw));
+    if (version != FileVersion && version != OldFileVersion)
+        throw EBadFile(QStringLiteral("Not a valid picture question file"));
+
+    Version = version;
+    try {
+        LoadFromStream(file);
+    } catch (...) {
+        // Partly read: whatever was read stays, but never the old version value.
+        Version = FileVersion;
+        throw;
+    }
+    UpdateCanvasSize();
+    Version = FileVersion;
+}
