@@ -1,0 +1,511 @@
+// The worksheet drawing and the route of bitmaps to the printer.
+
+#include "Worksheet.h"
+
+#include "RA3Questions.h"
+#include "platform/Rounding.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QtEndian>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+using scn::MulDiv;
+using scn::RoundHalfEven;
+using scn::Trunc;
+
+constexpr int kScreenPpiWithoutCanvas = 96;
+// Raster pictures reach paper or PDF with at most this many pixels per inch:
+// more detail than that cannot be seen on a printed sheet and only makes
+// the job (and the PDF) larger and slower.
+constexpr double kMaxRasterPpi = 300.0;
+
+QRectF ToRectF(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
+
+TRect Offset(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
+
+// ---------------------------------------------------------------------------
+// Raster pictures: only the part that lands on the device, at no more detail
+// than the device shows.
+
+struct TVisiblePart {
+    QImage Image;     // the decoded part, ready to draw
+    QRectF Target;    // where it goes, in the painter's logical coordinates
+};
+
+// The part of a raster graphic stretched into target (logical coordinates of
+// painter) that falls on the painter's device.
+TVisiblePart DecodeVisiblePart(const QPainter& painter, const TRasterGraphic& graphic, const QRectF& target) {
+    TVisiblePart part;
+    const QPaintDevice* device = painter.device();
+    const int srcW = graphic.Width();
+    const int srcH = graphic.Height();
+    if (!device || srcW < 1 || srcH < 1 || target.isEmpty())
+        return part;
+
+    const QTransform toDevice = painter.combinedTransform();
+    bool invertible = false;
+    const QTransform toLogical = toDevice.inverted(&invertible);
+    if (!invertible)
+        return part;
+
+    const QRectF onDevice = toDevice.mapRect(target);
+    QRectF visible = onDevice.intersected(QRectF(0, 0, device->width(), device->height()));
+    if (painter.hasClipping())
+        visible = visible.intersected(toDevice.mapRect(painter.clipBoundingRect()));
+    if (visible.isEmpty())
+        return part;
+
+    // Source pixels under the visible part, widened to whole pixels.
+    const double fx = srcW / onDevice.width();
+    const double fy = srcH / onDevice.height();
+    const int sl = std::clamp(int(std::floor((visible.left() - onDevice.left()) * fx)), 0, srcW - 1);
+    const int st = std::clamp(int(std::floor((visible.top() - onDevice.top()) * fy)), 0, srcH - 1);
+    const int sr = std::clamp(int(std::ceil((visible.right() - onDevice.left()) * fx)), sl + 1, srcW);
+    const int sb = std::clamp(int(std::ceil((visible.bottom() - onDevice.top()) * fy)), st + 1, srcH);
+    const QRect source(sl, st, sr - sl, sb - st);
+
+    // Those source pixels cover this part of the device exactly.
+    const QRectF covered(onDevice.left() + sl / fx, onDevice.top() + st / fy, source.width() / fx,
+                         source.height() / fy);
+
+    // Detail: never more than the source has, the device can show, or the
+    // paper can use.
+    const double capX = std::min(1.0, kMaxRasterPpi / std::max(1, device->logicalDpiX()));
+    const double capY = std::min(1.0, kMaxRasterPpi / std::max(1, device->logicalDpiY()));
+    const QSize out(std::clamp(int(std::ceil(covered.width() * capX)), 1, source.width()),
+                    std::clamp(int(std::ceil(covered.height() * capY)), 1, source.height()));
+
+    if (graphic.Kind() == TGraphicKind::Jpeg) {
+        // The JPEG decoder crops and scales while it decodes, which is far
+        // cheaper than decoding every pixel and throwing most away.
+        QByteArray bytes = graphic.Bytes();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        if (source != QRect(0, 0, srcW, srcH))
+            reader.setClipRect(source);
+        if (out != source.size())
+            reader.setScaledSize(out);
+        part.Image = reader.read();
+    }
+    if (part.Image.isNull()) {
+        const QImage full = graphic.Image();
+        if (full.isNull())
+            return part;
+        QImage cut = source == full.rect() ? full : full.copy(source);
+        part.Image = out == cut.size() ? cut : cut.scaled(out, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    part.Target = toLogical.mapRect(covered);
+    return part;
+}
+
+// A plain stretch of any picture into target (the preview's route, and the
+// route of metafiles everywhere: they stay vectors).
+void StretchPicture(QPainter& painter, const TGraphic& graphic, const TRect& target) {
+    const QRectF rect = ToRectF(target);
+    if (rect.isEmpty())
+        return;
+    if (const auto* raster = dynamic_cast<const TRasterGraphic*>(&graphic)) {
+        const TVisiblePart part = DecodeVisiblePart(painter, *raster, rect);
+        if (part.Image.isNull())
+            return;
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(part.Target, part.Image);
+        painter.restore();
+        return;
+    }
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    graphic.Draw(painter, rect);
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------
+// DIB blocks carry their size in front of the data, so that whoever draws the
+// bits can check that they are all there.
+
+struct alignas(std::max_align_t) TDibBlockHeader {
+    int64_t Size;
+};
+
+int64_t DibBlockSize(const void* block) {
+    if (!block)
+        return 0;
+    return (static_cast<const TDibBlockHeader*>(block) - 1)->Size;
+}
+
+uint16_t Get16(const void* p, int offset) { return qFromLittleEndian<uint16_t>(static_cast<const uchar*>(p) + offset); }
+uint32_t Get32(const void* p, int offset) { return qFromLittleEndian<uint32_t>(static_cast<const uchar*>(p) + offset); }
+int32_t GetS32(const void* p, int offset) { return qFromLittleEndian<int32_t>(static_cast<const uchar*>(p) + offset); }
+
+// Bytes of the bits of an uncompressed DIB: rows padded to 32 bits; -1 when
+// the arithmetic would overflow.
+int64_t DibImageSize(int64_t width, int64_t height, int64_t bitCount) {
+    if (width < 1 || height < 1 || bitCount < 0 || bitCount > 64)
+        return -1;
+    const int64_t rowBits = width * bitCount + 31;
+    const int64_t row = (rowBits & ~int64_t(31)) / 8;
+    if (row > std::numeric_limits<int32_t>::max() / height)
+        return -1;
+    return row * height;
+}
+
+// The image-printing kit's one operation: the DIB stretched into dest on the
+// painter's device, clipped to clip. The bits are handed to the bitmap
+// decoder as a BMP file, so every format a DIB may hold is understood and
+// short or damaged bits are refused rather than read past.
+bool StretchDibToDevice(QPainter& painter, const QRectF& dest, const void* info, const void* bits,
+                        const QRectF& clip) {
+    const int64_t infoSize = DibBlockSize(info);
+    const int64_t bitsSize = DibBlockSize(bits);
+    if (infoSize < 12 || bitsSize < 1 || infoSize + bitsSize + 14 > std::numeric_limits<int32_t>::max())
+        return false;
+    const uint32_t headerSize = Get32(info, 0);
+    if (headerSize == 40 && infoSize >= 40 && Get32(info, 16) == 0 /* BI_RGB */) {
+        const int64_t needed = DibImageSize(GetS32(info, 4), std::abs(int64_t(GetS32(info, 8))), Get16(info, 14));
+        if (needed < 0 || needed > bitsSize)
+            return false;
+    } else if (headerSize == 12) {
+        const int64_t needed = DibImageSize(Get16(info, 4), Get16(info, 6), Get16(info, 10));
+        if (needed < 0 || needed > bitsSize)
+            return false;
+    }
+    QByteArray file(14, '\0');
+    const uint32_t total = uint32_t(14 + infoSize + bitsSize);
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<uint32_t>(total, file.data() + 2);
+    qToLittleEndian<uint32_t>(uint32_t(14 + infoSize), file.data() + 10);
+    file.append(static_cast<const char*>(info), qsizetype(infoSize));
+    file.append(static_cast<const char*>(bits), qsizetype(bitsSize));
+    QImage image;
+    if (!image.loadFromData(file, "BMP"))
+        return false;
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(dest, image);
+    painter.restore();
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void FitRect(const TRect& source, const TRect& bounds, TRect& result) {
+    const int bw = bounds.Width();
+    const int bh = bounds.Height();
+    if (source.Width() <= 0 || source.Height() <= 0) {
+        // No aspect ratio to keep: an empty rectangle at the centre.
+        const int cx = (bounds.Left + bounds.Right) / 2;
+        const int cy = (bounds.Top + bounds.Bottom) / 2;
+        result = {cx, cy, cx, cy};
+        return;
+    }
+    const float aspect = float(source.Width()) / float(source.Height());
+    int w = RoundHalfEven(static_cast<long double>(bh) * aspect);
+    int h = bh;
+    if (bw < w) {
+        w = bw;
+        h = RoundHalfEven(static_cast<long double>(bw) / aspect);
+    }
+    const int64_t left = (int64_t(bounds.Right) + bounds.Left - w) / 2;
+    const int64_t top = (int64_t(bounds.Bottom) + bounds.Top - h) / 2;
+    result = {int(left), int(top), int(left + w), int(top + h)};
+}
+
+TRect FitRect(const TRect& source, const TRect& bounds) {
+    TRect result;
+    FitRect(source, bounds, result);
+    return result;
+}
+
+TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinterResolution& printer,
+                                   const TRect& layoutRect, TWorksheetLayout layout) {
+    TWorksheetMetrics m;
+    int screen = question.Canvas ? question.Canvas->PixelsPerInch() : kScreenPpiWithoutCanvas;
+    if (screen < 1)
+        screen = kScreenPpiWithoutCanvas;
+    m.Sx = float(printer.X) / float(screen);
+    m.Sy = float(printer.Y) / float(screen);
+    m.PenUnit = std::max(1, RoundHalfEven(static_cast<long double>(printer.X) / 144.0L));
+    m.K = 1.0f;
+    m.Area = {0, 0, RoundHalfEven(static_cast<long double>(question.CanvasWidth) * m.Sx),
+              RoundHalfEven(static_cast<long double>(question.CanvasHeight) * m.Sy)};
+
+    switch (layout) {
+    case wlCentre:
+        m.Area = Offset(m.Area, (layoutRect.Left + layoutRect.Right - m.Area.Width()) / 2,
+                        (layoutRect.Top + layoutRect.Bottom - m.Area.Height()) / 2);
+        break;
+    case wlFitToPage: {
+        m.Area = FitRect(m.Area, layoutRect);
+        // A canvas without width (damaged file) keeps the natural scale.
+        if (question.CanvasWidth > 0) {
+            const float oldSy = m.Sy;
+            m.Sx = float(m.Area.Width()) / float(question.CanvasWidth);
+            m.K = m.Sx / oldSy;
+            if (!(m.K >= 1.0f))
+                m.K = 1.0f;
+            m.Sy = m.Sx;
+        }
+        break;
+    }
+    default:
+        m.Area = Offset(m.Area, layoutRect.Left, layoutRect.Top);
+        break;
+    }
+
+    const TRect& a = m.Area;
+    m.PictureRect = {RoundHalfEven(static_cast<long double>(question.LeftMargin) * m.Sx) + a.Left,
+                     RoundHalfEven(static_cast<long double>(question.TopMargin) * m.Sy) + a.Top,
+                     a.Right - RoundHalfEven(static_cast<long double>(question.RightMargin) * m.Sx),
+                     a.Bottom - RoundHalfEven(static_cast<long double>(question.BottomMargin) * m.Sy)};
+    return m;
+}
+
+QString WorksheetWordList(const TPicQuestionEX& question) {
+    QString list = QStringLiteral("Label the diagram using the following words:\r\n");
+    for (const auto& entry : question.Labels) {
+        if (!entry.Spot)
+            continue;
+        list += entry.Spot->Text;
+        list += QStringLiteral("; ");
+    }
+    return list;
+}
+
+void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+                   const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printText,
+                   bool printLines) {
+    const TWorksheetMetrics m = WorksheetMetrics(question, printer, layoutRect, layout);
+    if (!question.Picture.HasGraphic())
+        return;
+
+    canvas.save();
+    const TGraphic& graphic = *question.Picture.Graphic;
+    const bool raster = dynamic_cast<const TRasterGraphic*>(&graphic) != nullptr;
+    if (printing && raster)
+        PrintPictureAsDib(canvas, question.Picture, m.PictureRect);
+    else
+        StretchPicture(canvas, graphic, m.PictureRect);
+
+    const int u = m.PenUnit;
+    const QPen linePen(ColorToQColor(question.LineColour), 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen boxPen(QColor(Qt::black), u, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const QBrush fill(ColorToQColor(question.FillColour));
+
+    const TFont labelFont = question.Canvas ? question.Canvas->Font : TFont();
+    QFont boxFont;
+    QColor boxTextColour;
+    if (printText) {
+        int height = -MulDiv(labelFont.Size, printer.Y, 72);
+        if (layout == wlFitToPage)
+            height = Trunc(static_cast<long double>(height) * m.K);
+        boxFont = labelFont.ToQFont(printer.Y, height);
+        boxTextColour = ColorToQColor(labelFont.Color);
+    }
+
+    const TRect& a = m.Area;
+    for (const auto& entry : question.Labels) {
+        const THotSpot* spot = entry.Spot.get();
+        if (!spot)
+            continue;
+        const TRect b{RoundHalfEven(static_cast<long double>(spot->Box.Left) * m.Sx + a.Left),
+                      RoundHalfEven(static_cast<long double>(spot->Box.Top) * m.Sy + a.Top),
+                      RoundHalfEven(static_cast<long double>(spot->Box.Right) * m.Sx + a.Left),
+                      RoundHalfEven(static_cast<long double>(spot->Box.Bottom) * m.Sy + a.Top)};
+        if (printLines) {
+            canvas.setPen(linePen);
+            const QPoint centre((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+            const QPoint target(RoundHalfEven(static_cast<long double>(spot->Target.X) * m.Sx) + a.Left,
+                                RoundHalfEven(static_cast<long double>(spot->Target.Y) * m.Sy) + a.Top);
+            canvas.drawLine(centre, target);
+        }
+        canvas.setPen(boxPen);
+        canvas.setBrush(fill);
+        canvas.drawRect(b.ToQRect());
+        if (printText && b.Width() > 0 && b.Height() > 0) {
+            canvas.save();
+            canvas.setBrush(Qt::NoBrush);
+            canvas.setClipRect(ToRectF(b), Qt::IntersectClip);
+            canvas.setFont(boxFont);
+            canvas.setPen(boxTextColour);
+            canvas.drawText(ToRectF(b), Qt::AlignCenter | Qt::TextSingleLine, spot->Text);
+            canvas.restore();
+        }
+    }
+
+    if (!printText) {
+        canvas.setBrush(Qt::NoBrush);
+        const TFont listFont{QStringLiteral("Arial"), 10, fsBold, clBlack};
+        canvas.setFont(listFont.ToQFont(printer.Y, -MulDiv(10, printer.Y, 72)));
+        canvas.setPen(QColor(Qt::black));
+        QString text = WorksheetWordList(question);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        canvas.drawText(ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    }
+    canvas.restore();
+}
+
+// ---------------------------------------------------------------------------
+
+void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& rect) {
+    if (!picture.HasGraphic() || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const QRectF dest = ToRectF(rect);
+    const TGraphic& graphic = *picture.Graphic;
+
+    // The bitmap the picture becomes: for raster pictures the part that lands
+    // on the page at the detail the page can use; a metafile is played into
+    // a bitmap of its own size.
+    QImage bitmap;
+    QRectF partDest = dest;
+    if (const auto* raster = dynamic_cast<const TRasterGraphic*>(&graphic)) {
+        TVisiblePart part = DecodeVisiblePart(canvas, *raster, dest);
+        bitmap = std::move(part.Image);
+        partDest = part.Target;
+    } else if (graphic.Width() > 0 && graphic.Height() > 0) {
+        bitmap = QImage(graphic.Width(), graphic.Height(), QImage::Format_RGB32);
+        if (!bitmap.isNull()) {
+            bitmap.fill(Qt::white);
+            QPainter p(&bitmap);
+            graphic.Draw(p, QRectF(bitmap.rect()));
+        }
+    }
+    if (bitmap.isNull())
+        return;
+
+    void* info = nullptr;
+    void* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    const bool ok = GetBitmapDib(bitmap, info, bits, width, height);
+    bitmap = QImage();
+    if (!ok)
+        return;
+    StretchDibToDevice(canvas, partDest, info, bits, dest);
+    DibFree(info);
+    DibFree(bits);
+}
+
+void* DibAlloc(int64_t size) {
+    if (size < 1 || size > std::numeric_limits<int64_t>::max() - int64_t(sizeof(TDibBlockHeader)))
+        return nullptr;
+    void* raw = std::calloc(1, size_t(size) + sizeof(TDibBlockHeader));
+    if (!raw)
+        return nullptr;
+    auto* header = static_cast<TDibBlockHeader*>(raw);
+    header->Size = size;
+    return header + 1;
+}
+
+void DibFree(void* block) {
+    if (!block)
+        return;
+    std::free(static_cast<TDibBlockHeader*>(block) - 1);
+}
+
+bool GetBitmapDib(const QImage& bitmap, void*& info, void*& bits, int& width, int& height) {
+    info = nullptr;
+    bits = nullptr;
+    width = 0;
+    height = 0;
+    try {
+        if (bitmap.isNull())
+            return false;
+        QByteArray bytes;
+        QBuffer stream(&bytes);
+        if (!stream.open(QIODevice::ReadWrite))
+            return false;
+        if (!bitmap.save(&stream, "BMP"))
+            return false;
+        stream.seek(0);
+        return ReadDibFromStream(&stream, info, bits, width, height);
+    } catch (...) {
+        DibFree(info);
+        DibFree(bits);
+        info = bits = nullptr;
+        width = height = 0;
+        return false;
+    }
+}
+
+bool ReadDibFromStream(QIODevice* stream, void*& info, void*& bits, int& width, int& height) {
+    info = nullptr;
+    bits = nullptr;
+    width = 0;
+    height = 0;
+    if (!stream)
+        return false;
+    void* header = nullptr;
+    void* data = nullptr;
+    auto fail = [&] {
+        DibFree(header);
+        DibFree(data);
+        return false;
+    };
+    try {
+        const int64_t remaining = stream->size() - stream->pos();
+        uchar fileHeader[14];
+        if (stream->read(reinterpret_cast<char*>(fileHeader), 14) != 14)
+            return false;
+        const int64_t bitsOffset = int64_t(qFromLittleEndian<int32_t>(fileHeader + 10));
+        if (qFromLittleEndian<uint16_t>(fileHeader) != 0x4D42 || bitsOffset < 1 || remaining < 1 ||
+            bitsOffset - 14 < 1 || remaining - bitsOffset < 1)
+            return false;
+
+        const int64_t headerBytes = bitsOffset - 14;
+        header = DibAlloc(headerBytes);
+        if (!header || stream->read(static_cast<char*>(header), headerBytes) != headerBytes || headerBytes < 4)
+            return fail();
+
+        int64_t w = 0;
+        int64_t h = 0;
+        int64_t imageSize = 0;
+        const uint32_t headerSize = Get32(header, 0);
+        if (headerSize == 40 && headerBytes >= 40) {
+            w = GetS32(header, 4);
+            h = std::abs(int64_t(GetS32(header, 8)));
+            const uint32_t stored = Get32(header, 20);
+            imageSize = stored != 0 ? int64_t(stored) : DibImageSize(w, h, Get16(header, 14));
+        } else if (headerSize == 12 && headerBytes >= 12) {
+            w = Get16(header, 4);
+            h = Get16(header, 6);
+            imageSize = DibImageSize(w, h, Get16(header, 10));
+        } else {
+            return fail();
+        }
+        if (w < 1 || h < 1 || w > std::numeric_limits<int32_t>::max() || h > std::numeric_limits<int32_t>::max() ||
+            imageSize < 32)
+            return fail();
+        // The bits must be in the stream: nothing larger than what is left
+        // is ever allocated.
+        if (imageSize > remaining - bitsOffset)
+            return fail();
+
+        data = DibAlloc(imageSize);
+        if (!data || stream->read(static_cast<char*>(data), imageSize) != imageSize)
+            return fail();
+
+        info = header;
+        bits = data;
+        width = int(w);
+        height = int(h);
+        return true;
+    } catch (...) {
+        return fail();
+    }
+}
