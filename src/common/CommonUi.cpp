@@ -1,0 +1,42 @@
+#include "CommonUi.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QStyleFactory>
+
+static void InitCommonResources() { Q_INIT_RESOURCE(common); }
+
+namespace scn {
+
+QString TahomaFace() {
+    static QString face;
+    if (!face.isEmpty())
+        return face;
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
+        face = QStringLiteral("Tahoma");
+        return face;
+    }
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFileInfo::exists(QLatin1String(file))) {
+            const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (face.isEmpty() && !families.isEmpty())
+                face = families.first();
+        }
+    }
+    if (face.isEmpty())
+        face = QStringLiteral("Tahoma"); // left to the font matcher
+    return face;
+}
+
+void InitCommonUi() {
+    InitCommonResources();
+    TahomaFace();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QIcon CommonIcon(const QString& name) { return QIcon(QStringLiteral(":/common/icons/%1.svg").arg(name)); }
+
+} // namespace scn

@@ -1,0 +1,36 @@
+#pragma once
+// The skins of the Appearance menu: named looks for the whole program, each a
+// palette and a style sheet on Qt's Fusion style that restyles the menus,
+// toolbars, docks, list boxes and the status bar at once. "Default" is
+// Fusion's plain look.
+
+#include <QObject>
+#include <QStringList>
+
+class TSkinManager : public QObject {
+    Q_OBJECT
+public:
+    static TSkinManager& Instance();
+
+    // "Default", then the named skins in alphabetical order.
+    static QStringList SkinNames();
+    // The skin a program starts with when none is stored.
+    static QString DefaultSkinName() { return QStringLiteral("Office 2007 Blue"); }
+
+    QString CurrentSkin() const { return Current_; }
+    // Applies the skin of that name, matched without regard to case. An
+    // unknown name changes nothing and returns false.
+    bool SetSkin(const QString& name);
+    // The registered spelling of a name given in any case; empty if unknown.
+    static QString CanonicalName(const QString& name);
+
+    // The style sheet of a skin (empty for "Default" and unknown names).
+    static QString StyleSheetFor(const QString& name);
+
+signals:
+    void SkinChanged(const QString& name);
+
+private:
+    TSkinManager() = default;
+    QString Current_ = QStringLiteral("Default");
+};
