@@ -1,13 +1,84 @@
-// Drawing of the picture kinds onto a QPainter.
+// Drawing of the picture kinds onto a QPainter: raster pictures stretched with
+// good-quality smoothing, metafiles played as vectors.
 
+#include "EmfRenderer.h"
+#include "Errors.h"
 #include "Picture.h"
+#include "WmfPlayer.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
+#include <cmath>
+
+namespace {
+
+// The drawing state a metafile keeps between draws (in TMetafile::Cache_).
+struct MetafileCache {
+    std::unique_ptr<TEmfRenderer> Emf;
+    std::unique_ptr<TWmfPlayer> Wmf;
+    bool Failed = false;
+};
+
+// Size of the target rectangle on the device, so that printers and scaled
+// painters get a picture at their own resolution.
+QSize DeviceSize(const QPainter& painter, const QRectF& target) {
+    const QRectF device = painter.worldTransform().mapRect(target);
+    return QSize(int(std::lround(device.width())), int(std::lround(device.height())));
+}
+
+// A JPEG image decoded by libjpeg straight at 1/2, 1/4 or 1/8 of its size when
+// the picture is shown at most that large: a photo in a small window then never
+// needs its full-size decode. Null when no such reduction applies.
+QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wanted) {
+    int denom = 1;
+    while (denom < 8 && full.width() / (denom * 2) >= wanted.width() && full.height() / (denom * 2) >= wanted.height())
+        denom *= 2;
+    if (denom == 1)
+        return {};
+    // libjpeg's reduced output is the size divided and rounded up; asking Qt's
+    // reader for exactly that keeps it from resampling on its own.
+    const QSize reduced((full.width() + denom - 1) / denom, (full.height() + denom - 1) / denom);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(false); // stored coordinates refer to the unrotated picture
+    reader.setScaledSize(reduced);
+    QImage image = reader.read();
+    return image;
+}
+
+// The format every scaled picture is kept in, so that drawing it is a plain copy.
+QImage ForDrawing(QImage image) {
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32;
+    if (image.format() != format)
+        image.convertTo(format);
+    return image;
+}
+
+} // namespace
 
 void TRasterGraphic::Draw(QPainter& painter, const QRectF& target) const {
-    const QImage image = ImageAtSize(target.size().toSize());
-    if (!image.isNull())
-        painter.drawImage(target, image);
+    if (target.isEmpty())
+        return;
+    const QSize device = DeviceSize(painter, target);
+    QImage image;
+    if (device.width() <= Size_.width() && device.height() <= Size_.height()) {
+        // Shown at or below its own size: scaled here with smoothing, since
+        // QPainter's own smooth scaling averages too few pixels when shrinking.
+        image = ImageAtSize(device);
+    } else {
+        // Enlarged: the painter interpolates from the full picture.
+        image = Image();
+    }
+    if (image.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, image);
+    painter.restore();
 }
 
 QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
@@ -15,21 +86,61 @@ QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
         return {};
     if (Scaled_.size() == size)
         return Scaled_;
-    const QImage full = Image();
-    if (full.isNull())
+    // Let go of the picture kept for the previous size before making the next.
+    Scaled_ = QImage();
+    QImage source = Full_;
+    if (source.isNull() && Kind() == TGraphicKind::Jpeg)
+        source = DecodeJpegReduced(Bytes_, Size_, size);
+    if (source.isNull())
+        source = Image();
+    if (source.isNull())
         return {};
-    Scaled_ = full.size() == size
-                  ? full
-                  : full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (source.size() != size)
+        source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Scaled_ = ForDrawing(std::move(source));
     return Scaled_;
 }
 
+namespace {
+
+MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, bool enhanced) {
+    if (!slot) {
+        auto cache = std::make_shared<MetafileCache>();
+        try {
+            if (enhanced) {
+                cache->Emf = std::make_unique<TEmfRenderer>(bytes);
+                cache->Failed = !cache->Emf->Ok();
+            } else {
+                cache->Wmf = std::make_unique<TWmfPlayer>(bytes);
+                cache->Wmf->Validate();
+            }
+        } catch (const EInvalidGraphic&) {
+            cache->Failed = true;
+        }
+        slot = cache;
+    }
+    return *static_cast<MetafileCache*>(slot.get());
+}
+
+} // namespace
+
 void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
-    // Vector playback comes with the metafile renderers; until then a frame
-    // shows where the picture belongs.
-    painter.save();
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(target);
-    painter.restore();
+    MetafileCache& cache = CacheOf(Cache_, Bytes_, Enhanced_);
+    if (cache.Failed)
+        return; // Validate() tells why; a paint handler draws what it can
+    if (cache.Emf)
+        cache.Emf->Draw(painter, target);
+    else if (cache.Wmf)
+        cache.Wmf->Play(painter, target);
+}
+
+// Raises EInvalidGraphic when the metafile's records do not hold together or
+// cannot be converted for drawing.
+void ValidateMetafileForDrawing(const TMetafile& metafile) {
+    if (metafile.Enhanced()) {
+        if (!TEmfRenderer(metafile.Bytes()).Ok())
+            throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    } else {
+        TWmfPlayer(metafile.Bytes()).Validate();
+    }
 }

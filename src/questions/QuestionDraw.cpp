@@ -1,0 +1,227 @@
+// Drawing a question: the editing view at one canvas pixel per screen pixel,
+// and the answering view scaled into the host's rectangle. Both compose the
+// whole question on an off-screen image and hand it to the canvas in one copy.
+
+#include "RA3Questions.h"
+
+#include "platform/Rounding.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// Off-screen images larger than this (a damaged file's margins can ask for
+// anything) are not drawn at all rather than allocating gigabytes.
+constexpr long long kMaxImagePixels = 1LL << 28;
+
+QImage NewImage(long long width, long long height) {
+    if (width <= 0 || height <= 0 || width * height > kMaxImagePixels)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// GDI's Rectangle(L, T, R, B) with a 1-pixel pen puts its outline on the
+// pixels L..R-1 and T..B-1; QPainter's aliased drawRect(x, y, w, h) strokes
+// x..x+w, so the Qt rectangle is one pixel narrower and lower.
+void GdiRectangle(QPainter& p, const TRect& r) {
+    const long long l = std::min(r.Left, r.Right), t = std::min(r.Top, r.Bottom);
+    const long long w = std::llabs(static_cast<long long>(r.Right) - r.Left);
+    const long long h = std::llabs(static_cast<long long>(r.Bottom) - r.Top);
+    if (w == 0 || h == 0)
+        return;
+    // Clamp far-off coordinates (they come from files) to something QPainter
+    // handles; anything beyond this lies outside every image anyway.
+    constexpr long long limit = 1 << 24;
+    const long long cl = std::clamp(l, -limit, limit), ct = std::clamp(t, -limit, limit);
+    const long long cr = std::clamp(l + w, -limit, limit), cb = std::clamp(t + h, -limit, limit);
+    if (cr - cl <= 0 || cb - ct <= 0)
+        return;
+    p.drawRect(QRect(int(cl), int(ct), int(cr - cl - 1), int(cb - ct - 1)));
+}
+
+QPoint Clamped(long long x, long long y) {
+    constexpr long long limit = 1 << 24;
+    return QPoint(int(std::clamp(x, -limit, limit)), int(std::clamp(y, -limit, limit)));
+}
+
+// The label text as one line: line breaks show as blanks.
+QString OneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// What drawing one label needs besides the label itself.
+struct LabelStyle {
+    QColor Line;
+    QColor Fill;
+    QColor Text;
+};
+
+// One label: the leader line from the box centre to the target, the box filled
+// and outlined over it, then (when shown) its text centred on one line,
+// clipped to the box, on a transparent background.
+void DrawLabel(QPainter& p, const THotSpot& spot, const TRect& box, const QPoint& target, const LabelStyle& style,
+               bool answerView) {
+    QPen line(style.Line, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    const long long cx = (static_cast<long long>(box.Left) + box.Right) / 2;
+    const long long cy = (static_cast<long long>(box.Top) + box.Bottom) / 2;
+    p.drawLine(Clamped(cx, cy), target);
+
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(style.Fill);
+    GdiRectangle(p, box);
+
+    p.setBrush(Qt::NoBrush);
+    if (answerView && !spot.Answered)
+        return;
+    if (spot.Text.isEmpty() || box.Width() <= 0 || box.Height() <= 0)
+        return;
+    const QRect r(Clamped(box.Left, box.Top), Clamped(static_cast<long long>(box.Right) - 1,
+                                                       static_cast<long long>(box.Bottom) - 1));
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setPen(style.Text);
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, OneLine(spot.Text));
+    p.restore();
+}
+
+// The instructions: "Arial" 10 point bold, broken between words, in the
+// default text colour, clipped to their band.
+void DrawInstructions(QPainter& p, const QString& text, int ppi, const QRect& band) {
+    if (text.isEmpty() || band.width() <= 0 || band.height() <= 0)
+        return;
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Size = 10;
+    font.Style = fsBold;
+    p.save();
+    p.setFont(font.ToQFont(ppi));
+    p.setPen(ColorToQColor(font.Color));
+    p.setClipRect(band, Qt::IntersectClip);
+    p.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.restore();
+}
+
+// The grey line around the whole image, over everything else.
+void DrawOutline(QPainter& p, const QImage& image) {
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.setBrush(Qt::NoBrush);
+    GdiRectangle(p, TRect{0, 0, image.width(), image.height()});
+}
+
+// Crisp lines and outlines as GDI draws them; text keeps Qt's smoothing.
+void PreparePainter(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+int RoundedProduct(long double a, float f) { return scn::RoundHalfEven(a * static_cast<long double>(f)); }
+
+} // namespace
+
+void TPicQuestionEX::DrawFullSize() {
+    if (!Canvas)
+        return;
+    const int ppi = Canvas->PixelsPerInch();
+    QImage image = NewImage(CanvasWidth, CanvasHeight);
+    if (!image.isNull()) {
+        QPainter p(&image);
+        PreparePainter(p);
+        if (AnswerView == 1)
+            DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(CanvasWidth - 10 - 1, CanvasHeight - 1)));
+        p.setFont(Canvas->Font.ToQFont(ppi));
+        if (Picture.HasGraphic()) {
+            const QSize size = PictureSize();
+            if (size.width() > 0 && size.height() > 0)
+                Picture.Graphic->Draw(p, QRectF(LeftMargin, TopMargin, size.width(), size.height()));
+            PreparePainter(p);
+            const LabelStyle style{ColorToQColor(LineColour), ColorToQColor(FillColour),
+                                   ColorToQColor(Canvas->Font.Color)};
+            for (const TLabelEntry& entry : Labels) {
+                if (!entry.Spot)
+                    continue;
+                const THotSpot& spot = *entry.Spot;
+                DrawLabel(p, spot, spot.Box, Clamped(spot.Target.X, spot.Target.Y), style, AnswerView == 1);
+            }
+        }
+        DrawOutline(p, image);
+    }
+    Canvas->Draw(0, 0, image);
+}
+
+void TPicQuestionEX::DrawInRect(const TRect& rect) {
+    if (!Canvas)
+        return;
+    const int ppi = Canvas->PixelsPerInch();
+    const long long width = static_cast<long long>(rect.Right) - rect.Left;
+    const long long height = static_cast<long long>(rect.Bottom) - rect.Top;
+    QImage image = NewImage(width, height);
+    if (!image.isNull()) {
+        QPainter p(&image);
+        PreparePainter(p);
+        // The instructions band is fitted to the image, 10 pixels in from both
+        // sides, rather than kept at the canvas's width: the lines then wrap at
+        // the edge of what the student sees, neither short of it on a wide
+        // window nor cut off on a narrow one.
+        if (AnswerView == 1)
+            DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(image.width() - 10 - 1, image.height() - 1)));
+        // A canvas of no width (margins from a damaged file can make it so)
+        // has nothing to scale to: only the instructions and the outline show.
+        if (Picture.HasGraphic() && CanvasWidth > 0) {
+            const float f = static_cast<float>(static_cast<long double>(width) / CanvasWidth);
+            const QRect picture(QPoint(RoundedProduct(LeftMargin, f) + rect.Left, RoundedProduct(TopMargin, f) + rect.Top),
+                                QPoint(rect.Right - RoundedProduct(RightMargin, f) - 1,
+                                       rect.Bottom - RoundedProduct(BottomMargin, f) - 1));
+            if (picture.width() > 0 && picture.height() > 0)
+                Picture.Graphic->Draw(p, QRectF(picture));
+            PreparePainter(p);
+
+            // The label font with its pixel height scaled: trunc(f x height),
+            // the height being the signed Windows value (negative for points).
+            int scaledHeight = scn::Trunc(static_cast<long double>(f) * Canvas->Font.Height(ppi));
+            if (scaledHeight == 0)
+                scaledHeight = -1; // a height of 0 would mean "the default size"
+            const QFont font = Canvas->Font.ToQFont(ppi, scaledHeight);
+            p.setFont(font);
+            const LabelStyle style{ColorToQColor(LineColour), ColorToQColor(FillColour),
+                                   ColorToQColor(Canvas->Font.Color)};
+            for (const TLabelEntry& entry : Labels) {
+                if (!entry.Spot)
+                    continue;
+                THotSpot& spot = *entry.Spot;
+                const long double l = rect.Left, t = rect.Top;
+                TRect d{scn::RoundHalfEven(spot.Box.Left * static_cast<long double>(f) + l),
+                        scn::RoundHalfEven(spot.Box.Top * static_cast<long double>(f) + t),
+                        scn::RoundHalfEven(spot.Box.Right * static_cast<long double>(f) + l),
+                        scn::RoundHalfEven(spot.Box.Bottom * static_cast<long double>(f) + t)};
+                // A scaled box is never smaller than its text in the scaled font.
+                const QSize text = MeasureText(font, OneLine(spot.Text));
+                if (static_cast<long long>(d.Right) - d.Left < text.width())
+                    d.Right = AddWrap(d.Left, text.width());
+                if (static_cast<long long>(d.Bottom) - d.Top < text.height())
+                    d.Bottom = AddWrap(d.Top, text.height());
+                spot.DisplayBox = d;
+                const QPoint target = Clamped(static_cast<long long>(RoundedProduct(spot.Target.X, f)) + rect.Left,
+                                              static_cast<long long>(RoundedProduct(spot.Target.Y, f)) + rect.Top);
+                DrawLabel(p, spot, d, target, style, AnswerView == 1);
+            }
+        }
+        DrawOutline(p, image);
+    }
+    Canvas->Draw(0, 0, image);
+}
+
+void TPicQuestionEX::ResetAndDraw(const TRect& rect) {
+    for (TLabelEntry& entry : Labels)
+        if (entry.Spot)
+            entry.Spot->Answered = false;
+    if (LabelCount() > 0)
+        DrawInRect(rect);
+}
