@@ -1,0 +1,133 @@
+// make-samples: writes the sample questions shipped with the programs.
+//
+//   make-samples [FOLDER]
+//
+// Each question's picture is drawn here (see Pictures.cpp), its labels are
+// measured in the label font exactly as the editor measures them, and the
+// boxes are lined up in the margins beside the picture: left-hand labels with
+// their right edges together, right-hand labels with their left edges.
+
+#include "Pictures.h"
+
+#include "platform/Canvas.h"
+#include "platform/Errors.h"
+#include "platform/Picture.h"
+#include "questions/RA3Questions.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int BoxGap = 14;      // between the picture and the boxes
+constexpr int OuterMargin = 16; // between the boxes and the canvas edge
+constexpr int TopBottomMargin = 24;
+
+struct TSampleQuestion {
+    QString FileName;
+    QString Instructions;
+    std::function<TSamplePicture()> Draw;
+    std::function<std::shared_ptr<const TGraphic>(const QByteArray&)> Load;
+};
+
+void WriteQuestion(const TSampleQuestion& sample, const QString& folder) {
+    TImageCanvas canvas(96);
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Size = 12;
+    canvas.Font.Style = fsBold;
+    canvas.Font.Color = clBlack;
+
+    TPicQuestionEX q;
+    q.Canvas = &canvas;
+    q.Instructions = sample.Instructions;
+    q.LineColour = RGBToColor(0x20, 0x20, 0x20);
+    q.FillColour = RGBToColor(0xFF, 0xFF, 0xE8);
+
+    const TSamplePicture picture = sample.Draw();
+
+    // Measure every label first, to size the margins to the widest word.
+    int leftWidth = 0, rightWidth = 0;
+    for (const TSampleLabel& label : picture.Labels) {
+        q.AppendLabel(TRect{0, 0, 1, 1}, label.Text, TPoint{});
+        q.ChangeLabelText(q.LabelCount() - 1, label.Text);
+        const int width = q.GetLabelBox(q.LabelCount() - 1).Width();
+        (label.OnLeft ? leftWidth : rightWidth) = std::max(label.OnLeft ? leftWidth : rightWidth, width);
+    }
+    q.LeftMargin = leftWidth + BoxGap + OuterMargin;
+    q.RightMargin = rightWidth + BoxGap + OuterMargin;
+    q.TopMargin = TopBottomMargin;
+    q.BottomMargin = TopBottomMargin;
+    q.Picture.Graphic = sample.Load(picture.Bytes);
+    q.UpdateCanvasSize();
+    if (q.PictureSize() != QSize(picture.Width, picture.Height))
+        throw std::runtime_error(QStringLiteral("%1: the picture measures %2 x %3, not %4 x %5")
+                                     .arg(sample.FileName)
+                                     .arg(q.PictureSize().width())
+                                     .arg(q.PictureSize().height())
+                                     .arg(picture.Width)
+                                     .arg(picture.Height)
+                                     .toStdString());
+
+    for (int i = 0; i < q.LabelCount(); ++i) {
+        const TSampleLabel& label = picture.Labels[size_t(i)];
+        const TRect measured = q.GetLabelBox(i);
+        const int bw = measured.Width(), bh = measured.Height();
+        const int left = label.OnLeft ? q.LeftMargin - BoxGap - bw : q.LeftMargin + picture.Width + BoxGap;
+        const int top = q.TopMargin + label.BoxY - bh / 2;
+        q.SetLabelBox(i, TRect{left, top, left + bw, top + bh});
+        q.SetLabelTarget(i, TPoint{q.LeftMargin + label.Target.x(), q.TopMargin + label.Target.y()});
+    }
+
+    const QString path = QDir(folder).filePath(sample.FileName);
+    q.SaveToFile(path);
+    QTextStream(stdout) << path << ": " << q.LabelCount() << " labels, canvas " << q.CanvasWidth << " x "
+                        << q.CanvasHeight << "\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() > 1 || (args.size() == 1 && args[0].startsWith('-'))) {
+        QTextStream(stderr) << "Usage: make-samples [FOLDER]\nWrites the sample questions into FOLDER "
+                               "(default: the current folder).\n";
+        return args.contains("--help") ? 0 : 2;
+    }
+    const QString folder = args.isEmpty() ? QStringLiteral(".") : args[0];
+    if (!QDir().mkpath(folder)) {
+        QTextStream(stderr) << "make-samples: cannot create " << folder << "\n";
+        return 1;
+    }
+
+    auto bitmap = [](const QByteArray& b) -> std::shared_ptr<const TGraphic> { return TBitmap::FromBytes(b); };
+    auto jpeg = [](const QByteArray& b) -> std::shared_ptr<const TGraphic> { return TJPEGImage::FromBytes(b); };
+    auto metafile = [](const QByteArray& b) -> std::shared_ptr<const TGraphic> { return TMetafile::FromBytes(b); };
+
+    const TSampleQuestion samples[] = {
+        {"Parts of a flower.pq",
+         "Label the parts of the flower. Click on a box and choose the correct word.", FlowerBitmap, bitmap},
+        {"The water cycle.pq",
+         "Label the stages of the water cycle. Click on a box and choose the correct word.", WaterCycleJpeg, jpeg},
+        {"A bicycle.pq", "Label the parts of the bicycle. Click on a box and choose the correct word.", BicycleEmf,
+         metafile},
+        {"The human heart.pq",
+         "Label the parts of the heart, seen from the front: its right side is on your left. Click on a box and "
+         "choose the correct word.",
+         HeartWmf, metafile},
+    };
+    try {
+        for (const TSampleQuestion& sample : samples)
+            WriteQuestion(sample, folder);
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "make-samples: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
