@@ -1,0 +1,460 @@
+// The .pq file: exact bytes, round trips, the older layout, damaged and
+// hostile files, kept picture bytes, pictures stored as bitmaps, atomic saves.
+
+#include "PqFixtures.h"
+#include "platform/Cp1252.h"
+#include "questions/RA3Questions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+struct Fixture {
+    TImageCanvas canvas{96};
+    TPicQuestionEX q;
+    Fixture() { q.Canvas = &canvas; }
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray Le32(int32_t v) {
+    QByteArray b(4, '\0');
+    fixtures::PutU32(b, 0, uint32_t(v));
+    return b;
+}
+
+// Runs fn and returns the message of the Exception it raised ("" if none).
+QString ErrorOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const Exception& e) {
+        return e.Message;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestQuestionFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+    void defaultQuestionBytes();
+    void roundTripEveryField();
+    void labelCornerCases();
+    void oldVersionFile();
+    void notAQuestionFile_data();
+    void notAQuestionFile();
+    void truncatedAtEveryLength();
+    void absurdLengths_data();
+    void absurdLengths();
+    void labelCountZeroOrLess();
+    void pictureKindWithoutDataKeepsPicture_data();
+    void pictureKindWithoutDataKeepsPicture();
+    void pictureBytesKept_data();
+    void pictureBytesKept();
+    void pictureStoredAsBitmap_data();
+    void pictureStoredAsBitmap();
+    void failedSaveKeepsOldFile();
+    void unopenableFiles();
+    void writeSeedCorpus();
+
+private:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QByteArray SaveBytes(TPicQuestionEX& q) {
+        q.SaveToFile(Path("save.pq"));
+        return ReadAll(Path("save.pq"));
+    }
+    void LoadBytes(TPicQuestionEX& q, const QByteArray& bytes) {
+        WriteAll(Path("load.pq"), bytes);
+        q.LoadFromFile(Path("load.pq"));
+    }
+    // A small file: the filled question, with a bitmap.
+    QByteArray SampleFile() {
+        Fixture f;
+        fixtures::FillQuestion(f.q);
+        f.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(6, 5));
+        return SaveBytes(f.q);
+    }
+    QTemporaryDir dir;
+};
+
+void TestQuestionFile::defaultQuestionBytes() {
+    Fixture f;
+    f.canvas.Font.Name = "arial";
+    const QByteArray bytes = SaveBytes(f.q);
+    QByteArray expected;
+    expected += QByteArray::fromHex("921F0000") + Le32(55) + "Click on one of the boxes and choose the correct label.";
+    expected += QByteArray::fromHex("01") + QByteArray(32, '\0') + Le32(0);  // kind, reserved, labels
+    expected += Le32(0x000000) + Le32(0xFFFFFF);                             // line, fill
+    expected += Le32(50) + Le32(50) + Le32(50) + Le32(50);                   // margins
+    expected += Le32(5) + "arial" + Le32(10) + QByteArray(1, '\0') + QByteArray::fromHex("080000FF");
+    expected += QByteArray::fromHex("0000803F") + QByteArray(1, '\0');      // scale 1.0, no picture
+    QCOMPARE(bytes.size(), 147);
+    QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+}
+
+void TestQuestionFile::roundTripEveryField() {
+    Fixture src;
+    fixtures::FillQuestion(src.q);
+    QByteArray high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high.append(char(b));
+    src.q.Instructions += scn::FromCp1252(high);
+    src.q.AppendLabel({1, 2, 3, 4}, scn::FromCp1252(high), {5, 6});
+    src.q.SetAnswered(0, true);
+    src.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(40, 20));
+    const QByteArray saved = SaveBytes(src.q);
+    QVERIFY(saved.contains(high)); // every byte 0x80-0xFF stored as itself
+
+    Fixture dst;
+    LoadBytes(dst.q, saved);
+    QCOMPARE(dst.q.Instructions, src.q.Instructions);
+    QCOMPARE(dst.q.QuestionKind, src.q.QuestionKind);
+    QCOMPARE(dst.q.Reserved, src.q.Reserved);
+    QCOMPARE(dst.q.LabelCount(), src.q.LabelCount());
+    for (int i = 0; i < src.q.LabelCount(); ++i) {
+        QCOMPARE(dst.q.GetLabelText(i), src.q.GetLabelText(i));
+        QCOMPARE(dst.q.HotSpotText(i), src.q.HotSpotText(i));
+        QCOMPARE(dst.q.GetLabelBox(i), src.q.GetLabelBox(i));
+        QCOMPARE(dst.q.Label(i)->Target, src.q.Label(i)->Target);
+        QVERIFY(!dst.q.GetAnswered(i));
+    }
+    QCOMPARE(dst.q.LineColour, src.q.LineColour);
+    QCOMPARE(dst.q.FillColour, src.q.FillColour);
+    QCOMPARE(dst.q.Margins(), src.q.Margins());
+    QCOMPARE(dst.canvas.Font, src.canvas.Font);
+    QCOMPARE(dst.q.Scale, 0.75f);
+    QCOMPARE(dst.q.Version, 8082);
+    QCOMPARE(dst.q.Picture.Graphic->Kind(), TGraphicKind::Bitmap);
+    QCOMPARE(dst.q.Picture.Graphic->SaveToBytes(), src.q.Picture.Graphic->SaveToBytes());
+    // 40 x 20 at 0.75 = 30 x 15, plus margins 12 + 40 and -3 + 0.
+    QCOMPARE(QSize(dst.q.CanvasWidth, dst.q.CanvasHeight), QSize(82, 12));
+    QCOMPARE(SaveBytes(dst.q), saved); // and written back byte for byte
+}
+
+void TestQuestionFile::labelCornerCases() {
+    Fixture f;
+    f.q.AppendLabel({-100, -200, -50, -150}, QString(), {-1, INT32_MIN});
+    f.q.AppendLabel({INT32_MIN, 0, INT32_MAX, 1}, "dup", {INT32_MAX, 0});
+    f.q.AppendLabel({0, 0, 1, 1}, "dup", {0, 0});
+    const QByteArray bytes = SaveBytes(f.q);
+    // An empty text is a zero length followed directly by the box.
+    const int record = 45 + 55;
+    QCOMPARE(bytes.mid(record, 8).toHex(), (Le32(0) + Le32(-100)).toHex());
+    Fixture g;
+    LoadBytes(g.q, bytes);
+    QCOMPARE(g.q.LabelCount(), 3);
+    QCOMPARE(g.q.GetLabelText(0), QString());
+    QCOMPARE(g.q.GetLabelBox(0), (TRect{-100, -200, -50, -150}));
+    QCOMPARE(g.q.Label(0)->Target, (TPoint{-1, INT32_MIN}));
+    QCOMPARE(g.q.GetLabelBox(1), (TRect{INT32_MIN, 0, INT32_MAX, 1}));
+    QCOMPARE(g.q.GetLabelText(1), g.q.GetLabelText(2));
+}
+
+void TestQuestionFile::oldVersionFile() {
+    Fixture src;
+    fixtures::FillQuestion(src.q);
+    src.q.Scale = 1.0f;
+    src.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(30, 20));
+    const QByteArray current = SaveBytes(src.q);
+    // The older layout: version 8081 and no scale field before the picture kind.
+    const QByteArray bmp = src.q.Picture.Graphic->SaveToBytes();
+    const int kindAt = int(current.size() - bmp.size() - 4 - 1);
+    QByteArray old = current;
+    old.remove(kindAt - 4, 4);
+    old.replace(0, 4, QByteArray::fromHex("911F0000"));
+
+    Fixture f;
+    f.q.Scale = 0.3f;
+    LoadBytes(f.q, old);
+    QCOMPARE(f.q.Scale, 1.0f);
+    QCOMPARE(f.q.Version, 8082);
+    QCOMPARE(QSize(f.q.CanvasWidth, f.q.CanvasHeight), QSize(30 + 12 + 40, 20 - 3 + 0));
+    QCOMPARE(f.q.LabelCount(), src.q.LabelCount());
+    const QByteArray resaved = SaveBytes(f.q);
+    QCOMPARE(resaved.size(), old.size() + 4);
+    QCOMPARE(resaved, current);
+}
+
+void TestQuestionFile::notAQuestionFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("three bytes") << QByteArray::fromHex("921F00");
+    QTest::newRow("bitmap") << fixtures::BmpBytes(4, 4);
+    QTest::newRow("version 8083") << QByteArray::fromHex("931F0000") + QByteArray(200, '\0');
+    QTest::newRow("version 8082 big-endian") << QByteArray::fromHex("00001F92") + QByteArray(200, '\0');
+}
+
+void TestQuestionFile::notAQuestionFile() {
+    QFETCH(QByteArray, bytes);
+    Fixture f;
+    fixtures::FillQuestion(f.q);
+    f.q.Version = 8082;
+    const QString error = ErrorOf([&] { LoadBytes(f.q, bytes); });
+    QCOMPARE(error, QString("Not a valid picture question file"));
+    try {
+        LoadBytes(f.q, bytes);
+    } catch (const EBadFile&) {
+    }
+    // Unchanged.
+    QCOMPARE(f.q.LabelCount(), 4);
+    QCOMPARE(f.q.QuestionKind, uint8_t(7));
+    QCOMPARE(f.canvas.Font.Name, QString("Times New Roman"));
+}
+
+void TestQuestionFile::truncatedAtEveryLength() {
+    const QByteArray full = SampleFile();
+    const int pictureStart = int(full.size() - fixtures::BmpBytes(6, 5).size());
+    for (int len = 0; len < full.size(); ++len) {
+        Fixture f;
+        f.q.CanvasWidth = 123;
+        const QString error = ErrorOf([&] { LoadBytes(f.q, full.left(len)); });
+        QVERIFY2(!error.isEmpty(), qPrintable(QString("length %1 was accepted").arg(len)));
+        QCOMPARE(error, len < 4 ? QString("Not a valid picture question file") : QString("Stream read error"));
+        QCOMPARE(f.q.Version, 8082);
+        QCOMPARE(f.q.CanvasWidth, 123); // not recomputed
+        QVERIFY(!f.q.Picture.HasGraphic());
+        if (len >= pictureStart) {
+            // Everything before the picture was read.
+            QCOMPARE(f.q.LabelCount(), 4);
+            QCOMPARE(f.q.LineColour, TColor(0x00336699));
+            QCOMPARE(f.canvas.Font.Name, QString("Times New Roman"));
+            QCOMPARE(f.q.Scale, 0.75f);
+        }
+    }
+    Fixture f;
+    LoadBytes(f.q, full);
+    QVERIFY(f.q.Picture.HasGraphic());
+}
+
+void TestQuestionFile::absurdLengths_data() {
+    // A file of one label and no picture, with a field patched.
+    Fixture f;
+    f.q.Instructions = "abc";
+    f.canvas.Font.Name = "arial";
+    // Read as the length of a further label, this colour claims 2 GB.
+    f.q.LineColour = 0x7F000000;
+    f.q.AppendLabel({1, 2, 3, 4}, "word", {5, 6});
+    const QByteArray base = SaveBytes(f.q);
+    const int n = 3, t = 4;
+    const int labelCountAt = 41 + n, textLengthAt = 45 + n;
+    const int fontNameAt = 45 + n + 28 + t + 24;
+    auto patched = [&](int at, int32_t value) {
+        QByteArray b = base;
+        b.replace(at, 4, Le32(value));
+        return b;
+    };
+    // The picture part replaced by kind 1 and the given length and data.
+    auto withPicture = [&](int32_t length, const QByteArray& data) {
+        return base.left(base.size() - 1) + QByteArray(1, '\1') + Le32(length) + data;
+    };
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("labels"); // labels in the question afterwards
+    const QString readError = "Stream read error";
+    QTest::newRow("instructions 2 GB") << patched(4, INT32_MAX) << readError << 9;
+    QTest::newRow("instructions negative") << patched(4, -1) << readError << 9;
+    QTest::newRow("2 billion labels") << patched(labelCountAt, INT32_MAX) << readError << 1;
+    QTest::newRow("label text 2 GB") << patched(textLengthAt, INT32_MAX) << readError << 0;
+    QTest::newRow("label text negative") << patched(textLengthAt, INT32_MIN) << readError << 0;
+    QTest::newRow("font name 1 GB") << patched(fontNameAt, 1 << 30) << readError << 1;
+    QTest::newRow("picture 2 GB") << withPicture(INT32_MAX, QByteArray(100, 'x')) << readError << 1;
+    QTest::newRow("picture negative") << withPicture(-1, QByteArray(100, 'x')) << readError << 1;
+    QTest::newRow("picture of no bytes") << withPicture(0, {}) << "Bitmap image is not valid" << 1;
+    const QByteArray huge = fixtures::BmpHeader(60000, 60000, 246);
+    QTest::newRow("bitmap claiming 60000x60000") << withPicture(int32_t(huge.size()), huge)
+                                                 << "Picture is too large (60000 x 60000 pixels)" << 1;
+    const QByteArray jpeg = fixtures::JpegBytes(8, 8);
+    QTest::newRow("jpeg as bitmap") << withPicture(int32_t(jpeg.size()), jpeg) << "Bitmap image is not valid" << 1;
+}
+
+void TestQuestionFile::absurdLengths() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, labels);
+    Fixture f;
+    for (int i = 0; i < 9; ++i)
+        f.q.AppendLabel({}, "old", {});
+    f.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(3, 3));
+    const auto oldPicture = f.q.Picture.Graphic;
+    QCOMPARE(ErrorOf([&] { LoadBytes(f.q, bytes); }), error);
+    QCOMPARE(f.q.LabelCount(), labels);
+    QCOMPARE(f.q.Picture.Graphic, oldPicture);
+    QCOMPARE(f.q.Version, 8082);
+}
+
+void TestQuestionFile::labelCountZeroOrLess() {
+    Fixture f;
+    f.q.LineColour = 0x123456;
+    QByteArray bytes = SaveBytes(f.q);
+    bytes.replace(41 + 55, 4, Le32(-7));
+    Fixture g;
+    g.q.AppendLabel({}, "old", {});
+    LoadBytes(g.q, bytes);
+    QCOMPARE(g.q.LabelCount(), 0);
+    QCOMPARE(g.q.LineColour, TColor(0x123456));
+}
+
+void TestQuestionFile::pictureKindWithoutDataKeepsPicture_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("0") << 0;
+    QTest::newRow("4") << 4;
+    QTest::newRow("255") << 255;
+}
+
+void TestQuestionFile::pictureKindWithoutDataKeepsPicture() {
+    QFETCH(int, kind);
+    Fixture src;
+    fixtures::FillQuestion(src.q);
+    QByteArray bytes = SaveBytes(src.q);
+    bytes[bytes.size() - 1] = char(kind);
+
+    Fixture f;
+    f.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(100, 80));
+    f.q.AppendLabel({}, "old", {});
+    const auto picture = f.q.Picture.Graphic;
+    LoadBytes(f.q, bytes);
+    QCOMPARE(f.q.Picture.Graphic, picture);
+    QCOMPARE(f.q.LabelCount(), 4);
+    QCOMPARE(f.q.FillColour, src.q.FillColour);
+    QCOMPARE(f.q.Margins(), src.q.Margins());
+    QCOMPARE(f.canvas.Font, src.canvas.Font);
+    // The kept picture sized with the file's scale and margins: 75 x 60.
+    QCOMPARE(QSize(f.q.CanvasWidth, f.q.CanvasHeight), QSize(75 + 52, 60 - 3));
+}
+
+void TestQuestionFile::pictureBytesKept_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("canvas");
+    QTest::newRow("bitmap") << fixtures::BmpBytes(33, 21) << 1 << QSize(133, 121);
+    QByteArray oddBmp = fixtures::BmpBytes(5, 3);
+    oddBmp.append("trailing bytes the bitmap does not need");
+    QTest::newRow("bitmap with extra bytes") << oddBmp << 1 << QSize(105, 103);
+    QTest::newRow("jpeg") << fixtures::JpegBytes(64, 48) << 2 << QSize(164, 148);
+    QTest::newRow("enhanced metafile") << fixtures::EmfBytes(0, 0, 2540, 5080) << 3 << QSize(196, 292);
+    QTest::newRow("placeable metafile") << fixtures::WmfBytes(0, 0, 720, 1440, 1440) << 3 << QSize(148, 196);
+}
+
+void TestQuestionFile::pictureBytesKept() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(QSize, canvas);
+    Fixture f;
+    if (kind == 1)
+        f.q.Picture.Graphic = TBitmap::FromBytes(bytes);
+    else if (kind == 2)
+        f.q.Picture.Graphic = TJPEGImage::FromBytes(bytes);
+    else
+        f.q.Picture.Graphic = TMetafile::FromBytes(bytes);
+    const QByteArray file = SaveBytes(f.q);
+    QCOMPARE(file.right(bytes.size() + 5), QByteArray(1, char(kind)) + Le32(int32_t(bytes.size())) + bytes);
+    Fixture g;
+    LoadBytes(g.q, file);
+    QCOMPARE(g.q.Picture.Graphic->SaveToBytes(), bytes);
+    QCOMPARE(QSize(g.q.CanvasWidth, g.q.CanvasHeight), canvas);
+    g.q.Picture.Graphic->Validate();
+}
+
+void TestQuestionFile::pictureStoredAsBitmap_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("png") << fixtures::PngBytes(12, 7) << int(TGraphicKind::Png);
+    QTest::newRow("icon") << fixtures::Encode(fixtures::TestImage(16, 16), "ico") << int(TGraphicKind::Icon);
+}
+
+void TestQuestionFile::pictureStoredAsBitmap() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    Fixture f;
+    const auto other = TOtherImage::FromBytes(bytes, TGraphicKind(kind));
+    f.q.Picture.Graphic = other;
+    const QByteArray file = SaveBytes(f.q);
+    Fixture g;
+    LoadBytes(g.q, file);
+    QVERIFY(g.q.Picture.HasGraphic());
+    QCOMPARE(g.q.Picture.Graphic->Kind(), TGraphicKind::Bitmap);
+    const QImage back = static_cast<const TRasterGraphic&>(*g.q.Picture.Graphic).Image();
+    QCOMPARE(back.size(), other->Image().size());
+    QCOMPARE(back.pixel(5, 3), other->Image().pixel(5, 3));
+}
+
+void TestQuestionFile::failedSaveKeepsOldFile() {
+    QTemporaryDir own;
+    const QString path = own.filePath("keep.pq");
+    const QByteArray old = "old contents";
+    WriteAll(path, old);
+    Fixture f;
+    // A PNG whose header reads but whose pixels do not: it cannot be stored.
+    QByteArray png = fixtures::PngBytes(20, 20);
+    png.truncate(png.indexOf("IDAT") + 8);
+    f.q.Picture.Graphic = TOtherImage::FromBytes(png, TGraphicKind::Png);
+    QVERIFY(!ErrorOf([&] { f.q.SaveToFile(path); }).isEmpty());
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{"keep.pq"}); // no temporary left
+
+    // A folder that does not exist, and a folder in place of the file.
+    f.q.Picture.Clear();
+    QVERIFY(ErrorOf([&] { f.q.SaveToFile(Path("no/such/folder/x.pq")); }).startsWith("Cannot create file"));
+    QVERIFY(QDir(dir.path()).mkdir("afolder.pq"));
+    QVERIFY(!ErrorOf([&] { f.q.SaveToFile(Path("afolder.pq")); }).isEmpty());
+    QVERIFY(QFileInfo(Path("afolder.pq")).isDir());
+    // A good save replaces the old file.
+    f.q.SaveToFile(path);
+    QCOMPARE(ReadAll(path).left(4), QByteArray::fromHex("921F0000"));
+}
+
+void TestQuestionFile::unopenableFiles() {
+    Fixture f;
+    const QString missing = ErrorOf([&] { f.q.LoadFromFile(Path("missing.pq")); });
+    QVERIFY2(missing.startsWith("Cannot open file \"") && missing.contains("missing.pq"), qPrintable(missing));
+    QVERIFY(QDir(dir.path()).mkdir("folder.pq"));
+    QVERIFY(!ErrorOf([&] { f.q.LoadFromFile(Path("folder.pq")); }).isEmpty());
+    QCOMPARE(f.q.LabelCount(), 0);
+}
+
+// Writes small valid files into $SCENARA_SEED_DIR, the fuzzer's seed corpus.
+void TestQuestionFile::writeSeedCorpus() {
+    const QString out = qEnvironmentVariable("SCENARA_SEED_DIR");
+    if (out.isEmpty())
+        QSKIP("SCENARA_SEED_DIR not set");
+    QVERIFY(QDir().mkpath(out));
+    auto save = [&](const QString& name, const std::function<void(TPicQuestionEX&)>& fill) {
+        Fixture f;
+        fill(f.q);
+        f.q.SaveToFile(QDir(out).filePath(name));
+    };
+    save("empty.pq", [](TPicQuestionEX&) {});
+    save("labels.pq", [](TPicQuestionEX& q) { fixtures::FillQuestion(q); });
+    save("bitmap.pq", [](TPicQuestionEX& q) {
+        fixtures::FillQuestion(q);
+        q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(8, 6));
+    });
+    save("jpeg.pq", [](TPicQuestionEX& q) {
+        q.AppendLabel({1, 1, 9, 9}, "x", {2, 2});
+        q.Picture.Graphic = TJPEGImage::FromBytes(fixtures::JpegBytes(8, 8));
+    });
+    save("emf.pq", [](TPicQuestionEX& q) { q.Picture.Graphic = TMetafile::FromBytes(fixtures::EmfBytes(0, 0, 500, 300)); });
+    save("wmf.pq", [](TPicQuestionEX& q) { q.Picture.Graphic = TMetafile::FromBytes(fixtures::WmfBytes(0, 0, 500, 300, 1440)); });
+    QByteArray old = ReadAll(QDir(out).filePath("labels.pq"));
+    old.replace(0, 4, QByteArray::fromHex("911F0000"));
+    old.remove(old.size() - 5, 4);
+    WriteAll(QDir(out).filePath("old.pq"), old);
+}
+
+QTEST_MAIN(TestQuestionFile)
+#include "tst_questionfile.moc"
