@@ -20,6 +20,7 @@ constexpr uint32_t EMR_ELLIPSE = 42;
 constexpr uint32_t EMR_RECTANGLE = 43;
 constexpr uint32_t EMR_POLYGON16 = 86;
 constexpr uint32_t EMR_POLYLINE16 = 87;
+constexpr uint32_t EMR_EXTCREATEPEN = 95;
 constexpr uint32_t EMF_SIGNATURE = 0x464D4520; // " EMF"
 
 constexpr uint16_t META_SETBKMODE = 0x0102;
@@ -40,6 +41,7 @@ constexpr uint32_t PLACEABLE_KEY = 0x9AC6CDD7;
 
 constexpr uint32_t PS_SOLID = 0;
 constexpr uint32_t PS_NULL = 5;
+constexpr uint32_t PS_GEOMETRIC = 0x10000; // with round ends and joins
 constexpr uint32_t BS_SOLID = 0;
 constexpr uint32_t BS_NULL = 1;
 constexpr int TRANSPARENT_BK = 1;
@@ -136,6 +138,23 @@ void TEmfWriter::Record(uint32_t type, const QByteArray& params) {
 uint32_t TEmfWriter::CreatePen(uint32_t style, int width, uint32_t colour) {
     const uint32_t handle = NextHandle_++;
     QByteArray p;
+    if (style == PS_SOLID && width > 1) {
+        // A wide pen is a geometric pen, as ExtCreatePen records it: without
+        // the bitmap of a pattern brush, no dash entries.
+        Put32(p, handle);
+        Put32(p, 0); // offBmi, cbBmi, offBits, cbBits
+        Put32(p, 0);
+        Put32(p, 0);
+        Put32(p, 0);
+        Put32(p, PS_GEOMETRIC | PS_SOLID);
+        Put32(p, width);
+        Put32(p, BS_SOLID);
+        Put32(p, colour);
+        Put32(p, 0); // hatch
+        Put32(p, 0); // dash entries
+        Record(EMR_EXTCREATEPEN, p);
+        return handle;
+    }
     Put32(p, handle);
     Put32(p, style);
     Put32(p, width); // width as a POINTL: x is the width, y unused

@@ -155,7 +155,7 @@ TSamplePicture FlowerBitmap() {
         {"Anther", {244, 132}, false, 125},
         {"Filament", {226, 192}, false, 185},
         {"Stem", {203, 300}, false, 300},
-        {"Root", {262, 395}, false, 395},
+        {"Root", {249, 395}, false, 395},
     };
     return pic;
 }
@@ -344,7 +344,7 @@ TSamplePicture BicycleEmf() {
         {"Handlebars", {410, 90}, false, 50},
         {"Frame", {306, 110}, false, 135},
         {"Pedal", {290, 276}, false, 300},
-        {"Tyre", {470, 250}, false, 230},
+        {"Tyre", {479, 250}, false, 230},
     };
     return pic;
 }

@@ -1,6 +1,10 @@
 // make-samples: writes the sample questions shipped with the programs.
 //
-//   make-samples [FOLDER]
+//   make-samples [FOLDER] [--preview PNG_FOLDER]
+//
+// With --preview, each question is also drawn in the editing view and in the
+// answering view (all labels answered) as PNG files, and its picture is saved
+// as a file of its own, to look at the result.
 //
 // Each question's picture is drawn here (see Pictures.cpp), its labels are
 // measured in the label font exactly as the editor measures them, and the
@@ -15,6 +19,8 @@
 #include "questions/RA3Questions.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
@@ -34,7 +40,7 @@ struct TSampleQuestion {
     std::function<std::shared_ptr<const TGraphic>(const QByteArray&)> Load;
 };
 
-void WriteQuestion(const TSampleQuestion& sample, const QString& folder) {
+void WriteQuestion(const TSampleQuestion& sample, const QString& folder, const QString& previewFolder) {
     TImageCanvas canvas(96);
     canvas.Font.Name = QStringLiteral("Arial");
     canvas.Font.Size = 12;
@@ -84,6 +90,23 @@ void WriteQuestion(const TSampleQuestion& sample, const QString& folder) {
 
     const QString path = QDir(folder).filePath(sample.FileName);
     q.SaveToFile(path);
+    if (!previewFolder.isEmpty()) {
+        const QString base = QDir(previewFolder).filePath(QFileInfo(sample.FileName).completeBaseName());
+        static const char* const extensions[] = {"bmp", "jpg", "emf", "wmf"};
+        const QByteArray& bytes = picture.Bytes;
+        const int kind = bytes.startsWith("BM") ? 0 : bytes.startsWith("\xFF\xD8") ? 1 : bytes.startsWith("\x01") ? 2 : 3;
+        QFile raw(base + "." + extensions[kind]);
+        if (raw.open(QIODevice::WriteOnly))
+            raw.write(bytes);
+        q.DrawFullSize();
+        canvas.Image.save(base + "-edit.png");
+        for (int i = 0; i < q.LabelCount(); ++i)
+            q.SetAnswered(i, true);
+        q.SetAnswerView(1);
+        canvas.Image = QImage();
+        q.DrawInRect(TRect{0, 0, q.CanvasWidth, q.CanvasHeight + 60});
+        canvas.Image.save(base + "-answered.png");
+    }
     QTextStream(stdout) << path << ": " << q.LabelCount() << " labels, canvas " << q.CanvasWidth << " x "
                         << q.CanvasHeight << "\n";
 }
@@ -94,10 +117,17 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QString previewFolder;
+    const qsizetype preview = args.indexOf("--preview");
+    if (preview >= 0 && preview + 1 < args.size()) {
+        previewFolder = args[preview + 1];
+        args.remove(preview, 2);
+        QDir().mkpath(previewFolder);
+    }
     if (args.size() > 1 || (args.size() == 1 && args[0].startsWith('-'))) {
-        QTextStream(stderr) << "Usage: make-samples [FOLDER]\nWrites the sample questions into FOLDER "
-                               "(default: the current folder).\n";
+        QTextStream(stderr) << "Usage: make-samples [FOLDER] [--preview PNG_FOLDER]\nWrites the sample "
+                               "questions into FOLDER (default: the current folder).\n";
         return args.contains("--help") ? 0 : 2;
     }
     const QString folder = args.isEmpty() ? QStringLiteral(".") : args[0];
@@ -124,7 +154,7 @@ int main(int argc, char* argv[]) {
     };
     try {
         for (const TSampleQuestion& sample : samples)
-            WriteQuestion(sample, folder);
+            WriteQuestion(sample, folder, previewFolder);
     } catch (const std::exception& e) {
         QTextStream(stderr) << "make-samples: " << e.what() << "\n";
         return 1;
