@@ -1,0 +1,864 @@
+// Worksheets: layout arithmetic, drawing (checked on a recording device),
+// DIB routines, page metrics and layout, the print preview window, printing
+// to PDF and the command-line tool's PDF worksheets.
+
+#include "Recorder.h"
+
+#include "printing/PgSizeUtils.h"
+#include "printing/PrnUtils.h"
+#include "printing/uPrint.h"
+#include "platform/Rounding.h"
+#include "questions/RA3Questions.h"
+#include "questions/Worksheet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(TRect)
+
+char* toString(const TRect& r) {
+    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom));
+}
+Q_DECLARE_METATYPE(TWorksheetLayout)
+
+namespace {
+
+QImage TestImage(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 5) & 0xFF, ((x + y) * 3) & 0xFF));
+    return image;
+}
+
+QByteArray Encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+struct TLabelSpec {
+    QString Text;
+    TRect Box;
+    TPoint Target;
+};
+
+// A question with a picture of pw x ph pixels (margins 50, so the canvas is
+// 100 larger each way) and the given labels, on a 96-pixels-per-inch canvas.
+struct TFixture {
+    TImageCanvas Canvas{96};
+    TPicQuestionEX Question;
+
+    explicit TFixture(int pw = 300, int ph = 300, const QList<TLabelSpec>& labels = {}, bool jpeg = false) {
+        Question.Canvas = &Canvas;
+        if (pw > 0) {
+            if (jpeg)
+                Question.Picture.Graphic = TJPEGImage::FromBytes(Encode(TestImage(pw, ph), "jpeg"));
+            else
+                Question.Picture.Graphic = TBitmap::FromImage(TestImage(pw, ph));
+            Question.UpdateCanvasSize();
+        }
+        for (const auto& l : labels)
+            Question.AppendLabel(l.Box, l.Text, l.Target);
+    }
+};
+
+const QList<TLabelSpec> kHeartLung = {
+    {QStringLiteral("heart"), {60, 60, 140, 80}, {200, 200}},
+    {QStringLiteral("lung"), {250, 300, 320, 320}, {150, 250}},
+};
+
+// A4 at 600 pixels per inch as the examples give it.
+const TRect kA4Layout{118, 118, 4961 - 118, 7016 - 118};
+
+TRecording Record(const TPicQuestionEX& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
+                        bool printText, bool printLines, bool printing = false) {
+    TRecordingDevice device(20000, 20000, res.X, res.Y);
+    {
+        QPainter painter(&device);
+        DrawWorksheet(q, painter, res, layout, printing, wl, printText, printLines);
+    }
+    return device.Engine.Rec;
+}
+
+QString RunTool(const QString& program, const QStringList& args, int* status = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("<timeout>");
+    if (status)
+        *status = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+uint32_t Get32Le(const void* p) { return qFromLittleEndian<uint32_t>(p); }
+
+bool HavePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fitRect_data();
+    void fitRect();
+    void metrics_data();
+    void metrics();
+    void wordList();
+    void studentSheet();
+    void answerSheetAndLines_data();
+    void answerSheetAndLines();
+    void fitToPageText_data();
+    void fitToPageText();
+    void unequalResolutionsHitTargets();
+    void nothingWithoutPicture();
+    void pictureRoutes_data();
+    void pictureRoutes();
+    void hugePictureDecodesOnlyWhatShows_data();
+    void hugePictureDecodesOnlyWhatShows();
+    void readDibFromStream_data();
+    void readDibFromStream();
+    void getBitmapDib_data();
+    void getBitmapDib();
+    void dibAllocFree();
+    void pageLayout_data();
+    void pageLayout();
+    void pageMetricsFromLayout();
+    void previewSheetSize_data();
+    void previewSheetSize();
+    void previewWindow();
+    void previewPaintsSheet();
+    void printSheetToPdf();
+    void printErrorRestoresOrientation();
+    void pdfWorksheet();
+    void toolWorksheets();
+};
+
+// ---------------------------------------------------------------------------
+
+void TestPrinting::fitRect_data() {
+    QTest::addColumn<TRect>("source");
+    QTest::addColumn<TRect>("bounds");
+    QTest::addColumn<TRect>("expected");
+    QTest::newRow("4x3 into a square") << TRect{0, 0, 4, 3} << TRect{0, 0, 1000, 1000} << TRect{0, 125, 1000, 875};
+    QTest::newRow("3x4 into a square") << TRect{0, 0, 3, 4} << TRect{0, 0, 1000, 1000} << TRect{125, 0, 875, 1000};
+    QTest::newRow("offset bounds") << TRect{0, 0, 10, 10} << TRect{100, 100, 300, 200}
+                                   << TRect{150, 100, 250, 200};
+    QTest::newRow("shrinks a large source") << TRect{0, 0, 12500, 6250} << TRect{118, 118, 4843, 6898}
+                                            << TRect{118, 2327, 4843, 4689};
+    QTest::newRow("empty source") << TRect{0, 0, 0, 5} << TRect{0, 0, 100, 50} << TRect{50, 25, 50, 25};
+}
+
+void TestPrinting::fitRect() {
+    QFETCH(TRect, source);
+    QFETCH(TRect, bounds);
+    QFETCH(TRect, expected);
+    TRect result;
+    FitRect(source, bounds, result);
+    QCOMPARE(result, expected);
+}
+
+void TestPrinting::metrics_data() {
+    QTest::addColumn<int>("dpiX");
+    QTest::addColumn<int>("dpiY");
+    QTest::addColumn<int>("canvasW");
+    QTest::addColumn<int>("canvasH");
+    QTest::addColumn<TWorksheetLayout>("layout");
+    QTest::addColumn<TRect>("bounds");
+    QTest::addColumn<int>("penUnit");
+    QTest::addColumn<float>("k");
+    QTest::addColumn<TRect>("area");
+    QTest::addColumn<TRect>("picture");
+
+    // 400 x 400 on 600 dpi from a 96 dpi screen: sx = sy = 6.25, 2500 x 2500.
+    QTest::newRow("default 600") << 600 << 600 << 400 << 400 << wlDefault << kA4Layout << 4 << 1.0f
+                                 << TRect{118, 118, 2618, 2618} << TRect{430, 430, 2306, 2306};
+    QTest::newRow("centre 600") << 600 << 600 << 400 << 400 << wlCentre << kA4Layout << 4 << 1.0f
+                                << TRect{1230, 2258, 3730, 4758} << TRect{1542, 2570, 3418, 4446};
+    // Pen unit: 360 / 144 = 2.5 rounds to the even 2; 72 / 144 = 0.5 to 0, raised to 1.
+    QTest::newRow("default 360") << 360 << 360 << 400 << 400 << wlDefault << TRect{0, 0, 2000, 2000} << 2 << 1.0f
+                                 << TRect{0, 0, 1500, 1500} << TRect{188, 188, 1312, 1312};
+    QTest::newRow("default 72") << 72 << 72 << 400 << 400 << wlDefault << TRect{0, 0, 2000, 2000} << 1 << 1.0f
+                                << TRect{0, 0, 300, 300} << TRect{38, 38, 262, 262};
+    // Unequal resolutions stretch the axes separately.
+    QTest::newRow("600 x 300") << 600 << 300 << 400 << 400 << wlDefault << TRect{0, 0, 5000, 5000} << 4 << 1.0f
+                               << TRect{0, 0, 2500, 1250} << TRect{312, 156, 2188, 1094};
+    // Fit to page: a large question shrinks (k stays 1), a small one grows.
+    QTest::newRow("fit shrinks") << 600 << 600 << 2000 << 1000 << wlFitToPage << kA4Layout << 4 << 1.0f
+                                 << TRect{118, 2327, 4843, 4689} << TRect{236, 2445, 4725, 4571};
+    QTest::newRow("fit grows") << 600 << 600 << 400 << 400 << wlFitToPage << TRect{0, 0, 5000, 5000} << 4 << 2.0f
+                               << TRect{0, 0, 5000, 5000} << TRect{625, 625, 4375, 4375};
+    QTest::newRow("fit from unequal") << 600 << 300 << 400 << 400 << wlFitToPage << TRect{0, 0, 5000, 5000} << 4
+                                      << 4.0f << TRect{0, 1250, 5000, 3750} << TRect{625, 1875, 4375, 3125};
+}
+
+void TestPrinting::metrics() {
+    QFETCH(int, dpiX);
+    QFETCH(int, dpiY);
+    QFETCH(int, canvasW);
+    QFETCH(int, canvasH);
+    QFETCH(TWorksheetLayout, layout);
+    QFETCH(TRect, bounds);
+    QFETCH(int, penUnit);
+    QFETCH(float, k);
+    QFETCH(TRect, area);
+    QFETCH(TRect, picture);
+    TFixture f;
+    f.Question.CanvasWidth = canvasW;
+    f.Question.CanvasHeight = canvasH;
+    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {dpiX, dpiY}, bounds, layout);
+    QCOMPARE(m.PenUnit, penUnit);
+    QCOMPARE(m.K, k);
+    QCOMPARE(m.Area, area);
+    QCOMPARE(m.PictureRect, picture);
+    if (layout == wlFitToPage)
+        QCOMPARE(m.Sx, m.Sy);
+}
+
+void TestPrinting::wordList() {
+    TFixture f(300, 300, kHeartLung);
+    f.Question.AppendLabel({0, 0, 10, 10}, QStringLiteral("heart"), {5, 5}); // duplicates stay
+    QCOMPARE(WorksheetWordList(f.Question),
+             QStringLiteral("Label the diagram using the following words:\r\nheart; lung; heart; "));
+}
+
+// The student sheet: empty boxes, lines 2u and outlines u, the word list in
+// Arial 10 point bold drawn last across the layout rectangle.
+void TestPrinting::studentSheet() {
+    TFixture f(300, 300, kHeartLung);
+    f.Question.LineColour = RGBToColor(255, 0, 0);
+    f.Question.FillColour = RGBToColor(255, 255, 0);
+    const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, false, true);
+
+    const auto lines = rec.Of(TRecord::Line);
+    QCOMPARE(int(lines.size()), 2);
+    // heart: box (60,60,140,80) -> (493,493,993,618), centre (743,555);
+    // target (200,200) -> (1250 + 118, 1250 + 118).
+    QCOMPARE(lines[0].LineF, QLineF(743, 555, 1368, 1368));
+    QCOMPARE(lines[0].Pen.widthF(), 8.0);
+    QCOMPARE(lines[0].Pen.color(), QColor(255, 0, 0));
+
+    const auto rects = rec.Of(TRecord::Rect);
+    QCOMPARE(int(rects.size()), 2);
+    QCOMPARE(rects[0].RectF.toRect(), TRect({493, 493, 993, 618}).ToQRect());
+    QCOMPARE(rects[0].Pen.widthF(), 4.0);
+    QCOMPARE(rects[0].Pen.color(), QColor(Qt::black));
+    QCOMPARE(rects[0].Brush.color(), QColor(255, 255, 0));
+
+    // The last thing drawn is the word list; no word stands in a box.
+    const auto texts = rec.Of(TRecord::Text);
+    QVERIFY(!texts.empty());
+    QCOMPARE(rec.Records.back().Type, TRecord::Text);
+    const QString all = rec.AllText();
+    QVERIFY2(all.startsWith(QStringLiteral("Label the diagram using the following words:")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("heart; lung;")), qPrintable(all));
+    for (const auto& t : texts) {
+        QCOMPARE(t.Font.pixelSize(), scn::MulDiv(10, 600, 72)); // 83
+        QVERIFY(t.Font.bold());
+        QVERIFY(t.RectF.left() >= kA4Layout.Left);
+        QVERIFY(t.RectF.top() >= kA4Layout.Top);
+    }
+}
+
+void TestPrinting::answerSheetAndLines_data() {
+    QTest::addColumn<bool>("printText");
+    QTest::addColumn<bool>("printLines");
+    QTest::newRow("answers with lines") << true << true;
+    QTest::newRow("answers without lines") << true << false;
+    QTest::newRow("student without lines") << false << false;
+}
+
+void TestPrinting::answerSheetAndLines() {
+    QFETCH(bool, printText);
+    QFETCH(bool, printLines);
+    TFixture f(300, 300, kHeartLung);
+    f.Canvas.Font.Size = 12;
+    const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, printText, printLines);
+    QCOMPARE(int(rec.Of(TRecord::Line).size()), printLines ? 2 : 0);
+    QCOMPARE(int(rec.Of(TRecord::Rect).size()), 2);
+    const QString all = rec.AllText();
+    QCOMPARE(all.contains(QStringLiteral("Label the diagram")), !printText);
+    if (printText) {
+        QCOMPARE(all, QStringLiteral("heart|lung|"));
+        for (const auto& t : rec.Of(TRecord::Text)) {
+            QCOMPARE(t.Font.pixelSize(), scn::MulDiv(12, 600, 72)); // the label font at its point size: 100
+            QVERIFY(!t.Clip.isEmpty());                              // clipped to its box
+        }
+        // The word is centred in its box.
+        const auto t = rec.Of(TRecord::Text).front();
+        QVERIFY(t.RectF.left() > 493 && t.RectF.left() < 743);
+    }
+}
+
+void TestPrinting::fitToPageText_data() {
+    QTest::addColumn<int>("pictureSize");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("penWidth");
+    // 2400-pixel picture: the question shrinks, the text keeps its print size.
+    QTest::newRow("shrinking") << 2400 << 83 << 4;
+    // 300-pixel picture (400 canvas) into 5000: k = 12.5 / 6.25 = 2.
+    QTest::newRow("growing") << 300 << 166 << 4;
+}
+
+void TestPrinting::fitToPageText() {
+    QFETCH(int, pictureSize);
+    QFETCH(int, pixelSize);
+    QFETCH(int, penWidth);
+    TFixture f(pictureSize, pictureSize, kHeartLung);
+    const auto rec = Record(f.Question, {600, 600}, {0, 0, 5000, 5000}, wlFitToPage, true, true);
+    const auto texts = rec.Of(TRecord::Text);
+    QCOMPARE(int(texts.size()), 2);
+    QCOMPARE(texts[0].Font.pixelSize(), pixelSize);
+    QCOMPARE(rec.Of(TRecord::Rect)[0].Pen.widthF(), double(penWidth));
+    QCOMPARE(rec.Of(TRecord::Line)[0].Pen.widthF(), double(2 * penWidth));
+}
+
+void TestPrinting::unequalResolutionsHitTargets() {
+    TFixture f(300, 300, kHeartLung);
+    const TRect bounds{100, 200, 6000, 6000};
+    const auto rec = Record(f.Question, {600, 300}, bounds, wlCentre, false, true);
+    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {600, 300}, bounds, wlCentre);
+    QCOMPARE(m.Area.Width(), 2500);
+    QCOMPARE(m.Area.Height(), 1250);
+    const auto lines = rec.Of(TRecord::Line);
+    QCOMPARE(int(lines.size()), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TPoint t = kHeartLung[i].Target;
+        QCOMPARE(lines[i].LineF.p2(), QPointF(scn::RoundHalfEven(t.X * 6.25L) + m.Area.Left,
+                                              scn::RoundHalfEven(t.Y * 3.125L) + m.Area.Top));
+    }
+}
+
+void TestPrinting::nothingWithoutPicture() {
+    TFixture f(0, 0, kHeartLung);
+    const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, false, true);
+    QVERIFY(rec.Records.empty());
+    // With a picture but no labels: the picture and the heading line alone.
+    TFixture g(300, 300);
+    const auto rec2 = Record(g.Question, {600, 600}, kA4Layout, wlDefault, false, true);
+    QCOMPARE(int(rec2.Of(TRecord::Image).size()), 1);
+    QCOMPARE(int(rec2.Of(TRecord::Rect).size()), 0);
+    QCOMPARE(int(rec2.Of(TRecord::Line).size()), 0);
+    QCOMPARE(rec2.AllText(), QStringLiteral("Label the diagram using the following words:|"));
+}
+
+void TestPrinting::pictureRoutes_data() {
+    QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("bitmap preview") << false << false;
+    QTest::newRow("bitmap printed") << false << true;
+    QTest::newRow("jpeg preview") << true << false;
+    QTest::newRow("jpeg printed") << true << true;
+}
+
+// Bitmaps and JPEG images land stretched into the picture rectangle and
+// clipped to it, whichever route they take.
+void TestPrinting::pictureRoutes() {
+    QFETCH(bool, jpeg);
+    QFETCH(bool, printing);
+    TFixture f(300, 200, {}, jpeg);
+    const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, false, false, printing);
+    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {600, 600}, kA4Layout, wlDefault);
+    const auto images = rec.Of(TRecord::Image);
+    QCOMPARE(int(images.size()), 1);
+    const QRectF p(m.PictureRect.Left, m.PictureRect.Top, m.PictureRect.Width(), m.PictureRect.Height());
+    QCOMPARE(images[0].RectF.toAlignedRect(), p.toAlignedRect());
+    QCOMPARE(images[0].Clip, p);
+    // Never more detail than the source holds.
+    QVERIFY(images[0].ImageSize.width() <= 300 && images[0].ImageSize.height() <= 200);
+}
+
+// A picture far larger than the page: only the part on the page is decoded,
+// at no more than 300 pixels per inch of paper.
+void TestPrinting::hugePictureDecodesOnlyWhatShows_data() {
+    QTest::addColumn<TWorksheetLayout>("layout");
+    QTest::addColumn<int>("minWidth");
+    QTest::addColumn<int>("maxWidth");
+    // Default: the 3000-pixel picture spans 31 inches; the 3.5 inches on the
+    // page hold 334 of its columns.
+    QTest::newRow("default, cut to the page") << wlDefault << 330 << 340;
+    // Fit to page: 3000 pixels on 3.9 inches, brought down to 300 per inch.
+    QTest::newRow("fit, capped detail") << wlFitToPage << 1100 << 1200;
+}
+
+void TestPrinting::hugePictureDecodesOnlyWhatShows() {
+    QFETCH(TWorksheetLayout, layout);
+    QFETCH(int, minWidth);
+    QFETCH(int, maxWidth);
+    TFixture f(3000, 2000, {}, true);
+    // A 4 x 4 inch page at 600 dpi.
+    TRecordingDevice device(2400, 2400, 600, 600);
+    {
+        QPainter painter(&device);
+        DrawWorksheet(f.Question, painter, {600, 600}, {0, 0, 2400, 2400}, true, layout, false, false);
+    }
+    const auto images = device.Engine.Rec.Of(TRecord::Image);
+    QCOMPARE(int(images.size()), 1);
+    const QSize size = images[0].ImageSize;
+    QVERIFY2(size.width() >= minWidth && size.width() <= maxWidth, qPrintable(QString::number(size.width())));
+    // The drawn part reaches the page's edge (default) and stays in the
+    // picture rectangle.
+    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {600, 600}, {0, 0, 2400, 2400}, layout);
+    const QRectF p(m.PictureRect.Left, m.PictureRect.Top, m.PictureRect.Width(), m.PictureRect.Height());
+    QCOMPARE(images[0].Clip, p);
+    if (layout == wlDefault)
+        QVERIFY(images[0].RectF.right() >= 2400 && images[0].RectF.bottom() >= 2400);
+    else
+        QCOMPARE(images[0].RectF.toAlignedRect(), p.toAlignedRect());
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// A BMP file: 14-byte file header, a header block of headerSize bytes (its
+// first field that size) and bitsBytes bytes of bits.
+QByteArray BmpFile(uint32_t headerSize, int32_t width, int32_t height, uint16_t bitCount, int bitsBytes,
+                   uint32_t imageSizeField = 0) {
+    const int headerBlock = int(std::max<uint32_t>(headerSize, 12));
+    QByteArray b(14 + headerBlock + bitsBytes, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<uint32_t>(uint32_t(b.size()), b.data() + 2);
+    qToLittleEndian<uint32_t>(uint32_t(14 + headerBlock), b.data() + 10);
+    char* h = b.data() + 14;
+    qToLittleEndian<uint32_t>(headerSize, h);
+    if (headerSize == 12) {
+        qToLittleEndian<uint16_t>(uint16_t(width), h + 4);
+        qToLittleEndian<uint16_t>(uint16_t(height), h + 6);
+        qToLittleEndian<uint16_t>(1, h + 8);
+        qToLittleEndian<uint16_t>(bitCount, h + 10);
+    } else {
+        qToLittleEndian<int32_t>(width, h + 4);
+        qToLittleEndian<int32_t>(height, h + 8);
+        qToLittleEndian<uint16_t>(1, h + 12);
+        qToLittleEndian<uint16_t>(bitCount, h + 14);
+        qToLittleEndian<uint32_t>(imageSizeField, h + 20);
+    }
+    return b;
+}
+} // namespace
+
+void TestPrinting::readDibFromStream_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    // 10 x 10 at 24 bits: rows of 32 bytes, 320 bytes of bits.
+    QTest::newRow("info header") << BmpFile(40, 10, 10, 24, 320) << true << 10 << 10;
+    QTest::newRow("top-down") << BmpFile(40, 10, -10, 24, 320) << true << 10 << 10;
+    QTest::newRow("core header") << BmpFile(12, 10, 10, 24, 320) << true << 10 << 10;
+    QTest::newRow("image size field") << BmpFile(40, 10, 10, 24, 400, 400) << true << 10 << 10;
+    QTest::newRow("V4 header 108") << BmpFile(108, 10, 10, 24, 320) << false << 0 << 0;
+    QTest::newRow("V5 header 124") << BmpFile(124, 10, 10, 24, 320) << false << 0 << 0;
+    QByteArray badMagic = BmpFile(40, 10, 10, 24, 320);
+    badMagic[0] = 'X';
+    QTest::newRow("not BM") << badMagic << false << 0 << 0;
+    QTest::newRow("zero width") << BmpFile(40, 0, 10, 24, 320) << false << 0 << 0;
+    QTest::newRow("image below 32 bytes") << BmpFile(40, 2, 2, 24, 16) << false << 0 << 0;
+    QTest::newRow("bits cut short") << BmpFile(40, 10, 10, 24, 100) << false << 0 << 0;
+    QTest::newRow("overflowing size") << BmpFile(40, 0x7FFFFFFF, 0x7FFFFFFF, 32, 64) << false << 0 << 0;
+    QTest::newRow("height of int minimum") << BmpFile(40, 10, INT32_MIN, 24, 320) << false << 0 << 0;
+    QTest::newRow("size field beyond stream") << BmpFile(40, 10, 10, 24, 320, 0x7FFFFFF0) << false << 0 << 0;
+    QByteArray badOffset = BmpFile(40, 10, 10, 24, 320);
+    qToLittleEndian<uint32_t>(14, badOffset.data() + 10);
+    QTest::newRow("no header block") << badOffset << false << 0 << 0;
+    QTest::newRow("file header only") << BmpFile(40, 10, 10, 24, 320).left(14) << false << 0 << 0;
+    QTest::newRow("empty") << QByteArray() << false << 0 << 0;
+}
+
+void TestPrinting::readDibFromStream() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    // The BMP starts after some leading bytes: the stream's position counts.
+    QByteArray data = QByteArray("lead") + bytes;
+    QBuffer stream(&data);
+    stream.open(QIODevice::ReadOnly);
+    stream.seek(4);
+    void* info = reinterpret_cast<void*>(1);
+    void* bits = reinterpret_cast<void*>(1);
+    int w = -1;
+    int h = -1;
+    QCOMPARE(ReadDibFromStream(&stream, info, bits, w, h), ok);
+    QCOMPARE(w, width);
+    QCOMPARE(h, height);
+    QCOMPARE(info != nullptr, ok);
+    QCOMPARE(bits != nullptr, ok);
+    if (ok)
+        QCOMPARE(Get32Le(info), qFromLittleEndian<uint32_t>(bytes.constData() + 14));
+    DibFree(info);
+    DibFree(bits);
+}
+
+void TestPrinting::getBitmapDib_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("rgb32") << TestImage(37, 21);
+    QImage argb = TestImage(16, 9).convertToFormat(QImage::Format_ARGB32);
+    argb.setPixel(0, 0, qRgba(10, 20, 30, 40));
+    QTest::newRow("with alpha") << argb;
+    QImage indexed = TestImage(33, 5).convertToFormat(QImage::Format_Indexed8);
+    QTest::newRow("indexed") << indexed;
+    QTest::newRow("mono") << TestImage(40, 40).convertToFormat(QImage::Format_Mono);
+}
+
+void TestPrinting::getBitmapDib() {
+    QFETCH(QImage, image);
+    void* info = nullptr;
+    void* bits = nullptr;
+    int w = 0;
+    int h = 0;
+    QVERIFY(GetBitmapDib(image, info, bits, w, h));
+    QCOMPARE(w, image.width());
+    QCOMPARE(h, image.height());
+    const uint32_t headerSize = Get32Le(info);
+    QVERIFY(headerSize == 40 || headerSize == 12);
+    DibFree(info);
+    DibFree(bits);
+
+    QVERIFY(!GetBitmapDib(QImage(), info, bits, w, h));
+    QVERIFY(!info && !bits && w == 0 && h == 0);
+}
+
+void TestPrinting::dibAllocFree() {
+    void* block = DibAlloc(64);
+    QVERIFY(block);
+    const QByteArray zeros(64, '\0');
+    QCOMPARE(QByteArray(static_cast<const char*>(block), 64), zeros);
+    DibFree(block);
+    DibFree(nullptr);
+    QVERIFY(!DibAlloc(0));
+    QVERIFY(!DibAlloc(-5));
+    QVERIFY(!DibAlloc(std::numeric_limits<int64_t>::max()));
+}
+
+// ---------------------------------------------------------------------------
+
+Q_DECLARE_METATYPE(TPageMetrics)
+
+void TestPrinting::pageLayout_data() {
+    QTest::addColumn<TPageMetrics>("metrics");
+    QTest::addColumn<bool>("exchanged");
+    QTest::addColumn<TRect>("paper");
+    QTest::addColumn<TRect>("layout");
+    const TPageMetrics a4{100, 120, 4961, 7016, 4761, 6776, 600, 600};
+    // The inset at 600 pixels per inch is trunc(600 x 5 / 25.4) = 118.
+    QTest::newRow("same orientation") << a4 << false << TRect{0, 0, 4961, 7016}
+                                      << TRect{218, 238, 100 + 4761 - 118, 120 + 6776 - 118};
+    QTest::newRow("turned") << a4 << true << TRect{0, 0, 7016, 4961}
+                            << TRect{238, 218, 120 + 6776 - 118, 100 + 4761 - 118};
+    const TPageMetrics unequal{0, 0, 4961, 3508, 4961, 3508, 600, 300};
+    QTest::newRow("unequal") << unequal << false << TRect{0, 0, 4961, 3508} << TRect{118, 59, 4843, 3449};
+    QTest::newRow("unequal turned") << unequal << true << TRect{0, 0, 3508, 4961} << TRect{59, 118, 3449, 4843};
+}
+
+void TestPrinting::pageLayout() {
+    QFETCH(TPageMetrics, metrics);
+    QFETCH(bool, exchanged);
+    QFETCH(TRect, paper);
+    QFETCH(TRect, layout);
+    TPageLayout result;
+    GetPageLayout(metrics, exchanged, &result);
+    QCOMPARE(result.PaperRect, paper);
+    QCOMPARE(result.LayoutRect, layout);
+}
+
+void TestPrinting::pageMetricsFromLayout() {
+    // A4 with margins of 0.25 inch each way, read at 600 pixels per inch.
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                         QPageLayout::Millimeter);
+    TPageMetrics m;
+    QVERIFY(GetPageMetrics(a4, 600, 600, &m));
+    QCOMPARE(m.OffsetX, 150);
+    QCOMPARE(m.OffsetY, 150);
+    QVERIFY(qAbs(m.PhysicalWidth - 4961) <= 3);
+    QVERIFY(qAbs(m.PhysicalHeight - 7016) <= 3);
+    QCOMPARE(m.PrintableWidth, m.PhysicalWidth - 300);
+    QCOMPARE(m.PrintableHeight, m.PhysicalHeight - 300);
+    QCOMPARE(m.PixelsPerInchX, 600);
+
+    QPageLayout turned = a4;
+    turned.setOrientation(QPageLayout::Landscape);
+    TPageMetrics t;
+    QVERIFY(GetPageMetrics(turned, 600, 600, &t));
+    QCOMPARE(t.PhysicalWidth, m.PhysicalHeight);
+    QCOMPARE(t.PhysicalHeight, m.PhysicalWidth);
+
+    QVERIFY(!GetPageMetrics(a4, 600, 600, nullptr));
+    QVERIFY(!GetPageMetrics(a4, 0, 600, &m));
+    QVERIFY(!GetPageMetrics(static_cast<const QPrinter*>(nullptr), &m));
+}
+
+void TestPrinting::previewSheetSize_data() {
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<int>("paperW");
+    QTest::addColumn<int>("paperH");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("A4 portrait") << 620 << 4961 << 7016 << QSize(424, 600);
+    QTest::newRow("A4 landscape") << 620 << 7016 << 4961 << QSize(849, 600);
+    QTest::newRow("tiny client") << 10 << 4961 << 7016 << QSize(1, 1);
+}
+
+void TestPrinting::previewSheetSize() {
+    QFETCH(int, clientHeight);
+    QFETCH(int, paperW);
+    QFETCH(int, paperH);
+    QFETCH(QSize, expected);
+    QCOMPARE(TPrintFrm::PreviewSheetSize(clientHeight, 96, paperW, paperH, 600, 600), expected);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(600);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+struct TPaintCounter : QObject {
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+} // namespace
+
+void TestPrinting::previewWindow() {
+    TFixture f(300, 300, kHeartLung);
+    QTemporaryDir dir;
+    auto printer = PdfPrinter(dir.filePath("x.pdf"));
+    TPrintFrm frm(nullptr, f.Question, printer.get());
+    frm.setWindowState(Qt::WindowNoState);
+    frm.resize(1000, 620 + frm.SpTBXToolbar1->sizeHint().height());
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+
+    // Initial choices: portrait, Default, no label text, lines.
+    QVERIFY(frm.PortraitBtn->isChecked());
+    QVERIFY(frm.DefaultRB->isChecked());
+    QVERIFY(!frm.TextChk->isChecked());
+    QVERIFY(frm.LinesChk->isChecked());
+    QCOMPARE(frm.Layout(), wlDefault);
+
+    // The sheet is as high as the scroll box's client area less 20 pixels.
+    const int client = frm.Scrollbox->viewport()->height();
+    TPageLayout page;
+    QVERIFY(GetPageLayout(printer.get(), QPageLayout::Portrait, &page));
+    const QSize portrait = TPrintFrm::PreviewSheetSize(client, frm.logicalDpiY(), page.PaperRect.Width(),
+                                                       page.PaperRect.Height(), 600, 600);
+    QCOMPARE(frm.PagePanel->size(), portrait);
+    QCOMPARE(frm.PagePanel->height(), client - 20);
+    QCOMPARE(frm.PB->size(), frm.PagePanel->size());
+
+    TPaintCounter counter;
+    frm.PB->installEventFilter(&counter);
+
+    // Landscape: wider than high; the printer itself stays portrait.
+    frm.LandscapeBtn->trigger();
+    QCOMPARE(frm.Orientation(), QPageLayout::Landscape);
+    QVERIFY(frm.PagePanel->width() > frm.PagePanel->height());
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+
+    // Back to portrait; clicking it again changes nothing and paints nothing.
+    frm.PortraitBtn->trigger();
+    QCOMPARE(frm.PagePanel->height(), frm.Scrollbox->viewport()->height() - 20);
+    QVERIFY(frm.PagePanel->width() < frm.PagePanel->height());
+    QTest::qWait(50);
+    const QSize before = frm.PagePanel->size();
+    counter.Count = 0;
+    frm.PortraitBtn->trigger();
+    QTest::qWait(50);
+    QCOMPARE(frm.PagePanel->size(), before);
+    QCOMPARE(counter.Count, 0);
+
+    // The options repaint at once.
+    QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+    QVERIFY(frm.PrintText());
+    QTRY_VERIFY(counter.Count > 0);
+    QTest::mouseClick(frm.FitToPageRB, Qt::LeftButton);
+    QCOMPARE(frm.Layout(), wlFitToPage);
+    QTest::mouseClick(frm.CenterRB, Qt::LeftButton);
+    QCOMPARE(frm.Layout(), wlCentre);
+
+    frm.CloseBtn->trigger();
+    QCOMPARE(frm.result(), int(QDialog::Rejected));
+}
+
+// The preview shows the white sheet, the blue dotted layout lines and the
+// worksheet: the word list goes when label text is turned on.
+void TestPrinting::previewPaintsSheet() {
+    TFixture f(300, 300, kHeartLung);
+    f.Question.FillColour = RGBToColor(0, 200, 0);
+    QTemporaryDir dir;
+    auto printer = PdfPrinter(dir.filePath("x.pdf"));
+    TPrintFrm frm(nullptr, f.Question, printer.get());
+    frm.setWindowState(Qt::WindowNoState);
+    frm.resize(1000, 900);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    const QImage student = frm.PB->grab().toImage();
+
+    TPageLayout page;
+    GetPageLayout(printer.get(), QPageLayout::Portrait, &page);
+    const double scale = double(frm.PB->width()) / page.PaperRect.Width();
+    // Blue dots somewhere on the left layout line, below the worksheet.
+    const int x = int(page.LayoutRect.Left * scale);
+    int blue = 0;
+    for (int y = student.height() - 60; y < student.height() - 10; ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (student.pixelColor(x + dx, y).blue() > 200 && student.pixelColor(x + dx, y).red() < 100)
+                ++blue;
+    QVERIFY2(blue > 5, qPrintable(QString::number(blue)));
+    // The green boxes are drawn.
+    int green = 0;
+    for (int y = 0; y < student.height(); ++y)
+        for (int xx = 0; xx < student.width(); ++xx)
+            if (student.pixelColor(xx, y) == QColor(0, 200, 0))
+                ++green;
+    QVERIFY(green > 20);
+
+    frm.TextChk->click();
+    QTest::qWait(20);
+    const QImage answers = frm.PB->grab().toImage();
+    QVERIFY(answers != student);
+}
+
+// Printing a landscape sheet to a PDF file: the page is landscape, the
+// printer's orientation is put back, the words are in the file.
+void TestPrinting::printSheetToPdf() {
+    TFixture f(300, 300, kHeartLung);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("sheet.pdf");
+    auto printer = PdfPrinter(file);
+    TPrintFrm frm(nullptr, f.Question, printer.get());
+    frm.LandscapeBtn->trigger();
+    QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    QVERIFY(!printer->fullPage());
+    QVERIFY(QFileInfo(file).size() > 0);
+    if (!HavePoppler())
+        QSKIP("poppler's tools are not installed");
+    const QString info = RunTool("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+842 x 595")), qPrintable(info));
+    const QString text = RunTool("pdftotext", {file, "-"});
+    QVERIFY2(text.contains("Label the diagram using the following words:"), qPrintable(text));
+    QVERIFY(text.contains("heart; lung;"));
+}
+
+void TestPrinting::printErrorRestoresOrientation() {
+    TFixture f(300, 300, kHeartLung);
+    auto printer = PdfPrinter(QStringLiteral("/nonexistent-folder/x/sheet.pdf"));
+    TPrintFrm frm(nullptr, f.Question, printer.get());
+    frm.LandscapeBtn->trigger();
+    const QString error = frm.PrintSheet(QPageLayout::Portrait);
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains("/nonexistent-folder/x/sheet.pdf"), qPrintable(error));
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    QVERIFY(printer->printerState() != QPrinter::Active);
+}
+
+// DrawWorksheet straight onto a PDF page: text and picture are in the file.
+void TestPrinting::pdfWorksheet() {
+    if (!HavePoppler())
+        QSKIP("poppler's tools are not installed");
+    TFixture f(300, 300, kHeartLung, true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("direct.pdf");
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        DrawWorksheet(f.Question, painter, {600, 600}, kA4Layout, true, wlCentre, true, true);
+    }
+    const QString text = RunTool("pdftotext", {file, "-"});
+    QVERIFY2(text.contains("heart") && text.contains("lung"), qPrintable(text));
+    QVERIFY(!text.contains("Label the diagram"));
+    const QString images = RunTool("pdfimages", {"-list", file});
+    QVERIFY2(images.contains(QRegularExpression("\\n\\s+1\\s+\\d+\\s+image\\s+300\\s+300")), qPrintable(images));
+}
+
+// pqtool worksheet: one page per good question, bad files reported and
+// skipped with a failing status, nothing written when nothing is good.
+void TestPrinting::toolWorksheets() {
+#ifndef PQTOOL_PATH
+    QSKIP("pqtool is not built");
+#else
+    if (!HavePoppler())
+        QSKIP("poppler's tools are not installed");
+    QTemporaryDir dir;
+    TFixture a(300, 300, kHeartLung, true);
+    TFixture b(200, 100, {{QStringLiteral("kidney"), {10, 10, 80, 30}, {100, 100}}});
+    const QString fa = dir.filePath("a.pq");
+    const QString fb = dir.filePath("b.pq");
+    const QString bad = dir.filePath("bad.pq");
+    a.Question.SaveToFile(fa);
+    b.Question.SaveToFile(fb);
+    QFile junk(bad);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("this is no question");
+    junk.close();
+
+    const QString out = dir.filePath("week.pdf");
+    int status = -1;
+    QString log = RunTool(PQTOOL_PATH, {"worksheet", fa, bad, fb, "-o", out, "--landscape", "--paper", "letter"},
+                          &status);
+    QCOMPARE(status, 1);
+    QVERIFY2(log.contains("bad.pq") && log.contains("skipped"), qPrintable(log));
+    const QString info = RunTool("pdfinfo", {out});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+792 x 612")), qPrintable(info));
+    const QString text = RunTool("pdftotext", {out, "-"});
+    QVERIFY(text.contains("heart; lung;"));
+    QVERIFY(text.contains("kidney;"));
+    QVERIFY(RunTool("pdfimages", {"-list", out}).count(" image ") >= 2);
+
+    // Answers only, fitted to the page: words without the heading.
+    const QString answers = dir.filePath("answers.pdf");
+    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fb, "-o", answers, "--answers", "--layout", "fit"}, &status),
+              status),
+             0);
+    const QString answerText = RunTool("pdftotext", {answers, "-"});
+    QVERIFY(answerText.contains("kidney") && !answerText.contains("Label the diagram"));
+
+    // Nothing good: no file at all; an earlier file of that name survives.
+    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", bad, "-o", answers}, &status), status), 1);
+    QVERIFY(RunTool("pdftotext", {answers, "-"}).contains("kidney"));
+
+    // Wrong usage.
+    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa}, &status), status), 2);
+    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--layout", "diagonal"}, &status), status), 2);
+    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--dpi", "9"}, &status), status), 2);
+    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--paper", "napkin"}, &status), status), 2);
+#endif
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
