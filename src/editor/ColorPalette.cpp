@@ -1,0 +1,86 @@
+#include "ColorPalette.h"
+
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QList<TColor>& TColorPalette::Swatches() {
+    static const QList<TColor> colours = {
+        RGBToColor(0, 0, 0),       RGBToColor(153, 51, 0),   RGBToColor(51, 51, 0),
+        RGBToColor(0, 51, 0),      RGBToColor(0, 51, 102),   RGBToColor(0, 0, 128),
+        RGBToColor(51, 51, 153),   RGBToColor(51, 51, 51),   RGBToColor(128, 0, 0),
+        RGBToColor(255, 102, 0),   RGBToColor(128, 128, 0),  RGBToColor(0, 128, 0),
+        RGBToColor(0, 128, 128),   RGBToColor(0, 0, 255),    RGBToColor(102, 102, 153),
+        RGBToColor(128, 128, 128), RGBToColor(255, 0, 0),    RGBToColor(255, 153, 0),
+        RGBToColor(153, 204, 0),   RGBToColor(51, 153, 102), RGBToColor(51, 204, 204),
+        RGBToColor(51, 102, 255),  RGBToColor(128, 0, 128),  RGBToColor(153, 153, 153),
+        RGBToColor(255, 0, 255),   RGBToColor(255, 204, 0),  RGBToColor(255, 255, 0),
+        RGBToColor(0, 255, 0),     RGBToColor(0, 255, 255),  RGBToColor(0, 204, 255),
+        RGBToColor(153, 51, 102),  RGBToColor(192, 192, 192), RGBToColor(255, 153, 204),
+        RGBToColor(255, 204, 153), RGBToColor(255, 255, 153), RGBToColor(204, 255, 204),
+        RGBToColor(204, 255, 255), RGBToColor(153, 204, 255), RGBToColor(204, 153, 255),
+        RGBToColor(255, 255, 255),
+    };
+    return colours;
+}
+
+TColorPalette::TColorPalette(TColor initial, QWidget* parent) : QWidget(parent), Color_(initial) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    const QList<TColor>& colours = Swatches();
+    for (int i = 0; i < colours.size(); ++i) {
+        const TColor c = colours[i];
+        auto* b = new QToolButton(this);
+        b->setFixedSize(18, 18);
+        b->setAutoRaise(false);
+        b->setAccessibleName(ColorToQColor(c).name());
+        b->setToolTip(ColorToQColor(c).name());
+        b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }"
+                                        "QToolButton:hover { border: 2px solid #000080; }")
+                             .arg(ColorToQColor(c).name()));
+        connect(b, &QToolButton::clicked, this, [this, c] {
+            SetColor(c, true);
+            emit Chosen();
+        });
+        grid->addWidget(b, i / 8, i % 8);
+    }
+    outer->addLayout(grid);
+    auto* more = new QPushButton(QStringLiteral("More colours.."), this);
+    connect(more, &QPushButton::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(ColorToQColor(Color_), this);
+        emit Chosen();
+        if (c.isValid())
+            SetColor(QColorToColor(c), true);
+    });
+    outer->addWidget(more);
+}
+
+void TColorPalette::SetColor(TColor color, bool notify) {
+    Color_ = color;
+    if (notify)
+        emit Change();
+}
+
+QIcon TColorPalette::ButtonIcon(const QString& motif, TColor color) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        QSvgRenderer svg(motif);
+        svg.render(&p, QRectF(0, 0, size, size * 0.78));
+        const int bar = std::max(3, size / 6);
+        p.fillRect(QRect(1, size - bar, size - 2, bar), ColorToQColor(color));
+        p.setPen(QColor(96, 96, 96));
+        p.drawRect(QRect(1, size - bar, size - 3, bar - 1));
+        icon.addPixmap(pm);
+    }
+    return icon;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The text dialog of a label and of the instructions. One instance lives as
+// long as the program and is reused for every edit.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class THotSpotFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit THotSpotFrm(QWidget* owner = nullptr);
+
+    bool InstructionsMode = false;
+    QPlainTextEdit* LabelMemo = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+
+    // Label mode: Enter accepts. Instructions mode: Enter starts a new line.
+    void SetInstructionsMode(bool value);
+    // The text with its lines joined by CR LF, and setting it from such a text.
+    QString Text() const;
+    void SetText(const QString& text);
+
+public slots:
+    void LabelMemoChange();
+    void OKBtnClick();
+    void SpeedButton2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // False (after telling the user) when the text holds characters a question
+    // file cannot store.
+    bool TextStorable();
+};
+
+// The program's one text dialog, created on first use.
+THotSpotFrm* HotSpotFrm();

@@ -1,0 +1,34 @@
+#pragma once
+// The margins dialog: four scroll bars for the margins around the picture,
+// each limited to half the canvas as it stands when the dialog opens. Apply
+// gives the question the four margins.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class TPicQuestionEX;
+
+class TBorderFrm : public QDialog {
+    Q_OBJECT
+public:
+    TBorderFrm(QWidget* owner, TPicQuestionEX& question);
+
+    TPicQuestionEX& Question;
+    QScrollBar* LeftHsb = nullptr;
+    QScrollBar* TopHsb = nullptr;
+    QScrollBar* RightHsb = nullptr;
+    QScrollBar* BottomHsb = nullptr;
+    QLineEdit* LeftST = nullptr;
+    QLineEdit* TopST = nullptr;
+    QLineEdit* RightST = nullptr;
+    QLineEdit* BottomST = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+public slots:
+    void LeftHsbChange(QScrollBar* sender);
+    void OKBtnClick();
+    void CancelBtnClick();
+};
