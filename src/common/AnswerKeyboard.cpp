@@ -124,6 +124,11 @@ TAnswerKeyboard::TAnswerKeyboard(TPaintPanel* panel, QuestionGetter question)
         factoryInstalled = true;
     }
     panel->setProperty(kKeyboardProperty, QVariant::fromValue<QObject*>(this));
+    // An interface made for the panel before it had boxes (setting its name
+    // makes one) is dropped, so that the next query finds the boxes.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(panel);
+        made && !dynamic_cast<TPanelAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     panel->setFocusPolicy(Qt::StrongFocus);
     panel->installEventFilter(this);
 }

@@ -1,0 +1,634 @@
+// LabelPlay's main window, driven as a student drives it: command line, layout,
+// the word list, answering by mouse and keyboard, Reset, settings.
+
+#include "uViewer.h"
+
+#include "common/AnswerKeyboard.h"
+#include "common/RecentFiles.h"
+#include "common/WordMenu.h"
+#include "platform/Registry.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+using Steps = QList<QPair<QString, int>>; // where to press, the word tag chosen
+
+struct LabelSpec {
+    QString Text;
+    TRect Box;
+    TPoint Target;
+};
+
+// The labels of the main fixture, on a 400 x 300 picture with margins of 50
+// (a 500 x 400 canvas): an empty text, a duplicated word, and "valve"
+// overlapping "heart" at (120..140, 80..90).
+const std::vector<LabelSpec> kLabels = {
+    {QStringLiteral("heart"), {60, 60, 140, 90}, {200, 150}},
+    {QString(), {300, 60, 380, 90}, {250, 150}},
+    {QStringLiteral("lung"), {60, 300, 140, 330}, {150, 200}},
+    {QStringLiteral("heart"), {300, 300, 380, 330}, {300, 200}},
+    {QStringLiteral("valve"), {120, 80, 200, 110}, {220, 170}},
+};
+
+void WriteQuestion(const QString& path, const std::vector<LabelSpec>& labels, int labelPoints = 12) {
+    TImageCanvas canvas;
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Size = labelPoints;
+    TPicQuestionEX q;
+    q.Canvas = &canvas;
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(200, 50, 50));
+    q.Picture.Graphic = TBitmap::FromImage(picture);
+    q.UpdateCanvasSize();
+    for (const LabelSpec& l : labels)
+        q.AppendLabel(l.Box, l.Text, l.Target);
+    q.SaveToFile(path);
+}
+
+// Acts on the next pop-up list (or modal box) shown within a few seconds, from
+// inside its own event loop; remembers whether one was shown.
+class TWhenShown : public QObject {
+public:
+    enum Kind { Popup, Modal };
+    TWhenShown(Kind kind, std::function<void(QWidget*)> act) : Kind_(kind), Act_(std::move(act)) {
+        Timer_.setInterval(10);
+        connect(&Timer_, &QTimer::timeout, this, &TWhenShown::Poll);
+        Deadline_ = QDeadlineTimer(5000);
+        Timer_.start();
+    }
+    bool Seen = false;
+    QString Text; // a message box's text
+
+private:
+    void Poll() {
+        QWidget* w = Kind_ == Popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            Timer_.stop();
+            Seen = true;
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                Text = box->text();
+            Act_(w);
+        } else if (Deadline_.hasExpired()) {
+            Timer_.stop();
+        }
+    }
+    Kind Kind_;
+    std::function<void(QWidget*)> Act_;
+    QTimer Timer_;
+    QDeadlineTimer Deadline_;
+};
+
+// Chooses the entry of a tag (-1: Escape) in the word list.
+std::function<void(QWidget*)> Choose(int tag) {
+    return [tag](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (tag >= 0 && menu) {
+            for (QAction* a : menu->actions())
+                if (scn::WordTag(a) == tag) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+        }
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+}
+
+std::function<void(QWidget*)> Press(QMessageBox::StandardButton button) {
+    return [button](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            box->button(button)->click();
+        else
+            w->close();
+    };
+}
+
+QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+const TRect& DisplayBox(const TPQViewFrm& w, int i) { return w.Question->Labels[size_t(i)].Spot->DisplayBox; }
+
+QList<int> AnsweredLabels(const TPQViewFrm& w) {
+    QList<int> result;
+    for (int i = 0; i < w.Question->LabelCount(); ++i)
+        if (w.Question->GetAnswered(i))
+            result << i;
+    return result;
+}
+
+// Presses a panel point and answers the list that opens; whether it opened.
+bool PressAndChoose(TPQViewFrm& w, QPoint at, int tag, Qt::MouseButton button = Qt::LeftButton) {
+    TWhenShown answer(TWhenShown::Popup, Choose(tag));
+    QTest::mouseClick(w.Pic, button, {}, at);
+    QCoreApplication::processEvents();
+    return answer.Seen;
+}
+
+// Pixels other than the white fill (the word) inside a box of the panel's image.
+int WordPixels(const QImage& image, const TRect& box) {
+    int n = 0;
+    for (int y = box.Top + 2; y < box.Bottom - 2; ++y)
+        for (int x = box.Left + 2; x < box.Right - 2; ++x)
+            if (image.rect().contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+                ++n;
+    return n;
+}
+
+} // namespace
+
+class TestViewer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Dir;
+    QString Main;      // the main fixture
+    QString StoreFile; // the settings store of these tests
+
+    // A shown window with the main fixture open.
+    std::unique_ptr<TPQViewFrm> OpenMain() {
+        auto w = std::make_unique<TPQViewFrm>(QStringList{Main});
+        w->resize(700, 560);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return nullptr;
+        QCoreApplication::processEvents();
+        w->Pic->repaint();
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Dir.isValid());
+        StoreFile = Dir.filePath(QStringLiteral("registry.ini"));
+        TRegistry::SetStoreFile(StoreFile);
+        Main = Dir.filePath(QStringLiteral("main.pq"));
+        WriteQuestion(Main, kLabels);
+    }
+
+    void init() { QFile::remove(StoreFile); }
+
+    void startsWithFileArgument() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QCOMPARE(w->Question->AnswerView, uint8_t(1));
+        QCOMPARE(w->Question->LabelCount(), 5);
+        QCOMPARE(w->RecentFiles().value(0), Main);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\""));
+        QCOMPARE(w->ProgressBar->value(), 0);
+        QCOMPARE(w->ProgressBar->maximum(), 5);
+        QVERIFY(!w->ResetBtn->isEnabled());
+        QVERIFY(!w->ProgressBar->isTextVisible());
+        QCOMPARE(w->ProgressBar->size(), QSize(339, 17));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("one argument") << QStringList{QStringLiteral("%dir%/a b/my q.pq")} << true;
+        QTest::newRow("blanks split by the shell")
+            << QStringList{QStringLiteral("%dir%/a"), QStringLiteral("b/my"), QStringLiteral("q.pq")} << true;
+        QTest::newRow("missing file") << QStringList{QStringLiteral("%dir%/nowhere.pq")} << false;
+        QTest::newRow("a folder") << QStringList{QStringLiteral("%dir%/a b")} << false;
+        QTest::newRow("no arguments") << QStringList{} << false;
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, opened);
+        QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("a b")));
+        const QString file = Dir.filePath(QStringLiteral("a b/my q.pq"));
+        WriteQuestion(file, kLabels);
+        for (QString& a : args)
+            a.replace(QLatin1String("%dir%"), Dir.path());
+        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TPQViewFrm w(args);
+        QVERIFY2(!box.Seen, "a file that is not there says nothing");
+        QCOMPARE(w.Question->AnswerView, uint8_t(opened ? 1 : 0));
+        QCOMPARE(w.Question->LabelCount(), opened ? 5 : 0);
+        QCOMPARE(w.RecentFiles().contains(file), opened);
+    }
+
+    void badFileOnCommandLineSaysWhyAndStartsAnyway() {
+        const QString bad = Dir.filePath(QStringLiteral("bad.pq"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64, 'x'));
+        f.close();
+        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TPQViewFrm w({bad});
+        QVERIFY(box.Seen);
+        QCOMPARE(box.Text, QStringLiteral("Not a valid picture question file"));
+        QCOMPARE(w.Question->AnswerView, uint8_t(0));
+        QVERIFY(w.RecentFiles().isEmpty());
+        QVERIFY(!w.OpenDir.isEmpty()); // settings were read after the error
+    }
+
+    void layout_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<bool>("fullWidth");
+        QTest::newRow("narrow") << QSize(360, 700) << true;
+        QTest::newRow("wide") << QSize(1000, 420) << false;
+    }
+    void layout() {
+        QFETCH(QSize, windowSize);
+        QFETCH(bool, fullWidth);
+        auto w = OpenMain();
+        QVERIFY(w);
+        w->resize(windowSize);
+        QCoreApplication::processEvents();
+        const int cw = w->Client->width();
+        const int ch = w->Client->height();
+        // The client band lies between the toolbar dock and the status bar.
+        QVERIFY(w->Client->geometry().bottom() < w->statusBar()->geometry().top());
+        const QRect pic = w->Pic->geometry();
+        if (fullWidth) {
+            QCOMPARE(pic.width(), cw);
+            QCOMPARE(pic.height(), qRound(cw / 1.25)); // 500 x 400 canvas
+            QCOMPARE(pic.left(), 0);
+            QCOMPARE(pic.top(), (ch - pic.height()) / 2);
+        } else {
+            QCOMPARE(pic.height(), ch);
+            QCOMPARE(pic.width(), qRound(ch * 1.25));
+            QCOMPARE(pic.top(), 0);
+            QCOMPARE(pic.left(), (cw - pic.width()) / 2);
+        }
+    }
+
+    void wordList() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QStringList words;
+        QList<int> tags;
+        for (QAction* a : w->WordsPUM->actions()) {
+            words << a->text();
+            tags << scn::WordTag(a);
+        }
+        // The empty text has no entry; "heart" is there twice; label order.
+        QCOMPARE(words, (QStringList{"heart", "lung", "heart", "valve"}));
+        QCOMPARE(tags, (QList<int>{0, 2, 3, 4}));
+        // 12-point label font against the window's 8 points: shown at 12.
+        QCOMPARE(w->font().pointSize(), 8);
+        const QFont f = w->WordsPUM->actions().first()->font();
+        QCOMPARE(f.pointSize(), 12);
+        QCOMPARE(f.families().value(0), QStringLiteral("Arial"));
+        QCOMPARE(scn::WordTag(w->OpenFile), -1);
+    }
+
+    void wordSizes_data() {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("points");
+        QTest::newRow("12 on 8") << 12 << 8 << 144 << 12;  // 143.75
+        QTest::newRow("10 on 8") << 10 << 8 << 119 << 10;  // 118.75
+        QTest::newRow("12 on 9") << 12 << 9 << 128 << 12;  // 127.78; (9 x 128 + 50) / 100
+        QTest::newRow("8 on 8") << 8 << 8 << 94 << 8;      // 93.75
+        QTest::newRow("half to even") << 9 << 10 << 85 << 9; // 85.0 exactly
+    }
+    void wordSizes() {
+        QFETCH(int, label);
+        QFETCH(int, window);
+        QFETCH(int, percent);
+        QFETCH(int, points);
+        QCOMPARE(scn::WordSizePercent(label, window), percent);
+        QCOMPARE(scn::WordPointSize(window, percent), points);
+    }
+
+    void answering_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QList<int>>("answered");
+        QTest::newRow("right word") << Steps{{"0", 0}} << QList<int>{0};
+        QTest::newRow("wrong word") << Steps{{"0", 2}} << QList<int>{};
+        QTest::newRow("same word of another box") << Steps{{"0", 3}} << QList<int>{};
+        QTest::newRow("same box twice") << Steps{{"0", 0}, {"0", 0}} << QList<int>{0};
+        QTest::newRow("filled box, other word") << Steps{{"0", 0}, {"0", 4}} << QList<int>{0};
+        QTest::newRow("dismissed") << Steps{{"2", -1}} << QList<int>{};
+        QTest::newRow("right click") << Steps{{"right 2", 2}} << QList<int>{2};
+        QTest::newRow("overlap is the first box's") << Steps{{"overlap", 4}, {"overlap", 0}} << QList<int>{0};
+        QTest::newRow("two boxes") << Steps{{"3", 3}, {"2", 2}} << QList<int>{2, 3};
+    }
+    void answering() {
+        QFETCH(Steps, steps);
+        QFETCH(QList<int>, answered);
+        auto w = OpenMain();
+        QVERIFY(w);
+        for (const auto& [where, tag] : steps) {
+            QPoint at;
+            Qt::MouseButton button = Qt::LeftButton;
+            if (where == QLatin1String("overlap")) {
+                const QRect both = DisplayBox(*w, 0).ToQRect().intersected(DisplayBox(*w, 4).ToQRect());
+                QVERIFY(!both.isEmpty());
+                at = both.center();
+            } else if (where.startsWith(QLatin1String("right "))) {
+                button = Qt::RightButton;
+                at = Centre(DisplayBox(*w, where.mid(6).toInt()));
+            } else {
+                at = Centre(DisplayBox(*w, where.toInt()));
+            }
+            QVERIFY2(PressAndChoose(*w, at, tag, button), "the word list opens over a box");
+        }
+        QCOMPARE(AnsweredLabels(*w), answered);
+        QCOMPARE(w->ProgressBar->value(), int(answered.size()));
+        QCOMPARE(w->ResetBtn->isEnabled(), !answered.isEmpty());
+        // An answered box shows its word; an empty one shows none.
+        w->Pic->repaint();
+        for (int i : {2, 3}) // boxes no other box crosses
+            QCOMPARE(WordPixels(w->Pic->KeptImage(), DisplayBox(*w, i)) > 0, answered.contains(i));
+    }
+
+    void pressOutsideEveryBoxOpensNothing() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QVERIFY(!PressAndChoose(*w, QPoint(2, 2), 0));
+        QCOMPARE(w->Question->AnsweredCount(), 0);
+        // The hand shows over a box only.
+        QTest::mouseMove(w->Pic, Centre(DisplayBox(*w, 2)));
+        QCOMPARE(w->Pic->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(w->Pic, QPoint(2, 2));
+        QCOMPARE(w->Pic->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void wordsAlreadyPlacedAreTicked() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
+        QList<bool> ticks;
+        TWhenShown look(TWhenShown::Popup, [&ticks](QWidget* m) {
+            for (QAction* a : static_cast<QMenu*>(m)->actions())
+                ticks << a->isChecked();
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        QTest::mouseClick(w->Pic, Qt::LeftButton, {}, Centre(DisplayBox(*w, 0)));
+        QCOMPARE(ticks, (QList<bool>{false, true, false, false}));
+    }
+
+    void resetEmptiesEveryBox() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 0)), 0));
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
+        QCOMPARE(w->ProgressBar->value(), 2);
+        QVERIFY(w->ResetBtn->isEnabled());
+        w->ResetBtn->trigger();
+        QCOMPARE(w->Question->AnsweredCount(), 0);
+        QCOMPARE(w->ProgressBar->value(), 0);
+        QVERIFY(!w->ResetBtn->isEnabled());
+        QCOMPARE(w->WordsPUM->actions().size(), 4); // the list stays
+        w->Pic->repaint();
+        QCOMPARE(WordPixels(w->Pic->KeptImage(), DisplayBox(*w, 2)), 0);
+    }
+
+    void answersSurviveResizing() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
+        const TRect before = DisplayBox(*w, 2);
+        w->resize(1000, 800);
+        QCoreApplication::processEvents();
+        w->Pic->repaint();
+        const TRect after = DisplayBox(*w, 2);
+        QVERIFY(after.Width() > before.Width());
+        QVERIFY(w->Question->GetAnswered(2));
+        QVERIFY(WordPixels(w->Pic->KeptImage(), after) > 0);
+        QCOMPARE(w->ProgressBar->value(), 1);
+        // The bigger boxes answer as well.
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 3)), 3));
+        QCOMPARE(w->ProgressBar->value(), 2);
+    }
+
+    void keyboardAnswering() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        w->Pic->setFocus();
+        QCoreApplication::processEvents();
+        w->Pic->repaint();
+        const QImage plain = w->Pic->KeptImage().copy();
+        QVERIFY(!w->Keyboard->MarkShown());
+
+        QTest::keyClick(w->Pic, Qt::Key_Tab);
+        QCOMPARE(w->Keyboard->FocusIndex(), 0);
+        QVERIFY(w->Keyboard->MarkShown());
+        w->Pic->repaint();
+        QVERIFY(w->Pic->KeptImage() != plain); // the mark shows
+        QTest::keyClick(w->Pic, Qt::Key_Tab);
+        QTest::keyClick(w->Pic, Qt::Key_Right);
+        QCOMPARE(w->Keyboard->FocusIndex(), 2);
+        QTest::keyClick(w->Pic, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(w->Keyboard->FocusIndex(), 1);
+        QTest::keyClick(w->Pic, Qt::Key_Up);
+        QTest::keyClick(w->Pic, Qt::Key_Up); // wraps to the last box
+        QCOMPARE(w->Keyboard->FocusIndex(), 4);
+        QTest::keyClick(w->Pic, Qt::Key_Home);
+        QCOMPARE(w->Keyboard->FocusIndex(), 0);
+
+        // Enter opens the list; Down, Down, Enter picks the third word
+        // ("heart" of box 3): wrong for box 0, nothing changes.
+        {
+            TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+                QTest::keyClick(m, Qt::Key_Down);
+                QTest::keyClick(m, Qt::Key_Down);
+                QTest::keyClick(m, Qt::Key_Down);
+                QTest::keyClick(m, Qt::Key_Return);
+            });
+            QTest::keyClick(w->Pic, Qt::Key_Return);
+            QVERIFY(pick.Seen);
+        }
+        QCOMPARE(w->Question->AnsweredCount(), 0);
+        // Space opens it too; Escape closes it with nothing changed.
+        {
+            TWhenShown close(TWhenShown::Popup, Choose(-1));
+            QTest::keyClick(w->Pic, Qt::Key_Space);
+            QVERIFY(close.Seen);
+        }
+        QCOMPARE(w->Question->AnsweredCount(), 0);
+        // Down, Enter: "heart" of box 0.
+        {
+            TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+                QTest::keyClick(m, Qt::Key_Down);
+                QTest::keyClick(m, Qt::Key_Return);
+            });
+            QTest::keyClick(w->Pic, Qt::Key_Enter);
+            QVERIFY(pick.Seen);
+        }
+        QCOMPARE(AnsweredLabels(*w), QList<int>{0});
+        QCOMPARE(w->ProgressBar->value(), 1);
+
+        // Box 4 overlaps box 0; the keyboard answers the box it marks, whatever
+        // the hit test would say at a point of the overlap.
+        QTest::keyClick(w->Pic, Qt::Key_End);
+        QCOMPARE(w->Keyboard->FocusIndex(), 4);
+        {
+            TWhenShown pick(TWhenShown::Popup, Choose(4));
+            QTest::keyClick(w->Pic, Qt::Key_Return);
+            QVERIFY(pick.Seen);
+        }
+        QCOMPARE(AnsweredLabels(*w), (QList<int>{0, 4}));
+
+        // A mouse press hides the mark again.
+        QVERIFY(!PressAndChoose(*w, QPoint(2, 2), -1));
+        QVERIFY(!w->Keyboard->MarkShown());
+    }
+
+    void focusMarkNeverShowsForTheMouse() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        w->Pic->repaint();
+        const QImage before = w->Pic->KeptImage().copy();
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), -1));
+        w->Pic->repaint();
+        QVERIFY(!w->Keyboard->MarkShown());
+        QCOMPARE(w->Pic->KeptImage(), before);
+    }
+
+    void accessibleNames() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QCOMPARE(w->Pic->accessibleName(), QStringLiteral("Question"));
+        QCOMPARE(w->ProgressBar->accessibleName(), QStringLiteral("Progress"));
+        QCOMPARE(w->Keyboard->BoxName(2), QStringLiteral("Box 3 of 5, empty"));
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
+        QCOMPARE(w->Keyboard->BoxName(2), QStringLiteral("Box 3 of 5: lung"));
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->Pic);
+        QVERIFY(panel);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Question"));
+        QCOMPARE(panel->childCount(), 5);
+        QAccessibleInterface* box = panel->child(2);
+        QVERIFY(box);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Box 3 of 5: lung"));
+        QCOMPARE(box->parent(), panel);
+        QCOMPARE(panel->indexOfChild(box), 2);
+        const QRect r = box->rect();
+        QCOMPARE(panel->childAt(r.center().x(), r.center().y()), box);
+        for (QAction* a : {w->FileOpen2, w->ResetBtn})
+            QVERIFY(!a->text().isEmpty());
+    }
+
+    void failedOpenKeepsEverything() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 0)), 0));
+        // A file that breaks off in its labels.
+        QFile good(Main);
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray bytes = good.readAll();
+        const QString broken = Dir.filePath(QStringLiteral("broken.pq"));
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 40 + 80));
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(Exception, w->OpenQuestionFile(broken));
+        QCOMPARE(w->Question->LabelCount(), 5);
+        QCOMPARE(AnsweredLabels(*w), QList<int>{0});
+        QCOMPARE(w->ProgressBar->value(), 1);
+        QCOMPARE(w->WordsPUM->actions().size(), 4);
+        QCOMPARE(w->RecentFiles(), QStringList{Main});
+        QCOMPARE(w->Pic->Canvas()->Font.Size, 12);
+    }
+
+    void questionWithoutLabels() {
+        const QString file = Dir.filePath(QStringLiteral("empty.pq"));
+        WriteQuestion(file, {});
+        TPQViewFrm w({file});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.WordsPUM->isEmpty());
+        QCOMPARE(w.ProgressBar->value(), w.ProgressBar->minimum());
+        QVERIFY(w.ProgressBar->maximum() > w.ProgressBar->minimum()); // no busy bar
+        QVERIFY(!PressAndChoose(w, w.Pic->rect().center(), -1));
+        w.ResetBtn->trigger();
+        QVERIFY(!w.ResetBtn->isEnabled());
+    }
+
+    void exitAsks() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        {
+            TWhenShown no(TWhenShown::Modal, Press(QMessageBox::No));
+            QVERIFY(!w->close());
+            QCOMPARE(no.Text, QStringLiteral("Exit program?"));
+        }
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Question->LabelCount(), 5);
+        TWhenShown yes(TWhenShown::Modal, Press(QMessageBox::Yes));
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+    }
+
+    void settingsAreReadAndWritten() {
+        const QString key = QString::fromLatin1(kViewerKey);
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(key, true));
+            reg.WriteString(QStringLiteral("OpenDir"), Dir.path());
+            QVERIFY(reg.OpenKey(QStringLiteral("\\") + key + QStringLiteral("\\MRU"), true));
+            reg.WriteString(QStringLiteral("1"), QStringLiteral("/x/one.pq"));
+            reg.WriteString(QStringLiteral("2"), QStringLiteral("/x/two.pq"));
+        }
+        {
+            TPQViewFrm w;
+            QCOMPARE(w.OpenDir, Dir.path()); // the stored folder wins over PQ.ini
+            QCOMPARE(w.RecentFiles(), (QStringList{"/x/one.pq", "/x/two.pq"}));
+            QCOMPARE(w.Reopen1->actions().value(0)->text(), QStringLiteral("&1 one.pq"));
+            w.OpenQuestionFile(Main);
+            w.setGeometry(40, 50, 600, 400);
+        }
+        TRegistry reg(false);
+        QVERIFY(reg.OpenKeyReadOnly(key));
+        QCOMPARE(reg.ReadString(QStringLiteral("OpenDir")), Dir.path());
+        QCOMPARE(reg.ReadBinary(QStringLiteral("position")).size(), 16);
+        QVERIFY(!reg.ReadString(QStringLiteral("Skin")).isEmpty());
+        QVERIFY(reg.OpenKeyReadOnly(QStringLiteral("\\") + key + QStringLiteral("\\MRU")));
+        QCOMPARE(reg.ReadString(QStringLiteral("1")), Main);
+        QCOMPARE(reg.ReadString(QStringLiteral("3")), QStringLiteral("/x/two.pq"));
+        QVERIFY(!reg.ValueExists(QStringLiteral("4")));
+    }
+
+    void recentFileThatFailsStaysOnTop() {
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QString::fromLatin1(kViewerKey) + QStringLiteral("\\MRU"), true));
+            reg.WriteString(QStringLiteral("1"), Main);
+            reg.WriteString(QStringLiteral("2"), Dir.filePath(QStringLiteral("gone.pq")));
+        }
+        TPQViewFrm w;
+        QCOMPARE(w.Reopen1->actions().size(), 2);
+        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        w.Reopen1->actions().at(1)->trigger();
+        QVERIFY(box.Seen);
+        QCOMPARE(w.RecentFiles().value(0), Dir.filePath(QStringLiteral("gone.pq")));
+        QCOMPARE(w.RecentFiles().size(), 2);
+        QCOMPARE(w.Question->AnswerView, uint8_t(0));
+    }
+
+    void droppingAFileOpensIt() {
+        TPQViewFrm w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(Main)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &drop);
+        QCOMPARE(w.Question->LabelCount(), 5);
+        QCOMPARE(w.Question->AnswerView, uint8_t(1));
+        // Other files are not taken.
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(Dir.filePath(QStringLiteral("picture.png")))});
+        QDragEnterEvent refuse(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
+        refuse.setAccepted(false);
+        QApplication::sendEvent(&w, &refuse);
+        QVERIFY(!refuse.isAccepted());
+    }
+};
+
+QTEST_MAIN(TestViewer)
+#include "tst_viewer.moc"
