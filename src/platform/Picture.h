@@ -48,6 +48,8 @@ public:
     // the last result is kept so that repeated draws at one size are cheap.
     QImage ImageAtSize(const QSize& size) const;
     const QByteArray& Bytes() const { return Bytes_; }
+    // True once a draw found the bytes undecodable (the picture was left out).
+    bool DecodeFailed() const { return DecodeFailed_; }
 
 protected:
     TRasterGraphic(QByteArray bytes, QSize size) : Bytes_(std::move(bytes)), Size_(size) {}
@@ -55,6 +57,7 @@ protected:
     QSize Size_;
     mutable QImage Full_;
     mutable QImage Scaled_;
+    mutable bool DecodeFailed_ = false;
 };
 
 class TBitmap : public TRasterGraphic {

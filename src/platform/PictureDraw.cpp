@@ -73,8 +73,10 @@ void TRasterGraphic::Draw(QPainter& painter, const QRectF& target) const {
         // Enlarged: the painter interpolates from the full picture.
         image = Image();
     }
-    if (image.isNull())
+    if (image.isNull()) {
+        DecodeFailed_ = true;
         return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(target, image);
@@ -93,8 +95,10 @@ QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
         source = DecodeJpegReduced(Bytes_, Size_, size);
     if (source.isNull())
         source = Image();
-    if (source.isNull())
+    if (source.isNull()) {
+        DecodeFailed_ = true;
         return {};
+    }
     if (source.size() != size)
         source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Scaled_ = ForDrawing(std::move(source));
@@ -111,8 +115,9 @@ MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, boo
                 cache->Emf = std::make_unique<TEmfRenderer>(bytes);
                 cache->Failed = !cache->Emf->Ok();
             } else {
+                // A malformed record ends the playback; what comes before it
+                // is still drawn.
                 cache->Wmf = std::make_unique<TWmfPlayer>(bytes);
-                cache->Wmf->Validate();
             }
         } catch (const EInvalidGraphic&) {
             cache->Failed = true;

@@ -1,0 +1,281 @@
+#pragma once
+// Small byte builders for the picture fixtures of the drawing tests: enhanced
+// metafiles, placeable Windows metafiles and bitmaps of every header kind.
+
+#include <QByteArray>
+#include <QColor>
+#include <QRect>
+#include <QtEndian>
+#include <initializer_list>
+#include <vector>
+
+namespace fixture {
+
+inline void Put16(QByteArray& b, int v) {
+    char d[2];
+    qToLittleEndian<quint16>(quint16(v), d);
+    b.append(d, 2);
+}
+inline void Put32(QByteArray& b, qint64 v) {
+    char d[4];
+    qToLittleEndian<quint32>(quint32(v), d);
+    b.append(d, 4);
+}
+inline quint32 ColorRef(QColor c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }
+
+// Enhanced metafile: records of 32-bit parameters after a header whose
+// reference device has 96 pixels per inch (960 pixels over 254 mm).
+class EmfBuilder {
+public:
+    EmfBuilder& Record(quint32 type, std::initializer_list<qint64> params) {
+        Put32(Records_, type);
+        Put32(Records_, 8 + 4 * qint64(params.size()));
+        for (qint64 p : params)
+            Put32(Records_, p);
+        ++Count_;
+        return *this;
+    }
+    EmfBuilder& Brush(int slot, QColor c) { return Record(39, {slot, 0, ColorRef(c), 0}); }
+    EmfBuilder& Pen(int slot, int width, QColor c) { return Record(38, {slot, 0, width, 0, ColorRef(c)}); }
+    EmfBuilder& Select(qint64 slot) { return Record(37, {slot}); }
+    EmfBuilder& NullPen() { return Select(0x80000008); }
+    EmfBuilder& Rectangle(int l, int t, int r, int b) { return Record(43, {l, t, r, b}); }
+    EmfBuilder& Ellipse(int l, int t, int r, int b) { return Record(42, {l, t, r, b}); }
+
+    // frame: hundredths of a millimetre (Right - Left is the width).
+    QByteArray Build(QRect bounds, int frameW, int frameH, bool withEof = true) const {
+        QByteArray body = Records_;
+        int count = Count_ + 1;
+        if (withEof) {
+            Put32(body, 14);
+            Put32(body, 20);
+            Put32(body, 0);
+            Put32(body, 16);
+            Put32(body, 20);
+            ++count;
+        }
+        QByteArray h;
+        Put32(h, 1);
+        Put32(h, 88);
+        for (int v : {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()})
+            Put32(h, v);
+        for (int v : {0, 0, frameW, frameH})
+            Put32(h, v);
+        Put32(h, 0x464D4520);
+        Put32(h, 0x10000);
+        Put32(h, 88 + body.size());
+        Put32(h, count);
+        Put16(h, 8);
+        Put16(h, 0);
+        Put32(h, 0);
+        Put32(h, 0);
+        Put32(h, 0);
+        Put32(h, 960); // reference device: 960 x 540 pixels ...
+        Put32(h, 540);
+        Put32(h, 254); // ... over 254 x 142.875 mm: 96 pixels per inch
+        Put32(h, 143);
+        return h + body;
+    }
+
+private:
+    QByteArray Records_;
+    int Count_ = 0;
+};
+
+// Placeable Windows metafile: records of 16-bit parameters.
+class WmfBuilder {
+public:
+    WmfBuilder& Record(int function, std::initializer_list<int> params) {
+        Put32(Records_, 3 + qint64(params.size()));
+        Put16(Records_, function);
+        for (int p : params)
+            Put16(Records_, p);
+        return *this;
+    }
+    // A record with raw parameter bytes (padded to whole words).
+    WmfBuilder& Raw(int function, QByteArray params) {
+        if (params.size() % 2)
+            params.append('\0');
+        Put32(Records_, 3 + params.size() / 2);
+        Put16(Records_, function);
+        Records_ += params;
+        return *this;
+    }
+    WmfBuilder& Brush(QColor c, int style = 0, int hatch = 0) {
+        const quint32 ref = ColorRef(c);
+        return Record(0x02FC, {style, int(ref & 0xFFFF), int(ref >> 16), hatch});
+    }
+    WmfBuilder& Pen(int style, int width, QColor c) {
+        const quint32 ref = ColorRef(c);
+        return Record(0x02FA, {style, width, 0, int(ref & 0xFFFF), int(ref >> 16)});
+    }
+    WmfBuilder& Select(int i) { return Record(0x012D, {i}); }
+    WmfBuilder& Delete(int i) { return Record(0x01F0, {i}); }
+    WmfBuilder& Rectangle(int l, int t, int r, int b) { return Record(0x041B, {b, r, t, l}); }
+    WmfBuilder& Ellipse(int l, int t, int r, int b) { return Record(0x0418, {b, r, t, l}); }
+    WmfBuilder& WindowOrg(int x, int y) { return Record(0x020B, {y, x}); }
+    WmfBuilder& WindowExt(int x, int y) { return Record(0x020C, {y, x}); }
+    WmfBuilder& ClipRect(int l, int t, int r, int b) { return Record(0x0416, {b, r, t, l}); }
+    WmfBuilder& Polygon(std::initializer_list<QPoint> points) {
+        QByteArray p;
+        Put16(p, int(points.size()));
+        for (const QPoint& pt : points) {
+            Put16(p, pt.x());
+            Put16(p, pt.y());
+        }
+        return Raw(0x0324, p);
+    }
+    WmfBuilder& Append(const QByteArray& raw) {
+        Records_ += raw;
+        return *this;
+    }
+
+    QByteArray Build(QRect box, int inch, bool withEof = true) const {
+        QByteArray body = Records_;
+        if (withEof)
+            Put32(body, 3), Put16(body, 0);
+        QByteArray p;
+        Put32(p, 0x9AC6CDD7);
+        Put16(p, 0);
+        Put16(p, box.left());
+        Put16(p, box.top());
+        Put16(p, box.left() + box.width());
+        Put16(p, box.top() + box.height());
+        Put16(p, inch);
+        Put32(p, 0);
+        quint16 sum = 0;
+        for (int i = 0; i < 10; ++i)
+            sum ^= qFromLittleEndian<quint16>(p.constData() + 2 * i);
+        Put16(p, sum);
+        QByteArray h;
+        Put16(h, 1);
+        Put16(h, 9);
+        Put16(h, 0x0300);
+        Put32(h, (18 + body.size()) / 2);
+        Put16(h, 8);
+        Put32(h, 64);
+        Put16(h, 0);
+        return p + h + body;
+    }
+
+private:
+    QByteArray Records_;
+};
+
+// A 4 x 2 picture as palette indexes: top row 0 0 1 1, bottom row 1 1 0 0,
+// colour 0 red and colour 1 blue.
+inline int PixelIndex(int x, int y) { return (y == 0) == (x < 2) ? 0 : 1; }
+
+enum class BmpKind { Core8, Rgb1, Rgb4, Rgb8, Rle4, Rle8, Rgb555, Bitfields565, Rgb24, Rgb32, Bitfields32, TopDown24 };
+
+// The device-independent bitmap (header, colours, bits) of the 4 x 2 picture.
+inline QByteArray Dib(BmpKind kind) {
+    const QColor colours[2] = {Qt::red, Qt::blue};
+    int bpp = 24, compression = 0;
+    bool core = false, topDown = false;
+    switch (kind) {
+    case BmpKind::Core8: bpp = 8, core = true; break;
+    case BmpKind::Rgb1: bpp = 1; break;
+    case BmpKind::Rgb4: bpp = 4; break;
+    case BmpKind::Rgb8: bpp = 8; break;
+    case BmpKind::Rle4: bpp = 4, compression = 2; break;
+    case BmpKind::Rle8: bpp = 8, compression = 1; break;
+    case BmpKind::Rgb555: bpp = 16; break;
+    case BmpKind::Bitfields565: bpp = 16, compression = 3; break;
+    case BmpKind::Rgb24: bpp = 24; break;
+    case BmpKind::Rgb32: bpp = 32; break;
+    case BmpKind::Bitfields32: bpp = 32, compression = 3; break;
+    case BmpKind::TopDown24: bpp = 24, topDown = true; break;
+    }
+    QByteArray bits;
+    const int stride = ((4 * bpp + 31) / 32) * 4;
+    for (int row = 0; row < 2; ++row) {
+        const int y = topDown ? row : 1 - row;
+        if (compression == 1 || compression == 2) {
+            const int a = PixelIndex(0, y), b = PixelIndex(2, y);
+            bits.append(char(2)).append(char(compression == 2 ? (a << 4 | a) : a));
+            bits.append(char(2)).append(char(compression == 2 ? (b << 4 | b) : b));
+            bits.append(char(0)).append(char(0));
+            continue;
+        }
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < 4; ++x) {
+            const int i = PixelIndex(x, y);
+            const QColor c = colours[i];
+            if (bpp <= 8) {
+                const int bit = x * bpp;
+                line[bit / 8] = char(uchar(line[bit / 8]) | (i << (8 - bpp - bit % 8)));
+            } else if (bpp == 16) {
+                const int v = compression == 3 ? ((c.red() >> 3) << 11 | (c.green() >> 2) << 5 | c.blue() >> 3)
+                                               : ((c.red() >> 3) << 10 | (c.green() >> 3) << 5 | c.blue() >> 3);
+                qToLittleEndian<quint16>(quint16(v), line.data() + 2 * x);
+            } else {
+                const int at = x * bpp / 8;
+                line[at] = char(c.blue());
+                line[at + 1] = char(c.green());
+                line[at + 2] = char(c.red());
+            }
+        }
+        bits += line;
+    }
+    if (compression == 1 || compression == 2)
+        bits.append(char(0)).append(char(1));
+
+    QByteArray dib;
+    if (core) {
+        Put32(dib, 12);
+        Put16(dib, 4);
+        Put16(dib, 2);
+        Put16(dib, 1);
+        Put16(dib, bpp);
+    } else {
+        Put32(dib, 40);
+        Put32(dib, 4);
+        Put32(dib, topDown ? -2 : 2);
+        Put16(dib, 1);
+        Put16(dib, bpp);
+        Put32(dib, compression);
+        Put32(dib, bits.size());
+        Put32(dib, 3780);
+        Put32(dib, 3780);
+        Put32(dib, bpp <= 8 ? 2 : 0);
+        Put32(dib, 0);
+    }
+    if (bpp <= 8) {
+        for (const QColor& c : colours) {
+            dib.append(char(c.blue())).append(char(c.green())).append(char(c.red()));
+            if (!core)
+                dib.append('\0');
+        }
+        if (core) // a core header's table holds every colour of the depth
+            for (int i = 2; i < (1 << bpp); ++i)
+                dib.append(QByteArray(3, '\0'));
+    }
+    if (compression == 3) {
+        if (bpp == 16)
+            Put32(dib, 0xF800), Put32(dib, 0x07E0), Put32(dib, 0x001F);
+        else
+            Put32(dib, 0x00FF0000), Put32(dib, 0x0000FF00), Put32(dib, 0x000000FF);
+    }
+    return dib + bits;
+}
+
+// The same as a bitmap file.
+inline QByteArray Bmp(BmpKind kind) {
+    const QByteArray dib = Dib(kind);
+    const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
+    int bpp = headerSize == 12 ? qFromLittleEndian<quint16>(dib.constData() + 10)
+                               : qFromLittleEndian<quint16>(dib.constData() + 14);
+    int colours = 0;
+    if (bpp <= 8)
+        colours = headerSize == 12 ? (1 << bpp) * 3 : 2 * 4;
+    if (headerSize == 40 && qFromLittleEndian<quint32>(dib.constData() + 16) == 3)
+        colours += 12;
+    QByteArray file("BM");
+    Put32(file, 14 + dib.size());
+    Put32(file, 0);
+    Put32(file, 14 + headerSize + colours);
+    return file + dib;
+}
+
+} // namespace fixture

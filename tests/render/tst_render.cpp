@@ -1,0 +1,667 @@
+// Drawing a question (editing view, scaled answering view) and drawing every
+// picture kind, checked on pixels and on the recorded display boxes.
+
+#include "MetafileBuilders.h"
+
+#include "platform/EmfRenderer.h"
+#include "platform/Font.h"
+#include "platform/Rounding.h"
+#include "platform/WmfPlayer.h"
+#include "questions/RA3Questions.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fixture;
+
+namespace {
+
+constexpr TColor kYellow = 0x00FFFF; // byte 0 red, byte 1 green
+
+QImage White(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString Describe(QColor c) { return c.name(); }
+
+// Pixels of a rectangle (Qt inclusive corners) that are not the given colour.
+int CountOther(const QImage& image, const QRect& r, QColor colour) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                ++n;
+    return n;
+}
+
+// A plain picture of one colour as a bitmap.
+std::shared_ptr<const TGraphic> Plain(int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return TBitmap::FromImage(image);
+}
+
+// A question on a 96-ppi image canvas: a light grey 300 x 200 picture with
+// margins of 50 (canvas 400 x 300), yellow boxes, a red leader line colour.
+struct Fixture {
+    TImageCanvas Canvas{96};
+    TPicQuestionEX Q;
+    Fixture() {
+        Q.Canvas = &Canvas;
+        Q.Picture.Graphic = Plain(300, 200, QColor(0xE0, 0xE0, 0xE0));
+        Q.UpdateCanvasSize();
+        Q.FillColour = kYellow;
+        Q.LineColour = RGBToColor(255, 0, 0);
+        Canvas.Font.Color = clBlack;
+    }
+    void Add(const TRect& box, const QString& text, TPoint target) { Q.AppendLabel(box, text, target); }
+};
+
+QByteArray Jpeg(const QImage& image, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// An EXIF block saying "rotate 90 degrees clockwise", put after the SOI marker.
+QByteArray WithExifRotation(const QByteArray& jpeg) {
+    QByteArray tiff("II*\0", 4);
+    Put32(tiff, 8);
+    Put16(tiff, 1);
+    Put16(tiff, 0x0112);
+    Put16(tiff, 3);
+    Put32(tiff, 1);
+    Put16(tiff, 6);
+    Put16(tiff, 0);
+    Put32(tiff, 0);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF));
+    return jpeg.left(2) + app1 + payload + jpeg.mid(2);
+}
+
+QImage DrawGraphic(const TGraphic& g, int w, int h) {
+    QImage image = White(w, h);
+    QPainter p(&image);
+    g.Draw(p, QRectF(0, 0, w, h));
+    return image;
+}
+
+} // namespace
+
+class TestRender : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The damaged pictures below make libjpeg complain on every read.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg=false")); }
+
+    void answerViewShowsOnlyAnsweredText();
+    void editViewDrawsNoInstructions();
+    void textWiderThanBox();
+    void twiceAsWide();
+    void resetAndDrawWithoutLabels();
+    void boxPartlyOutsideImage();
+    void outlinesFollowGdiRectangle();
+    void noPictureOrEmptyCanvas_data();
+    void noPictureOrEmptyCanvas();
+
+    void enhancedMetafile();
+    void metafileSizeAtScreenResolution();
+    void placeableMetafile_data();
+    void placeableMetafile();
+    void brokenMetafilesNeverCrash_data();
+    void brokenMetafilesNeverCrash();
+
+    void bitmapVariants_data();
+    void bitmapVariants();
+    void jpegVariants_data();
+    void jpegVariants();
+    void brokenRasterPictures_data();
+    void brokenRasterPictures();
+    void checkerboardShrinksToFlatGrey();
+    void reducedJpegDecodeMatchesFullDecode();
+
+    void pqtoolRender_data();
+    void pqtoolRender();
+};
+
+void TestRender::answerViewShowsOnlyAnsweredText() {
+    Fixture f;
+    f.Add({60, 60, 140, 90}, "Stamen", {200, 150});
+    f.Add({250, 200, 330, 230}, "Petal", {200, 150});
+    f.Q.SetAnswerView(1);
+    const TRect whole{0, 0, 400, 300};
+    f.Q.DrawInRect(whole);
+    QCOMPARE(f.Canvas.DrawCount, 1);
+    const QImage empty = f.Canvas.Image;
+    QCOMPARE(empty.size(), QSize(400, 300));
+    const QColor yellow = ColorToQColor(kYellow);
+    for (int i = 0; i < 2; ++i) {
+        const TRect d = f.Q.Label(i)->DisplayBox;
+        QCOMPARE(d, f.Q.Label(i)->Box); // f = 1 and the boxes are wide enough
+        QCOMPARE(empty.pixelColor(d.Left, d.Top + 5), QColor(Qt::black)); // outline
+        QCOMPARE(CountOther(empty, QRect(QPoint(d.Left + 1, d.Top + 1), QPoint(d.Right - 2, d.Bottom - 2)), yellow), 0);
+    }
+
+    f.Q.SetAnswered(1, true);
+    f.Q.DrawInRect(whole);
+    const QImage one = f.Canvas.Image;
+    const TRect a = f.Q.Label(0)->DisplayBox, b = f.Q.Label(1)->DisplayBox;
+    QCOMPARE(CountOther(one, QRect(QPoint(a.Left + 1, a.Top + 1), QPoint(a.Right - 2, a.Bottom - 2)), yellow), 0);
+    QVERIFY(CountOther(one, QRect(QPoint(b.Left + 1, b.Top + 1), QPoint(b.Right - 2, b.Bottom - 2)), yellow) > 20);
+    QCOMPARE(f.Q.LabelAtDisplayPoint(b.Left + 3, b.Top + 3), 1);
+}
+
+void TestRender::editViewDrawsNoInstructions() {
+    Fixture f;
+    f.Q.Instructions = "Label the parts of the flower";
+    f.Q.SetAnswerView(0);
+    f.Q.DrawFullSize();
+    const QImage edit = f.Canvas.Image;
+    QCOMPARE(edit.size(), QSize(400, 300));
+    // Above the picture only white inside the grey outline.
+    QCOMPARE(CountOther(edit, QRect(1, 1, 398, 48), Qt::white), 0);
+
+    // The same question in the answering view shows them there.
+    f.Q.SetAnswerView(1);
+    f.Q.DrawFullSize();
+    QVERIFY(CountOther(f.Canvas.Image, QRect(1, 1, 398, 48), Qt::white) > 50);
+    // From 10 pixels in: nothing left of the band.
+    QCOMPARE(CountOther(f.Canvas.Image, QRect(1, 1, 8, 48), Qt::white), 0);
+}
+
+void TestRender::textWiderThanBox() {
+    Fixture f;
+    const QString text = "Photosynthesis";
+    f.Add({100, 100, 130, 120}, text, {200, 200}); // far narrower than the text
+    f.Q.DrawFullSize();
+    const QImage full = f.Canvas.Image;
+    // Cut off at the box: right of the box, on the text's rows, only picture grey.
+    const QColor picture(0xE0, 0xE0, 0xE0);
+    QCOMPARE(CountOther(full, QRect(130, 101, 60, 18), picture), 0);
+    QVERIFY(CountOther(full, QRect(101, 101, 28, 18), ColorToQColor(kYellow)) > 0); // but some text inside
+
+    // Scaled to 800 wide: the display box is widened to the whole text.
+    f.Q.SetAnswerView(1);
+    f.Q.SetAnswered(0, true);
+    f.Q.DrawInRect({0, 0, 800, 600});
+    const TRect d = f.Q.Label(0)->DisplayBox;
+    const QFont scaled = f.Canvas.Font.ToQFont(96, scn::Trunc(2.0L * f.Canvas.Font.Height(96)));
+    const QSize extent = MeasureText(scaled, text);
+    QCOMPARE(d.Left, 200);
+    QCOMPARE(d.Top, 200);
+    QVERIFY(extent.width() > 60);
+    QCOMPARE(d.Right, 200 + extent.width());
+    QCOMPARE(d.Bottom, std::max(240, 200 + extent.height()));
+    QCOMPARE(f.Canvas.Image.pixelColor(d.Right - 1, d.Top + 5), QColor(Qt::black)); // outline at the new edge
+}
+
+void TestRender::twiceAsWide() {
+    Fixture f;
+    // A vertical leader: box centre (100, 80), target (100, 180).
+    f.Add({60, 60, 140, 100}, "Root", {100, 180});
+    f.Q.SetAnswerView(1);
+    f.Q.DrawInRect({0, 0, 400, 300});
+    const QImage one = f.Canvas.Image;
+    f.Q.DrawInRect({0, 0, 800, 600});
+    const QImage two = f.Canvas.Image;
+    QCOMPARE(two.size(), QSize(800, 600));
+    QCOMPARE(f.Q.Label(0)->DisplayBox, (TRect{120, 120, 280, 200}));
+
+    auto lineWidth = [](const QImage& img, int y, int from, int to) {
+        int n = 0;
+        for (int x = from; x < to; ++x)
+            n += img.pixelColor(x, y) == QColor(Qt::red);
+        return n;
+    };
+    QCOMPARE(lineWidth(one, 140, 80, 120), 2);
+    QCOMPARE(lineWidth(two, 280, 180, 220), 2);
+    // Outlines stay one pixel: black at the edge, fill right next to it.
+    const QColor yellow = ColorToQColor(kYellow);
+    QCOMPARE(two.pixelColor(120, 150), QColor(Qt::black));
+    QCOMPARE(two.pixelColor(121, 150), yellow);
+    QCOMPARE(two.pixelColor(279, 150), QColor(Qt::black));
+    QCOMPARE(two.pixelColor(278, 150), yellow);
+    // The picture doubles with its margins: grey from 100 to 699.
+    QCOMPARE(two.pixelColor(99, 400), QColor(Qt::white));
+    QCOMPARE(two.pixelColor(100, 400), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(two.pixelColor(699, 400), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(two.pixelColor(700, 400), QColor(Qt::white));
+}
+
+void TestRender::resetAndDrawWithoutLabels() {
+    Fixture f;
+    f.Q.SetAnswerView(1);
+    f.Q.DrawInRect({0, 0, 400, 300});
+    const QImage before = f.Canvas.Image;
+    f.Q.ResetAndDraw({0, 0, 200, 150});
+    QCOMPARE(f.Canvas.DrawCount, 1);
+    QCOMPARE(f.Canvas.Image, before);
+
+    // With a label it clears the answers and draws.
+    f.Add({60, 60, 140, 90}, "Leaf", {200, 150});
+    f.Q.SetAnswered(0, true);
+    f.Q.ResetAndDraw({0, 0, 400, 300});
+    QCOMPARE(f.Canvas.DrawCount, 2);
+    QCOMPARE(f.Q.AnsweredCount(), 0);
+}
+
+void TestRender::boxPartlyOutsideImage() {
+    Fixture f;
+    f.Add({360, 270, 460, 330}, "Stem", {200, 150});
+    f.Q.DrawFullSize();
+    const QImage image = f.Canvas.Image;
+    QCOMPARE(image.size(), QSize(400, 300));
+    // The grey outline is drawn over the box at the image's edges.
+    QCOMPARE(image.pixelColor(399, 285), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(image.pixelColor(380, 299), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(image.pixelColor(398, 298), ColorToQColor(kYellow));
+    QCOMPARE(image.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
+}
+
+void TestRender::outlinesFollowGdiRectangle() {
+    // Rectangle(L, T, R, B) outlines L..R-1 and T..B-1.
+    Fixture f;
+    f.Add({100, 100, 110, 108}, "", {100, 100});
+    f.Q.DrawFullSize();
+    const QImage image = f.Canvas.Image;
+    QCOMPARE(image.pixelColor(100, 104), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(109, 104), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(110, 104), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(image.pixelColor(104, 107), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(104, 108), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(image.pixelColor(104, 104), ColorToQColor(kYellow));
+    QCOMPARE(image.pixelColor(399, 150), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(image.pixelColor(398, 150), QColor(Qt::white));
+}
+
+void TestRender::noPictureOrEmptyCanvas_data() {
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<int>("canvasWidth");
+    QTest::addColumn<int>("canvasHeight");
+    QTest::addColumn<bool>("labelsDrawn");
+    QTest::newRow("no picture") << false << 400 << 400 << false;
+    QTest::newRow("zero width") << true << 0 << 300 << false;
+    QTest::newRow("negative size") << true << -40 << -10 << false;
+    // Too large for a full-size image; the scaled view still draws.
+    QTest::newRow("absurd size") << true << 2000000000 << 2000000000 << true;
+}
+
+void TestRender::noPictureOrEmptyCanvas() {
+    QFETCH(bool, picture);
+    QFETCH(int, canvasWidth);
+    QFETCH(int, canvasHeight);
+    QFETCH(bool, labelsDrawn);
+    Fixture f;
+    if (!picture)
+        f.Q.Picture.Clear();
+    f.Add({10, 10, 50, 30}, "Leaf", {100, 100});
+    f.Q.CanvasWidth = canvasWidth;
+    f.Q.CanvasHeight = canvasHeight;
+    f.Q.SetAnswerView(1);
+    f.Q.DrawFullSize();
+    f.Q.DrawInRect({0, 0, 200, 100});
+    QCOMPARE(f.Canvas.DrawCount, 2);
+    QCOMPARE(f.Canvas.Image.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(f.Canvas.Image.pixelColor(199, 99), QColor(0x80, 0x80, 0x80));
+    // Without a usable picture labels are not drawn and keep their
+    // never-drawn display box.
+    if (!labelsDrawn)
+        QCOMPARE(f.Q.Label(0)->DisplayBox, TRect{});
+    else
+        QVERIFY(f.Q.Label(0)->DisplayBox.Width() > 0);
+}
+
+void TestRender::enhancedMetafile() {
+    // 5080 x 2540 hundredths of a millimetre: 192 x 96 pixels at 96 ppi.
+    EmfBuilder emf;
+    emf.Brush(1, Qt::red).Select(1).NullPen().Rectangle(0, 0, 96, 96);
+    emf.Brush(2, Qt::blue).Select(2).Ellipse(100, 8, 190, 88);
+    const auto metafile = TMetafile::FromBytes(emf.Build(QRect(QPoint(0, 0), QPoint(191, 95)), 5080, 2540));
+    QVERIFY(TEmfRenderer(metafile->Bytes()).Ok());
+    const QImage same = DrawGraphic(*metafile, 192, 96);
+    QCOMPARE(same.pixelColor(48, 48), QColor(Qt::red));
+    QCOMPARE(same.pixelColor(94, 48), QColor(Qt::red));
+    QCOMPARE(same.pixelColor(145, 48), QColor(Qt::blue));
+    QCOMPARE(same.pixelColor(98, 48), QColor(Qt::white));
+    QCOMPARE(same.pixelColor(101, 10), QColor(Qt::white)); // outside the ellipse
+
+    // Stretched into twice the width and height, still vectors.
+    const QImage big = DrawGraphic(*metafile, 384, 192);
+    QCOMPARE(big.pixelColor(188, 96), QColor(Qt::red));
+    QCOMPARE(big.pixelColor(196, 96), QColor(Qt::white));
+    QCOMPARE(big.pixelColor(290, 96), QColor(Qt::blue));
+}
+
+void TestRender::metafileSizeAtScreenResolution() {
+    for (bool enhanced : {true, false}) {
+        const QByteArray bytes =
+            enhanced ? EmfBuilder().Brush(1, Qt::green).Select(1).NullPen().Rectangle(0, 0, 192, 96)
+                           .Build(QRect(QPoint(0, 0), QPoint(191, 95)), 5080, 2540)
+                     : WmfBuilder().Brush(Qt::green).Select(0).Pen(5, 0, Qt::black).Select(1)
+                           .Rectangle(0, 0, 2880, 1440).Build(QRect(0, 0, 2880, 1440), 1440);
+        TImageCanvas canvas(96);
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        q.Picture.Graphic = TMetafile::FromBytes(bytes);
+        q.UpdateCanvasSize();
+        QCOMPARE(q.PictureSize(), QSize(192, 96));
+        QCOMPARE(q.CanvasWidth, 292);
+        q.DrawFullSize();
+        const QImage image = canvas.Image;
+        QCOMPARE(image.pixelColor(51, 51), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(240, 144), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(48, 100), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(243, 100), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(100, 147), QColor(Qt::white));
+    }
+}
+
+void TestRender::placeableMetafile_data() {
+    // 2880 x 1440 units at 1440 per inch: 192 x 96 pixels, 15 units a pixel.
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QPoint>("whiteAt");
+
+    auto redLeftHalf = [] { return WmfBuilder().Brush(Qt::red).Select(0).Pen(5, 0, Qt::black).Select(1); };
+    QTest::newRow("rectangle") << redLeftHalf().Rectangle(0, 0, 1440, 1440).Build({0, 0, 2880, 1440}, 1440)
+                               << QPoint(40, 48) << QColor(Qt::red) << QPoint(150, 48);
+    QTest::newRow("ellipse") << WmfBuilder().Brush(Qt::blue).Select(0).Ellipse(1500, 0, 2880, 1440)
+                                    .Build({0, 0, 2880, 1440}, 1440)
+                             << QPoint(146, 48) << QColor(Qt::blue) << QPoint(190, 2);
+    QTest::newRow("polygon") << WmfBuilder().Brush(Qt::green).Select(0).Polygon({{0, 0}, {2880, 0}, {0, 1440}})
+                                    .Build({0, 0, 2880, 1440}, 1440)
+                             << QPoint(10, 10) << QColor(Qt::green) << QPoint(180, 90);
+    QTest::newRow("window mapping") << WmfBuilder().WindowOrg(0, 0).WindowExt(200, 100).Brush(Qt::blue).Select(0)
+                                           .Rectangle(100, 0, 200, 100).Build({0, 0, 2880, 1440}, 1440)
+                                    << QPoint(150, 48) << QColor(Qt::blue) << QPoint(40, 48);
+    QTest::newRow("window origin") << WmfBuilder().WindowOrg(1000, 500).WindowExt(2880, 1440).Brush(Qt::red)
+                                          .Select(0).Rectangle(1000, 500, 2440, 1940).Build({0, 0, 2880, 1440}, 1440)
+                                   << QPoint(40, 48) << QColor(Qt::red) << QPoint(150, 48);
+    QTest::newRow("clip") << redLeftHalf().ClipRect(0, 0, 1440, 1440).Rectangle(0, 0, 2880, 1440)
+                                 .Build({0, 0, 2880, 1440}, 1440)
+                          << QPoint(40, 48) << QColor(Qt::red) << QPoint(150, 48);
+    QTest::newRow("restore drops clip") << redLeftHalf().Record(0x001E, {}).ClipRect(1440, 0, 2880, 1440)
+                                               .Record(0x0127, {-1}).ClipRect(0, 0, 1440, 1440)
+                                               .Rectangle(0, 0, 2880, 1440).Build({0, 0, 2880, 1440}, 1440)
+                                        << QPoint(40, 48) << QColor(Qt::red) << QPoint(150, 48);
+    QTest::newRow("deleted slot reused") << WmfBuilder().Brush(Qt::red).Delete(0).Brush(Qt::blue).Select(0)
+                                                .Rectangle(0, 0, 1440, 1440).Build({0, 0, 2880, 1440}, 1440)
+                                         << QPoint(40, 48) << QColor(Qt::blue) << QPoint(150, 48);
+    QTest::newRow("unknown record skipped") << WmfBuilder().Record(0x0999, {1, 2, 3}).Brush(Qt::red).Select(0)
+                                                   .Rectangle(0, 0, 1440, 1440).Build({0, 0, 2880, 1440}, 1440)
+                                            << QPoint(40, 48) << QColor(Qt::red) << QPoint(150, 48);
+    // A record running past the end stops the playback; what came before stays.
+    QByteArray overrun;
+    Put32(overrun, 5000);
+    Put16(overrun, 0x041B);
+    QTest::newRow("malformed ends playback") << redLeftHalf().Rectangle(0, 0, 1440, 1440).Append(overrun)
+                                                    .Rectangle(1440, 0, 2880, 1440).Build({0, 0, 2880, 1440}, 1440, false)
+                                             << QPoint(40, 48) << QColor(Qt::red) << QPoint(150, 48);
+    // A 4 x 2 bitmap stretched over the whole picture.
+    QByteArray stretch;
+    Put32(stretch, 0x00CC0020); // SRCCOPY
+    for (int v : {0, 2, 4, 0, 0, 1440, 2880, 0, 0})
+        Put16(stretch, v);
+    stretch += Dib(BmpKind::Rgb24);
+    QTest::newRow("device-independent bitmap") << WmfBuilder().Raw(0x0F43, stretch).Build({0, 0, 2880, 1440}, 1440)
+                                                << QPoint(20, 20) << QColor(Qt::red) << QPoint(-1, -1);
+    QTest::newRow("bitmap bottom row") << WmfBuilder().Raw(0x0F43, stretch).Build({0, 0, 2880, 1440}, 1440)
+                                       << QPoint(20, 76) << QColor(Qt::blue) << QPoint(-1, -1);
+}
+
+void TestRender::placeableMetafile() {
+    QFETCH(QByteArray, records);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    QFETCH(QPoint, whiteAt);
+    const auto metafile = TMetafile::FromBytes(records);
+    QVERIFY(!metafile->Enhanced());
+    const QImage image = DrawGraphic(*metafile, 192, 96);
+    QVERIFY2(Near(image.pixelColor(at), colour, 2), qPrintable(Describe(image.pixelColor(at))));
+    if (whiteAt.x() >= 0)
+        QVERIFY2(image.pixelColor(whiteAt) == QColor(Qt::white), qPrintable(Describe(image.pixelColor(whiteAt))));
+}
+
+void TestRender::brokenMetafilesNeverCrash_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray text;
+    text.append(char(5)).append('\0').append("Hello", 5).append('\0');
+    Put16(text, 100);
+    Put16(text, 100);
+    QTest::newRow("wmf") << WmfBuilder().Brush(Qt::red).Select(0).Pen(0, 20, Qt::blue).Select(1)
+                                .Rectangle(0, 0, 1440, 1440).Polygon({{0, 0}, {20, 0}, {0, 20}}).Raw(0x0521, text)
+                                .Record(0x0817, {0, 0, 100, 100, 200, 200, 0, 0}).Build({0, 0, 2880, 1440}, 1440);
+    QTest::newRow("emf") << EmfBuilder().Brush(1, Qt::red).Select(1).Rectangle(0, 0, 96, 96)
+                                .Build(QRect(QPoint(0, 0), QPoint(191, 95)), 5080, 2540);
+}
+
+void TestRender::brokenMetafilesNeverCrash() {
+    // Every truncation and a byte flipped at every place: refused with the
+    // metafile's error, or drawn without crashing.
+    QFETCH(QByteArray, bytes);
+    int refused = 0;
+    for (qsizetype n = 0; n <= bytes.size(); ++n) {
+        for (int flip = -1; flip < int(n); flip += (flip < 0 ? 1 : 3)) {
+            QByteArray b = bytes.left(n);
+            if (flip >= 0)
+                b[flip] = char(b[flip] ^ 0xA5);
+            try {
+                const auto m = TMetafile::FromBytes(b);
+                DrawGraphic(*m, 64, 32);
+                m->Validate();
+            } catch (const EInvalidGraphic& e) {
+                QCOMPARE(e.Message.isEmpty(), false);
+                ++refused;
+            }
+        }
+    }
+    QVERIFY(refused > 0);
+    // Cut short: the drawing refuses it as well.
+    const auto whole = TMetafile::FromBytes(bytes);
+    QVERIFY_THROWS_EXCEPTION(EInvalidGraphic, ValidateMetafileForDrawing(*TMetafile::FromBytes(bytes.left(bytes.size() - 8))));
+    ValidateMetafileForDrawing(*whole);
+}
+
+void TestRender::bitmapVariants_data() {
+    QTest::addColumn<int>("kind");
+    const char* names[] = {"core header, 8 bits", "1 bit", "4 bits", "8 bits", "RLE 4", "RLE 8",
+                           "16 bits 555", "16 bits bit fields 565", "24 bits", "32 bits", "32 bits bit fields",
+                           "24 bits top-down"};
+    for (int i = 0; i <= int(BmpKind::TopDown24); ++i)
+        QTest::newRow(names[i]) << i;
+}
+
+void TestRender::bitmapVariants() {
+    QFETCH(int, kind);
+    const auto bitmap = TBitmap::FromBytes(Bmp(BmpKind(kind)));
+    QCOMPARE(QSize(bitmap->Width(), bitmap->Height()), QSize(4, 2));
+    const QImage image = DrawGraphic(*bitmap, 400, 200);
+    // Top row red red blue blue, bottom row blue blue red red.
+    QVERIFY(Near(image.pixelColor(30, 30), Qt::red, 8));
+    QVERIFY(Near(image.pixelColor(370, 30), Qt::blue, 8));
+    QVERIFY(Near(image.pixelColor(30, 170), Qt::blue, 8));
+    QVERIFY(Near(image.pixelColor(370, 170), Qt::red, 8));
+}
+
+void TestRender::jpegVariants_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("grey");
+    // Top-left quarter dark, the rest light: a rotation would move the dark part.
+    QImage colour(64, 32, QImage::Format_RGB32);
+    colour.fill(Qt::blue);
+    QPainter(&colour).fillRect(0, 0, 32, 16, Qt::red);
+    QImage grey = colour.convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("baseline") << Jpeg(colour) << false;
+    QTest::newRow("progressive") << Jpeg(colour, true) << false;
+    QTest::newRow("grayscale") << Jpeg(grey) << true;
+    QTest::newRow("EXIF rotation ignored") << WithExifRotation(Jpeg(colour)) << false;
+}
+
+void TestRender::jpegVariants() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, grey);
+    const auto jpeg = TJPEGImage::FromBytes(bytes);
+    QCOMPARE(QSize(jpeg->Width(), jpeg->Height()), QSize(64, 32));
+    const QImage image = DrawGraphic(*jpeg, 128, 64);
+    // Qt's own grey levels of red and blue for the grayscale picture.
+    const QImage levels = [] {
+        QImage two(2, 1, QImage::Format_RGB32);
+        two.setPixel(0, 0, qRgb(255, 0, 0));
+        two.setPixel(1, 0, qRgb(0, 0, 255));
+        return two.convertToFormat(QImage::Format_Grayscale8);
+    }();
+    const QColor dark = grey ? levels.pixelColor(0, 0) : QColor(Qt::red);
+    const QColor light = grey ? levels.pixelColor(1, 0) : QColor(Qt::blue);
+    QVERIFY2(Near(image.pixelColor(20, 10), dark, 40), qPrintable(Describe(image.pixelColor(20, 10))));
+    QVERIFY2(Near(image.pixelColor(108, 10), light, 40), qPrintable(Describe(image.pixelColor(108, 10))));
+    QVERIFY2(Near(image.pixelColor(20, 54), light, 40), qPrintable(Describe(image.pixelColor(20, 54))));
+}
+
+void TestRender::brokenRasterPictures_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("jpeg");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QTest::newRow("bitmap") << Bmp(BmpKind::Rle8) << false;
+    QTest::newRow("bitmap 24") << Bmp(BmpKind::Rgb24) << false;
+    QTest::newRow("jpeg") << Jpeg(image) << true;
+}
+
+void TestRender::brokenRasterPictures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, jpeg);
+    for (qsizetype n = 0; n < bytes.size(); n += 1 + n / 16) {
+        for (int flip : {-1, int(n / 2), int(n) - 1}) {
+            QByteArray b = bytes.left(n);
+            if (flip >= 0 && flip < b.size())
+                b[flip] = char(b[flip] ^ 0x5A);
+            try {
+                std::shared_ptr<const TGraphic> g = jpeg ? std::shared_ptr<const TGraphic>(TJPEGImage::FromBytes(b))
+                                                         : TBitmap::FromBytes(b);
+                DrawGraphic(*g, 20, 15);
+                DrawGraphic(*g, 90, 60);
+            } catch (const EInvalidGraphic& e) {
+                QVERIFY(!e.Message.isEmpty());
+            }
+        }
+    }
+}
+
+void TestRender::checkerboardShrinksToFlatGrey() {
+    QImage board(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            board.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    const auto bitmap = TBitmap::FromImage(board);
+    for (int side : {64, 100}) {
+        const QImage image = DrawGraphic(*bitmap, side, side);
+        int worst = 0;
+        for (int y = 1; y < side - 1; ++y)
+            for (int x = 1; x < side - 1; ++x)
+                worst = std::max(worst, std::abs(qGray(image.pixel(x, y)) - 128));
+        QVERIFY2(worst <= 12, qPrintable(QString("deviation %1 at %2").arg(worst).arg(side)));
+    }
+}
+
+void TestRender::reducedJpegDecodeMatchesFullDecode() {
+    // A smooth photo-like picture: decoding it reduced must look the same as
+    // decoding it whole and scaling down.
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 1600, y * 255 / 1200, (x + y) * 255 / 2800));
+    const QByteArray bytes = Jpeg(photo);
+    const QSize shown(350, 260);
+    const QImage reduced = TJPEGImage::FromBytes(bytes)->ImageAtSize(shown);
+    const QImage reference = TJPEGImage::FromBytes(bytes)->Image().scaled(shown, Qt::IgnoreAspectRatio,
+                                                                          Qt::SmoothTransformation);
+    QCOMPARE(reduced.size(), shown);
+    long long total = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = reduced.pixel(x, y), b = reference.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double mean = double(total) / (3.0 * shown.width() * shown.height());
+    QVERIFY2(mean < 2.0, qPrintable(QString::number(mean)));
+}
+
+void TestRender::pqtoolRender_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("message");
+    // The question file is "q.pq" (400 x 300 canvas, two labels); "out" is replaced by the output path.
+    QTest::newRow("editing view") << QStringList{"q.pq", "out.png"} << 0 << QSize(400, 300) << "";
+    QTest::newRow("answering view by width") << QStringList{"q.pq", "out.bmp", "--width", "200"} << 0
+                                             << QSize(200, 150) << "";
+    QTest::newRow("thumbnail") << QStringList{"q.pq", "out.jpg", "--size", "64", "--answered", "all"} << 0
+                               << QSize(64, 48) << "";
+    QTest::newRow("some answered") << QStringList{"q.pq", "out.png", "--view", "answer", "--answered", "0,1"} << 0
+                                   << QSize(400, 300) << "";
+    QTest::newRow("no such file") << QStringList{"missing.pq", "out.png"} << 1 << QSize() << "missing.pq";
+    QTest::newRow("not a question") << QStringList{"junk.pq", "out.png"} << 1 << QSize()
+                                    << "Not a valid picture question file";
+    QTest::newRow("label out of range") << QStringList{"q.pq", "out.png", "--answered", "2"} << 1 << QSize()
+                                        << "no label";
+    QTest::newRow("unknown format") << QStringList{"q.pq", "out.gif"} << 2 << QSize() << ".png";
+    QTest::newRow("zero width") << QStringList{"q.pq", "out.png", "--width", "0"} << 2 << QSize() << "--width";
+    QTest::newRow("width and size") << QStringList{"q.pq", "out.png", "--width", "9", "--size", "9"} << 2 << QSize()
+                                    << "not both";
+}
+
+void TestRender::pqtoolRender() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QSize, size);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        Fixture f;
+        f.Add({60, 60, 140, 90}, "Stamen", {200, 150});
+        f.Add({250, 200, 330, 230}, "Petal", {200, 150});
+        f.Q.SaveToFile(dir.filePath("q.pq"));
+        QFile junk(dir.filePath("junk.pq"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("this is no question");
+    }
+    QProcess tool;
+    tool.setWorkingDirectory(dir.path());
+    tool.start(PQTOOL_PATH, QStringList{"render"} + args);
+    QVERIFY(tool.waitForFinished(60000));
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), status);
+    const QString out = dir.filePath(args[1]);
+    if (status == 0) {
+        const QImage image(out);
+        QCOMPARE(image.size(), size);
+        QVERIFY(Near(image.pixelColor(0, 0), QColor(0x80, 0x80, 0x80), 12));
+    } else {
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(!QFile::exists(out));
+    }
+}
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"
