@@ -1,0 +1,316 @@
+// The pieces both programs share: the settings store, the recent-file list,
+// window placement, skins, the About box and the help window.
+
+#include "common/AboutBox.h"
+#include "common/AppearanceMenu.h"
+#include "common/HelpWindow.h"
+#include "common/RecentFiles.h"
+#include "common/Skins.h"
+#include "common/WindowPlacement.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/SpecialFolders.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+Q_DECLARE_METATYPE(TRect)
+
+class TestCommon : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    QString StoreText() const {
+        QFile f(TRegistry::StoreFile());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private slots:
+    void init() {
+        TRegistry::SetStoreFile(Dir.filePath(QStringLiteral("registry.ini")));
+        QFile::remove(TRegistry::StoreFile());
+    }
+
+    void registryRoundTripKeepsTypes() {
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("SOFTWARE\\Brightwell\\Test"), true));
+            reg.WriteString(QStringLiteral("OpenDir"), QStringLiteral("/home/ann/\"quoted\" \\ dir\nnext"));
+            reg.WriteInteger(QStringLiteral("Count"), -7);
+            const char bytes[5] = {0, 1, char(0xFF), 'a', 0};
+            reg.WriteBinaryData(QStringLiteral("position"), bytes, 5);
+        }
+        TRegistry reg(false);
+        QVERIFY(reg.OpenKeyReadOnly(QStringLiteral("software\\BRIGHTWELL\\test"))); // case does not matter
+        QCOMPARE(reg.ReadString(QStringLiteral("opendir")), QStringLiteral("/home/ann/\"quoted\" \\ dir\nnext"));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("Count")), -7);
+        QCOMPARE(reg.ReadBinary(QStringLiteral("position")), QByteArray("\x00\x01\xff" "a\x00", 5));
+        QCOMPARE(reg.GetDataType(QStringLiteral("Count")), TRegDataType::rdInteger);
+        QVERIFY(reg.KeyExists(QStringLiteral("\\SOFTWARE\\Brightwell")));
+        QCOMPARE(reg.ReadString(QStringLiteral("Missing")), QString()); // missing string: empty
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("x"), QStringLiteral("y")));
+        // the file is plain text
+        QVERIFY(StoreText().contains(QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Brightwell\\Test]")));
+        QVERIFY(StoreText().contains(QStringLiteral("\"Count\"=dword:fffffff9")));
+    }
+
+    void registryErrors_data() {
+        QTest::addColumn<QString>("kind");   // how the value is stored
+        QTest::addColumn<QString>("read");   // how it is read
+        QTest::addColumn<QString>("message");
+        QTest::newRow("string read as integer") << "string" << "integer" << "Invalid data type for 'V'";
+        QTest::newRow("integer read as string") << "integer" << "string" << "Invalid data type for 'V'";
+        QTest::newRow("integer read as binary") << "integer" << "binary" << "Invalid data type for 'V'";
+        QTest::newRow("binary longer than the buffer") << "binary20" << "binary" << "Invalid data type for 'V'";
+        QTest::newRow("missing integer") << "none" << "integer" << "Failed to get data for 'V'";
+    }
+    void registryErrors() {
+        QFETCH(QString, kind);
+        QFETCH(QString, read);
+        QFETCH(QString, message);
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("K"), true));
+        if (kind == "string")
+            reg.WriteString("V", "text");
+        else if (kind == "integer")
+            reg.WriteInteger("V", 1);
+        else if (kind == "binary20")
+            reg.WriteBinaryData("V", QByteArray(20, 'x').constData(), 20);
+        char buffer[16];
+        try {
+            if (read == "integer")
+                reg.ReadInteger("V");
+            else if (read == "string")
+                reg.ReadString("V");
+            else
+                reg.ReadBinaryData("V", buffer, 16);
+            QFAIL("no error raised");
+        } catch (const ERegistryException& e) {
+            QCOMPARE(e.Message, message);
+        }
+    }
+
+    void registryMergesConcurrentWriters() {
+        // Two programs with the store open: each writes its own values; the
+        // file keeps both, and deleting one leaves the other.
+        TRegistry editor, viewer;
+        QVERIFY(editor.OpenKey(QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor"), true));
+        QVERIFY(viewer.OpenKey(QStringLiteral("SOFTWARE\\Brightwell\\LabelPlay"), true));
+        editor.WriteString("OpenDir", "/a");
+        viewer.WriteString("OpenDir", "/b");
+        editor.WriteString("Skin", "Xito");
+        QVERIFY(viewer.DeleteValue("OpenDir"));
+        TRegistry check(false);
+        QVERIFY(check.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor")));
+        QCOMPARE(check.ReadString("OpenDir"), QStringLiteral("/a"));
+        QCOMPARE(check.ReadString("Skin"), QStringLiteral("Xito"));
+        QVERIFY(check.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\Brightwell\\LabelPlay")));
+        QVERIFY(!check.ValueExists("OpenDir"));
+        QVERIFY(check.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\Brightwell")));
+        QCOMPARE(check.GetKeyNames(), QStringList({"LabelAuthor", "LabelPlay"}));
+        QVERIFY(editor.DeleteKey(QStringLiteral("\\SOFTWARE\\Brightwell\\LabelPlay")));
+        QVERIFY(!check.KeyExists(QStringLiteral("\\SOFTWARE\\Brightwell\\LabelPlay")));
+    }
+
+    void registryIgnoresDamagedLines() {
+        QFile f(TRegistry::StoreFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[HKEY_CURRENT_USER\\K]\n\"good\"=\"yes\"\n\"bad\"=dword:zz\ngarbage line\n\"n\"=dword:00000002\n");
+        f.close();
+        TRegistry reg(false);
+        QVERIFY(reg.OpenKeyReadOnly("K"));
+        QCOMPARE(reg.ReadString("good"), QStringLiteral("yes"));
+        QVERIFY(!reg.ValueExists("bad"));
+        QCOMPARE(reg.ReadInteger("n"), 2);
+    }
+
+    void iniFileIgnoresCase() {
+        const QString path = Dir.filePath("PQ.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Sample]\nsampledir=/srv/samples\n[user]\nOpenDir=/home/a, b\n");
+        f.close();
+        TIniFile ini(path);
+        QCOMPARE(ini.ReadString("sample", "SampleDir"), QStringLiteral("/srv/samples"));
+        QCOMPARE(ini.ReadString("user", "OpenDir"), QStringLiteral("/home/a, b"));
+        QCOMPARE(ini.ReadString("user", "missing", "def"), QStringLiteral("def"));
+    }
+
+    void specialFolders() {
+        QCOMPARE(GetSpecialFolder(12345), QString());
+        for (int csidl : {scn::CSIDL_PERSONAL, scn::CSIDL_COMMON_APPDATA}) {
+            const QString path = GetSpecialFolder(csidl);
+            QVERIFY2(path.isEmpty() || (QFileInfo(path).isDir() && (path == "/" || !path.endsWith('/'))),
+                     qPrintable(path));
+        }
+    }
+
+    void recentFilesExample() {
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey("SOFTWARE\\Brightwell\\X\\MRU", true));
+            reg.WriteString("1", "/q/a.pq");
+            reg.WriteString("2", "/q/b.pq");
+            reg.WriteString("4", "");
+            reg.WriteInteger("3", 5); // not a path: skipped
+        }
+        QMenu menu;
+        TMRUList list(&menu);
+        list.LoadFromRegistry("SOFTWARE\\Brightwell\\X");
+        QCOMPARE(list.Items(), QStringList({"/q/a.pq", "/q/b.pq"}));
+        QCOMPARE(menu.actions().size(), 2);
+        QCOMPARE(menu.actions()[0]->text(), QStringLiteral("&1 a.pq"));
+        QCOMPARE(menu.actions()[1]->text(), QStringLiteral("&2 b.pq"));
+        QCOMPARE(menu.actions()[1]->statusTip(), QStringLiteral("/q/b.pq"));
+        list.SaveToRegistry("SOFTWARE\\Brightwell\\X");
+        TRegistry reg(false);
+        QVERIFY(reg.OpenKeyReadOnly("SOFTWARE\\Brightwell\\X\\MRU"));
+        QCOMPARE(reg.GetValueNames(), QStringList({"1", "2"}));
+    }
+
+    void recentFilesOrder() {
+        QMenu menu;
+        TMRUList list(&menu);
+        QVERIFY(!menu.menuAction()->isEnabled());
+        for (const char* p : {"/1.pq", "/2.pq", "/3.pq", "/4.pq", "/5.pq"})
+            list.Add(p);
+        QCOMPARE(list.Items(), QStringList({"/5.pq", "/4.pq", "/3.pq", "/2.pq"}));
+        list.Add("/3.PQ"); // already there, in another case: moves to the top
+        QCOMPARE(list.Items(), QStringList({"/3.PQ", "/5.pq", "/4.pq", "/2.pq"}));
+        // choosing an entry moves it to the top before reporting it
+        QString chosen;
+        connect(&list, &TMRUList::Click, this, [&](const QString& f) { chosen = f; });
+        menu.actions()[2]->trigger();
+        QCOMPARE(chosen, QStringLiteral("/4.pq"));
+        QCOMPARE(list.Items().first(), QStringLiteral("/4.pq"));
+        QCOMPARE(menu.actions()[0]->text(), QStringLiteral("&1 4.pq"));
+    }
+
+    void defaultPlacement_data() {
+        QTest::addColumn<int>("sw");
+        QTest::addColumn<int>("sh");
+        QTest::addColumn<TRect>("work");
+        QTest::addColumn<TRect>("bounds");
+        QTest::newRow("1920x1080 wide") << 1920 << 1080 << TRect{0, 0, 1920, 1040} << TRect{266, 0, 1653, 1040};
+        QTest::newRow("1280x1024 whole") << 1280 << 1024 << TRect{0, 0, 1280, 984} << TRect{0, 0, 1280, 984};
+        QTest::newRow("exactly 1.4 whole") << 1400 << 1000 << TRect{0, 0, 1400, 960} << TRect{0, 0, 1400, 960};
+        QTest::newRow("panel on the left") << 1920 << 1200 << TRect{64, 0, 1920, 1200} << TRect{224, 0, 1824, 1200};
+    }
+    void defaultPlacement() {
+        QFETCH(int, sw);
+        QFETCH(int, sh);
+        QFETCH(TRect, work);
+        QFETCH(TRect, bounds);
+        QCOMPARE(scn::DefaultWindowBounds(sw, sh, work), bounds);
+    }
+
+    void storedPositionOnNoScreenIsNotRestored() {
+        QWidget w;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const TRect on{screen.left() + 10, screen.top() + 10, screen.left() + 410, screen.top() + 310};
+        const TRect off{screen.right() + 5000, 0, screen.right() + 5400, 300};
+        QVERIFY(scn::IsOnSomeScreen(on));
+        QVERIFY(!scn::IsOnSomeScreen(off));
+        QVERIFY(!scn::IsOnSomeScreen(TRect{10, 10, 10, 300})); // empty
+        TRegistry reg;
+        QVERIFY(reg.OpenKey("W", true));
+        QByteArray bytes = scn::EncodeBounds(off);
+        reg.WriteBinaryData("position", bytes.constData(), 16);
+        QVERIFY(!scn::RestoreWindowState(&w, "W"));
+        bytes = scn::EncodeBounds(on);
+        reg.WriteBinaryData("position", bytes.constData(), 16);
+        QVERIFY(scn::RestoreWindowState(&w, "W"));
+        QCOMPARE(scn::WindowBounds(&w), on);
+        // fewer than 16 bytes is no position
+        reg.WriteBinaryData("position", bytes.constData(), 8);
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, scn::RestoreWindowState(&w, "W"));
+    }
+
+    void skins() {
+        TSkinManager& skins = TSkinManager::Instance();
+        const QStringList names = TSkinManager::SkinNames();
+        QCOMPARE(names, QStringList({"Default", "Aluminum", "Athen", "Dream", "Eos", "Human", "Leopard",
+                                     "Office 2003", "Office 2007 Black", "Office 2007 Blue",
+                                     "Office 2007 Silver", "Office XP", "Xito"}));
+        TAppearanceMenu menu;
+        QCOMPARE(menu.actions().size(), names.size());
+        QVERIFY(skins.SetSkin("office 2007 blue"));
+        QCOMPARE(skins.CurrentSkin(), QStringLiteral("Office 2007 Blue"));
+        QVERIFY(menu.SkinAction("Office 2007 Blue")->isChecked());
+        const QString sheet = qApp->styleSheet();
+        QVERIFY(!skins.SetSkin("Nonesuch"));
+        QCOMPARE(skins.CurrentSkin(), QStringLiteral("Office 2007 Blue"));
+        QCOMPARE(qApp->styleSheet(), sheet);
+        menu.SkinAction("Xito")->trigger();
+        QCOMPARE(skins.CurrentSkin(), QStringLiteral("Xito"));
+        QVERIFY(menu.SkinAction("Xito")->isChecked());
+        QVERIFY(!menu.SkinAction("Office 2007 Blue")->isChecked());
+        QVERIFY(skins.SetSkin("DEFAULT"));
+        QCOMPARE(qApp->styleSheet(), QString());
+        // every skin looks different
+        QSet<QString> sheets;
+        for (const QString& n : names.mid(1))
+            sheets.insert(TSkinManager::StyleSheetFor(n));
+        QCOMPARE(sheets.size(), names.size() - 1);
+    }
+
+    void aboutBox() {
+        QImage picture(100, 60, QImage::Format_RGB32);
+        picture.fill(QColor(10, 20, 30));
+        const QString file = Dir.filePath("about.png");
+        QVERIFY(picture.save(file));
+        TAboutFrm about(nullptr, file, QStringLiteral("1.4.1.90"));
+        QCOMPARE(about.VersionLabel->text(), QStringLiteral("version 1.4.1.90"));
+        QCOMPARE(about.size(), QSize(479, 364));
+        const QImage shown = about.Pic->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(100, 60));
+        QCOMPARE(shown.pixelColor(9, 30), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(10, 30), QColor(10, 20, 30));
+        QCOMPARE(shown.pixelColor(50, 59), QColor(127, 127, 127));
+        QCOMPARE(shown.pixelColor(50, 49), QColor(10, 20, 30));
+        QCOMPARE(TAboutFrm::FormatFileVersion((1u << 16) | 4u, (1u << 16) | 90u), QStringLiteral("1.4.1.90"));
+        TAboutFrm empty(nullptr, Dir.filePath("missing.png"), QString());
+        QVERIFY(empty.Pic->pixmap().isNull());
+        QCOMPARE(empty.VersionLabel->text(), QStringLiteral("version "));
+    }
+
+    void helpWindowFindsPages() {
+        QDir(Dir.path()).mkpath("help");
+        auto write = [&](const QString& name, const QByteArray& html) {
+            QFile f(Dir.filePath("help/" + name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(html);
+        };
+        write("index.html", "<html><head><title>Help</title></head><body>"
+                            "<a href=\"print.html\">Printing</a> <a href=\"labels.html\">Labels</a></body></html>");
+        write("print.html", "<html><head><title>Printing worksheets</title>"
+                            "<meta name=\"keywords\" content=\"print, worksheet\"></head>"
+                            "<body>Choose a printer or a PDF file.</body></html>");
+        write("labels.html", "<html><head><title>Labels</title></head><body>Drag the box.</body></html>");
+        THelpRouter router(nullptr);
+        router.SetHelpFolder(Dir.filePath("nothing"), "Help");
+        QVERIFY(!router.Available());
+        router.SetHelpFolder(Dir.filePath("help"), "Help");
+        QVERIFY(router.Available());
+        THelpWindow help(Dir.filePath("help"), "Help");
+        QCOMPARE(help.ContentsTree->topLevelItem(0)->childCount(), 2);
+        QCOMPARE(help.ContentsTree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Printing"));
+        QCOMPARE(help.Search("work"), QStringList({"Printing worksheets", "worksheet"}));
+        QCOMPARE(help.Search("pdf FILE"), QStringList({"Printing worksheets"})); // page text
+        QVERIFY(help.Search("zebra").isEmpty());
+        help.ShowIndex("print");
+        QCOMPARE(help.IndexList->count(), 2); // "print", "Printing worksheets"
+        help.ShowContents();
+        QVERIFY(help.Browser->toPlainText().contains("Printing"));
+    }
+};
+
+QTEST_MAIN(TestCommon)
+#include "tst_common.moc"
