@@ -446,6 +446,7 @@ void TPQFrm::FormCreate() {
         idle->setInterval(150); // after the first run, a light steady beat
     });
     idle->start();
+    SetupDocumentCommands();
     SetupHelp();
     ResetBtn->setVisible(false);
 

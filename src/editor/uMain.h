@@ -20,6 +20,8 @@
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileDialog;
 class QFontDialog;
 class QLabel;
@@ -102,6 +104,18 @@ public:
     bool QueryClose();
     void OpenQuestionFile(const QString& fileName);
     void UpdateCommandStates();
+    // Connects what the command states follow and completes the font dialog;
+    // called once while the window is created.
+    void SetupDocumentCommands();
+    // Save and Save as; false when the dialog was cancelled or the file could
+    // not be written (the error has been shown).
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    // The name Save as writes for the chosen path: ".pq" added or put in
+    // place of another extension.
+    static QString QuestionFileName(const QString& chosen);
+    // Loads a picture file into the question (errors shown), as Insert picture.
+    void InsertPictureFile(const QString& fileName);
 
     // ---- label editing (uMainLabels.cpp) ----
     void RebuildWordMenu();
@@ -220,6 +234,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Dropping a .pq file opens it, dropping a picture file inserts it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -234,4 +251,12 @@ private:
 
     THintStatus* HintStatus_ = nullptr;
     bool Shown_ = false;
+
+    // Document commands and label editing (uMainCommands.cpp, uMainLabels.cpp).
+    void ShowEditingView();
+    void PictureChanged();
+    void RefillLabelList();
+    int SelectedLabel() const;
+    void SelectLabel(int index);
+    bool ClipboardHasPicture_ = false;
 };
