@@ -9,12 +9,10 @@
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("LabelPlay"));
-    QApplication::setApplicationVersion(QStringLiteral(LABELPLAY_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Brightwell"));
-    QApplication::setDesktopFileName(QStringLiteral("LabelPlay"));
-
+    // --help and --version answer without a display, before the GUI starts.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Opens a picture question file (.pq) and lets a student answer it: press a box "
@@ -25,18 +23,27 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("The question file to open. Several arguments are joined "
                                                 "with single blanks."),
                                  QStringLiteral("[file...]"));
-    if (!parser.parse(QApplication::arguments())) {
-        QTextStream(stderr) << parser.errorText() << "\n" << parser.helpText();
+    // Without an application object the parser cannot name the program.
+    const QString help = parser.helpText().replace(QLatin1String("<executable_name>"),
+                                                   QLatin1String("LabelPlay"));
+    if (!parser.parse(arguments)) {
+        QTextStream(stderr) << "LabelPlay: " << parser.errorText() << "\n\n" << help;
         return 2;
     }
-    if (parser.isSet(helpOption)) {
-        QTextStream(stdout) << parser.helpText();
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        QTextStream(stdout) << help;
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        QTextStream(stdout) << "LabelPlay " << QApplication::applicationVersion() << "\n";
+        QTextStream(stdout) << "LabelPlay " << LABELPLAY_VERSION << "\n";
         return 0;
     }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("LabelPlay"));
+    QApplication::setApplicationVersion(QStringLiteral(LABELPLAY_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Brightwell"));
+    QApplication::setDesktopFileName(QStringLiteral("LabelPlay"));
 
     TPQViewFrm window(parser.positionalArguments());
     window.show();

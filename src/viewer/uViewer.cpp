@@ -112,7 +112,7 @@ void TPQViewFrm::CreateControls() {
     connect(MRUList, &TMRUList::Click, this, &TPQViewFrm::MRUListClick);
     File1->addSeparator();
     Exit1 = File1->addAction(QStringLiteral("Exit"));
-    Exit1->setShortcut(QKeySequence::Quit);
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Exit1->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
