@@ -5,8 +5,6 @@
 #include "RA3Questions.h"
 #include "platform/Rounding.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtEndian>
@@ -14,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
 
 namespace {
 
@@ -40,6 +40,91 @@ struct TVisiblePart {
     QImage Image;     // the decoded part, ready to draw
     QRectF Target;    // where it goes, in the painter's logical coordinates
 };
+
+// libjpeg's errors end the decoding through a jump back to its start.
+struct TJpegError {
+    jpeg_error_mgr Pub;
+    std::jmp_buf Jump;
+};
+
+void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1); }
+void JpegNoMessage(j_common_ptr) {}
+
+// Decodes only the source rectangle of a JPEG picture, reduced by libjpeg's
+// scaling (M/8) to about the wanted size while decoding, straight into a
+// 32-bit image: far cheaper than decoding every pixel and throwing most
+// away. On success covered receives the rectangle of the picture (in its
+// own pixels) that the image shows. A null image on any error.
+QImage DecodeJpegPart(const QByteArray& bytes, const QRect& source, const QSize& wanted, QRectF& covered) {
+    // Everything with a destructor exists before the jump point: a jump back
+    // then skips none.
+    QImage result;
+    std::vector<uchar> row;
+    jpeg_decompress_struct info;
+    TJpegError error;
+    info.err = jpeg_std_error(&error.Pub);
+    error.Pub.error_exit = JpegErrorExit;
+    error.Pub.output_message = JpegNoMessage;
+    jpeg_create_decompress(&info);
+    if (setjmp(error.Jump)) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&info, TRUE);
+    const int fullW = int(info.image_width);
+    const int fullH = int(info.image_height);
+    const QRect src = source.intersected(QRect(0, 0, fullW, fullH));
+    if (src.isEmpty() || wanted.isEmpty()) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    // The smallest scale that keeps at least 90 % of the wanted detail.
+    const double ratio = std::max(double(wanted.width()) / src.width(), double(wanted.height()) / src.height());
+    info.scale_num = unsigned(std::clamp(int(std::ceil(8.0 * ratio * 0.9)), 1, 8));
+    info.scale_denom = 8;
+    info.out_color_space = JCS_EXT_BGRA;
+    // The picture is reduced for paper at about 300 pixels per inch, where the
+    // fast integer transform and plain chroma upsampling show no difference.
+    if (info.scale_num < 8) {
+        info.dct_method = JDCT_IFAST;
+        info.do_fancy_upsampling = FALSE;
+    }
+    jpeg_start_decompress(&info);
+    const double kx = double(info.output_width) / fullW;
+    const double ky = double(info.output_height) / fullH;
+    const int x0 = std::clamp(int(std::floor(src.left() * kx)), 0, int(info.output_width) - 1);
+    const int x1 = std::clamp(int(std::ceil((src.left() + src.width()) * kx)), x0 + 1, int(info.output_width));
+    const int y0 = std::clamp(int(std::floor(src.top() * ky)), 0, int(info.output_height) - 1);
+    const int y1 = std::clamp(int(std::ceil((src.top() + src.height()) * ky)), y0 + 1, int(info.output_height));
+
+    JDIMENSION cropX = JDIMENSION(x0);
+    JDIMENSION cropW = JDIMENSION(x1 - x0);
+    if (cropX != 0 || cropW != info.output_width)
+        jpeg_crop_scanline(&info, &cropX, &cropW); // widened to whole blocks
+    result = QImage(x1 - x0, y1 - y0, QImage::Format_RGB32);
+    if (result.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    row.resize(size_t(info.output_width) * 4);
+    if (y0 > 0 && jpeg_skip_scanlines(&info, JDIMENSION(y0)) != JDIMENSION(y0)) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    const size_t skip = size_t(x0 - int(cropX)) * 4;
+    const size_t lineBytes = size_t(x1 - x0) * 4;
+    for (int y = y0; y < y1; ++y) {
+        JSAMPROW line = row.data();
+        if (jpeg_read_scanlines(&info, &line, 1) != 1)
+            break;
+        std::memcpy(result.scanLine(y - y0), row.data() + skip, lineBytes);
+    }
+    jpeg_abort_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    covered = QRectF(x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky);
+    return result;
+}
 
 // The part of a raster graphic stretched into target (logical coordinates of
 // painter) that falls on the painter's device.
@@ -85,17 +170,14 @@ TVisiblePart DecodeVisiblePart(const QPainter& painter, const TRasterGraphic& gr
                     std::clamp(int(std::ceil(covered.height() * capY)), 1, source.height()));
 
     if (graphic.Kind() == TGraphicKind::Jpeg) {
-        // The JPEG decoder crops and scales while it decodes, which is far
-        // cheaper than decoding every pixel and throwing most away.
-        QByteArray bytes = graphic.Bytes();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "jpeg");
-        if (source != QRect(0, 0, srcW, srcH))
-            reader.setClipRect(source);
-        if (out != source.size())
-            reader.setScaledSize(out);
-        part.Image = reader.read();
+        QRectF decoded;
+        part.Image = DecodeJpegPart(graphic.Bytes(), source, out, decoded);
+        if (!part.Image.isNull()) {
+            part.Target = toLogical.mapRect(QRectF(onDevice.left() + decoded.left() / fx,
+                                                   onDevice.top() + decoded.top() / fy, decoded.width() / fx,
+                                                   decoded.height() / fy));
+            return part;
+        }
     }
     if (part.Image.isNull()) {
         const QImage full = graphic.Image();
@@ -161,25 +243,88 @@ int64_t DibImageSize(int64_t width, int64_t height, int64_t bitCount) {
     return row * height;
 }
 
-// The image-printing kit's one operation: the DIB stretched into dest on the
-// painter's device, clipped to clip. The bits are handed to the bitmap
-// decoder as a BMP file, so every format a DIB may hold is understood and
-// short or damaged bits are refused rather than read past.
-bool StretchDibToDevice(QPainter& painter, const QRectF& dest, const void* info, const void* bits,
-                        const QRectF& clip) {
+// A 32-bit image read as a BMP file: the headers, then the image's own rows,
+// top row first (a negative height), served straight from the image's memory
+// rather than copied into a file image first.
+class TBmpStream : public QIODevice {
+public:
+    explicit TBmpStream(const QImage& image) : Image(image), Header(54, '\0') {
+        const int64_t bitsSize = int64_t(Image.bytesPerLine()) * Image.height();
+        char* h = Header.data();
+        h[0] = 'B';
+        h[1] = 'M';
+        qToLittleEndian<uint32_t>(uint32_t(std::min<int64_t>(54 + bitsSize, UINT32_MAX)), h + 2);
+        qToLittleEndian<uint32_t>(54, h + 10);
+        qToLittleEndian<uint32_t>(40, h + 14);
+        qToLittleEndian<int32_t>(Image.width(), h + 18);
+        qToLittleEndian<int32_t>(-Image.height(), h + 22);
+        qToLittleEndian<uint16_t>(1, h + 26);
+        qToLittleEndian<uint16_t>(32, h + 28);
+        qToLittleEndian<uint32_t>(uint32_t(std::min<int64_t>(bitsSize, UINT32_MAX)), h + 34);
+        qToLittleEndian<int32_t>(3780, h + 38); // 96 pixels per inch
+        qToLittleEndian<int32_t>(3780, h + 42);
+        Size = 54 + bitsSize;
+    }
+    qint64 size() const override { return Size; }
+    bool isSequential() const override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        qint64 done = 0;
+        qint64 at = pos();
+        while (done < maxSize && at < Size) {
+            qint64 n = 0;
+            if (at < 54) {
+                n = std::min<qint64>(54 - at, maxSize - done);
+                std::memcpy(data + done, Header.constData() + at, size_t(n));
+            } else {
+                // Format_RGB32 rows are 4 bytes a pixel with no padding: the
+                // bits are one block.
+                n = std::min<qint64>(Size - at, maxSize - done);
+                std::memcpy(data + done, Image.constBits() + (at - 54), size_t(n));
+            }
+            done += n;
+            at += n;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QImage Image;
+    QByteArray Header;
+    qint64 Size = 0;
+};
+
+// The DIB as an image. Uncompressed 32- and 24-bit DIBs (what GetBitmapDib
+// makes) are used in place; anything else is handed to the bitmap decoder as
+// a BMP file, so every format a DIB may hold is understood. Bits that are
+// cut short are refused rather than read past.
+QImage DibToImage(const void* info, const void* bits) {
     const int64_t infoSize = DibBlockSize(info);
     const int64_t bitsSize = DibBlockSize(bits);
     if (infoSize < 12 || bitsSize < 1 || infoSize + bitsSize + 14 > std::numeric_limits<int32_t>::max())
-        return false;
+        return {};
     const uint32_t headerSize = Get32(info, 0);
     if (headerSize == 40 && infoSize >= 40 && Get32(info, 16) == 0 /* BI_RGB */) {
-        const int64_t needed = DibImageSize(GetS32(info, 4), std::abs(int64_t(GetS32(info, 8))), Get16(info, 14));
+        const int32_t w = GetS32(info, 4);
+        const int32_t storedHeight = GetS32(info, 8);
+        const uint16_t bitCount = Get16(info, 14);
+        const int64_t h = std::abs(int64_t(storedHeight));
+        const int64_t needed = DibImageSize(w, h, bitCount);
         if (needed < 0 || needed > bitsSize)
-            return false;
+            return {};
+        if (bitCount == 32 || bitCount == 24) {
+            const qsizetype stride = qsizetype(needed / h);
+            const QImage wrapped(static_cast<const uchar*>(bits), w, int(h), stride,
+                                 bitCount == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
+            // Bottom-up rows (a positive height) are turned the right way up.
+            return storedHeight < 0 ? wrapped : wrapped.mirrored();
+        }
     } else if (headerSize == 12) {
         const int64_t needed = DibImageSize(Get16(info, 4), Get16(info, 6), Get16(info, 10));
         if (needed < 0 || needed > bitsSize)
-            return false;
+            return {};
     }
     QByteArray file(14, '\0');
     const uint32_t total = uint32_t(14 + infoSize + bitsSize);
@@ -190,7 +335,17 @@ bool StretchDibToDevice(QPainter& painter, const QRectF& dest, const void* info,
     file.append(static_cast<const char*>(info), qsizetype(infoSize));
     file.append(static_cast<const char*>(bits), qsizetype(bitsSize));
     QImage image;
-    if (!image.loadFromData(file, "BMP"))
+    image.loadFromData(file, "BMP");
+    return image;
+}
+
+// The image-printing kit's one operation: the DIB stretched into dest on the
+// painter's device, clipped to clip. The image may use the DIB's memory, so
+// it is drawn before the caller frees the blocks.
+bool StretchDibToDevice(QPainter& painter, const QRectF& dest, const void* info, const void* bits,
+                        const QRectF& clip) {
+    const QImage image = DibToImage(info, bits);
+    if (image.isNull())
         return false;
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
@@ -426,13 +581,25 @@ bool GetBitmapDib(const QImage& bitmap, void*& info, void*& bits, int& width, in
     try {
         if (bitmap.isNull())
             return false;
-        QByteArray bytes;
-        QBuffer stream(&bytes);
-        if (!stream.open(QIODevice::ReadWrite))
+        // Transparent parts are laid on white, as on paper.
+        QImage rgb;
+        if (bitmap.format() == QImage::Format_RGB32) {
+            rgb = bitmap;
+        } else if (bitmap.hasAlphaChannel()) {
+            rgb = QImage(bitmap.size(), QImage::Format_RGB32);
+            if (rgb.isNull())
+                return false;
+            rgb.fill(Qt::white);
+            QPainter p(&rgb);
+            p.drawImage(0, 0, bitmap);
+        } else {
+            rgb = bitmap.convertToFormat(QImage::Format_RGB32);
+        }
+        if (rgb.isNull())
             return false;
-        if (!bitmap.save(&stream, "BMP"))
+        TBmpStream stream(rgb);
+        if (!stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return false;
-        stream.seek(0);
         return ReadDibFromStream(&stream, info, bits, width, height);
     } catch (...) {
         DibFree(info);
@@ -479,7 +646,9 @@ bool ReadDibFromStream(QIODevice* stream, void*& info, void*& bits, int& width, 
         if (headerSize == 40 && headerBytes >= 40) {
             w = GetS32(header, 4);
             h = std::abs(int64_t(GetS32(header, 8)));
-            const uint32_t stored = Get32(header, 20);
+            // The image-size field is a signed 32-bit value: beyond 2 GB it
+            // is negative and refused below.
+            const int32_t stored = GetS32(header, 20);
             imageSize = stored != 0 ? int64_t(stored) : DibImageSize(w, h, Get16(header, 14));
         } else if (headerSize == 12 && headerBytes >= 12) {
             w = Get16(header, 4);
