@@ -25,20 +25,21 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Scenara developers <scenara-dev@example.org
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+# CPack indents these lines and marks the empty ones; the synopsis is the
+# summary above.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"picture questions: label-the-diagram editor and viewer
- Scenara makes and answers picture questions: a picture with label boxes,
- each joined by a line to the point it names, and an instructions text.
- .
- LabelAuth, the editor, lets a teacher place the labels on a bitmap, JPEG
- or metafile picture, save the question as a .pq file and print it as an
- answer sheet or a student worksheet. LabelPlay, the viewer, lets a student
- fill each empty box by choosing its word from a list. pqtool checks,
- describes and renders question files from the command line, and gives file
- managers thumbnails of them.
- .
- Four sample questions are included: the parts of a flower, the water
- cycle, a bicycle and the human heart.")
+"Scenara makes and answers picture questions: a picture with label boxes,
+each joined by a line to the point it names, and an instructions text.
+
+LabelAuth, the editor, lets a teacher place the labels on a bitmap, JPEG
+or metafile picture, save the question as a .pq file and print it as an
+answer sheet or a student worksheet. LabelPlay, the viewer, lets a student
+fill each empty box by choosing its word from a list. pqtool checks,
+describes and renders question files from the command line, and gives file
+managers thumbnails of them.
+
+Four sample questions are included: the parts of a flower, the water
+cycle, a bicycle and the human heart.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so invisible to dpkg-shlibdeps: the fonts with the
