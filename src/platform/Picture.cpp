@@ -139,16 +139,47 @@ QSize BitmapSize(const QByteArray& b) {
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+// Size of a JPEG image from its frame header (SOFn), found by walking the
+// marker segments from the start; nothing is decoded.
 QSize JpegSize(const QByteArray& b) {
     if (b.isEmpty())
         throw EInvalidGraphic(JpegError(JERR_INPUT_EMPTY));
-    if (b.size() < 2 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    if (n < 2 || p[0] != 0xFF || p[1] != 0xD8)
         throw EInvalidGraphic(JpegError(JERR_NO_SOI));
-    const QSize size = HeaderSize(b, "jpeg");
-    if (!size.isValid() || size.isEmpty())
-        throw EInvalidGraphic(JpegError(JERR_INPUT_EOF));
-    CheckPixelCount(size.width(), size.height());
-    return size;
+    qsizetype at = 2;
+    for (;;) {
+        // Skip fill bytes up to the next marker.
+        while (at < n && p[at] != 0xFF)
+            ++at;
+        while (at < n && p[at] == 0xFF)
+            ++at;
+        if (at >= n)
+            throw EInvalidGraphic(JpegError(JERR_INPUT_EOF));
+        const unsigned char marker = p[at++];
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // segments without a length
+        if (marker == 0xD9 || marker == 0xDA) // end of image or scan before any frame
+            throw EInvalidGraphic(JpegError(JERR_SOF_NO_SOS));
+        if (at + 2 > n)
+            throw EInvalidGraphic(JpegError(JERR_INPUT_EOF));
+        const int length = (p[at] << 8) | p[at + 1];
+        if (length < 2)
+            throw EInvalidGraphic(JpegError(JERR_BAD_LENGTH));
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 8 || at + 7 > n)
+                throw EInvalidGraphic(JpegError(JERR_INPUT_EOF));
+            const int height = (p[at + 3] << 8) | p[at + 4];
+            const int width = (p[at + 5] << 8) | p[at + 6];
+            if (width == 0 || height == 0)
+                throw EInvalidGraphic(JpegError(JERR_EMPTY_IMAGE));
+            CheckPixelCount(width, height);
+            return {width, height};
+        }
+        at += length;
+    }
 }
 
 QImage FlattenOnWhite(const QImage& image) {

@@ -1,0 +1,257 @@
+// Speed of drawing a question holding a large photo, each figure next to the
+// floor it is measured against in the same run:
+//   - first answering-view frame (load + decode + draw, fitted into
+//     1920 x 1080) against libjpeg-turbo decoding the same JPEG alone;
+//   - the same end to end, a whole "pqtool render ... --width 1920" process
+//     writing a BMP, against a "djpeg" process decoding the JPEG;
+//   - repainting an unchanged 1920 x 1080 answering view against a plain blit
+//     of a 1920 x 1080 image;
+//   - peak memory of opening and showing the question (pqtool render) against
+//     the size of the decoded picture (reported as counters).
+// The 6000 x 4000 JPEG and its question are generated on first use and kept
+// in /tmp.
+
+#include "questions/RA3Questions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const QString kJpegPath = QStringLiteral("/tmp/scenara-bench-6000x4000.jpg");
+const QString kQuestionPath = QStringLiteral("/tmp/scenara-bench-6000x4000.pq");
+constexpr int kPhotoW = 6000, kPhotoH = 4000;
+
+// A photo-like picture: smooth gradients with grain, JPEG quality 90.
+void MakeFixtures() {
+    if (!QFileInfo::exists(kJpegPath)) {
+        QImage photo(kPhotoW, kPhotoH, QImage::Format_RGB32);
+        QRandomGenerator rng(42);
+        for (int y = 0; y < kPhotoH; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < kPhotoW; ++x) {
+                const int grain = int(rng.bounded(24)) - 12;
+                line[x] = qRgb(qBound(0, x * 255 / kPhotoW + grain, 255), qBound(0, y * 255 / kPhotoH + grain, 255),
+                               qBound(0, ((x / 300 + y / 300) % 2) * 120 + 60 + grain, 255));
+            }
+        }
+        QImageWriter writer(kJpegPath + ".part", "jpeg");
+        writer.setQuality(90);
+        if (!writer.write(photo))
+            qFatal("cannot write the benchmark JPEG");
+        QFile::remove(kJpegPath);
+        QFile::rename(kJpegPath + ".part", kJpegPath);
+    }
+    if (!QFileInfo::exists(kQuestionPath)) {
+        TImageCanvas canvas(96);
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        q.Picture.LoadFromFile(kJpegPath);
+        q.UpdateCanvasSize();
+        for (int i = 0; i < 8; ++i)
+            q.AppendLabel({200 + i * 600, 300, 200 + i * 600 + 160, 340}, QStringLiteral("Label %1").arg(i),
+                          {400 + i * 600, 2000});
+        q.SaveToFile(kQuestionPath);
+    }
+}
+
+// The answering view's rectangle: the canvas's aspect fitted into 1920 x 1080.
+TRect ViewRect(const TPicQuestionEX& q) {
+    const double s = std::min(1920.0 / q.CanvasWidth, 1080.0 / q.CanvasHeight);
+    return {0, 0, int(q.CanvasWidth * s), int(q.CanvasHeight * s)};
+}
+
+QString Sibling(const QString& relative) {
+    // The build tree: bench/<this program> and src/pqtool/pqtool.
+    return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absoluteFilePath("../../" + relative);
+}
+
+// Runs a program to completion; returns its wall time in seconds and, through
+// maxRssKb, the peak resident memory of that process.
+double RunProcess(const QStringList& args, long* maxRssKb = nullptr) {
+    std::vector<QByteArray> storage;
+    std::vector<char*> argv;
+    for (const QString& a : args)
+        storage.push_back(a.toLocal8Bit());
+    for (auto& s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    if (maxRssKb)
+        *maxRssKb = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return seconds;
+}
+
+// ---------------------------------------------------------------- floors
+
+struct JpegError {
+    jpeg_error_mgr Manager;
+    jmp_buf Jump;
+};
+
+// libjpeg-turbo decoding the whole JPEG into one reused buffer.
+void BM_Floor_LibjpegTurboDecode(benchmark::State& state) {
+    MakeFixtures();
+    QFile file(kJpegPath);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    std::vector<unsigned char> pixels(size_t(kPhotoW) * kPhotoH * 4);
+    for (auto _ : state) {
+        jpeg_decompress_struct info{};
+        JpegError error{};
+        info.err = jpeg_std_error(&error.Manager);
+        error.Manager.error_exit = [](j_common_ptr c) { longjmp(reinterpret_cast<JpegError*>(c->err)->Jump, 1); };
+        if (setjmp(error.Jump)) {
+            jpeg_destroy_decompress(&info);
+            state.SkipWithError("libjpeg failed");
+            return;
+        }
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        while (info.output_scanline < info.output_height) {
+            unsigned char* row = pixels.data() + size_t(info.output_scanline) * info.output_width * 4;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_Floor_LibjpegTurboDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A plain copy of a 1920 x 1080 image onto another.
+void BM_Floor_Blit1920x1080(benchmark::State& state) {
+    QImage source(1920, 1080, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    QImage target(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&target);
+        p.drawImage(0, 0, source);
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_Floor_Blit1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// djpeg decoding the JPEG to a bitmap, as a whole process.
+void BM_Floor_DjpegProcess(benchmark::State& state) {
+    MakeFixtures();
+    for (auto _ : state) {
+        const double s = RunProcess({"/usr/bin/djpeg", "-bmp", "-outfile", "/dev/null", kJpegPath});
+        if (s < 0) {
+            state.SkipWithError("djpeg failed");
+            return;
+        }
+        state.SetIterationTime(s);
+    }
+}
+BENCHMARK(BM_Floor_DjpegProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// ---------------------------------------------------------------- targets
+
+// Open the question file and draw its first answering-view frame.
+void BM_FirstAnswerFrame(benchmark::State& state) {
+    MakeFixtures();
+    for (auto _ : state) {
+        TImageCanvas canvas(96);
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        q.LoadFromFile(kQuestionPath);
+        q.SetAnswerView(1);
+        q.DrawInRect(ViewRect(q));
+        benchmark::DoNotOptimize(canvas.Image.constBits());
+    }
+}
+BENCHMARK(BM_FirstAnswerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Repaint of an unchanged answering view (after a right answer or an expose).
+void BM_RepaintAnswerView(benchmark::State& state) {
+    MakeFixtures();
+    TImageCanvas canvas(96);
+    TPicQuestionEX q;
+    q.Canvas = &canvas;
+    q.LoadFromFile(kQuestionPath);
+    q.SetAnswerView(1);
+    const TRect rect{0, 0, 1920, int(std::lround(1920.0 * q.CanvasHeight / q.CanvasWidth))};
+    q.DrawInRect(rect);
+    q.SetAnswered(0, true);
+    for (auto _ : state) {
+        q.DrawInRect(rect);
+        benchmark::DoNotOptimize(canvas.Image.constBits());
+    }
+    state.counters["height"] = rect.Bottom;
+}
+BENCHMARK(BM_RepaintAnswerView)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole pqtool process drawing the answering view 1920 wide into a BMP;
+// its peak memory is reported against the decoded picture's 96 MB.
+void BM_PqtoolRenderProcess(benchmark::State& state) {
+    MakeFixtures();
+    const QString pqtool = qEnvironmentVariable("SCENARA_PQTOOL", Sibling("src/pqtool/pqtool"));
+    long baseline = 0;
+    RunProcess({pqtool, "--version"}, &baseline);
+    long peak = 0;
+    for (auto _ : state) {
+        long rss = 0;
+        const double s =
+            RunProcess({pqtool, "render", kQuestionPath, "/tmp/scenara-bench-render.bmp", "--width", "1920"}, &rss);
+        if (s < 0) {
+            state.SkipWithError(qPrintable("cannot run " + pqtool));
+            return;
+        }
+        peak = std::max(peak, rss);
+        state.SetIterationTime(s);
+    }
+    const double decodedMB = double(kPhotoW) * kPhotoH * 4 / (1024 * 1024);
+    state.counters["peak_MB"] = double(peak) / 1024;
+    state.counters["program_MB"] = double(baseline) / 1024;
+    state.counters["peak_over_decoded"] = double(peak) / 1024 / decodedMB;
+}
+BENCHMARK(BM_PqtoolRenderProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
