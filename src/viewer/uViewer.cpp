@@ -90,6 +90,8 @@ TPQViewFrm::TPQViewFrm(const QStringList& args, QWidget* parent) : QMainWindow(p
     // 8.
     if (!LoadSettings())
         PlaceWindowDefault();
+    // The keys of keyboard answering work at once.
+    Pic->setFocus();
 }
 
 TPQViewFrm::~TPQViewFrm() {
