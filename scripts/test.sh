@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test, headless.
+#   scripts/test.sh            (build tree: build/ci)
+# SCENARA_JOBS sets the number of parallel build jobs (default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+build=build/ci
+jobs="${SCENARA_JOBS:-$(nproc)}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCENARA_WERROR=ON
+cmake --build "$build" -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
