@@ -53,7 +53,11 @@ void WriteQuestion(const TSampleQuestion& sample, const QString& folder, const Q
     q.LineColour = RGBToColor(0x20, 0x20, 0x20);
     q.FillColour = RGBToColor(0xFF, 0xFF, 0xE8);
 
-    const TSamplePicture picture = sample.Draw();
+    TSamplePicture picture = sample.Draw();
+    // The word list offers the labels in their stored order: alphabetical
+    // order gives the student no hint of where a word belongs.
+    std::stable_sort(picture.Labels.begin(), picture.Labels.end(),
+                     [](const TSampleLabel& a, const TSampleLabel& b) { return a.Text < b.Text; });
 
     // Measure every label first, to size the margins to the widest word.
     int leftWidth = 0, rightWidth = 0;
