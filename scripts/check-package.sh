@@ -9,9 +9,16 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$src/build/package}
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DSCENARA_BUILD_TESTS=OFF -DSCENARA_BUILD_BENCH=OFF -DSCENARA_WERROR=ON
-cmake --build "$build" --parallel 2
+if [ -f "$build/CMakeCache.txt" ]; then
+    # An existing build tree (CI passes the one the tests were built in) is
+    # packaged as it is configured; only the prefix changes, which rebuilds
+    # the one file that holds /etc/scenara.
+    cmake -S "$src" -B "$build" -DCMAKE_INSTALL_PREFIX=/usr
+else
+    cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DSCENARA_BUILD_TESTS=OFF -DSCENARA_BUILD_BENCH=OFF -DSCENARA_WERROR=ON
+fi
+cmake --build "$build" --parallel "${SCENARA_JOBS:-2}"
 rm -f "$build"/scenara_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(find "$build" -maxdepth 1 -name 'scenara_*.deb' | head -1)
