@@ -82,12 +82,14 @@ TRect ViewRect(const TPicQuestionEX& q) {
 
 QString Sibling(const QString& relative) {
     // The build tree: bench/<this program> and src/pqtool/pqtool.
-    return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absoluteFilePath("../../" + relative);
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QDir::cleanPath(QFileInfo(self).absolutePath() + "/../" + relative);
 }
 
-// Runs a program to completion; returns its wall time in seconds and, through
-// maxRssKb, the peak resident memory of that process.
-double RunProcess(const QStringList& args, long* maxRssKb = nullptr) {
+// Runs a program to completion; returns its wall time in seconds (-1 when it
+// fails). (Its peak memory cannot be read here: a spawned child starts out
+// sharing this process's memory, which its high-water mark then includes.)
+double RunProcess(const QStringList& args) {
     std::vector<QByteArray> storage;
     std::vector<char*> argv;
     for (const QString& a : args)
@@ -103,12 +105,9 @@ double RunProcess(const QStringList& args, long* maxRssKb = nullptr) {
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         return -1;
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
-    if (maxRssKb)
-        *maxRssKb = usage.ru_maxrss;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return seconds;
@@ -168,11 +167,12 @@ void BM_Floor_Blit1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_Blit1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// djpeg decoding the JPEG to a bitmap, as a whole process.
+// djpeg decoding the JPEG, as a whole process, writing a BMP (arg 1) or PPM (arg 0).
 void BM_Floor_DjpegProcess(benchmark::State& state) {
     MakeFixtures();
     for (auto _ : state) {
-        const double s = RunProcess({"/usr/bin/djpeg", "-bmp", "-outfile", "/dev/null", kJpegPath});
+        const double s = state.range(0) ? RunProcess({"/usr/bin/djpeg", "-bmp", "-outfile", "/dev/null", kJpegPath})
+                                        : RunProcess({"/usr/bin/djpeg", "-outfile", "/dev/null", kJpegPath});
         if (s < 0) {
             state.SkipWithError("djpeg failed");
             return;
@@ -180,21 +180,48 @@ void BM_Floor_DjpegProcess(benchmark::State& state) {
         state.SetIterationTime(s);
     }
 }
-BENCHMARK(BM_Floor_DjpegProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_Floor_DjpegProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // ---------------------------------------------------------------- targets
 
-// Open the question file and draw its first answering-view frame.
+// A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
+long StatusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void OpenAndShow() {
+    TImageCanvas canvas(96);
+    TPicQuestionEX q;
+    q.Canvas = &canvas;
+    q.LoadFromFile(kQuestionPath);
+    q.SetAnswerView(1);
+    q.DrawInRect(ViewRect(q));
+    benchmark::DoNotOptimize(canvas.Image.constBits());
+}
+
+// Open the question file and draw its first answering-view frame. The peak
+// memory it adds to the process (the resident high-water mark, reset just
+// before) is reported against the decoded picture's size.
 void BM_FirstAnswerFrame(benchmark::State& state) {
     MakeFixtures();
-    for (auto _ : state) {
-        TImageCanvas canvas(96);
-        TPicQuestionEX q;
-        q.Canvas = &canvas;
-        q.LoadFromFile(kQuestionPath);
-        q.SetAnswerView(1);
-        q.DrawInRect(ViewRect(q));
-        benchmark::DoNotOptimize(canvas.Image.constBits());
+    for (auto _ : state)
+        OpenAndShow();
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5"); // resets VmHWM to the current resident size
+        clear.close();
+        const long before = StatusKb("VmRSS:");
+        OpenAndShow();
+        const long peak = StatusKb("VmHWM:");
+        const double decodedMB = double(kPhotoW) * kPhotoH * 4 / (1024 * 1024);
+        state.counters["added_peak_MB"] = double(peak - before) / 1024;
+        state.counters["added_over_decoded"] = double(peak - before) / 1024 / decodedMB;
     }
 }
 BENCHMARK(BM_FirstAnswerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -207,40 +234,28 @@ void BM_RepaintAnswerView(benchmark::State& state) {
     q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
     q.SetAnswerView(1);
-    const TRect rect{0, 0, 1920, int(std::lround(1920.0 * q.CanvasHeight / q.CanvasWidth))};
+    const TRect rect{0, 0, 1920, 1080};
     q.DrawInRect(rect);
     q.SetAnswered(0, true);
     for (auto _ : state) {
         q.DrawInRect(rect);
         benchmark::DoNotOptimize(canvas.Image.constBits());
     }
-    state.counters["height"] = rect.Bottom;
 }
 BENCHMARK(BM_RepaintAnswerView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole pqtool process drawing the answering view 1920 wide into a BMP;
-// its peak memory is reported against the decoded picture's 96 MB.
+// The whole pqtool process drawing the answering view 1920 wide into a BMP.
 void BM_PqtoolRenderProcess(benchmark::State& state) {
     MakeFixtures();
     const QString pqtool = qEnvironmentVariable("SCENARA_PQTOOL", Sibling("src/pqtool/pqtool"));
-    long baseline = 0;
-    RunProcess({pqtool, "--version"}, &baseline);
-    long peak = 0;
     for (auto _ : state) {
-        long rss = 0;
-        const double s =
-            RunProcess({pqtool, "render", kQuestionPath, "/tmp/scenara-bench-render.bmp", "--width", "1920"}, &rss);
+        const double s = RunProcess({pqtool, "render", kQuestionPath, "/tmp/scenara-bench-render.bmp", "--width", "1920"});
         if (s < 0) {
             state.SkipWithError(qPrintable("cannot run " + pqtool));
             return;
         }
-        peak = std::max(peak, rss);
         state.SetIterationTime(s);
     }
-    const double decodedMB = double(kPhotoW) * kPhotoH * 4 / (1024 * 1024);
-    state.counters["peak_MB"] = double(peak) / 1024;
-    state.counters["program_MB"] = double(baseline) / 1024;
-    state.counters["peak_over_decoded"] = double(peak) / 1024 / decodedMB;
 }
 BENCHMARK(BM_PqtoolRenderProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -15,12 +15,32 @@ namespace {
 // anything) are not drawn at all rather than allocating gigabytes.
 constexpr long long kMaxImagePixels = 1LL << 28;
 
-QImage NewImage(long long width, long long height) {
+// The off-screen image of one drawing, white. Two buffers take turns: the
+// canvas keeps the image it was last given while the next is drawn into the
+// other, and then lets go of the older one. Reusing them spares a repaint
+// the page faults of a fresh multi-megabyte allocation; every pixel is drawn
+// afresh all the same. Null when the size is empty or absurd.
+QImage& NewImage(long long width, long long height) {
+    thread_local QImage buffers[2];
+    thread_local QImage none;
+    none = QImage();
     if (width <= 0 || height <= 0 || width * height > kMaxImagePixels)
-        return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+        return none;
+    const QSize size{int(width), int(height)};
+    QImage* slot = nullptr;
+    for (QImage& b : buffers)
+        if (!b.isNull() && b.size() == size && b.isDetached())
+            slot = &b;
+    if (!slot) {
+        // A buffer nobody else holds (or the first) is replaced by a new one.
+        slot = &buffers[0];
+        for (QImage& b : buffers)
+            if (b.isNull() || b.isDetached())
+                slot = &b;
+        *slot = QImage(size, QImage::Format_RGB32);
+    }
+    slot->fill(Qt::white);
+    return *slot;
 }
 
 // GDI's Rectangle(L, T, R, B) with a 1-pixel pen puts its outline on the
@@ -130,7 +150,7 @@ void TPicQuestionEX::DrawFullSize() {
     if (!Canvas)
         return;
     const int ppi = Canvas->PixelsPerInch();
-    QImage image = NewImage(CanvasWidth, CanvasHeight);
+    QImage& image = NewImage(CanvasWidth, CanvasHeight);
     if (!image.isNull()) {
         QPainter p(&image);
         PreparePainter(p);
@@ -162,7 +182,7 @@ void TPicQuestionEX::DrawInRect(const TRect& rect) {
     const int ppi = Canvas->PixelsPerInch();
     const long long width = static_cast<long long>(rect.Right) - rect.Left;
     const long long height = static_cast<long long>(rect.Bottom) - rect.Top;
-    QImage image = NewImage(width, height);
+    QImage& image = NewImage(width, height);
     if (!image.isNull()) {
         QPainter p(&image);
         PreparePainter(p);
