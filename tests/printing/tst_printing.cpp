@@ -134,6 +134,8 @@ private slots:
     void nothingWithoutPicture();
     void pictureRoutes_data();
     void pictureRoutes();
+    void damagedPictures_data();
+    void damagedPictures();
     void hugePictureDecodesOnlyWhatShows_data();
     void hugePictureDecodesOnlyWhatShows();
     void readDibFromStream_data();
@@ -386,6 +388,36 @@ void TestPrinting::pictureRoutes() {
     QCOMPARE(images[0].Clip, p);
     // Never more detail than the source holds.
     QVERIFY(images[0].ImageSize.width() <= 300 && images[0].ImageSize.height() <= 200);
+}
+
+void TestPrinting::damagedPictures_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<bool>("drawn");
+    const QByteArray good = Encode(TestImage(300, 200), "jpeg");
+    QTest::newRow("grey") << Encode(TestImage(300, 200).convertToFormat(QImage::Format_Grayscale8), "jpeg") << true;
+    QTest::newRow("cut short") << good.left(good.size() / 2) << true;
+    QByteArray scrambled = good;
+    for (int i = 700; i < scrambled.size() - 2; i += 3)
+        scrambled[i] = char(0xFF);
+    QTest::newRow("scrambled") << scrambled << false;
+}
+
+// A JPEG that decodes badly or not at all costs at most the picture: the
+// boxes, lines and word list are still there.
+void TestPrinting::damagedPictures() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(bool, drawn);
+    TFixture f(0, 0, kHeartLung);
+    f.Question.Picture.Graphic = TJPEGImage::FromBytes(jpeg);
+    f.Question.UpdateCanvasSize();
+    for (bool printing : {false, true}) {
+        const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlFitToPage, false, true, printing);
+        if (drawn)
+            QCOMPARE(int(rec.Of(TRecord::Image).size()), 1);
+        QCOMPARE(int(rec.Of(TRecord::Rect).size()), 2);
+        QCOMPARE(int(rec.Of(TRecord::Line).size()), 2);
+        QVERIFY(rec.AllText().contains(QStringLiteral("heart; lung;")));
+    }
 }
 
 // A picture far larger than the page: only the part on the page is decoded,
