@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,6 @@
 #include <jpeglib.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -205,26 +205,39 @@ void OpenAndShow() {
     benchmark::DoNotOptimize(canvas.Image.constBits());
 }
 
-// Open the question file and draw its first answering-view frame. The peak
-// memory it adds to the process (the resident high-water mark, reset just
-// before) is reported against the decoded picture's size.
+// Open the question file and draw its first answering-view frame.
 void BM_FirstAnswerFrame(benchmark::State& state) {
     MakeFixtures();
     for (auto _ : state)
         OpenAndShow();
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) {
-        clear.write("5"); // resets VmHWM to the current resident size
-        clear.close();
-        const long before = StatusKb("VmRSS:");
-        OpenAndShow();
-        const long peak = StatusKb("VmHWM:");
-        const double decodedMB = double(kPhotoW) * kPhotoH * 4 / (1024 * 1024);
-        state.counters["added_peak_MB"] = double(peak - before) / 1024;
-        state.counters["added_over_decoded"] = double(peak - before) / 1024 / decodedMB;
-    }
 }
 BENCHMARK(BM_FirstAnswerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Peak memory of opening and showing the question, measured in a fresh
+// process (this program started with --peak-child): its resident high-water
+// mark, and what opening and showing added to the resident size before.
+void BM_PeakMemoryOpenAndShow(benchmark::State& state) {
+    MakeFixtures();
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(self, {QStringLiteral("--peak-child")});
+        child.waitForFinished(120000);
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+    }
+    if (figures.size() != 2) {
+        state.SkipWithError("the measuring process failed");
+        return;
+    }
+    const double decodedMB = double(kPhotoW) * kPhotoH * 4 / (1024 * 1024);
+    const double before = figures[0].toDouble() / 1024, peak = figures[1].toDouble() / 1024;
+    state.counters["decoded_MB"] = decodedMB;
+    state.counters["process_peak_MB"] = peak;
+    state.counters["added_peak_MB"] = peak - before;
+    state.counters["added_over_decoded"] = (peak - before) / decodedMB;
+}
+BENCHMARK(BM_PeakMemoryOpenAndShow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Repaint of an unchanged answering view (after a right answer or an expose).
 void BM_RepaintAnswerView(benchmark::State& state) {
@@ -265,6 +278,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--peak-child") == 0) {
+        // Fonts and image plug-ins loaded first, as in a program already running.
+        QImage warm(8, 8, QImage::Format_RGB32);
+        QPainter(&warm).drawText(0, 8, QStringLiteral("x"));
+        const long before = StatusKb("VmRSS:");
+        OpenAndShow();
+        std::printf("%ld %ld\n", before, StatusKb("VmHWM:"));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
