@@ -15,12 +15,12 @@ namespace {
 // anything) are not drawn at all rather than allocating gigabytes.
 constexpr long long kMaxImagePixels = 1LL << 28;
 
-// The off-screen image of one drawing, white. Two buffers take turns: the
+// The off-screen image of one drawing, white (or left to the caller to fill). Two buffers take turns: the
 // canvas keeps the image it was last given while the next is drawn into the
 // other, and then lets go of the older one. Reusing them spares a repaint
 // the page faults of a fresh multi-megabyte allocation; every pixel is drawn
 // afresh all the same. Null when the size is empty or absurd.
-QImage& NewImage(long long width, long long height) {
+QImage& NewImage(long long width, long long height, bool fill = true) {
     thread_local QImage buffers[2];
     thread_local QImage none;
     none = QImage();
@@ -39,7 +39,8 @@ QImage& NewImage(long long width, long long height) {
                 slot = &b;
         *slot = QImage(size, QImage::Format_RGB32);
     }
-    slot->fill(Qt::white);
+    if (fill)
+        slot->fill(Qt::white);
     return *slot;
 }
 
@@ -182,25 +183,53 @@ void TPicQuestionEX::DrawInRect(const TRect& rect) {
     const int ppi = Canvas->PixelsPerInch();
     const long long width = static_cast<long long>(rect.Right) - rect.Left;
     const long long height = static_cast<long long>(rect.Bottom) - rect.Top;
-    QImage& image = NewImage(width, height);
+    QImage& image = NewImage(width, height, false);
     if (!image.isNull()) {
+        const bool drawPicture = Picture.HasGraphic() && CanvasWidth > 0;
+        float f = 0;
+        QRect picture;
+        if (drawPicture) {
+            f = static_cast<float>(static_cast<long double>(width) / CanvasWidth);
+            picture = QRect(QPoint(RoundedProduct(LeftMargin, f) + rect.Left, RoundedProduct(TopMargin, f) + rect.Top),
+                            QPoint(rect.Right - RoundedProduct(RightMargin, f) - 1,
+                                   rect.Bottom - RoundedProduct(BottomMargin, f) - 1));
+        }
+        // A JPEG photo covers its whole rectangle with opaque pixels, so the
+        // white ground and the instructions are only put around it: a repaint
+        // then touches each pixel under the photo once. Drawn over instead,
+        // every pixel would come out the same.
+        const auto* raster = drawPicture ? dynamic_cast<const TRasterGraphic*>(Picture.Graphic.get()) : nullptr;
+        const bool opaque = raster && raster->Kind() == TGraphicKind::Jpeg && !raster->DecodeFailed() &&
+                            picture.width() > 0 && picture.height() > 0;
+        const QRegion around = opaque ? QRegion(image.rect()).subtracted(picture) : QRegion(image.rect());
         QPainter p(&image);
         PreparePainter(p);
+        for (const QRect& r : around)
+            p.fillRect(r, Qt::white);
         // The instructions band is fitted to the image, 10 pixels in from both
         // sides, rather than kept at the canvas's width: the lines then wrap at
         // the edge of what the student sees, neither short of it on a wide
         // window nor cut off on a narrow one.
-        if (AnswerView == 1)
+        if (AnswerView == 1) {
+            p.save();
+            p.setClipRegion(around);
             DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(image.width() - 10 - 1, image.height() - 1)));
+            p.restore();
+        }
         // A canvas of no width (margins from a damaged file can make it so)
         // has nothing to scale to: only the instructions and the outline show.
-        if (Picture.HasGraphic() && CanvasWidth > 0) {
-            const float f = static_cast<float>(static_cast<long double>(width) / CanvasWidth);
-            const QRect picture(QPoint(RoundedProduct(LeftMargin, f) + rect.Left, RoundedProduct(TopMargin, f) + rect.Top),
-                                QPoint(rect.Right - RoundedProduct(RightMargin, f) - 1,
-                                       rect.Bottom - RoundedProduct(BottomMargin, f) - 1));
+        if (drawPicture) {
             if (picture.width() > 0 && picture.height() > 0)
                 Picture.Graphic->Draw(p, QRectF(picture));
+            if (opaque && raster->DecodeFailed()) {
+                // The photo could not be decoded after all: its place is white
+                // with the instructions that it would have covered.
+                p.fillRect(picture, Qt::white);
+                p.save();
+                p.setClipRect(picture);
+                DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(image.width() - 10 - 1, image.height() - 1)));
+                p.restore();
+            }
             PreparePainter(p);
 
             // The label font with its pixel height scaled: trunc(f x height),

@@ -138,6 +138,7 @@ private slots:
     void brokenRasterPictures();
     void checkerboardShrinksToFlatGrey();
     void reducedJpegDecodeMatchesFullDecode();
+    void photoDrawnLikeBitmapOverReusedBuffers();
 
     void pqtoolRender_data();
     void pqtoolRender();
@@ -604,6 +605,34 @@ void TestRender::reducedJpegDecodeMatchesFullDecode() {
         }
     const double mean = double(total) / (3.0 * shown.width() * shown.height());
     QVERIFY2(mean < 2.0, qPrintable(QString::number(mean)));
+}
+
+void TestRender::photoDrawnLikeBitmapOverReusedBuffers() {
+    // The answering view puts the ground and instructions only around a JPEG
+    // photo; the pixels must match those of the same picture as a bitmap,
+    // even in off-screen buffers that held another drawing before.
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 60));
+    QPainter(&photo).fillRect(100, 50, 100, 100, QColor(200, 40, 40));
+    const auto jpeg = TJPEGImage::FromBytes(Jpeg(photo));
+    Fixture dirty;
+    dirty.Q.Picture.Graphic = Plain(300, 200, Qt::black);
+    dirty.Q.SetAnswerView(1);
+    QImage images[2];
+    for (int i = 0; i < 2; ++i) {
+        Fixture f;
+        f.Q.Picture.Graphic = i ? std::shared_ptr<const TGraphic>(jpeg) : TBitmap::FromImage(jpeg->Image());
+        f.Q.SetMargins({50, 8, 50, 50}); // the instructions reach into the picture
+        f.Add({60, 20, 140, 40}, "Petal", {200, 150});
+        f.Q.SetAnswerView(1);
+        for (int k = 0; k < 3; ++k)
+            dirty.Q.DrawInRect({0, 0, 400, 258});
+        f.Q.DrawInRect({0, 0, 400, 258});
+        images[i] = f.Canvas.Image;
+    }
+    QCOMPARE(images[1].size(), QSize(400, 258));
+    QCOMPARE(images[1], images[0]);
+    QVERIFY(CountOther(images[1], QRect(1, 1, 398, 6), Qt::white) > 10); // instructions above it
 }
 
 void TestRender::pqtoolRender_data() {
