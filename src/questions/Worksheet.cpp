@@ -39,7 +39,12 @@ TRect Offset(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, 
 struct TVisiblePart {
     QImage Image;     // the decoded part, ready to draw
     QRectF Target;    // where it goes, in the painter's logical coordinates
+    // When the image lives in a DIB bits block (JPEG pictures are decoded
+    // straight into one), that block: the DIB needs no copy of its own.
+    const void* DibBits = nullptr;
 };
+
+void FreeDibBlock(void* block) { DibFree(block); }
 
 // libjpeg's errors end the decoding through a jump back to its start.
 struct TJpegError {
@@ -52,8 +57,8 @@ void JpegNoMessage(j_common_ptr) {}
 
 // Decodes only the source rectangle of a JPEG picture, reduced by libjpeg's
 // scaling (M/8) to about the wanted size while decoding, straight into a
-// 32-bit image: far cheaper than decoding every pixel and throwing most
-// away. On success covered receives the rectangle of the picture (in its
+// 32-bit image held in a DIB bits block: far cheaper than decoding every
+// pixel and throwing most away. On success covered receives the rectangle of the picture (in its
 // own pixels) that the image shows. A null image on any error.
 QImage DecodeJpegPart(const QByteArray& bytes, const QRect& source, const QSize& wanted, QRectF& covered) {
     // Everything with a destructor exists before the jump point: a jump back
@@ -102,7 +107,9 @@ QImage DecodeJpegPart(const QByteArray& bytes, const QRect& source, const QSize&
     JDIMENSION cropW = JDIMENSION(x1 - x0);
     if (cropX != 0 || cropW != info.output_width)
         jpeg_crop_scanline(&info, &cropX, &cropW); // widened to whole blocks
-    result = QImage(x1 - x0, y1 - y0, QImage::Format_RGB32);
+    if (void* block = DibAlloc(int64_t(x1 - x0) * 4 * (y1 - y0)))
+        result = QImage(static_cast<uchar*>(block), x1 - x0, y1 - y0, qsizetype(x1 - x0) * 4,
+                        QImage::Format_RGB32, FreeDibBlock, block);
     if (result.isNull()) {
         jpeg_destroy_decompress(&info);
         return QImage();
@@ -173,6 +180,7 @@ TVisiblePart DecodeVisiblePart(const QPainter& painter, const TRasterGraphic& gr
         QRectF decoded;
         part.Image = DecodeJpegPart(graphic.Bytes(), source, out, decoded);
         if (!part.Image.isNull()) {
+            part.DibBits = part.Image.constBits();
             part.Target = toLogical.mapRect(QRectF(onDevice.left() + decoded.left() / fx,
                                                    onDevice.top() + decoded.top() / fy, decoded.width() / fx,
                                                    decoded.height() / fy));
@@ -241,6 +249,23 @@ int64_t DibImageSize(int64_t width, int64_t height, int64_t bitCount) {
     if (row > std::numeric_limits<int32_t>::max() / height)
         return -1;
     return row * height;
+}
+
+// The info header of a top-down, uncompressed 32-bit DIB.
+void* NewDibInfo32(int width, int height) {
+    void* info = DibAlloc(40);
+    if (!info)
+        return nullptr;
+    char* h = static_cast<char*>(info);
+    qToLittleEndian<uint32_t>(40, h);
+    qToLittleEndian<int32_t>(width, h + 4);
+    qToLittleEndian<int32_t>(-height, h + 8);
+    qToLittleEndian<uint16_t>(1, h + 12);
+    qToLittleEndian<uint16_t>(32, h + 14);
+    qToLittleEndian<uint32_t>(uint32_t(int64_t(width) * 4 * height), h + 20);
+    qToLittleEndian<int32_t>(3780, h + 24); // 96 pixels per inch
+    qToLittleEndian<int32_t>(3780, h + 28);
+    return info;
 }
 
 // A 32-bit image read as a BMP file: the headers, then the image's own rows,
@@ -530,6 +555,15 @@ void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& r
     QRectF partDest = dest;
     if (const auto* raster = dynamic_cast<const TRasterGraphic*>(&graphic)) {
         TVisiblePart part = DecodeVisiblePart(canvas, *raster, dest);
+        if (part.DibBits) {
+            // Already the bits of a top-down 32-bit DIB: only the header is
+            // made.
+            void* info = NewDibInfo32(part.Image.width(), part.Image.height());
+            if (info)
+                StretchDibToDevice(canvas, part.Target, info, part.DibBits, dest);
+            DibFree(info);
+            return;
+        }
         bitmap = std::move(part.Image);
         partDest = part.Target;
     } else if (graphic.Width() > 0 && graphic.Height() > 0) {
