@@ -1,0 +1,466 @@
+// The editor's main window, its settings and its dialogs, driven through the
+// real windows; dialogs are answered by timers.
+
+#include "ColorPalette.h"
+#include "HotSpotEdit.h"
+#include "uBorders.h"
+#include "uMain.h"
+#include "uStartUp.h"
+
+#include "common/AboutBox.h"
+#include "common/PaintPanel.h"
+#include "common/RecentFiles.h"
+#include "common/Skins.h"
+#include "common/WindowPlacement.h"
+#include "platform/Registry.h"
+#include "platform/SpecialFolders.h"
+#include "questions/RA3Questions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+Q_DECLARE_METATYPE(TRect)
+
+namespace {
+
+// Runs fn on the next modal dialog of type T as soon as it is up.
+template <class T>
+void WhenModal(std::function<void(T*)> fn) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fn(d);
+        }
+    });
+    timer->start();
+}
+
+const QString Key = QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor");
+
+void WriteNoShow(bool value) {
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
+    reg.WriteBool("NoShow", value);
+}
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    QString IniBeside() const { return QDir(QCoreApplication::applicationDirPath()).filePath("PQ.ini"); }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral(LABELAUTH_VERSION)); }
+
+    void init() {
+        TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
+        QFile::remove(TRegistry::StoreFile());
+        QFile::remove(IniBeside());
+    }
+    void cleanup() { QFile::remove(IniBeside()); }
+
+    void firstStart() {
+        TPQFrm w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
+        QCOMPARE(w.FileName, QStringLiteral("untitled"));
+        QCOMPARE(w.DocumentState, uint8_t(dsNew));
+        QCOMPARE(TSkinManager::Instance().CurrentSkin(), QStringLiteral("Office 2007 Blue"));
+        QCOMPARE(w.OpenDir, GetSpecialFolder(scn::CSIDL_PERSONAL));
+        QCOMPARE(w.SaveDir, GetSpecialFolder(scn::CSIDL_PERSONAL));
+        QCOMPARE(w.SampleDir, GetSpecialFolder(scn::CSIDL_COMMON_APPDATA) + "/Brightwell/Scenara/sample");
+        QScreen* s = QGuiApplication::primaryScreen();
+        QCOMPARE(scn::WindowBounds(&w), scn::DefaultWindowBounds(s->geometry().width(), s->geometry().height(),
+                                                                 TRect::FromQRect(s->availableGeometry())));
+        QVERIFY(w.Contents1->isEnabled()); // the help pages are found
+        QCOMPARE(w.Question->Canvas, static_cast<TCanvas*>(w.Pic->Canvas()));
+        QCOMPARE(w.Pic->size(), QSize(400, 400));
+        QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
+
+        // the sample prompt comes about 100 ms after the window is shown
+        QString caption;
+        WhenModal<TStartUpFrm>([&](TStartUpFrm* d) {
+            caption = d->windowTitle();
+            QVERIFY(!d->CheckBox1->isChecked());
+            d->NoBtn->click();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        w.show();
+        QTRY_VERIFY(!caption.isEmpty());
+        QVERIFY(clock.elapsed() >= 90);
+        QCOMPARE(caption, QStringLiteral("Sample files"));
+        QVERIFY(StartUpPromptWanted()); // closed unticked: NoShow is false
+    }
+
+    void promptTickedIsNotShownAgain() {
+        bool prompted = false;
+        {
+            TPQFrm w;
+            WhenModal<TStartUpFrm>([&](TStartUpFrm* d) {
+                prompted = true;
+                d->CheckBox1->setChecked(true);
+                d->close(); // the close button counts like No
+            });
+            w.show();
+            QTRY_VERIFY(prompted);
+        }
+        QVERIFY(!StartUpPromptWanted());
+        TPQFrm again;
+        again.show();
+        QTest::qWait(300);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!again.Timer1->isActive());
+    }
+
+    void settingsRoundTrip() {
+        WriteNoShow(true);
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const TRect bounds{s->availableGeometry().left() + 20, s->availableGeometry().top() + 30,
+                           s->availableGeometry().left() + 620, s->availableGeometry().top() + 530};
+        {
+            TPQFrm w;
+            w.OpenDir = "/open/here";
+            w.SaveDir = "/save/there";
+            w.MRUList->Add("/q/one.pq");
+            w.MRUList->Add("/q/two.pq");
+            TSkinManager::Instance().SetSkin("Human");
+            w.show();
+            scn::SetWindowBounds(&w, bounds);
+            WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            QVERIFY(w.close()); // "Exit program" answered Yes: the settings are written
+        }
+        TSkinManager::Instance().SetSkin("Default");
+        TPQFrm w;
+        QCOMPARE(w.OpenDir, QStringLiteral("/open/here"));
+        QCOMPARE(w.SaveDir, QStringLiteral("/save/there"));
+        QCOMPARE(w.MRUList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
+        QCOMPARE(w.Reopen1->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
+        QCOMPARE(TSkinManager::Instance().CurrentSkin(), QStringLiteral("Human"));
+        QCOMPARE(scn::WindowBounds(&w), bounds);
+        TRegistry reg(false);
+        QVERIFY(reg.OpenKeyReadOnly(Key + "\\MRU"));
+        QCOMPARE(reg.GetValueNames(), QStringList({"1", "2"}));
+        QVERIFY(reg.OpenKeyReadOnly("\\" + Key)); // absolute: another key is open
+        QCOMPARE(reg.ReadBinary("position").size(), 16);
+    }
+
+    void registryOpenDirWinsOverIni() {
+        WriteNoShow(true);
+        QFile ini(IniBeside());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[sample]\nSampleDir=/srv/samples\n[user]\nOpenDir=/from/ini\n");
+        ini.close();
+        {
+            TPQFrm w;
+            QCOMPARE(w.OpenDir, QStringLiteral("/from/ini"));
+            QCOMPARE(w.SampleDir, QStringLiteral("/srv/samples"));
+        }
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(Key, true));
+        reg.WriteString("OpenDir", "/from/registry");
+        TPQFrm w;
+        QCOMPARE(w.OpenDir, QStringLiteral("/from/registry"));
+        QCOMPARE(w.SaveDir, GetSpecialFolder(scn::CSIDL_PERSONAL));
+    }
+
+    void settingsOfTheWrongType_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("OpenDir as a number") << "OpenDir" << "Invalid data type for 'OpenDir'";
+        QTest::newRow("Skin as a number") << "Skin" << "Invalid data type for 'Skin'";
+        QTest::newRow("position as a number") << "position" << "Invalid data type for 'position'";
+        QTest::newRow("position too long") << "position20" << "Invalid data type for 'position'";
+        QTest::newRow("StartUp without NoShow") << "StartUp" << "Failed to get data for 'NoShow'";
+    }
+    void settingsOfTheWrongType() {
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(Key, true));
+            if (value == "position20")
+                reg.WriteBinaryData("position", QByteArray(20, '\1').constData(), 20);
+            else if (value == "StartUp")
+                QVERIFY(reg.OpenKey("\\" + Key + "\\StartUp", true)); // the key without its value
+            else
+                reg.WriteInteger(value, 3);
+        }
+        if (value != "StartUp")
+            WriteNoShow(false);
+        QString shown;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        TPQFrm w;
+        w.show();
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown, message);
+        // no prompt follows at this start
+        QTest::qWait(250);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(w.isVisible());
+    }
+
+    void panelRectExamples_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<TRect>("rect");
+        QTest::newRow("preview square in wide") << true << QSize(400, 400) << QSize(600, 300) << TRect{150, 0, 450, 300};
+        QTest::newRow("editing oversized") << false << QSize(800, 600) << QSize(600, 400) << TRect{-100, -100, 700, 500};
+        QTest::newRow("preview wide in tall") << true << QSize(400, 200) << QSize(300, 500) << TRect{0, 175, 300, 325};
+        QTest::newRow("preview half to even") << true << QSize(3, 2) << QSize(1000, 5) << TRect{496, 0, 504, 5};
+        QTest::newRow("editing centred odd") << false << QSize(400, 400) << QSize(601, 401) << TRect{100, 0, 500, 400};
+    }
+    void panelRectExamples() {
+        QFETCH(bool, preview);
+        QFETCH(QSize, canvas);
+        QFETCH(QSize, client);
+        QFETCH(TRect, rect);
+        QCOMPARE(TPQFrm::PanelRect(preview, canvas.width(), canvas.height(), client.width(), client.height()), rect);
+    }
+
+    void layoutFollowsTheView() {
+        WriteNoShow(true);
+        TPQFrm w;
+        w.resize(900, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize client = w.ScrollBox->viewport()->size();
+        QCOMPARE(w.Pic->size(), QSize(400, 400)); // one canvas pixel per pixel
+        QCOMPARE(w.Pic->pos(), QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
+        QToolButton* preview = qobject_cast<QToolButton*>(w.TBXToolbar2->widgetForAction(w.PreviewBtn));
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(w.PreviewBtn->isChecked());
+        QVERIFY(!w.EditBtn->isChecked());
+        QCOMPARE(w.Question->AnswerView, uint8_t(1));
+        const int side = std::min(client.width(), client.height());
+        QCOMPARE(w.Pic->size(), QSize(side, side));
+        QTest::mouseClick(preview, Qt::LeftButton); // already down: stays down
+        QVERIFY(w.PreviewBtn->isChecked());
+        QTest::mouseClick(w.TBXToolbar2->widgetForAction(w.EditBtn), Qt::LeftButton);
+        QVERIFY(w.EditBtn->isChecked());
+        QCOMPARE(w.Question->AnswerView, uint8_t(0));
+        QCOMPARE(w.Pic->statusTip(), QStringLiteral("Click on a label to edit."));
+        QCOMPARE(w.Pic->size(), QSize(400, 400));
+    }
+
+    void titleShowsChangesAndFileName() {
+        WriteNoShow(true);
+        TPQFrm w;
+        w.DocumentState = dsSavedModified;
+        w.UpdateTitle("/home/ann/quiz/heart.pq");
+        QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - *heart.pq"));
+        w.DocumentState = dsSaved;
+        w.UpdateTitle("/home/ann/quiz/heart.pq");
+        QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - heart.pq"));
+    }
+
+    void controlsAreInPlace() {
+        WriteNoShow(true);
+        TPQFrm w;
+        QCOMPARE(w.ResizeUpDn->minimum(), 5);
+        QCOMPARE(w.ResizeUpDn->maximum(), 100);
+        QCOMPARE(w.ResizeUpDn->singleStep(), 5);
+        QCOMPARE(w.ResizeUpDn->suffix(), QStringLiteral(" %"));
+        QCOMPARE(w.ResizeUpDn->value(), 100);
+        QVERIFY(w.ResizeUpDn->findChild<QLineEdit*>()->isReadOnly());
+        QVERIFY(w.AddLabel->isChecked() && !w.SelectBtn->isChecked());
+        QCOMPARE(w.LabelModeGroup->actions(), QList<QAction*>({w.AddLabel, w.SelectBtn}));
+        QVERIFY(w.LabelModeGroup->isExclusive());
+        QVERIFY(w.EditBtn->isChecked() && !w.PreviewBtn->isChecked());
+        QCOMPARE(w.OpenFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(w.SaveFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(w.ColorPalette->Color(), clBlack);
+        QCOMPARE(w.FillColorPalette->Color(), clWhite);
+        QCOMPARE(w.LabelListbox->font().pointSize(), 10);
+        QVERIFY(w.LabelListbox->font().family().contains("Tahoma", Qt::CaseInsensitive));
+        const QList<QPair<QWidget*, QString>> names = {
+            {w.ResizeUpDn, "Picture size"}, {w.LabelListbox, "Labels"}, {w.Pic, "Question"},
+            {w.ColorBtn, "Line"},           {w.FillBtn, "Fill"}};
+        for (const auto& [widget, name] : names)
+            QCOMPARE(widget->accessibleName(), name);
+        // every menu item and toolbar button has an image and a hint
+        for (QAction* a : w.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (a->objectName().isEmpty() || a->isSeparator() || a->menu())
+                continue;
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+            QVERIFY2(!a->statusTip().isEmpty(), qPrintable(a->objectName()));
+        }
+    }
+
+    void statusBarFollowsHints() {
+        WriteNoShow(true);
+        TPQFrm w;
+        QStatusTipEvent tip(QStringLiteral("Add a label"));
+        QApplication::sendEvent(&w, &tip);
+        QCOMPARE(w.StatusLabel->text(), QStringLiteral("Add a label"));
+        QStatusTipEvent none{QString()};
+        QApplication::sendEvent(&w, &none);
+        QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
+    }
+
+    void aboutShowsTheVersion() {
+        WriteNoShow(true);
+        TPQFrm w;
+        QString version;
+        bool picture = false;
+        WhenModal<TAboutFrm>([&](TAboutFrm* about) {
+            version = about->VersionLabel->text();
+            picture = !about->Pic->pixmap().isNull();
+            about->SpeedButton1->click();
+        });
+        w.About1->trigger();
+        QCOMPARE(version, QStringLiteral("version 1.4.1.90"));
+        QVERIFY(picture);
+    }
+
+    void marginsDialog_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("inside") << 30 << 30;
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("beyond half") << 250 << 200;
+        QTest::newRow("negative") << -5 << 0;
+    }
+    void marginsDialog() {
+        QFETCH(int, stored);
+        QFETCH(int, opened);
+        TPicQuestionEX q;
+        q.CanvasWidth = 400;
+        q.CanvasHeight = 300;
+        q.LeftMargin = stored;
+        q.TopMargin = 200; // beyond 150
+        TBorderFrm dlg(nullptr, q);
+        QCOMPARE(dlg.LeftHsb->maximum(), 200);
+        QCOMPARE(dlg.RightHsb->maximum(), 200);
+        QCOMPARE(dlg.TopHsb->maximum(), 150);
+        QCOMPARE(dlg.BottomHsb->maximum(), 150);
+        QCOMPARE(dlg.LeftHsb->value(), opened);
+        QCOMPARE(dlg.LeftST->text(), QString::number(opened));
+        QCOMPARE(dlg.TopST->text(), QStringLiteral("150"));
+        // one unit per arrow click, and the box follows
+        dlg.RightHsb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(dlg.RightST->text(), QStringLiteral("51"));
+        dlg.BottomHsb->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(dlg.BottomST->text(), QStringLiteral("49"));
+    }
+
+    void marginsApplyAndCancel() {
+        TPicQuestionEX q;
+        q.LeftMargin = 250;
+        const TMargins before = q.Margins();
+        {
+            TBorderFrm dlg(nullptr, q);
+            WhenModal<TBorderFrm>([](TBorderFrm* d) { d->CancelBtn->click(); });
+            QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+            QCOMPARE(q.Margins(), before);
+        }
+        TBorderFrm dlg(nullptr, q);
+        const int half = q.CanvasWidth / 2;
+        WhenModal<TBorderFrm>([](TBorderFrm* d) {
+            d->TopHsb->setValue(7);
+            d->OKBtn->click();
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QCOMPARE(q.LeftMargin, half); // clamped value stored
+        QCOMPARE(q.TopMargin, 7);
+    }
+
+    void textDialogLabelMode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("word") << "heart" << true;
+        QTest::newRow("blanks count") << "   " << true;
+        QTest::newRow("empty") << "" << false;
+    }
+    void textDialogLabelMode() {
+        QFETCH(QString, typed);
+        QFETCH(bool, closes);
+        THotSpotFrm dlg;
+        dlg.SetInstructionsMode(false);
+        dlg.SetText(QString());
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Label text"));
+        QVERIFY(!dlg.OKBtn->isEnabled());
+        bool stillOpen = false;
+        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+            QTest::keyClicks(d->LabelMemo, typed);
+            QCOMPARE(d->OKBtn->isEnabled(), !typed.isEmpty());
+            QTest::keyClick(d->LabelMemo, Qt::Key_Return);
+            stillOpen = d->isVisible();
+            if (stillOpen)
+                d->SpeedButton2->click();
+        });
+        const int result = dlg.exec();
+        QCOMPARE(result, int(closes ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(stillOpen, !closes);
+        QCOMPARE(dlg.Text(), typed); // Enter never made a line break
+    }
+
+    void textDialogInstructionsMode() {
+        THotSpotFrm dlg;
+        dlg.SetInstructionsMode(true);
+        dlg.SetText(QStringLiteral("Label the heart."));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Instructions text"));
+        WhenModal<THotSpotFrm>([](THotSpotFrm* d) {
+            QTest::keyClick(d->LabelMemo, Qt::Key_Return);
+            QTest::keyClicks(d->LabelMemo, "Use every word.");
+            QVERIFY(d->isVisible());
+            d->OKBtn->click();
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QCOMPARE(dlg.Text(), QStringLiteral("Label the heart.\r\nUse every word."));
+    }
+
+    void textDialogRefusesWhatAFileCannotHold() {
+        THotSpotFrm dlg;
+        dlg.SetInstructionsMode(false);
+        dlg.SetText(QString());
+        QString warning;
+        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+            d->LabelMemo->setPlainText(QStringLiteral("Ω-loop"));
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                warning = box->text();
+                box->accept();
+                // the dialog is still open with the text kept
+                QCOMPARE(d->LabelMemo->toPlainText(), QStringLiteral("Ω-loop"));
+                d->LabelMemo->setPlainText(QStringLiteral("Café"));
+                d->OKBtn->click();
+            });
+            d->OKBtn->click();
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QVERIFY(warning.contains(QStringLiteral("Ω")));
+        QCOMPARE(dlg.Text(), QStringLiteral("Café"));
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
