@@ -591,20 +591,22 @@ void TestRender::reducedJpegDecodeMatchesFullDecode() {
     for (int y = 0; y < photo.height(); ++y)
         for (int x = 0; x < photo.width(); ++x)
             photo.setPixel(x, y, qRgb(x * 255 / 1600, y * 255 / 1200, (x + y) * 255 / 2800));
-    const QByteArray bytes = Jpeg(photo);
     const QSize shown(350, 260);
-    const QImage reduced = TJPEGImage::FromBytes(bytes)->ImageAtSize(shown);
-    const QImage reference = TJPEGImage::FromBytes(bytes)->Image().scaled(shown, Qt::IgnoreAspectRatio,
-                                                                          Qt::SmoothTransformation);
-    QCOMPARE(reduced.size(), shown);
-    long long total = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = reduced.pixel(x, y), b = reference.pixel(x, y);
-            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-    const double mean = double(total) / (3.0 * shown.width() * shown.height());
-    QVERIFY2(mean < 2.0, qPrintable(QString::number(mean)));
+    for (const QImage& picture : {photo, photo.convertToFormat(QImage::Format_Grayscale8)}) {
+        const QByteArray bytes = Jpeg(picture);
+        const QImage reduced = TJPEGImage::FromBytes(bytes)->ImageAtSize(shown);
+        const QImage reference = TJPEGImage::FromBytes(bytes)->Image().convertToFormat(QImage::Format_RGB32).scaled(
+            shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(reduced.size(), shown);
+        long long total = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = reduced.pixel(x, y), b = reference.pixel(x, y);
+                total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        const double mean = double(total) / (3.0 * shown.width() * shown.height());
+        QVERIFY2(mean < 2.0, qPrintable(QString::number(mean)));
+    }
 }
 
 void TestRender::photoDrawnLikeBitmapOverReusedBuffers() {
