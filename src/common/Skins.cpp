@@ -165,7 +165,12 @@ bool TSkinManager::SetSkin(const QString& name) {
     if (canonical.isEmpty())
         return false;
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app && canonical == Current_ && Applied_) {
+        emit SkinChanged(Current_); // already in place: restyling again would only cost time
+        return true;
+    }
     if (app) {
+        Applied_ = true;
         if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         if (const SkinDef* s = FindSkin(canonical)) {

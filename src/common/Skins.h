@@ -33,4 +33,5 @@ signals:
 private:
     TSkinManager() = default;
     QString Current_ = QStringLiteral("Default");
+    bool Applied_ = false; // the current skin's palette and sheet are set
 };
