@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -26,6 +27,37 @@ struct MetafileCache {
 QSize DeviceSize(const QPainter& painter, const QRectF& target) {
     const QRectF device = painter.worldTransform().mapRect(target);
     return QSize(int(std::lround(device.width())), int(std::lround(device.height())));
+}
+
+// A picture buffer in transparent huge pages where the system offers them: a
+// decode writes tens of megabytes at once, and faulting them in 4 KB pages
+// costs as much as decoding them. Null when the memory is not there.
+QImage NewLargeImage(int width, int height) {
+    const size_t bytesPerLine = size_t(width) * 4;
+    const size_t bytes = bytesPerLine * size_t(height);
+    constexpr size_t huge = size_t(2) << 20;
+    if (bytes < 4 * huge)
+        return QImage(width, height, QImage::Format_RGB32);
+    // Over-allocate so that the picture can start on a huge-page boundary.
+    const size_t mapped = bytes + huge;
+    void* base = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        return {};
+    auto* aligned = reinterpret_cast<uchar*>((reinterpret_cast<uintptr_t>(base) + huge - 1) & ~(huge - 1));
+    madvise(aligned, bytes, MADV_HUGEPAGE);
+    struct Mapping {
+        void* Base;
+        size_t Size;
+    };
+    auto* mapping = new Mapping{base, mapped};
+    return QImage(
+        aligned, width, height, qsizetype(bytesPerLine), QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            munmap(m->Base, m->Size);
+            delete m;
+        },
+        mapping);
 }
 
 struct JpegErrorManager {
@@ -71,7 +103,7 @@ QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wante
     info->scale_denom = error->Denominator;
     info->out_color_space = JCS_EXT_BGRA; // = QImage::Format_RGB32 in memory, alpha 0xFF
     jpeg_start_decompress(info.get());
-    *image = QImage(int(info->output_width), int(info->output_height), QImage::Format_RGB32);
+    *image = NewLargeImage(int(info->output_width), int(info->output_height));
     if (image->isNull()) {
         jpeg_destroy_decompress(info.get());
         return {};
