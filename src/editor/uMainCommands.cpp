@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -50,6 +51,16 @@ QString ErrorText(const std::exception& e) {
     if (const auto* own = dynamic_cast<const Exception*>(&e))
         return own->Message;
     return QString::fromLocal8Bit(e.what());
+}
+
+// A failed save names the file, also when the stream layer's message alone
+// ("Stream write error") does not.
+QString SaveErrorText(const std::exception& e, const QString& fileName) {
+    const QString message = ErrorText(e);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (message.contains(shown))
+        return message;
+    return QStringLiteral("Cannot save file \"%1\". %2").arg(shown, message);
 }
 
 // Clipboard formats that may hold a metafile: the Windows clipboard's own
@@ -377,7 +388,7 @@ bool TPQFrm::SaveDocument() {
     } catch (const std::exception& e) {
         // The old file is as it was (the save is atomic); the document keeps
         // its name and its changed mark.
-        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, FileName));
         return false;
     }
     DocumentState = dsSaved;
@@ -407,7 +418,7 @@ bool TPQFrm::SaveDocumentAs() {
     try {
         Question->SaveToFile(name);
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, name));
         return false;
     }
     DocumentState = dsSaved;

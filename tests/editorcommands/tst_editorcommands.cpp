@@ -1,0 +1,935 @@
+// The editor's document commands and label editing, driven through the real
+// main window with mouse and key events; dialogs are answered by timers.
+
+#include "HotSpotEdit.h"
+#include "uBorders.h"
+#include "uMain.h"
+
+#include "ColorPalette.h"
+#include "common/PaintPanel.h"
+#include "common/RecentFiles.h"
+#include "common/WordMenu.h"
+#include "platform/Font.h"
+#include "platform/Registry.h"
+#include "questions/RA3Questions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(TRect)
+
+namespace {
+
+// Runs fn on the next modal dialog of type T as soon as it is up.
+template <class T>
+void WhenModal(std::function<void(T*)> fn) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fn(d);
+        }
+    });
+    timer->start();
+}
+
+// What a message box showed.
+struct TShownBox {
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+};
+
+// Answers the next message box, noting what it showed; then runs next (for
+// the dialog that follows, if any).
+void AnswerBox(QMessageBox::StandardButton answer, TShownBox* shown = nullptr,
+               std::function<void()> next = {}) {
+    WhenModal<QMessageBox>([=](QMessageBox* box) {
+        if (shown)
+            *shown = {box->text(), box->icon(), box->standardButtons()};
+        if (next)
+            next();
+        box->button(answer)->click();
+    });
+}
+
+// Answers the next label or instructions dialog: a text with Apply, or Cancel
+// for an empty text. Notes the caption and the text it opened with.
+void AnswerText(const QString& text, QString* caption = nullptr, QString* before = nullptr) {
+    WhenModal<THotSpotFrm>([=](THotSpotFrm* d) {
+        if (caption)
+            *caption = d->windowTitle();
+        if (before)
+            *before = d->Text();
+        if (text.isEmpty()) {
+            d->SpeedButton2->click();
+            return;
+        }
+        d->SetText(text);
+        d->OKBtn->click();
+    });
+}
+
+// Answers the next file dialog with a path, or cancels it for an empty one.
+// A choice the dialog does not take at once is made again on the next tick.
+void AnswerFile(const QString& path, int* shown = nullptr) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, shown, seen = false]() mutable {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (!seen && shown)
+            ++*shown;
+        seen = true;
+        if (path.isEmpty()) {
+            d->reject();
+        } else {
+            // Typed into the name box (selectFile leaves a focused box alone).
+            const QFileInfo info(path);
+            d->setDirectory(info.absolutePath());
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(info.fileName());
+            if (d->selectedFiles() == QStringList{path})
+                static_cast<QDialog*>(d)->accept(); // with the dialog's own checks
+        }
+        if (!d->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+QString MakeBitmap(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 120));
+    image.save(path, "BMP");
+    return path;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+int SelectedRow(const QListWidget* list) {
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.constFirst());
+}
+
+// The word menu as "caption:tag" entries.
+QStringList Words(const QMenu* menu) {
+    QStringList words;
+    for (QAction* a : menu->actions())
+        words << QStringLiteral("%1:%2").arg(a->text()).arg(scn::WordTag(a));
+    return words;
+}
+
+QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+const QString Key = QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor");
+
+} // namespace
+
+class TestEditorCommands : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    QString Picture; // a 500 x 400 bitmap
+
+    // The editor window, shown large enough for its whole panel.
+    std::unique_ptr<TPQFrm> Open() {
+        auto w = std::make_unique<TPQFrm>();
+        w->resize(1200, 900);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return nullptr;
+        return w;
+    }
+
+    void Press(TPQFrm& w, QPoint p) { QTest::mousePress(w.Pic, Qt::LeftButton, {}, p); }
+    void Move(TPQFrm& w, QPoint p) { QTest::mouseMove(w.Pic, p); }
+    void Release(TPQFrm& w, QPoint p) { QTest::mouseRelease(w.Pic, Qt::LeftButton, {}, p); }
+
+    // A new label by mouse in label mode: press, drag, release, type.
+    void DragLabel(TPQFrm& w, QPoint from, QPoint to, const QString& text) {
+        w.AddLabel->trigger();
+        AnswerText(text);
+        Press(w, from);
+        Move(w, (from + to) / 2);
+        Move(w, to);
+        Release(w, to);
+    }
+
+    void UseSelect(TPQFrm& w) { w.SelectBtn->trigger(); }
+
+    // Makes the document look saved and unchanged, without a file.
+    static void MarkSaved(TPQFrm& w, const QString& name) {
+        w.FileName = name;
+        w.DocumentState = dsSaved;
+        w.UpdateTitle(name);
+    }
+
+    // A question file with a 400 x 300 bitmap at the given scale and two labels.
+    QString MakeQuestionFile(const QString& name, float scale) {
+        TImageCanvas canvas;
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture-of-" + name + ".bmp"), {400, 300}));
+        q.UpdateCanvasSize();
+        q.AppendLabel({60, 70, 110, 90}, "Leaf", {150, 160});
+        q.AppendLabel({200, 40, 250, 60}, "Root", {220, 180});
+        q.Scale = scale;
+        q.UpdateCanvasSize();
+        const QString path = Dir.filePath(name);
+        q.SaveToFile(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase() {
+        TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
+        reg.WriteBool("NoShow", true); // no sample prompt
+        Picture = MakeBitmap(Dir.filePath("picture.bmp"), {500, 400});
+    }
+
+    // ------------------------------------------------------------ new labels
+
+    void newLabelExample() {
+        // No picture: Label is disabled yet down, and presses still add labels.
+        auto w = Open();
+        QVERIFY(w);
+        QVERIFY(!w->AddLabel->isEnabled());
+        QVERIFY(w->AddLabel->isChecked());
+        QString caption;
+        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+            caption = d->windowTitle();
+            QVERIFY(d->LabelMemo->toPlainText().isEmpty());
+            d->SetText("Stem");
+            d->OKBtn->click();
+        });
+        Press(*w, {200, 150});
+        Move(*w, {230, 120});
+        Move(*w, {260, 90});
+        Release(*w, {260, 90});
+        QCOMPARE(caption, QStringLiteral("Label text"));
+        QCOMPARE(w->Question->LabelCount(), 1);
+        QCOMPARE(w->Question->Label(0)->Target, (TPoint{200, 150}));
+        // The text's extent from the release point, 2 pixels more on every
+        // side (35 x 16 gives (258, 88, 297, 108)).
+        const QSize ext = MeasureText(w->Question->LabelQFont(), "Stem");
+        QCOMPARE(w->Question->GetLabelBox(0), (TRect{258, 88, 262 + ext.width(), 92 + ext.height()}));
+        QCOMPARE(ListTexts(w->LabelListbox), QStringList{"Stem"});
+        QCOMPARE(SelectedRow(w->LabelListbox), -1);
+        QCOMPARE(Words(w->WordsPUM), QStringList{"Stem:0"});
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *untitled"));
+        QCOMPARE(w->MouseState, msNone);
+    }
+
+    void clickOrCancelLeavesNoRubberBand_data() {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("click, Apply") << false << "Petal";
+        QTest::newRow("click, Cancel") << false << "";
+        QTest::newRow("drag, Cancel") << true << "";
+    }
+    void clickOrCancelLeavesNoRubberBand() {
+        QFETCH(bool, moved);
+        QFETCH(QString, text);
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        MarkSaved(*w, Dir.filePath("x.pq"));
+        const QImage before = w->Pic->KeptImage().copy();
+        AnswerText(text);
+        Press(*w, {300, 200});
+        if (moved) {
+            Move(*w, {340, 180});
+            QVERIFY(w->Pic->KeptImage() != before); // the line is shown
+            Move(*w, {380, 170});
+        }
+        Release(*w, moved ? QPoint(380, 170) : QPoint(300, 200));
+        // Marked changed whether the dialog said Apply or Cancel.
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+        QVERIFY(w->windowTitle().contains("*x.pq"));
+        if (text.isEmpty()) {
+            QCOMPARE(w->Question->LabelCount(), 0);
+            QCOMPARE(w->Pic->KeptImage(), before); // the band is gone, every pixel as it was
+        } else {
+            QCOMPARE(w->Question->LabelCount(), 1);
+            QCOMPARE(w->Question->Label(0)->Target, (TPoint{300, 200}));
+            QCOMPARE(w->Question->GetLabelBox(0).Left, 298);
+            QCOMPARE(w->Question->GetLabelBox(0).Top, 198);
+        }
+    }
+
+    // ------------------------------------------------------------ moving boxes and targets
+
+    void boxDragIsExclusiveOrUntilRelease() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {200, 150}, "Anther");
+        DragLabel(*w, {300, 300}, {350, 250}, "Filament");
+        UseSelect(*w);
+        QCOMPARE(SelectedRow(w->LabelListbox), -1);
+        const TRect box = w->Question->GetLabelBox(1);
+        const QImage before = w->Pic->KeptImage().copy();
+        const QPoint start = Centre(box);
+
+        Press(*w, start);
+        QCOMPARE(w->MouseState, msMoveBox);
+        QCOMPARE(SelectedRow(w->LabelListbox), 1);
+        QCOMPARE(w->Pic->KeptImage(), before); // the press draws nothing
+        Move(*w, start + QPoint(30, 20));
+        // The first move inverts the outline at the box's own place, in green.
+        const QRgb corner = w->Pic->KeptImage().pixel(box.Left, box.Top);
+        QCOMPARE(corner & 0xFFFFFF, (before.pixel(box.Left, box.Top) ^ 0x008000) & 0xFFFFFF);
+        const QImage first = w->Pic->KeptImage().copy();
+        Move(*w, start + QPoint(45, 35));
+        QVERIFY(w->Pic->KeptImage() != first);
+        Move(*w, start + QPoint(30, 20));
+        QCOMPARE(w->Pic->KeptImage(), first); // drawn twice, the pixels come back
+        QTest::qWait(50);                       // paint events during the drag
+        QCOMPARE(w->Pic->KeptImage(), first);   // do not draw the question over the band
+        QCOMPARE(w->Question->GetLabelBox(1), box); // nothing moves before the release
+
+        MarkSaved(*w, Dir.filePath("y.pq"));
+        Release(*w, start + QPoint(30, 20));
+        QCOMPARE(w->Question->GetLabelBox(1), (TRect{box.Left + 30, box.Top + 20, box.Right + 30, box.Bottom + 20}));
+        QCOMPARE(SelectedRow(w->LabelListbox), 1);
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+        QCOMPARE(w->MouseState, msNone);
+        QVERIFY(w->Pic->KeptImage() != first); // the question is drawn again
+
+        // A click on a box without movement selects it and marks the document changed.
+        MarkSaved(*w, Dir.filePath("y.pq"));
+        const TRect other = w->Question->GetLabelBox(0);
+        Press(*w, Centre(other));
+        Release(*w, Centre(other));
+        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        QCOMPARE(w->Question->GetLabelBox(0), other);
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+
+        // A box dragged partly off the panel keeps that place, negative included.
+        Press(*w, Centre(other));
+        Move(*w, Centre(other) - QPoint(200, 200));
+        Release(*w, Centre(other) - QPoint(200, 200));
+        QCOMPARE(w->Question->GetLabelBox(0).Left, other.Left - 200);
+        QVERIFY(w->Question->GetLabelBox(0).Left < 0);
+    }
+
+    void targetDragAndPrecedence() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {290, 190}, "Alpha"); // box from (288, 188)
+        const TRect alpha = w->Question->GetLabelBox(0);
+        const QPoint inside(alpha.Left + 10, alpha.Top + 6);
+        DragLabel(*w, inside, {100, 300}, "Beta"); // its target inside Alpha's box
+        UseSelect(*w);
+
+        // A press within 4 pixels of Beta's target, inside Alpha's box, drags Alpha.
+        Press(*w, inside + QPoint(2, 1));
+        QCOMPARE(w->MouseState, msMoveBox);
+        Move(*w, inside + QPoint(12, 1));
+        Release(*w, inside + QPoint(12, 1));
+        QCOMPARE(w->Question->GetLabelBox(0).Left, alpha.Left + 10);
+        QCOMPARE(w->Question->Label(1)->Target, (TPoint{inside.x(), inside.y()}));
+
+        // Off every box, within 4 pixels of Alpha's target: the target moves,
+        // with a line from the centre of its box.
+        const QImage before = w->Pic->KeptImage().copy();
+        Press(*w, {103, 98});
+        QCOMPARE(w->MouseState, msMoveTarget);
+        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        const QPoint centre = Centre(w->Question->GetLabelBox(0));
+        QCOMPARE(w->AnchorPoint, (TPoint{centre.x(), centre.y()}));
+        QCOMPARE(w->Pic->KeptImage().pixel(centre) & 0xFFFFFF, (before.pixel(centre) ^ 0x008000) & 0xFFFFFF);
+        Move(*w, {140, 130});
+        Release(*w, {151, 133});
+        QCOMPARE(w->Question->Label(0)->Target, (TPoint{151, 133}));
+        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+    }
+
+    void cursorsOverLabels() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {200, 200}, "Sepal");
+        UseSelect(*w);
+        Move(*w, Centre(w->Question->GetLabelBox(0)));
+        QCOMPARE(w->Pic->cursor().shape(), Qt::SizeAllCursor);
+        Move(*w, {101, 101});
+        QCOMPARE(w->Pic->cursor().shape(), Qt::SizeAllCursor);
+        Move(*w, {400, 50});
+        QCOMPARE(w->Pic->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // ------------------------------------------------------------ edit and delete
+
+    void deleteTheMiddleOfThree() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Cap");
+        DragLabel(*w, {200, 200}, {250, 160}, "Gill");
+        DragLabel(*w, {300, 300}, {350, 260}, "Stalk");
+        QVERIFY(!w->DelLabel->isEnabled()); // nothing selected
+        QVERIFY(!w->EdLabel->isEnabled());
+        w->LabelListbox->setCurrentRow(1);
+        QVERIFY(w->DelLabel->isEnabled());
+        QVERIFY(w->EdLabel->isEnabled());
+
+        TShownBox shown;
+        AnswerBox(QMessageBox::No, &shown);
+        w->LabelListbox->setFocus();
+        QTest::keyClick(w->LabelListbox, Qt::Key_Delete);
+        QCOMPARE(shown.Text, QStringLiteral("Delete selected label?"));
+        QCOMPARE(shown.Icon, QMessageBox::Question);
+        QCOMPARE(shown.Buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(w->Question->LabelCount(), 3);
+
+        MarkSaved(*w, Dir.filePath("z.pq"));
+        AnswerBox(QMessageBox::Yes);
+        QTest::keyClick(w->LabelListbox, Qt::Key_Delete);
+        QCOMPARE(w->Question->LabelCount(), 2);
+        QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Cap", "Stalk"}));
+        QCOMPARE(SelectedRow(w->LabelListbox), -1);
+        QCOMPARE(Words(w->WordsPUM), (QStringList{"Cap:0", "Stalk:1"}));
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+        QVERIFY(!w->DelLabel->isEnabled());
+    }
+
+    void editToALongerWord() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Cat");
+        DragLabel(*w, {200, 200}, {250, 160}, "Dog");
+        const TRect old = w->Question->GetLabelBox(0);
+        MarkSaved(*w, Dir.filePath("e.pq"));
+
+        // A double click on the list's line edits it.
+        QString before;
+        AnswerText("Caterpillar", nullptr, &before);
+        const QRect line = w->LabelListbox->visualItemRect(w->LabelListbox->item(0));
+        QTest::mouseClick(w->LabelListbox->viewport(), Qt::LeftButton, {}, line.center());
+        QTest::mouseDClick(w->LabelListbox->viewport(), Qt::LeftButton, {}, line.center());
+        QCOMPARE(before, QStringLiteral("Cat"));
+        const QSize ext = MeasureText(w->Question->LabelQFont(), "Caterpillar");
+        // Measured again from a corner 2 pixels up and left of the old one.
+        QCOMPARE(w->Question->GetLabelBox(0),
+                 (TRect{old.Left - 2, old.Top - 2, old.Left + ext.width() + 2, old.Top + ext.height() + 2}));
+        QVERIFY(w->Question->GetLabelBox(0).Right > old.Right);
+        QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Caterpillar", "Dog"}));
+        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        QCOMPARE(Words(w->WordsPUM), (QStringList{"Caterpillar:0", "Dog:1"}));
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+
+        // Cancel changes nothing.
+        MarkSaved(*w, Dir.filePath("e.pq"));
+        AnswerText("");
+        w->EdLabel->trigger();
+        QCOMPARE(w->Question->GetLabelText(0), QStringLiteral("Caterpillar"));
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+    }
+
+    // ------------------------------------------------------------ preview answering
+
+    void answerInThePreview() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Ovary");
+        DragLabel(*w, {300, 300}, {350, 260}, "Style");
+        MarkSaved(*w, Dir.filePath("p.pq"));
+        w->PreviewBtn->trigger();
+        QVERIFY(w->ResetBtn->isVisible());
+        QVERIFY(!w->ResetBtn->isEnabled());
+        QCOMPARE(w->Pic->KeptImage().size(), w->Pic->size()); // the preview is drawn
+
+        Press(*w, {1, 1}); // outside every box
+        Release(*w, {1, 1});
+        QVERIFY(!w->WordsPUM->isVisible());
+
+        const QPoint box0 = Centre(w->Question->Label(0)->DisplayBox);
+        const auto choose = [&](int tag) {
+            Press(*w, box0);
+            Release(*w, box0);
+            QTRY_VERIFY(w->WordsPUM->isVisible());
+            QAction* word = w->WordsPUM->actions().at(tag);
+            w->WordsPUM->hide();
+            word->trigger();
+        };
+        choose(1); // the wrong word
+        QVERIFY(!w->Question->GetAnswered(0));
+        choose(0);
+        QVERIFY(w->Question->GetAnswered(0));
+        QVERIFY(w->ResetBtn->isEnabled());
+        // Placed words are ticked when the menu opens again.
+        Press(*w, box0);
+        QTRY_VERIFY(w->WordsPUM->isVisible());
+        QVERIFY(w->WordsPUM->actions().at(0)->isChecked());
+        QVERIFY(!w->WordsPUM->actions().at(1)->isChecked());
+        w->WordsPUM->hide();
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved)); // answering changes nothing to save
+
+        w->ResetBtn->trigger();
+        QCOMPARE(w->Question->AnsweredCount(), 0);
+        QVERIFY(!w->ResetBtn->isEnabled());
+    }
+
+    // ------------------------------------------------------------ prompts and Save
+
+    void saveAsNameRules_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "quiz" << "quiz.pq";
+        QTest::newRow("other extension") << "quiz.txt" << "quiz.pq";
+        QTest::newRow(".pq in mixed case") << "quiz.Pq" << "quiz.Pq";
+        QTest::newRow("dot in the name") << "my.quiz" << "my.pq";
+    }
+    void saveAsNameRules() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        AnswerFile(folder.filePath(typed));
+        w->SaveFile->trigger(); // an untitled question goes to Save as
+        const QString path = folder.filePath(written);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(w->FileName, path);
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+        QCOMPARE(w->windowTitle(), "\"Scenara\" Editor - " + written);
+        QCOMPARE(w->MRUList->Items().value(0), path);
+        QCOMPARE(w->SaveDir, QDir(folder.path()).absolutePath());
+        QVERIFY(!w->FileSave->isEnabled());
+        TPicQuestionEX back;
+        TImageCanvas canvas;
+        back.Canvas = &canvas;
+        back.LoadFromFile(path);
+        QVERIFY(back.Picture.HasGraphic());
+    }
+
+    void cancelledSaveStopsTheCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << "New";
+        QTest::newRow("Open") << "Open";
+        QTest::newRow("closing") << "close";
+    }
+    void cancelledSaveStopsTheCommand() {
+        QFETCH(QString, command);
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Keep me");
+        TShownBox shown;
+        int fileDialogs = 0;
+        AnswerBox(QMessageBox::Yes, &shown, [&] { AnswerFile(QString(), &fileDialogs); });
+        if (command == "New")
+            w->NewFile->trigger();
+        else if (command == "Open")
+            w->OpenFile->trigger();
+        else
+            w->close();
+        QCOMPARE(shown.Icon, QMessageBox::Information);
+        QCOMPARE(shown.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(shown.Text, command == "close"
+                                 ? QStringLiteral("untitled has changed.\rDo you want to save the changes before closing?")
+                                 : QStringLiteral("untitled has changed.\rDo you want to save the changes?"));
+        QCOMPARE(fileDialogs, 1); // Save as, cancelled; no Open dialog follows
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Question->LabelCount(), 1);
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+    }
+
+    void newAfterNo() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Gone");
+        w->PreviewBtn->trigger();
+        w->ColorPalette->SetColor(RGBToColor(255, 0, 0), true);
+        AnswerBox(QMessageBox::No);
+        w->NewFile->trigger();
+        QCOMPARE(w->Question->LabelCount(), 0);
+        QVERIFY(!w->Question->Picture.HasGraphic());
+        QCOMPARE(w->FileName, QStringLiteral("untitled"));
+        QCOMPARE(w->DocumentState, uint8_t(dsNew));
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
+        QCOMPARE(w->LabelListbox->count(), 0);
+        QVERIFY(w->WordsPUM->isEmpty());
+        QVERIFY(w->EditBtn->isChecked());
+        QVERIFY(!w->ResetBtn->isVisible());
+        QCOMPARE(w->ColorPalette->Color(), clBlack);
+        QCOMPARE(w->Pic->Canvas()->Font.Name, QStringLiteral("arial"));
+        QCOMPARE(w->Pic->Canvas()->Font.Size, 10);
+        QCOMPARE(w->Pic->size(), QSize(400, 400));
+    }
+
+    void exitPrompts() {
+        auto w = Open();
+        QVERIFY(w);
+        // Unchanged: still asked.
+        TShownBox shown;
+        AnswerBox(QMessageBox::No, &shown);
+        QVERIFY(!w->close());
+        QCOMPARE(shown.Text, QStringLiteral("Exit program"));
+        QCOMPARE(shown.Icon, QMessageBox::Question);
+        QCOMPARE(shown.Buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(w->isVisible());
+
+        // Changed and saved before: Yes writes the file and closes.
+        const QString path = MakeQuestionFile("exit.pq", 1.0f);
+        w->OpenQuestionFile(path);
+        const QByteArray old = FileBytes(path);
+        UseSelect(*w);
+        const QPoint c = Centre(w->Question->GetLabelBox(0));
+        Press(*w, c);
+        Move(*w, c + QPoint(5, 5));
+        Release(*w, c + QPoint(5, 5));
+        AnswerBox(QMessageBox::Cancel, &shown);
+        QVERIFY(!w->close());
+        QCOMPARE(shown.Text, path + " has changed.\rDo you want to save the changes before closing?");
+        AnswerBox(QMessageBox::Yes);
+        w->Exit1->trigger();
+        QVERIFY(!w->isVisible());
+        QVERIFY(FileBytes(path) != old);
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+    }
+
+    void failedSaveKeepsEverything() {
+        auto w = Open();
+        QVERIFY(w);
+        const QString path = MakeQuestionFile("full.pq", 1.0f);
+        w->OpenQuestionFile(path);
+        const QByteArray old = FileBytes(path);
+        DragLabel(*w, {10, 10}, {20, 20}, "More");
+        const QString title = w->windowTitle();
+
+        // The disk is full: no file may grow past the old one's size.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = rlim_t(old.size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        TShownBox shown;
+        AnswerBox(QMessageBox::Ok, &shown);
+        w->SaveFile->trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+        QCOMPARE(shown.Icon, QMessageBox::Critical);
+        QVERIFY2(shown.Text.contains(QDir::toNativeSeparators(path)) || shown.Text.contains(path), qPrintable(shown.Text));
+        QCOMPARE(FileBytes(path), old);
+        QCOMPARE(w->FileName, path);
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->Question->LabelCount(), 3);
+        QCOMPARE(QDir(Dir.path()).entryList({"full.pq*"}, QDir::Files), QStringList{"full.pq"});
+
+        // A failed save asked for by a prompt stops the command too.
+        setrlimit(RLIMIT_FSIZE, &limit);
+        AnswerBox(QMessageBox::Yes, nullptr, [] { AnswerBox(QMessageBox::Ok); });
+        w->NewFile->trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(w->Question->LabelCount(), 3);
+        QCOMPARE(FileBytes(path), old);
+    }
+
+    // ------------------------------------------------------------ opening
+
+    void openAFileAtHalfSize() {
+        auto w = Open();
+        QVERIFY(w);
+        const QString path = MakeQuestionFile("half.pq", 0.5f);
+        AnswerFile(path);
+        w->OpenFile->trigger();
+        QCOMPARE(w->ResizeUpDn->value(), 50);
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - half.pq"));
+        QCOMPARE(w->Question->GetLabelBox(1), (TRect{200, 40, 250, 60}));
+        QCOMPARE(w->Question->Label(0)->Target, (TPoint{150, 160}));
+        QCOMPARE(w->Question->PictureSize(), QSize(200, 150));
+        QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Leaf", "Root"}));
+        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        QCOMPARE(Words(w->WordsPUM), (QStringList{"Leaf:0", "Root:1"}));
+        QCOMPARE(w->OpenDir, QDir(Dir.path()).absolutePath());
+        QCOMPARE(w->MRUList->Items().value(0), path);
+        QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+    }
+
+    void openingABadFileChangesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bitmap named .pq") << "bitmap" << "Not a valid picture question file";
+        QTest::newRow("cut short") << "short" << "";
+    }
+    void openingABadFileChangesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString bad = Dir.filePath(kind + ".pq");
+        if (kind == "bitmap") {
+            QFile::remove(bad);
+            QVERIFY(QFile::copy(Picture, bad));
+        } else {
+            const QByteArray whole = FileBytes(MakeQuestionFile("whole.pq", 1.0f));
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(whole.left(whole.size() - 1000));
+        }
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Mine");
+        const QString title = w->windowTitle();
+        const auto graphic = w->Question->Picture.Graphic;
+        const TFont font = w->Pic->Canvas()->Font;
+        const QString openDir = w->OpenDir;
+        TShownBox shown;
+        AnswerBox(QMessageBox::No, nullptr, [&] {
+            AnswerFile(bad);
+            AnswerBox(QMessageBox::Ok, &shown);
+        });
+        w->OpenFile->trigger();
+        QTRY_VERIFY(!shown.Text.isEmpty());
+        QCOMPARE(shown.Icon, QMessageBox::Critical);
+        if (!message.isEmpty())
+            QCOMPARE(shown.Text, message);
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->FileName, QStringLiteral("untitled"));
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+        QCOMPARE(ListTexts(w->LabelListbox), QStringList{"Mine"});
+        QCOMPARE(w->Question->LabelCount(), 1);
+        QCOMPARE(w->Question->Picture.Graphic, graphic);
+        QCOMPARE(w->Pic->Canvas()->Font, font);
+        QCOMPARE(w->OpenDir, openDir);
+    }
+
+    void dropFiles() {
+        auto w = Open();
+        QVERIFY(w);
+        const auto drop = [&](const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            QDragEnterEvent enter(QPoint(600, 400), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(w.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(600, 400), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(w.get(), &dropped);
+            QCoreApplication::processEvents();
+        };
+        drop(Picture);
+        QVERIFY(w->Question->Picture.HasGraphic());
+        QCOMPARE(w->Question->PictureSize(), QSize(500, 400));
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+        const QString path = MakeQuestionFile("dropped.pq", 1.0f);
+        AnswerBox(QMessageBox::No);
+        drop(path);
+        QCOMPARE(w->FileName, path);
+        QCOMPARE(w->Question->LabelCount(), 2);
+    }
+
+    // ------------------------------------------------------------ picture
+
+    void insertPictureKeepsLabels() {
+        auto w = Open();
+        QVERIFY(w);
+        DragLabel(*w, {100, 100}, {150, 60}, "Here");
+        const TRect box = w->Question->GetLabelBox(0);
+        MarkSaved(*w, Dir.filePath("i.pq"));
+        AnswerFile(Picture);
+        w->AddPic->trigger();
+        QCOMPARE(w->Question->PictureSize(), QSize(500, 400));
+        QCOMPARE(w->Question->CanvasWidth, 600);
+        QCOMPARE(w->Pic->size(), QSize(600, 500));
+        QCOMPARE(w->Question->GetLabelBox(0), box);
+        QCOMPARE(w->Question->Label(0)->Target, (TPoint{100, 100}));
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+        QVERIFY(w->AddLabel->isEnabled());
+        QVERIFY(w->PrintBtn->isEnabled());
+
+        // A file Qt cannot read: an error box, nothing else changes.
+        const QString junk = Dir.filePath("junk.bmp");
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all");
+        f.close();
+        MarkSaved(*w, Dir.filePath("i.pq"));
+        const auto graphic = w->Question->Picture.Graphic;
+        TShownBox shown;
+        AnswerFile(junk);
+        AnswerBox(QMessageBox::Ok, &shown);
+        w->AddPic->trigger();
+        QCOMPARE(shown.Icon, QMessageBox::Critical);
+        QCOMPARE(w->Question->Picture.Graphic, graphic);
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+    }
+
+    void pasteOnlyPictures() {
+        auto w = Open();
+        QVERIFY(w);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText("just words");
+        QTRY_VERIFY(!w->PastePic->isEnabled());
+        w->PastePicClick();
+        QVERIFY(!w->Question->Picture.HasGraphic());
+        QCOMPARE(w->DocumentState, uint8_t(dsNew));
+
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        clipboard->setImage(image);
+        QTRY_VERIFY(w->PastePic->isEnabled());
+        w->PastePic->trigger();
+        QVERIFY(w->Question->Picture.HasGraphic());
+        QCOMPARE(w->Question->Picture.Graphic->Kind(), TGraphicKind::Bitmap);
+        QCOMPARE(w->Question->PictureSize(), QSize(120, 80));
+        QCOMPARE(w->Question->CanvasWidth, 220);
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+        w->PreviewBtn->trigger();
+        QVERIFY(!w->PastePic->isEnabled());
+    }
+
+    void pictureSizeHalves() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(MakeBitmap(Dir.filePath("s.bmp"), {400, 300}));
+        DragLabel(*w, {100, 100}, {150, 60}, "Size");
+        const TRect box = w->Question->GetLabelBox(0);
+        MarkSaved(*w, Dir.filePath("s.pq"));
+        w->ResizeUpDn->setValue(50);
+        QCOMPARE(w->Question->Scale, 0.5f);
+        QCOMPARE(w->Question->PictureSize(), QSize(200, 150));
+        QCOMPARE(w->Question->CanvasWidth, 300);
+        QCOMPARE(w->Question->CanvasHeight, 250);
+        QCOMPARE(w->Pic->size(), QSize(300, 250));
+        const TRect now = w->Question->GetLabelBox(0);
+        QCOMPARE(now.Width(), box.Width());
+        QCOMPARE(now.Height(), box.Height());
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+    }
+
+    // ------------------------------------------------------------ format
+
+    void coloursRedrawTheCurrentView_data() {
+        QTest::addColumn<bool>("fill");
+        QTest::newRow("line") << false;
+        QTest::newRow("fill") << true;
+    }
+    void coloursRedrawTheCurrentView() {
+        QFETCH(bool, fill);
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Colour");
+        w->PreviewBtn->trigger();
+        MarkSaved(*w, Dir.filePath("c.pq"));
+        const QImage before = w->Pic->KeptImage().copy();
+        QCOMPARE(before.size(), w->Pic->size());
+        const TColor red = RGBToColor(255, 0, 0);
+        (fill ? w->FillColorPalette : w->ColorPalette)->SetColor(red, true);
+        QCOMPARE(fill ? w->Question->FillColour : w->Question->LineColour, red);
+        QCOMPARE(w->Pic->KeptImage().size(), w->Pic->size()); // still the preview
+        QVERIFY(w->Pic->KeptImage() != before);
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+    }
+
+    void fontTextAndMargins() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Font");
+        const TRect box = w->Question->GetLabelBox(0);
+
+        // Font: face, size, style and colour, then every box measured again.
+        WhenModal<QFontDialog>([](QFontDialog* d) {
+            QFont f("Liberation Serif");
+            f.setPointSize(20);
+            f.setBold(true);
+            f.setUnderline(true);
+            d->setCurrentFont(f);
+            auto* colour = d->findChild<QComboBox*>("FontColour");
+            QVERIFY(colour);
+            colour->setCurrentIndex(colour->findText("Red"));
+            d->accept();
+        });
+        w->Font1->trigger();
+        const TFont& font = w->Pic->Canvas()->Font;
+        QCOMPARE(font.Name, QStringLiteral("Liberation Serif"));
+        QCOMPARE(font.Size, 20);
+        QCOMPARE(font.Style, uint8_t(fsBold | fsUnderline));
+        QCOMPARE(font.Color, RGBToColor(255, 0, 0));
+        QVERIFY(w->Question->GetLabelBox(0).Width() > box.Width());
+        QVERIFY(w->WordsPUM->actions().at(0)->font().family().contains("Liberation Serif"));
+
+        // Instructions text.
+        QString caption, before;
+        AnswerText("Name the parts.", &caption, &before);
+        w->Text1->trigger();
+        QCOMPARE(caption, QStringLiteral("Instructions text"));
+        QCOMPARE(w->Question->GetInstructions(), QStringLiteral("Name the parts."));
+
+        // Margins: the dialog applies them, the window lays out again.
+        MarkSaved(*w, Dir.filePath("m.pq"));
+        const TRect moved = w->Question->GetLabelBox(0);
+        WhenModal<TBorderFrm>([](TBorderFrm* d) {
+            d->LeftHsb->setValue(80);
+            d->OKBtn->click();
+        });
+        w->Borders1->trigger();
+        QCOMPARE(w->Question->LeftMargin, 80);
+        QCOMPARE(w->Question->GetLabelBox(0).Left, moved.Left + 30);
+        QCOMPARE(w->Pic->width(), w->Question->CanvasWidth);
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+
+        // Cancel marks nothing.
+        MarkSaved(*w, Dir.filePath("m.pq"));
+        WhenModal<TBorderFrm>([](TBorderFrm* d) { d->CancelBtn->click(); });
+        w->Borders1->trigger();
+        AnswerText("");
+        w->Text1->trigger();
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+    }
+};
+
+QTEST_MAIN(TestEditorCommands)
+#include "tst_editorcommands.moc"
