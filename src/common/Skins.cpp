@@ -1,5 +1,7 @@
 #include "Skins.h"
 
+#include "platform/Colors.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -173,6 +175,10 @@ bool TSkinManager::SetSkin(const QString& name) {
         Applied_ = true;
         if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Colours a question names as system colours (the label font's window
+        // text) keep the plain desktop values: a skin restyles the window, not
+        // the question drawn in it or printed from it.
+        SetSystemColorPalette(QApplication::style()->standardPalette());
         if (const SkinDef* s = FindSkin(canonical)) {
             QApplication::setPalette(PaletteFor(*s));
             app->setStyleSheet(SheetFor(*s));

@@ -5,11 +5,21 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <optional>
+
 namespace {
+std::optional<QPalette>& SystemPalette() {
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
 // Windows' system colour indices (COLOR_*), the ones a question can name.
 QColor SystemColor(int index) {
-    const bool haveApp = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    const QPalette pal = haveApp ? QGuiApplication::palette() : QPalette();
+    const bool haveApp = SystemPalette().has_value() ||
+                         qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    const QPalette pal = SystemPalette() ? *SystemPalette()
+                         : haveApp        ? QGuiApplication::palette()
+                                          : QPalette();
     switch (index) {
     case 5: return haveApp ? pal.color(QPalette::Base) : QColor(Qt::white);          // window
     case 8: return haveApp ? pal.color(QPalette::Text) : QColor(Qt::black);          // window text
@@ -41,6 +51,8 @@ QColor SystemColor(int index) {
     }
 }
 } // namespace
+
+void SetSystemColorPalette(const QPalette& palette) { SystemPalette() = palette; }
 
 QColor ColorToQColor(TColor c) {
     if (IsSystemColor(c))

@@ -22,5 +22,11 @@ constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
 // The colour to paint with; system colours come from the application palette
 // (or sensible fixed values when no application palette exists).
 QColor ColorToQColor(TColor c);
+// The palette system colours are taken from. The programs' skins restyle the
+// application palette; they set the desktop's own palette here first, so that
+// a label font in the window-text colour stays black on screen and on paper
+// whatever skin is chosen. Without it the application palette serves.
+class QPalette;
+void SetSystemColorPalette(const QPalette& palette);
 // A plain colour value from a QColor (alpha ignored).
 TColor QColorToColor(const QColor& c);

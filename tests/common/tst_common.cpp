@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include "platform/Colors.h"
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -244,6 +246,10 @@ private slots:
         QVERIFY(skins.SetSkin("office 2007 blue"));
         QCOMPARE(skins.CurrentSkin(), QStringLiteral("Office 2007 Blue"));
         QVERIFY(menu.SkinAction("Office 2007 Blue")->isChecked());
+        // A skin restyles the window, not the question: a label font in the
+        // window-text colour is still drawn (and printed) black.
+        QVERIFY(qApp->palette().color(QPalette::Text) != QColor(Qt::black));
+        QCOMPARE(ColorToQColor(clWindowText), QColor(Qt::black));
         const QString sheet = qApp->styleSheet();
         QVERIFY(!skins.SetSkin("Nonesuch"));
         QCOMPARE(skins.CurrentSkin(), QStringLiteral("Office 2007 Blue"));
