@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cstdlib>
 
 int TPanelCanvas::PixelsPerInch() const { return Panel->logicalDpiX(); }
 int TPanelCanvas::PixelsPerInchY() const { return Panel->logicalDpiY(); }
@@ -32,29 +33,87 @@ void TPaintPanel::SetKeptImage(int x, int y, const QImage& image) {
         update();
 }
 
+namespace {
+
+// Exclusive-or on the pixels of an RGB32 image, straight on its bits: a
+// rubber band thousands of pixels long costs a few microseconds this way,
+// where QPainter's raster operations take a slow path.
+class TXorPixels {
+public:
+    TXorPixels(QImage& image, QColor colour)
+        : Bits_(image.bits()), Stride_(image.bytesPerLine()), Width_(image.width()), Height_(image.height()),
+          Mask_(colour.rgb() & 0x00FFFFFF) {}
+
+    void Pixel(int x, int y) const {
+        if (x >= 0 && y >= 0 && x < Width_ && y < Height_)
+            reinterpret_cast<QRgb*>(Bits_ + qsizetype(y) * Stride_)[x] ^= Mask_;
+    }
+
+    // Every pixel of the line from one end to the other, both included
+    // (Bresenham, as QPainter's aliased lines).
+    void Line(QPoint from, QPoint to) const {
+        long long x = from.x(), y = from.y();
+        const long long dx = std::llabs(to.x() - x), dy = -std::llabs(to.y() - y);
+        const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+        long long err = dx + dy;
+        for (;;) {
+            Pixel(int(x), int(y));
+            if (x == to.x() && y == to.y())
+                break;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+
+private:
+    uchar* Bits_;
+    qsizetype Stride_;
+    int Width_;
+    int Height_;
+    QRgb Mask_;
+};
+
+} // namespace
+
 void TPaintPanel::XorLine(const QPoint& from, const QPoint& to, QColor colour) {
     if (Kept_.isNull())
         return;
-    {
-        QPainter p(&Kept_);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.setPen(QPen(colour, 1));
-        p.drawLine(from, to);
-    }
+    if (Kept_.format() != QImage::Format_RGB32)
+        Kept_ = Kept_.convertToFormat(QImage::Format_RGB32);
+    TXorPixels(Kept_, colour).Line(from, to);
     update(QRect(from, to).normalized().adjusted(-2, -2, 2, 2));
 }
 
 void TPaintPanel::XorRect(const QRect& rect, QColor colour) {
     if (Kept_.isNull())
         return;
-    {
-        QPainter p(&Kept_);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.setPen(QPen(colour, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.normalized());
+    if (Kept_.format() != QImage::Format_RGB32)
+        Kept_ = Kept_.convertToFormat(QImage::Format_RGB32);
+    // The outline QPainter's drawRect gives with a 1-pixel pen: from left to
+    // left + width and from top to top + height, each pixel inverted once.
+    const QRect r = rect.normalized();
+    const int l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
+    const TXorPixels xor_(Kept_, colour);
+    if (l == rr || t == b) {
+        xor_.Line({l, t}, {rr, b});
+    } else {
+        for (int x = l; x <= rr; ++x) {
+            xor_.Pixel(x, t);
+            xor_.Pixel(x, b);
+        }
+        for (int y = t + 1; y < b; ++y) {
+            xor_.Pixel(l, y);
+            xor_.Pixel(rr, y);
+        }
     }
-    update(rect.normalized().adjusted(-2, -2, 2, 2));
+    update(r.adjusted(-2, -2, 2, 2));
 }
 
 void TPaintPanel::paintEvent(QPaintEvent* event) {

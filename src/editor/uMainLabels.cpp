@@ -110,6 +110,10 @@ void TPQFrm::SetRubberBand(bool on) {
     // While the rubber band is drawn the panel shows its kept image as it
     // is: painting it must not draw the question over the band.
     Pic->blockSignals(on);
+    // The image may still be shared with the drawing's buffer; the panel
+    // takes its own copy now, so that the moves only invert pixels.
+    if (on)
+        Pic->KeptImage().detach();
 }
 
 void TPQFrm::AddLabelClick(QAction* sender) {

@@ -383,6 +383,10 @@ private slots:
         QCOMPARE(w->AnchorPoint, (TPoint{centre.x(), centre.y()}));
         QCOMPARE(w->Pic->KeptImage().pixel(centre) & 0xFFFFFF, (before.pixel(centre) ^ 0x008000) & 0xFFFFFF);
         Move(*w, {140, 130});
+        const QImage first = w->Pic->KeptImage().copy();
+        Move(*w, {400, 390});
+        Move(*w, {140, 130});
+        QCOMPARE(w->Pic->KeptImage(), first); // the long line went as it came
         Release(*w, {151, 133});
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{151, 133}));
         QCOMPARE(SelectedRow(w->LabelListbox), 0);
