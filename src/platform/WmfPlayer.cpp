@@ -411,6 +411,7 @@ struct WmfPlayback {
             P.fillRect(QRectF(x, y - m.ascent(), width, m.ascent() + m.descent()), State.BkColor);
         P.setFont(font);
         P.setPen(State.TextColor);
+        P.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
         if (dx.empty()) {
             P.drawText(QPointF(x, y), text);
         } else {

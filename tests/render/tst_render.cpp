@@ -127,6 +127,8 @@ private slots:
     void metafileSizeAtScreenResolution();
     void placeableMetafile_data();
     void placeableMetafile();
+    void placeableMetafileText_data();
+    void placeableMetafileText();
     void brokenMetafilesNeverCrash_data();
     void brokenMetafilesNeverCrash();
 
@@ -441,6 +443,63 @@ void TestRender::placeableMetafile() {
     QVERIFY2(Near(image.pixelColor(at), colour, 2), qPrintable(Describe(image.pixelColor(at))));
     if (whiteAt.x() >= 0)
         QVERIFY2(image.pixelColor(whiteAt) == QColor(Qt::white), qPrintable(Describe(image.pixelColor(whiteAt))));
+}
+
+void TestRender::placeableMetafileText_data() {
+    QTest::addColumn<int>("bkMode");
+    QTest::addColumn<bool>("groundShows");
+    QTest::newRow("transparent") << 1 << false;
+    QTest::newRow("opaque") << 2 << true;
+}
+
+void TestRender::placeableMetafileText() {
+    // "Hello" in 20-pixel Arial, blue, top-left aligned at (30, 30) pixels,
+    // on a green text ground when the background mode is opaque.
+    QFETCH(int, bkMode);
+    QFETCH(bool, groundShows);
+    QByteArray font;
+    for (int v : {-300, 0, 0, 0, 700})
+        Put16(font, v);
+    font.append(QByteArray(8, '\0')).append("Arial", 5).append(QByteArray(27, '\0'));
+    QByteArray text;
+    Put16(text, 5);
+    text.append("Hello", 5).append('\0');
+    Put16(text, 450);
+    Put16(text, 450);
+    const quint32 green = ColorRef(Qt::green), blue = ColorRef(Qt::blue);
+    // A white shape drawn first, while the mode is still opaque, must not
+    // leave its mode to the text.
+    const auto metafile = TMetafile::FromBytes(WmfBuilder()
+                                                   .Brush(Qt::white)
+                                                   .Select(0)
+                                                   .Pen(5, 0, Qt::black)
+                                                   .Select(1)
+                                                   .Rectangle(2700, 1300, 2880, 1440)
+                                                   .Raw(0x02FB, font)
+                                                   .Select(2)
+                                                   .Record(0x0209, {int(blue & 0xFFFF), int(blue >> 16)})
+                                                   .Record(0x0201, {int(green & 0xFFFF), int(green >> 16)})
+                                                   .Record(0x0102, {bkMode})
+                                                   .Raw(0x0521, text)
+                                                   .Build({0, 0, 2880, 1440}, 1440));
+    const QImage image = DrawGraphic(*metafile, 192, 96);
+    int inkPixels = 0, groundPixels = 0, outside = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 192; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool inText = x >= 30 && x < 110 && y >= 30 && y < 56;
+            if (c == QColor(Qt::white))
+                continue;
+            if (!inText)
+                ++outside;
+            else if (c == QColor(Qt::green))
+                ++groundPixels;
+            else if (c.blue() > 150 && c.red() < 100)
+                ++inkPixels;
+        }
+    QCOMPARE(outside, 0);
+    QVERIFY2(inkPixels > 40, qPrintable(QString::number(inkPixels)));
+    QCOMPARE(groundPixels > 100, groundShows);
 }
 
 void TestRender::brokenMetafilesNeverCrash_data() {
