@@ -46,6 +46,22 @@ namespace {
 // The folder part of a path, as the dialogs want it.
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+// The folder a dialog opens in: the one asked for, or when it is gone (a
+// documents folder that was never made, a removed USB stick) its nearest
+// existing parent, else the home folder.
+QString ExistingFolder(const QString& folder) {
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QDir::homePath();
+        path = parent;
+    }
+    return path;
+}
+
 // The message of whatever a command raised.
 QString ErrorText(const std::exception& e) {
     if (const auto* own = dynamic_cast<const Exception*>(&e))
@@ -356,7 +372,7 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
 void TPQFrm::OpenFileClick() {
     if (!QuerySaveChanges())
         return;
-    OpenDlg->setDirectory(OpenDir);
+    OpenDlg->setDirectory(ExistingFolder(OpenDir));
     if (OpenDlg->exec() != QDialog::Accepted || OpenDlg->selectedFiles().isEmpty())
         return;
     const QString name = OpenDlg->selectedFiles().constFirst();
@@ -410,7 +426,7 @@ QString TPQFrm::QuestionFileName(const QString& chosen) {
 }
 
 bool TPQFrm::SaveDocumentAs() {
-    SaveDlg->setDirectory(SaveDir);
+    SaveDlg->setDirectory(ExistingFolder(SaveDir));
     if (SaveDlg->exec() != QDialog::Accepted || SaveDlg->selectedFiles().isEmpty())
         return false;
     const QString chosen = SaveDlg->selectedFiles().constFirst();

@@ -682,6 +682,19 @@ private slots:
 
     // ------------------------------------------------------------ opening
 
+    void dialogsOpenInAFolderThatExists() {
+        auto w = Open();
+        QVERIFY(w);
+        w->OpenDir = Dir.filePath("gone/deeper"); // never made
+        QString folder;
+        WhenModal<QFileDialog>([&](QFileDialog* d) {
+            folder = d->directory().absolutePath();
+            d->reject();
+        });
+        w->OpenFile->trigger();
+        QCOMPARE(folder, QDir(Dir.path()).absolutePath());
+    }
+
     void openAFileAtHalfSize() {
         auto w = Open();
         QVERIFY(w);
