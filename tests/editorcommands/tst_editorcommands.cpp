@@ -11,6 +11,7 @@
 #include "common/WordMenu.h"
 #include "platform/Font.h"
 #include "platform/Registry.h"
+#include "printing/uPrint.h"
 #include "questions/RA3Questions.h"
 
 #include <QAction>
@@ -863,6 +864,30 @@ private slots:
         QCOMPARE(now.Width(), box.Width());
         QCOMPARE(now.Height(), box.Height());
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+    }
+
+    void printNeedsSomethingToPrint() {
+        auto w = Open();
+        QVERIFY(w);
+        w->File1Click();
+        QVERIFY(!w->PrintBtn->isEnabled());
+        QVERIFY(!w->Print1->isEnabled());
+        DragLabel(*w, {100, 100}, {150, 60}, "Alone"); // a label without a picture
+        w->File1Click();
+        QVERIFY(!w->PrintBtn->isEnabled());
+        QVERIFY(w->Print1->isEnabled());
+        w->InsertPictureFile(Picture);
+        QVERIFY(w->PrintBtn->isEnabled());
+        w->PreviewBtn->trigger();
+        QVERIFY(w->PrintBtn->isEnabled()); // in both views
+        bool shown = false;
+        WhenModal<TPrintFrm>([&](TPrintFrm* d) {
+            shown = true;
+            d->reject();
+        });
+        w->PrintBtn->trigger();
+        QVERIFY(shown);
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified)); // printing changes nothing
     }
 
     // ------------------------------------------------------------ format
