@@ -1,6 +1,7 @@
 #include "PaintPanel.h"
 
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScreen>
 #include <cstdlib>
@@ -29,8 +30,10 @@ void TPaintPanel::SetKeptImage(int x, int y, const QImage& image) {
         QPainter p(&Kept_);
         p.drawImage(x, y, image);
     }
-    if (!InPaint_)
+    if (!InPaint_) {
+        Fresh_ = true;
         update();
+    }
 }
 
 namespace {
@@ -116,10 +119,18 @@ void TPaintPanel::XorRect(const QRect& rect, QColor colour) {
     update(r.adjusted(-2, -2, 2, 2));
 }
 
+void TPaintPanel::resizeEvent(QResizeEvent* event) {
+    Fresh_ = false; // an image drawn for the old size is not what to show now
+    QWidget::resizeEvent(event);
+}
+
 void TPaintPanel::paintEvent(QPaintEvent* event) {
-    InPaint_ = true;
-    emit OnPaint();
-    InPaint_ = false;
+    if (!Fresh_) {
+        InPaint_ = true;
+        emit OnPaint();
+        InPaint_ = false;
+    }
+    Fresh_ = false;
     QPainter p(this);
     const QRect area = event->rect();
     if (!Kept_.isNull())

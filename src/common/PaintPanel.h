@@ -47,9 +47,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TPanelCanvas Canvas_;
     QImage Kept_;
     bool InPaint_ = false;
+    // The host drew onto the canvas outside a paint (a command's redraw): the
+    // next paint shows that image instead of asking for the same drawing again.
+    bool Fresh_ = false;
 };

@@ -1,5 +1,6 @@
-// LabelAuth, the editor of picture questions: it always starts with a new,
-// untitled question.
+// LabelAuth, the editor of picture questions: it starts with a new, untitled
+// question, or opens the question file named on its command line (as the
+// desktop's "Open with" passes it).
 
 #include "HotSpotEdit.h"
 #include "uMain.h"
@@ -8,6 +9,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWindow>
 #include <cstring>
 #include <memory>
 
@@ -29,10 +33,11 @@ static void ProcessCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("\"Scenara\" Editor: makes picture questions (.pq files) and prints worksheets.\n"
-                       "It always starts with a new, untitled question; other arguments are ignored."));
+                       "Starts with a new, untitled question, or opens FILE."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("ignored"), QStringLiteral("Not used."), QStringLiteral("[...]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A question file to open."),
+                                 QStringLiteral("[FILE]"));
     // Unknown options print an error and end the program with status 2.
     if (!parser.parse(app.arguments())) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -42,6 +47,16 @@ static void ProcessCommandLine(const QCoreApplication& app) {
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+}
+
+static void QuitWhenExposed(QWidget& window) {
+    auto* poll = new QTimer(&window);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window] {
+        if (window.windowHandle() && window.windowHandle()->isExposed())
+            QCoreApplication::exit(0);
+    });
+    poll->start();
 }
 
 int main(int argc, char* argv[]) {
@@ -59,7 +74,16 @@ int main(int argc, char* argv[]) {
 
     TPQFrm mainForm;
     HotSpotFrm(); // the text dialog lives as long as the program
+    // Arguments are joined with single blanks, as the viewer does, so that a
+    // path split by a shell still names its file; one that does not exist is
+    // passed over in silence.
+    const QString file = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    if (!file.isEmpty() && !file.startsWith(QLatin1Char('-')) && QFileInfo(file).isFile())
+        mainForm.OpenAtStart(QFileInfo(file).absoluteFilePath());
     mainForm.show();
+    // For the start-up benchmark: leave as soon as the window is on screen.
+    if (qEnvironmentVariableIsSet("SCENARA_QUIT_WHEN_SHOWN"))
+        QuitWhenExposed(mainForm);
     const int rc = app.exec();
     delete HotSpotFrm();
     return rc;

@@ -381,36 +381,59 @@ void TPQFrm::CreateClientArea() {
     connect(WordsPUM, &QMenu::triggered, this, &TPQFrm::WordClick);
 }
 
+// Qt's own dialogs, so that they look alike everywhere and can be driven by
+// keyboard and tests.
+QFileDialog* TPQFrm::OpenDlg() {
+    if (!OpenDlg_) {
+        OpenDlg_ = new QFileDialog(this, QStringLiteral("Open"));
+        OpenDlg_->setObjectName(QStringLiteral("OpenDlg"));
+        OpenDlg_->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDlg_->setFileMode(QFileDialog::ExistingFile);
+        OpenDlg_->setNameFilter(QStringLiteral("Picture question files(*.pq)"));
+    }
+    return OpenDlg_;
+}
+
+QFileDialog* TPQFrm::SaveDlg() {
+    if (!SaveDlg_) {
+        SaveDlg_ = new QFileDialog(this, QStringLiteral("Save as"));
+        SaveDlg_->setObjectName(QStringLiteral("SaveDlg"));
+        SaveDlg_->setOption(QFileDialog::DontUseNativeDialog);
+        SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDlg_->setFileMode(QFileDialog::AnyFile);
+        SaveDlg_->setNameFilter(QStringLiteral("Picture question files (*pq)(*.pq)"));
+    }
+    return SaveDlg_;
+}
+
+QFileDialog* TPQFrm::PicDlg() {
+    if (!PicDlg_) {
+        PicDlg_ = new QFileDialog(this, QStringLiteral("Insert picture"));
+        PicDlg_->setObjectName(QStringLiteral("PicDlg"));
+        PicDlg_->setOption(QFileDialog::DontUseNativeDialog);
+        PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
+        PicDlg_->setFileMode(QFileDialog::ExistingFile);
+        PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf)"),
+                                 QStringLiteral("JPEG Image File (*.jpg)"),
+                                 QStringLiteral("JPEG Image File (*.jpeg)"),
+                                 QStringLiteral("Bitmaps (*.bmp)"),
+                                 QStringLiteral("Enhanced Metafiles (*.emf)")});
+    }
+    return PicDlg_;
+}
+
+QFontDialog* TPQFrm::FontDlg() {
+    if (!FontDlg_) {
+        FontDlg_ = new QFontDialog(this);
+        FontDlg_->setObjectName(QStringLiteral("FontDlg"));
+        FontDlg_->setOption(QFontDialog::DontUseNativeDialog);
+        AddFontColourList(FontDlg_);
+    }
+    return FontDlg_;
+}
+
 void TPQFrm::CreateDialogs() {
-    // Qt's own dialogs, so that they look alike everywhere and can be driven
-    // by keyboard and tests.
-    OpenDlg = new QFileDialog(this, QStringLiteral("Open"));
-    OpenDlg->setObjectName(QStringLiteral("OpenDlg"));
-    OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDlg->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDlg->setFileMode(QFileDialog::ExistingFile);
-    OpenDlg->setNameFilter(QStringLiteral("Picture question files(*.pq)"));
-
-    SaveDlg = new QFileDialog(this, QStringLiteral("Save as"));
-    SaveDlg->setObjectName(QStringLiteral("SaveDlg"));
-    SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDlg->setFileMode(QFileDialog::AnyFile);
-    SaveDlg->setNameFilter(QStringLiteral("Picture question files (*pq)(*.pq)"));
-
-    PicDlg = new QFileDialog(this, QStringLiteral("Insert picture"));
-    PicDlg->setObjectName(QStringLiteral("PicDlg"));
-    PicDlg->setOption(QFileDialog::DontUseNativeDialog);
-    PicDlg->setAcceptMode(QFileDialog::AcceptOpen);
-    PicDlg->setFileMode(QFileDialog::ExistingFile);
-    PicDlg->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf)"),
-                            QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("JPEG Image File (*.jpeg)"),
-                            QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Enhanced Metafiles (*.emf)")});
-
-    FontDlg = new QFontDialog(this);
-    FontDlg->setObjectName(QStringLiteral("FontDlg"));
-    FontDlg->setOption(QFontDialog::DontUseNativeDialog);
-
     HelpRouter1 = new THelpRouter(this);
 
     Timer1 = new QTimer(this);
@@ -438,14 +461,6 @@ void TPQFrm::FormCreate() {
 
     LoadRecentFiles();
     HintStatus_ = new THintStatus(this, StatusLabel);
-    // The idle handler keeps the toolbar in line with the document.
-    auto* idle = new QTimer(this);
-    idle->setInterval(0);
-    connect(idle, &QTimer::timeout, this, [this, idle] {
-        UpdateCommandStates();
-        idle->setInterval(150); // after the first run, a light steady beat
-    });
-    idle->start();
     SetupDocumentCommands();
     SetupHelp();
     ResetBtn->setVisible(false);
@@ -535,8 +550,15 @@ void TPQFrm::showEvent(QShowEvent* event) {
     LayoutPicturePanel();
 }
 
+void TPQFrm::OpenAtStart(const QString& fileName) {
+    OpenedAtStart_ = true;
+    QTimer::singleShot(0, this, [this, fileName] { MRUListClick(fileName); });
+}
+
 void TPQFrm::Timer1Timer() {
     Timer1->stop();
+    if (OpenedAtStart_)
+        return; // the user chose a question already
     try {
         if (!StartUpPromptWanted())
             return;
@@ -553,9 +575,9 @@ void TPQFrm::Timer1Timer() {
     if (!yes)
         return;
     try {
-        OpenDlg->setDirectory(SampleDir);
-        if (OpenDlg->exec() == QDialog::Accepted && !OpenDlg->selectedFiles().isEmpty())
-            OpenQuestionFile(OpenDlg->selectedFiles().constFirst());
+        OpenDlg()->setDirectory(SampleDir);
+        if (OpenDlg()->exec() == QDialog::Accepted && !OpenDlg()->selectedFiles().isEmpty())
+            OpenQuestionFile(OpenDlg()->selectedFiles().constFirst());
     } catch (const Exception& e) {
         QMessageBox::critical(this, ApplicationTitle(), e.Message);
     }

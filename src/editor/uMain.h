@@ -103,6 +103,9 @@ public:
     bool QuerySaveChanges();
     bool QueryClose();
     void OpenQuestionFile(const QString& fileName);
+    // A question named on the command line (the desktop's "Open with"):
+    // opened once the window is up, instead of the sample prompt.
+    void OpenAtStart(const QString& fileName);
     void UpdateCommandStates();
     // Connects what the command states follow and completes the font dialog;
     // called once while the window is created.
@@ -178,10 +181,13 @@ public:
     TPaintPanel* Pic = nullptr;
     QLabel* StatusLabel = nullptr;
 
-    QFileDialog* OpenDlg = nullptr;
-    QFileDialog* SaveDlg = nullptr;
-    QFileDialog* PicDlg = nullptr;
-    QFontDialog* FontDlg = nullptr;
+    // The common dialogs, made on first use: building Qt's file and font
+    // dialogs costs more than the rest of the window, and most sessions never
+    // open some of them.
+    QFileDialog* OpenDlg();
+    QFileDialog* SaveDlg();
+    QFileDialog* PicDlg();
+    QFontDialog* FontDlg();
     THelpRouter* HelpRouter1 = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* WordsPUM = nullptr;
@@ -247,6 +253,12 @@ private:
     void CreateToolbars();
     void CreateClientArea();
     void CreateDialogs();
+    void AddFontColourList(QFontDialog* dialog);
+    bool OpenedAtStart_ = false;
+    QFileDialog* OpenDlg_ = nullptr;
+    QFileDialog* SaveDlg_ = nullptr;
+    QFileDialog* PicDlg_ = nullptr;
+    QFontDialog* FontDlg_ = nullptr;
     void ShowSettingsError(const QString& message);
 
     THintStatus* HintStatus_ = nullptr;

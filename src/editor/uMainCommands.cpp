@@ -191,12 +191,17 @@ void TPQFrm::SetupDocumentCommands() {
     connect(ViewGroup, &QActionGroup::triggered, this, &TPQFrm::UpdateCommandStates);
     connect(LabelModeGroup, &QActionGroup::triggered, this, &TPQFrm::UpdateCommandStates);
 
-    // The font dialog with the colour list of the system's font dialog, next
-    // to its underline and strike-out boxes.
+    setAcceptDrops(true);
+    UpdateCommandStates();
+}
+
+// The font dialog gets the colour list of the system's font dialog, next to
+// its underline and strike-out boxes.
+void TPQFrm::AddFontColourList(QFontDialog* dialog) {
     QGroupBox* effects = nullptr;
-    if (auto* check = FontDlg->findChild<QCheckBox*>())
+    if (auto* check = dialog->findChild<QCheckBox*>())
         effects = qobject_cast<QGroupBox*>(check->parentWidget());
-    QWidget* host = effects ? static_cast<QWidget*>(effects) : static_cast<QWidget*>(FontDlg);
+    QWidget* host = effects ? static_cast<QWidget*>(effects) : static_cast<QWidget*>(dialog);
     auto* colourBox = new QComboBox(host);
     colourBox->setObjectName(QStringLiteral("FontColour"));
     colourBox->setAccessibleName(QStringLiteral("Colour"));
@@ -211,9 +216,6 @@ void TPQFrm::SetupDocumentCommands() {
         else
             effects->layout()->addWidget(colourBox);
     }
-
-    setAcceptDrops(true);
-    UpdateCommandStates();
 }
 
 // ---------------------------------------------------------------- changed state
@@ -372,10 +374,10 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
 void TPQFrm::OpenFileClick() {
     if (!QuerySaveChanges())
         return;
-    OpenDlg->setDirectory(ExistingFolder(OpenDir));
-    if (OpenDlg->exec() != QDialog::Accepted || OpenDlg->selectedFiles().isEmpty())
+    OpenDlg()->setDirectory(ExistingFolder(OpenDir));
+    if (OpenDlg()->exec() != QDialog::Accepted || OpenDlg()->selectedFiles().isEmpty())
         return;
-    const QString name = OpenDlg->selectedFiles().constFirst();
+    const QString name = OpenDlg()->selectedFiles().constFirst();
     try {
         OpenQuestionFile(name);
         OpenDir = FolderOf(name);
@@ -426,10 +428,10 @@ QString TPQFrm::QuestionFileName(const QString& chosen) {
 }
 
 bool TPQFrm::SaveDocumentAs() {
-    SaveDlg->setDirectory(ExistingFolder(SaveDir));
-    if (SaveDlg->exec() != QDialog::Accepted || SaveDlg->selectedFiles().isEmpty())
+    SaveDlg()->setDirectory(ExistingFolder(SaveDir));
+    if (SaveDlg()->exec() != QDialog::Accepted || SaveDlg()->selectedFiles().isEmpty())
         return false;
-    const QString chosen = SaveDlg->selectedFiles().constFirst();
+    const QString chosen = SaveDlg()->selectedFiles().constFirst();
     const QString name = QuestionFileName(chosen);
     try {
         Question->SaveToFile(name);
@@ -483,9 +485,9 @@ void TPQFrm::InsertPictureFile(const QString& fileName) {
 }
 
 void TPQFrm::AddPicClick() {
-    if (PicDlg->exec() != QDialog::Accepted || PicDlg->selectedFiles().isEmpty())
+    if (PicDlg()->exec() != QDialog::Accepted || PicDlg()->selectedFiles().isEmpty())
         return;
-    InsertPictureFile(PicDlg->selectedFiles().constFirst());
+    InsertPictureFile(PicDlg()->selectedFiles().constFirst());
 }
 
 void TPQFrm::PastePicClick() {
@@ -514,13 +516,13 @@ void TPQFrm::PastePicClick() {
 
 void TPQFrm::Font1Click() {
     TFont& labelFont = Pic->Canvas()->Font;
-    FontDlg->setCurrentFont(ToDialogFont(labelFont));
-    auto* colourBox = FontDlg->findChild<QComboBox*>(QStringLiteral("FontColour"));
+    FontDlg()->setCurrentFont(ToDialogFont(labelFont));
+    auto* colourBox = FontDlg()->findChild<QComboBox*>(QStringLiteral("FontColour"));
     if (colourBox)
         LoadFontColours(colourBox, labelFont.Color);
-    if (FontDlg->exec() != QDialog::Accepted)
+    if (FontDlg()->exec() != QDialog::Accepted)
         return;
-    const QFont chosen = FontDlg->selectedFont();
+    const QFont chosen = FontDlg()->selectedFont();
     labelFont.Name = chosen.family();
     labelFont.Size = chosen.pointSize() > 0 ? chosen.pointSize() : scn::RoundHalfEven(chosen.pointSizeF());
     uint8_t style = 0;

@@ -4,6 +4,7 @@
 #include "common/AboutBox.h"
 #include "common/AppearanceMenu.h"
 #include "common/HelpWindow.h"
+#include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "common/Skins.h"
 #include "common/WindowPlacement.h"
@@ -265,6 +266,39 @@ private slots:
         for (const QString& n : names.mid(1))
             sheets.insert(TSkinManager::StyleSheetFor(n));
         QCOMPARE(sheets.size(), names.size() - 1);
+    }
+
+    // A command that draws the question itself is shown by the next paint
+    // without a second drawing; any later paint (an expose) draws afresh.
+    void paintPanelDrawsOncePerCommand() {
+        TPaintPanel panel;
+        panel.resize(40, 30);
+        int draws = 0;
+        QImage frame(40, 30, QImage::Format_RGB32);
+        QObject::connect(&panel, &TPaintPanel::OnPaint, [&] {
+            ++draws;
+            frame.fill(Qt::red);
+            panel.Canvas()->Draw(0, 0, frame);
+        });
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        draws = 0;
+
+        frame.fill(Qt::blue); // the command's own drawing
+        panel.Canvas()->Draw(0, 0, frame);
+        panel.repaint();
+        QCOMPARE(draws, 0);
+        QCOMPARE(panel.KeptImage().pixelColor(5, 5), QColor(Qt::blue));
+
+        panel.repaint(); // an expose: the host draws again
+        QCOMPARE(draws, 1);
+        QCOMPARE(panel.KeptImage().pixelColor(5, 5), QColor(Qt::red));
+
+        frame.fill(Qt::blue);
+        panel.Canvas()->Draw(0, 0, frame);
+        panel.resize(50, 30); // drawn for the old size: not shown as it is
+        panel.repaint();
+        QCOMPARE(draws, 2);
     }
 
     void aboutBox() {

@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDialog>
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
@@ -714,6 +715,38 @@ private slots:
         QCOMPARE(w->OpenDir, QDir(Dir.path()).absolutePath());
         QCOMPARE(w->MRUList->Items().value(0), path);
         QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+    }
+
+    // A file named on the command line ("Open with") opens once the window is
+    // up, and the sample prompt is not asked on top of it.
+    void openAtStartSkipsTheSamplePrompt() {
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
+            reg.WriteBool("NoShow", false);
+        }
+        const QString path = MakeQuestionFile("argument.pq", 1.0f);
+        TPQFrm w;
+        w.OpenAtStart(path);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - argument.pq"));
+        bool prompted = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&prompted] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                prompted = true;
+                d->reject();
+            }
+        });
+        watch.start(10);
+        QTest::qWait(300); // past the prompt's timer
+        QVERIFY(!prompted);
+        QCOMPARE(w.Question->LabelCount(), 2);
+        QCOMPARE(w.DocumentState, uint8_t(dsSaved));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
+        reg.WriteBool("NoShow", true);
     }
 
     void openingABadFileChangesNothing_data() {
