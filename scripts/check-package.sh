@@ -7,6 +7,9 @@ set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$src/build/package}
+# apt-get takes a package file only by a path it cannot mistake for a
+# package name: make it absolute.
+build=$(realpath -m "$build")
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 
 if [ -f "$build/CMakeCache.txt" ]; then
