@@ -254,6 +254,7 @@ private:
     void CreateClientArea();
     void CreateDialogs();
     void AddFontColourList(QFontDialog* dialog);
+    bool AskToSaveChanges(const QString& question);
     bool OpenedAtStart_ = false;
     QFileDialog* OpenDlg_ = nullptr;
     QFileDialog* SaveDlg_ = nullptr;

@@ -229,17 +229,15 @@ void TPQFrm::MarkModified() {
     UpdateCommandStates();
 }
 
-bool TPQFrm::QuerySaveChanges() {
-    if (!IsChanged())
-        return true;
-    QMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                    FileName + QStringLiteral(" has changed.\rDo you want to save the changes?"),
+// Asks whether to save the changed document. Yes saves, and a cancelled or
+// failed save stops the command that asked, so that nothing unsaved is thrown
+// away; No goes on; Cancel stops.
+bool TPQFrm::AskToSaveChanges(const QString& question) {
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), FileName + question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("SaveChangesPrompt"));
     switch (box.exec()) {
     case QMessageBox::Yes:
-        // Nothing unsaved is thrown away: a cancelled or failed save stops
-        // the command that asked.
         return SaveDocument();
     case QMessageBox::No:
         return true;
@@ -248,21 +246,16 @@ bool TPQFrm::QuerySaveChanges() {
     }
 }
 
+bool TPQFrm::QuerySaveChanges() {
+    if (!IsChanged())
+        return true;
+    return AskToSaveChanges(QStringLiteral(" has changed.\rDo you want to save the changes?"));
+}
+
 bool TPQFrm::QueryClose() {
-    if (IsChanged()) {
-        QMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                        FileName + QStringLiteral(" has changed.\rDo you want to save the changes before closing?"),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        box.setObjectName(QStringLiteral("SaveChangesPrompt"));
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return SaveDocument();
-        case QMessageBox::No:
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (IsChanged())
+        return AskToSaveChanges(
+            QStringLiteral(" has changed.\rDo you want to save the changes before closing?"));
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), QStringLiteral("Exit program"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ExitPrompt"));
