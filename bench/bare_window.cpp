@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&window] {
         if (window.windowHandle() && window.windowHandle()->isExposed())
-            QCoreApplication::exit(0);
+            std::_Exit(0); // the time to the first window, not the tidying up
     });
     poll.start();
     return app.exec();

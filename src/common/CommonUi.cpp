@@ -13,10 +13,9 @@ QString TahomaFace() {
     static QString face;
     if (!face.isEmpty())
         return face;
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
-        face = QStringLiteral("Tahoma");
-        return face;
-    }
+    // Wine's metric twin of Tahoma is not in fontconfig's folders: add it to
+    // the program. Asking the font database for its families instead would
+    // make it read every installed font at start-up.
     for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         if (QFileInfo::exists(QLatin1String(file))) {
             const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
@@ -26,7 +25,7 @@ QString TahomaFace() {
         }
     }
     if (face.isEmpty())
-        face = QStringLiteral("Tahoma"); // left to the font matcher
+        face = QStringLiteral("Tahoma"); // an installed Tahoma, or the font matcher's choice
     return face;
 }
 

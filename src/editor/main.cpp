@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -54,7 +55,7 @@ static void QuitWhenExposed(QWidget& window) {
     poll->setInterval(1);
     QObject::connect(poll, &QTimer::timeout, &window, [&window] {
         if (window.windowHandle() && window.windowHandle()->isExposed())
-            QCoreApplication::exit(0);
+            std::_Exit(0); // the time to the first window, not the tidying up
     });
     poll->start();
 }
