@@ -42,9 +42,18 @@ TColorPalette::TColorPalette(TColor initial, QWidget* parent) : QWidget(parent),
         b->setAutoRaise(false);
         b->setAccessibleName(ColorToQColor(c).name());
         b->setToolTip(ColorToQColor(c).name());
-        b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }"
-                                        "QToolButton:hover { border: 2px solid #000080; }")
-                             .arg(ColorToQColor(c).name()));
+        // The swatch is the button's icon: a style sheet of its own on each of
+        // the forty buttons of both palettes cost more at start-up than the
+        // rest of the toolbar.
+        QPixmap swatch(14, 14);
+        swatch.fill(ColorToQColor(c));
+        {
+            QPainter p(&swatch);
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(0, 0, 13, 13);
+        }
+        b->setIcon(QIcon(swatch));
+        b->setIconSize(swatch.size());
         connect(b, &QToolButton::clicked, this, [this, c] {
             SetColor(c, true);
             emit Chosen();
