@@ -3,9 +3,14 @@
 #include "platform/Colors.h"
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 
 namespace {
 
@@ -85,55 +90,220 @@ QPalette PaletteFor(const SkinDef& s) {
     return p;
 }
 
-QString SheetFor(const SkinDef& s) {
-    QString sheet = QStringLiteral(R"(
-QMenuBar { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %BarTop%, stop:1 %BarBottom%);
-  color: %BarText%; border-bottom: 1px solid %Border%; }
-QMenuBar::item { background: transparent; padding: 3px 8px; border: 1px solid transparent; border-radius: 3px; }
-QMenuBar::item:selected, QMenuBar::item:pressed {
-  background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %HotTop%, stop:1 %HotBottom%);
-  border: 1px solid %HotBorder%; color: %HotText%; }
-QMenu { background: %MenuBg%; color: #1b1b1b; border: 1px solid %Border%; padding: 2px; }
-QMenu::item { padding: 4px 24px 4px 28px; border: 1px solid transparent; border-radius: 2px; }
-QMenu::item:selected { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %HotTop%, stop:1 %HotBottom%);
-  border: 1px solid %HotBorder%; color: %HotText%; }
-QMenu::item:disabled { color: #9a9a9a; }
-QMenu::separator { height: 1px; background: %Border%; margin: 3px 6px 3px 28px; }
-QMenu::icon { padding-left: 4px; }
-QToolBar { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %BarTop%, stop:1 %BarBottom%);
-  border: 1px solid %Border%; spacing: 2px; padding: 2px; }
-QToolBar QLabel { color: %BarText%; background: transparent; }
-QToolButton { color: %BarText%; background: transparent; border: 1px solid transparent; border-radius: 3px; padding: 2px; }
-QToolButton:hover { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %HotTop%, stop:1 %HotBottom%);
-  border: 1px solid %HotBorder%; color: %HotText%; }
-QToolButton:checked, QToolButton:pressed {
-  background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %HotBottom%, stop:1 %HotTop%);
-  border: 1px solid %HotBorder%; color: %HotText%; }
-QToolButton:disabled { color: #9a9a9a; }
-QDockWidget { color: %BarText%; }
-QDockWidget::title { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %BarTop%, stop:1 %BarBottom%);
-  padding: 3px; border: 1px solid %Border%; }
-QListWidget, QListView { background: %Base%; color: %Text%; border: 1px solid %Border%;
-  selection-background-color: %Selection%; selection-color: %SelectionText%; }
-QStatusBar { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %BarTop%, stop:1 %BarBottom%);
-  color: %BarText%; border-top: 1px solid %Border%; }
-QStatusBar QLabel { color: %BarText%; background: transparent; }
-QStatusBar::item { border: none; }
-QSplitter::handle { background: %BarBottom%; }
-QScrollArea { background: %Window%; border: 1px solid %Border%; }
-QProgressBar { border: 1px solid %Border%; border-radius: 2px; background: %Base%; text-align: center; color: %Text%; }
-QProgressBar::chunk { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %HotTop%, stop:1 %HotBottom%); }
-)");
-    const std::pair<const char*, const char*> fields[] = {
-        {"%Window%", s.Window}, {"%Base%", s.Base}, {"%Text%", s.Text},
-        {"%BarTop%", s.BarTop}, {"%BarBottom%", s.BarBottom}, {"%BarText%", s.BarText},
-        {"%MenuBg%", s.MenuBg}, {"%Border%", s.Border}, {"%HotTop%", s.HotTop},
-        {"%HotBottom%", s.HotBottom}, {"%HotBorder%", s.HotBorder}, {"%HotText%", s.HotText},
-        {"%Selection%", s.Selection}, {"%SelectionText%", s.SelectionText},
-    };
-    for (const auto& [key, value] : fields)
-        sheet.replace(QLatin1String(key), QLatin1String(value));
-    return sheet;
+// A vertical gradient between two colours, spread over the whole height of
+// the widget being painted (a menu bar item continues its bar's gradient).
+QLinearGradient BarGradient(const QRect& rect, const QWidget* widget, const QColor& top, const QColor& bottom) {
+    const int y0 = widget ? 0 : rect.top();
+    const int y1 = widget ? widget->height() : rect.bottom() + 1;
+    QLinearGradient g(0, y0, 0, y1);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+// Fusion with the current skin's bars, hot items, menus and progress chunks
+// painted over it. One object serves every skin: switching only swaps the
+// colours it reads (and the application palette); with no skin it is plain
+// Fusion.
+class TSkinStyle : public QProxyStyle {
+public:
+    TSkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void SetSkin(const SkinDef* skin) { Skin_ = skin; }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (!Skin_) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        switch (element) {
+        case PE_PanelButtonTool:
+            if (option->state & (State_MouseOver | State_Sunken | State_On)) {
+                if ((option->state & State_Enabled) || (option->state & State_On))
+                    DrawHot(painter, option->rect, !(option->state & (State_Sunken | State_On)));
+                return;
+            }
+            break;
+        case PE_PanelMenuBar:
+        case PE_PanelStatusBar:
+            painter->fillRect(option->rect, BarGradient(option->rect, widget, C(Skin_->BarTop), C(Skin_->BarBottom)));
+            painter->save();
+            painter->setPen(C(Skin_->Border));
+            if (element == PE_PanelStatusBar) {
+                painter->drawLine(option->rect.topLeft(), option->rect.topRight());
+            } else {
+                const int y = widget ? widget->height() - 1 : option->rect.bottom();
+                painter->drawLine(option->rect.left(), y, option->rect.right(), y);
+            }
+            painter->restore();
+            return;
+        case PE_FrameStatusBarItem:
+            return;
+        case PE_PanelMenu:
+        case PE_FrameMenu:
+            if (qobject_cast<const QMenu*>(widget) || element == PE_PanelMenu) {
+                painter->save();
+                painter->setPen(C(Skin_->Border));
+                if (element == PE_PanelMenu)
+                    painter->setBrush(C(Skin_->MenuBg));
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (!Skin_) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        switch (element) {
+        case CE_ToolBar:
+            painter->fillRect(option->rect, BarGradient(option->rect, nullptr, C(Skin_->BarTop), C(Skin_->BarBottom)));
+            painter->save();
+            painter->setPen(C(Skin_->Border));
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        case CE_MenuBarEmptyArea:
+            drawPrimitive(PE_PanelMenuBar, option, painter, widget);
+            return;
+        case CE_MenuBarItem:
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                drawPrimitive(PE_PanelMenuBar, option, painter, widget);
+                const bool hot = (item->state & State_Selected) && (item->state & State_Enabled);
+                if (hot)
+                    DrawHot(painter, item->rect.adjusted(0, 1, 0, -2), true);
+                QPalette pal = item->palette;
+                pal.setColor(QPalette::ButtonText, C(hot ? Skin_->HotText : Skin_->BarText));
+                int align = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+                if (!proxy()->styleHint(SH_UnderlineShortcut, item, widget))
+                    align |= Qt::TextHideMnemonic;
+                proxy()->drawItemText(painter, item->rect.adjusted(0, 1, 0, -2), align, pal,
+                                      item->state & State_Enabled, item->text, QPalette::ButtonText);
+                return;
+            }
+            break;
+        case CE_MenuItem:
+        case CE_MenuEmptyArea:
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem o(*item);
+                if (o.menuItemType == QStyleOptionMenuItem::Separator && o.text.isEmpty()) {
+                    const int y = o.rect.center().y();
+                    painter->save();
+                    painter->setPen(C(Skin_->Border));
+                    painter->drawLine(o.rect.left() + 28, y, o.rect.right() - 6, y);
+                    painter->restore();
+                    return;
+                }
+                if ((o.state & State_Selected) && (o.state & State_Enabled))
+                    DrawHot(painter, o.rect.adjusted(1, 0, -1, 0), true);
+                // Fusion draws the text and icon on the colours of a plain menu;
+                // its own highlight is made invisible over the gradient.
+                o.palette.setColor(QPalette::Highlight, Qt::transparent);
+                o.palette.setColor(QPalette::HighlightedText, C(Skin_->HotText));
+                o.palette.setColor(QPalette::Window, C(Skin_->MenuBg));
+                o.palette.setColor(QPalette::Base, C(Skin_->MenuBg));
+                for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+                    o.palette.setColor(QPalette::Active, role, MenuText);
+                    o.palette.setColor(QPalette::Inactive, role, MenuText);
+                }
+                QProxyStyle::drawControl(element, &o, painter, widget);
+                return;
+            }
+            break;
+        case CE_DockWidgetTitle:
+            if (const auto* dock = qstyleoption_cast<const QStyleOptionDockWidget*>(option)) {
+                const QRect r = dock->rect;
+                painter->fillRect(r, BarGradient(r, nullptr, C(Skin_->BarTop), C(Skin_->BarBottom)));
+                painter->save();
+                painter->setPen(C(Skin_->Border));
+                painter->drawRect(r.adjusted(0, 0, -1, -1));
+                painter->restore();
+                QStyleOptionDockWidget o(*dock);
+                o.palette.setColor(QPalette::WindowText, C(Skin_->BarText));
+                QProxyStyle::drawControl(element, &o, painter, widget);
+                return;
+            }
+            break;
+        case CE_Splitter:
+            painter->fillRect(option->rect, C(Skin_->BarBottom));
+            return;
+        case CE_ProgressBarContents:
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+                const qint64 span = qint64(bar->maximum) - bar->minimum;
+                const bool horizontal = bar->state & State_Horizontal;
+                if (span > 0 && horizontal) {
+                    const qint64 done = qBound<qint64>(0, qint64(bar->progress) - bar->minimum, span);
+                    const QRect inner = bar->rect.adjusted(1, 1, -1, -1);
+                    const int w = int(inner.width() * done / span);
+                    if (w <= 0)
+                        return;
+                    const bool fromRight = bar->invertedAppearance != (bar->direction == Qt::RightToLeft);
+                    const QRect chunk = fromRight ? QRect(inner.right() - w + 1, inner.top(), w, inner.height())
+                                                  : QRect(inner.left(), inner.top(), w, inner.height());
+                    painter->fillRect(chunk, BarGradient(chunk, nullptr, C(Skin_->HotTop), C(Skin_->HotBottom)));
+                    return;
+                }
+                QStyleOptionProgressBar o(*bar); // busy or vertical: Fusion's chunk in the skin's colour
+                o.palette.setColor(QPalette::Highlight, C(Skin_->HotBottom));
+                QProxyStyle::drawControl(element, &o, painter, widget);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (Skin_ && control == CC_ToolButton && (option->state & (State_MouseOver | State_Sunken | State_On))) {
+            if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
+                QStyleOptionToolButton o(*button); // the text of a hot button
+                o.palette.setColor(QPalette::ButtonText, C(Skin_->HotText));
+                QProxyStyle::drawComplexControl(control, &o, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    static QColor C(const char* name) { return QColor::fromString(QLatin1String(name)); }
+
+    // A hovered (top to bottom) or pressed and checked (bottom to top) item.
+    void DrawHot(QPainter* painter, const QRect& rect, bool hover) const {
+        QLinearGradient g(0, rect.top(), 0, rect.bottom() + 1);
+        g.setColorAt(hover ? 0 : 1, C(Skin_->HotTop));
+        g.setColorAt(hover ? 1 : 0, C(Skin_->HotBottom));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(C(Skin_->HotBorder));
+        painter->setBrush(g);
+        painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter->restore();
+    }
+
+    const QColor MenuText{0x1b, 0x1b, 0x1b};
+    const SkinDef* Skin_ = nullptr;
+};
+
+// The application's style, put in place by the first skin applied.
+TSkinStyle* SkinStyle() {
+    if (auto* style = dynamic_cast<TSkinStyle*>(QApplication::style()))
+        return style;
+    auto* style = new TSkinStyle;
+    QApplication::setStyle(style);
+    return style;
 }
 
 } // namespace
@@ -157,11 +327,6 @@ QString TSkinManager::CanonicalName(const QString& name) {
     return s ? QLatin1String(s->Name) : QString();
 }
 
-QString TSkinManager::StyleSheetFor(const QString& name) {
-    const SkinDef* s = FindSkin(name);
-    return s ? SheetFor(*s) : QString();
-}
-
 bool TSkinManager::SetSkin(const QString& name) {
     const QString canonical = CanonicalName(name);
     if (canonical.isEmpty())
@@ -173,19 +338,18 @@ bool TSkinManager::SetSkin(const QString& name) {
     }
     if (app) {
         Applied_ = true;
-        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        TSkinStyle* style = SkinStyle();
         // Colours a question names as system colours (the label font's window
         // text) keep the plain desktop values: a skin restyles the window, not
         // the question drawn in it or printed from it.
-        SetSystemColorPalette(QApplication::style()->standardPalette());
-        if (const SkinDef* s = FindSkin(canonical)) {
-            QApplication::setPalette(PaletteFor(*s));
-            app->setStyleSheet(SheetFor(*s));
-        } else {
-            QApplication::setPalette(QApplication::style()->standardPalette());
-            app->setStyleSheet(QString());
-        }
+        SetSystemColorPalette(style->standardPalette());
+        const SkinDef* s = FindSkin(canonical);
+        style->SetSkin(s);
+        QApplication::setPalette(s ? PaletteFor(*s) : style->standardPalette());
+        // The bars are painted from the style's colours, not the palette:
+        // repaint whatever a palette change left alone.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->update();
     }
     Current_ = canonical;
     emit SkinChanged(Current_);

@@ -1,8 +1,9 @@
 #pragma once
 // The skins of the Appearance menu: named looks for the whole program, each a
-// palette and a style sheet on Qt's Fusion style that restyles the menus,
-// toolbars, docks, list boxes and the status bar at once. "Default" is
-// Fusion's plain look.
+// palette and a set of colours that one proxy over Qt's Fusion style paints
+// the menus, toolbars, docks, list boxes, progress bars and the status bar
+// with. "Default" is Fusion's plain look. No style sheet is involved: styling
+// every widget through one would slow the programs' start several times over.
 
 #include <QObject>
 #include <QStringList>
@@ -24,14 +25,11 @@ public:
     // The registered spelling of a name given in any case; empty if unknown.
     static QString CanonicalName(const QString& name);
 
-    // The style sheet of a skin (empty for "Default" and unknown names).
-    static QString StyleSheetFor(const QString& name);
-
 signals:
     void SkinChanged(const QString& name);
 
 private:
     TSkinManager() = default;
     QString Current_ = QStringLiteral("Default");
-    bool Applied_ = false; // the current skin's palette and sheet are set
+    bool Applied_ = false; // the current skin's palette and colours are set
 };

@@ -16,6 +16,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QToolBar>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -244,28 +251,72 @@ private slots:
                                      "Office 2007 Silver", "Office XP", "Xito"}));
         TAppearanceMenu menu;
         QCOMPARE(menu.actions().size(), names.size());
+
+        // A window with every kind of bar, a checked tool button and a half
+        // full progress bar, drawn afresh in whatever skin is current.
+        QMainWindow w;
+        w.menuBar()->addMenu(QStringLiteral("File"));
+        QToolBar* bar = w.addToolBar(QStringLiteral("Tools"));
+        QAction* checked = bar->addAction(QStringLiteral("Label"));
+        checked->setCheckable(true);
+        checked->setChecked(true);
+        bar->addAction(QStringLiteral("Select"));
+        w.statusBar()->showMessage(QStringLiteral("Ready"));
+        auto* progress = new QProgressBar;
+        progress->setValue(50);
+        progress->setTextVisible(false);
+        w.setCentralWidget(progress);
+        w.resize(320, 140);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto render = [&w] { return w.grab().toImage(); };
+
         QVERIFY(skins.SetSkin("office 2007 blue"));
         QCOMPARE(skins.CurrentSkin(), QStringLiteral("Office 2007 Blue"));
         QVERIFY(menu.SkinAction("Office 2007 Blue")->isChecked());
+        QVERIFY(qApp->styleSheet().isEmpty());
         // A skin restyles the window, not the question: a label font in the
         // window-text colour is still drawn (and printed) black.
         QVERIFY(qApp->palette().color(QPalette::Text) != QColor(Qt::black));
         QCOMPARE(ColorToQColor(clWindowText), QColor(Qt::black));
-        const QString sheet = qApp->styleSheet();
+        // The bars are blue and the checked button amber, from the skin's own painting.
+        const QImage blue = render();
+        const QPoint barEnd = bar->mapTo(&w, QPoint(bar->width() - 4, bar->height() / 2));
+        const QWidget* button = bar->widgetForAction(checked);
+        const QPoint buttonEdge = button->mapTo(&w, QPoint(3, button->height() / 2));
+        const QColor barColour = blue.pixelColor(barEnd), hotColour = blue.pixelColor(buttonEdge);
+        QVERIFY2(barColour.blue() > barColour.red() + 20, qPrintable(barColour.name()));
+        QVERIFY2(hotColour.red() > hotColour.blue() + 60, qPrintable(hotColour.name()));
+
+        const QPalette palette = qApp->palette();
         QVERIFY(!skins.SetSkin("Nonesuch"));
         QCOMPARE(skins.CurrentSkin(), QStringLiteral("Office 2007 Blue"));
-        QCOMPARE(qApp->styleSheet(), sheet);
+        QCOMPARE(qApp->palette(), palette);
+        QCOMPARE(render(), blue);
+
         menu.SkinAction("Xito")->trigger();
         QCOMPARE(skins.CurrentSkin(), QStringLiteral("Xito"));
         QVERIFY(menu.SkinAction("Xito")->isChecked());
         QVERIFY(!menu.SkinAction("Office 2007 Blue")->isChecked());
+
+        // "Default" draws exactly what Fusion draws with its own palette.
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        const QImage plain = render();
         QVERIFY(skins.SetSkin("DEFAULT"));
-        QCOMPARE(qApp->styleSheet(), QString());
-        // every skin looks different
-        QSet<QString> sheets;
-        for (const QString& n : names.mid(1))
-            sheets.insert(TSkinManager::StyleSheetFor(n));
-        QCOMPARE(sheets.size(), names.size() - 1);
+        QVERIFY(qobject_cast<QProxyStyle*>(QApplication::style()));
+        QCOMPARE(render(), plain);
+
+        // every skin looks different, and none like Default
+        QList<QImage> looks{plain};
+        for (const QString& n : names.mid(1)) {
+            QVERIFY(skins.SetSkin(n));
+            const QImage look = render();
+            for (qsizetype i = 0; i < looks.size(); ++i)
+                QVERIFY2(look != looks[i], qPrintable(n + " looks like " + names[i]));
+            looks << look;
+        }
+        QVERIFY(skins.SetSkin("Default"));
     }
 
     // A command that draws the question itself is shown by the next paint
