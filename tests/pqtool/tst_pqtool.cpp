@@ -1,0 +1,177 @@
+// pqtool's info, check and resave commands, run as the real program on files
+// the test makes: what they print, the files they write and their exit status.
+
+#include "PqFixtures.h"
+
+#include "questions/RA3Questions.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TRun {
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+TRun Pqtool(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(PQTOOL_PROGRAM), args);
+    TRun run;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return run; // a crash or a hang shows as status -1
+    run.Status = p.exitCode();
+    run.Out = p.readAllStandardOutput();
+    run.Err = p.readAllStandardError();
+    return run;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestPqtool : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    QString Good; // every field set, with a bitmap
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Dir.isValid());
+        TImageCanvas canvas;
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        fixtures::FillQuestion(q);
+        q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(30, 20));
+        q.UpdateCanvasSize();
+        Good = Path("good.pq");
+        q.SaveToFile(Good);
+    }
+
+    // The JSON form carries every stored field.
+    void infoJson() {
+        const TRun run = Pqtool({"info", Good, "--json"});
+        QCOMPARE(run.Status, 0);
+        QJsonParseError error;
+        const QJsonObject o = QJsonDocument::fromJson(run.Out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(o["version"].toInt(), 8082);
+        QCOMPARE(o["instructions"].toString(), QStringLiteral("Label the parts.\r\nUse every word once: caf\u00e9 \u20ac"));
+        QCOMPARE(o["questionKind"].toInt(), 7);
+        QCOMPARE(o["reserved"].toString().left(6), QStringLiteral("010a13"));
+        const QJsonArray labels = o["labels"].toArray();
+        QCOMPARE(labels.size(), 4);
+        QCOMPARE(labels[1].toObject()["text"].toString(), QStringLiteral("stem\r\nand leaf"));
+        QCOMPARE(labels[1].toObject()["box"].toArray(), (QJsonArray{-30, -5, 20, 15}));
+        QCOMPARE(labels[1].toObject()["target"].toArray(), (QJsonArray{-7, 300}));
+        QCOMPARE(labels[2].toObject()["text"].toString(), QString());
+        QCOMPARE(o["lineColour"].toString(), QStringLiteral("0x00336699"));
+        QCOMPARE(o["fillColour"].toString(), QStringLiteral("0x00CCEEFF"));
+        QCOMPARE(o["margins"].toObject()["top"].toInt(), -3);
+        const QJsonObject font = o["font"].toObject();
+        QCOMPARE(font["name"].toString(), QStringLiteral("Times New Roman"));
+        QCOMPARE(font["size"].toInt(), 14);
+        QCOMPARE(font["style"].toArray(), (QJsonArray{"bold", "underline"}));
+        QCOMPARE(o["scale"].toDouble(), 0.75);
+        const QJsonObject picture = o["picture"].toObject();
+        QCOMPARE(picture["kind"].toString(), QStringLiteral("bitmap"));
+        QCOMPARE(picture["width"].toInt(), 30);
+        QCOMPARE(picture["height"].toInt(), 20);
+        QCOMPARE(picture["bytes"].toInt(), fixtures::BmpBytes(30, 20).size());
+    }
+
+    // check: one line per bad file, status 1 when any is bad; info and resave
+    // refuse bad input with the file's error, never a crash.
+    void badInput_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a question") << QByteArray("BM\x10\x00\x00\x00", 6)
+                                        << "Not a valid picture question file";
+        QByteArray cut = FileBytes(Good);
+        cut.chop(10); // inside the picture data
+        QTest::newRow("picture cut short") << cut << "Stream read error";
+    }
+
+    void badInput() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString bad = Path("bad.pq");
+        WriteBytes(bad, bytes);
+
+        const TRun check = Pqtool({"check", Good, bad});
+        QCOMPARE(check.Status, 1);
+        const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("bad.pq") && lines[0].contains(message), qPrintable(lines[0]));
+
+        const TRun info = Pqtool({"info", bad});
+        QCOMPARE(info.Status, 1);
+        QVERIFY(info.Err.contains(message.toUtf8()));
+
+        const TRun resave = Pqtool({"resave", bad, Path("out.pq")});
+        QCOMPARE(resave.Status, 1);
+        QVERIFY(!QFile::exists(Path("out.pq")));
+    }
+
+    void goodFilesPassCheck() {
+        const TRun run = Pqtool({"check", Good, Good});
+        QCOMPARE(run.Status, 0);
+    }
+
+    // An older file (no scale field) comes back in the current layout, 4 bytes
+    // longer, with the scale 1.0.
+    void resaveUpgradesAnOlderFile() {
+        QByteArray old = FileBytes(Good);
+        // Drop the scale field: it stands just before the picture kind, after
+        // the picture (kind 1 + length 4 + data).
+        const int pictureBytes = fixtures::BmpBytes(30, 20).size();
+        const int scaleAt = old.size() - pictureBytes - 4 - 1 - 4;
+        old.remove(scaleAt, 4);
+        fixtures::PutU32(old, 0, 8081);
+        const QString older = Path("older.pq");
+        WriteBytes(older, old);
+        const QString upgraded = Path("upgraded.pq");
+        const TRun run = Pqtool({"resave", older, upgraded});
+        QCOMPARE(run.Status, 0);
+        const QByteArray bytes = FileBytes(upgraded);
+        QCOMPARE(bytes.size(), old.size() + 4);
+        QCOMPARE(bytes.left(4), QByteArray("\x92\x1F\x00\x00", 4));
+        const QJsonObject o = QJsonDocument::fromJson(Pqtool({"info", upgraded, "--json"}).Out).object();
+        QCOMPARE(o["scale"].toDouble(), 1.0);
+        QCOMPARE(o["labels"].toArray().size(), 4);
+    }
+
+    void wrongUsage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"frobnicate"};
+        QTest::newRow("info without a file") << QStringList{"info"};
+        QTest::newRow("resave without an output") << QStringList{"resave", "in.pq"};
+    }
+
+    void wrongUsage() {
+        QFETCH(QStringList, args);
+        QCOMPARE(Pqtool(args).Status, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPqtool)
+#include "tst_pqtool.moc"
