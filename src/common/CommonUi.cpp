@@ -1,4 +1,5 @@
 #include "CommonUi.h"
+#include "Skins.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,8 +33,7 @@ QString TahomaFace() {
 void InitCommonUi() {
     InitCommonResources();
     TahomaFace();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TSkinManager::InstallStyle();
 }
 
 QIcon CommonIcon(const QString& name) { return QIcon(QStringLiteral(":/common/icons/%1.svg").arg(name)); }

@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
+#include <QIcon>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -110,6 +113,31 @@ public:
     TSkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void SetSkin(const SkinDef* skin) { Skin_ = skin; }
+
+    // The chevrons of the menu bar's and toolbars' extension buttons, drawn
+    // here: Fusion loads them as PNG images, and the first image read makes Qt
+    // look through every image-format plug-in, which cost a tenth of the
+    // programs' start-up for two buttons that are rarely seen.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap chevron(8, 8);
+        chevron.fill(Qt::transparent);
+        {
+            QPainter p(&chevron);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
+            if (icon == SP_ToolBarHorizontalExtensionButton) {
+                p.drawPolyline(QPolygonF({{1, 1}, {3.5, 4}, {1, 7}}));
+                p.drawPolyline(QPolygonF({{4.5, 1}, {7, 4}, {4.5, 7}}));
+            } else {
+                p.drawPolyline(QPolygonF({{1, 1}, {4, 3.5}, {7, 1}}));
+                p.drawPolyline(QPolygonF({{1, 4.5}, {4, 7}, {7, 4.5}}));
+            }
+        }
+        return QIcon(chevron);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -307,6 +335,11 @@ TSkinStyle* SkinStyle() {
 }
 
 } // namespace
+
+void TSkinManager::InstallStyle() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        SkinStyle();
+}
 
 TSkinManager& TSkinManager::Instance() {
     static TSkinManager manager;

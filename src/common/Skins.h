@@ -12,6 +12,10 @@ class TSkinManager : public QObject {
     Q_OBJECT
 public:
     static TSkinManager& Instance();
+    // Puts the programs' style (Fusion, painted in the skin's colours once a
+    // skin is set) in place. Called before any window is built, so that
+    // widgets are made under the style they will be drawn with.
+    static void InstallStyle();
 
     // "Default", then the named skins in alphabetical order.
     static QStringList SkinNames();

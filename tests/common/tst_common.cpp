@@ -243,6 +243,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ERegistryException, scn::RestoreWindowState(&w, "W"));
     }
 
+    // The programs' style is in place before any window is built, and draws
+    // the extension buttons' chevrons itself.
+    void styleBeforeAnyWindow() {
+        TSkinManager::InstallStyle();
+        QVERIFY(qobject_cast<QProxyStyle*>(QApplication::style()));
+        const QImage chevron = QApplication::style()
+                                   ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                   .pixmap(8, 8)
+                                   .toImage();
+        int inked = 0;
+        for (int y = 0; y < chevron.height(); ++y)
+            for (int x = 0; x < chevron.width(); ++x)
+                inked += qAlpha(chevron.pixel(x, y)) > 128;
+        QVERIFY(inked >= 6);
+    }
+
     void skins() {
         TSkinManager& skins = TSkinManager::Instance();
         const QStringList names = TSkinManager::SkinNames();
