@@ -40,24 +40,11 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include "WhenModal.h"
+
 Q_DECLARE_METATYPE(TRect)
 
 namespace {
-
-// Runs fn on the next modal dialog of type T as soon as it is up.
-template <class T>
-void WhenModal(std::function<void(T*)> fn) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            fn(d);
-        }
-    });
-    timer->start();
-}
 
 // What a message box showed.
 struct TShownBox {
