@@ -17,15 +17,20 @@ TPaintPanel::TPaintPanel(QWidget* parent) : QWidget(parent), Canvas_(this) {
 }
 
 void TPaintPanel::SetKeptImage(int x, int y, const QImage& image) {
-    if (x == 0 && y == 0 && (Kept_.isNull() || image.size() == Kept_.size() ||
-                             (image.width() >= Kept_.width() && image.height() >= Kept_.height()))) {
+    if (x == 0 && y == 0) {
+        // A finished drawing of the whole question replaces what was kept,
+        // whatever its size: a question of another shape must not be cut to
+        // the size of the one before.
         Kept_ = image.format() == QImage::Format_RGB32 ? image
                                                         : image.convertToFormat(QImage::Format_RGB32);
     } else {
-        if (Kept_.isNull()) {
-            Kept_ = QImage(std::max(x + image.width(), width()),
-                           std::max(y + image.height(), height()), QImage::Format_RGB32);
-            Kept_.fill(Qt::white);
+        const QSize needed(std::max(x + image.width(), Kept_.width()),
+                           std::max(y + image.height(), Kept_.height()));
+        if (Kept_.size() != needed) {
+            QImage grown(needed, QImage::Format_RGB32);
+            grown.fill(Qt::white);
+            QPainter(&grown).drawImage(0, 0, Kept_);
+            Kept_ = grown;
         }
         QPainter p(&Kept_);
         p.drawImage(x, y, image);

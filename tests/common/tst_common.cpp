@@ -368,6 +368,26 @@ private slots:
         QCOMPARE(draws, 2);
     }
 
+    // A question of another shape replaces the kept image whole: a wider but
+    // lower drawing is not cut to the size of the one before.
+    void paintPanelKeepsTheWholeDrawing() {
+        TPaintPanel panel;
+        QImage square(400, 400, QImage::Format_RGB32);
+        square.fill(Qt::red);
+        panel.Canvas()->Draw(0, 0, square);
+        QImage wide(740, 384, QImage::Format_RGB32);
+        wide.fill(Qt::blue);
+        panel.Canvas()->Draw(0, 0, wide);
+        QCOMPARE(panel.KeptImage().size(), QSize(740, 384));
+        QCOMPARE(panel.KeptImage().pixelColor(700, 10), QColor(Qt::blue));
+        QImage corner(20, 20, QImage::Format_RGB32);
+        corner.fill(Qt::green);
+        panel.Canvas()->Draw(730, 380, corner); // a part drawn elsewhere grows the image
+        QCOMPARE(panel.KeptImage().size(), QSize(750, 400));
+        QCOMPARE(panel.KeptImage().pixelColor(10, 10), QColor(Qt::blue));
+        QCOMPARE(panel.KeptImage().pixelColor(745, 395), QColor(Qt::green));
+    }
+
     void aboutBox() {
         QImage picture(100, 60, QImage::Format_RGB32);
         picture.fill(QColor(10, 20, 30));
