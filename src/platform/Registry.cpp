@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -455,12 +456,21 @@ QStringList TRegistry::GetValueNames() const {
     return names;
 }
 
-QString TRegistry::ReadString(const QString& name) const {
-    if (!Open_)
-        return {};
-    RegStore store = Load(StoreFile());
-    RegKey* k = store.Find(Current_);
+namespace {
+// The value of that name under the open key, as the store file holds it now
+// (read afresh, so that what another running program wrote is seen).
+std::optional<RegValue> FindValue(bool open, const QString& key, const QString& name) {
+    if (!open)
+        return std::nullopt;
+    RegStore store = Load(TRegistry::StoreFile());
+    RegKey* k = store.Find(key);
     const RegValue* v = k ? k->Find(name) : nullptr;
+    return v ? std::optional<RegValue>(*v) : std::nullopt;
+}
+} // namespace
+
+QString TRegistry::ReadString(const QString& name) const {
+    const std::optional<RegValue> v = FindValue(Open_, Current_, name);
     if (!v)
         return {};
     if (v->Type != TRegDataType::rdString && v->Type != TRegDataType::rdExpandString)
@@ -469,9 +479,7 @@ QString TRegistry::ReadString(const QString& name) const {
 }
 
 int32_t TRegistry::ReadInteger(const QString& name) const {
-    RegStore store = Load(StoreFile());
-    RegKey* k = Open_ ? store.Find(Current_) : nullptr;
-    const RegValue* v = k ? k->Find(name) : nullptr;
+    const std::optional<RegValue> v = FindValue(Open_, Current_, name);
     if (!v)
         Raise("Failed to get data for '%1'", name);
     if (v->Type != TRegDataType::rdInteger)
@@ -480,11 +488,7 @@ int32_t TRegistry::ReadInteger(const QString& name) const {
 }
 
 QByteArray TRegistry::ReadBinary(const QString& name) const {
-    if (!Open_)
-        return {};
-    RegStore store = Load(StoreFile());
-    RegKey* k = store.Find(Current_);
-    const RegValue* v = k ? k->Find(name) : nullptr;
+    const std::optional<RegValue> v = FindValue(Open_, Current_, name);
     if (!v)
         return {};
     if (v->Type != TRegDataType::rdBinary && v->Type != TRegDataType::rdUnknown)
