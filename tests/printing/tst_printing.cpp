@@ -114,6 +114,30 @@ uint32_t Get32Le(const void* p) { return qFromLittleEndian<uint32_t>(p); }
 
 bool HavePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
+// A picture of coloured squares: small as a PNG, and every edge shows.
+QImage BlocksImage(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(((x / 10) * 60) & 0xFF, ((y / 10) * 40) & 0xFF, ((x / 10 + y / 10) % 2) * 200));
+    return image;
+}
+
+// An A4 page at dpi pixels per inch, white, with its usable area (5 mm in).
+struct TPageImage {
+    QImage Image;
+    TRect Layout;
+    explicit TPageImage(int dpi) {
+        Image = QImage(scn::RoundHalfEven(210.0L / 25.4L * dpi), scn::RoundHalfEven(297.0L / 25.4L * dpi),
+                       QImage::Format_RGB32);
+        Image.setDotsPerMeterX(scn::RoundHalfEven(dpi / 0.0254L));
+        Image.setDotsPerMeterY(scn::RoundHalfEven(dpi / 0.0254L));
+        Image.fill(Qt::white);
+        const int inset = scn::Trunc(dpi * 5 / 25.4L);
+        Layout = {inset, inset, Image.width() - inset, Image.height() - inset};
+    }
+};
+
 } // namespace
 
 class TestPrinting : public QObject {
@@ -154,6 +178,8 @@ private slots:
     void printErrorRestoresOrientation();
     void pdfWorksheet();
     void toolWorksheets();
+    void defaultsDrawTodaysSheets_data();
+    void defaultsDrawTodaysSheets();
 };
 
 // ---------------------------------------------------------------------------
@@ -890,6 +916,50 @@ void TestPrinting::toolWorksheets() {
     QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--dpi", "9"}, &status), status), 2);
     QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--paper", "napkin"}, &status), status), 2);
 #endif
+}
+
+// Sheets drawn with every new choice left at its default are the sheets the
+// program printed before those choices existed, pixel for pixel: the
+// references under tests/data/worksheet were drawn by that program.
+// SCENARA_WRITE_REFERENCES=1 writes them again.
+void TestPrinting::defaultsDrawTodaysSheets_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TWorksheetLayout>("layout");
+    QTest::addColumn<bool>("printText");
+    QTest::addColumn<bool>("printLines");
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("student") << "student" << wlDefault << false << true << false;
+    QTest::newRow("student centred, no lines, printed") << "student-centre" << wlCentre << false << false << true;
+    QTest::newRow("answers fitted") << "answers-fit" << wlFitToPage << true << true << false;
+}
+
+void TestPrinting::defaultsDrawTodaysSheets() {
+    QFETCH(QString, name);
+    QFETCH(TWorksheetLayout, layout);
+    QFETCH(bool, printText);
+    QFETCH(bool, printLines);
+    QFETCH(bool, printing);
+    TFixture f(0, 0, {{QStringLiteral("Heart"), {60, 60, 140, 80}, {150, 120}},
+                      {QStringLiteral("lung"), {20, 150, 90, 170}, {120, 170}},
+                      {QStringLiteral("aorta"), {170, 20, 240, 40}, {140, 90}},
+                      {QStringLiteral("lung"), {180, 180, 250, 200}, {190, 150}}});
+    f.Question.Picture.Graphic = TBitmap::FromImage(BlocksImage(200, 160));
+    f.Question.UpdateCanvasSize();
+    f.Question.LineColour = RGBToColor(200, 0, 0);
+    f.Question.FillColour = RGBToColor(255, 255, 160);
+    TPageImage page(150);
+    {
+        QPainter painter(&page.Image);
+        DrawWorksheet(f.Question, painter, {150, 150}, page.Layout, printing, layout, printText, printLines);
+    }
+    const QString file = QStringLiteral(TEST_DATA_DIR "/worksheet/%1.png").arg(name);
+    if (qEnvironmentVariableIntValue("SCENARA_WRITE_REFERENCES")) {
+        QDir().mkpath(QFileInfo(file).path());
+        QVERIFY(page.Image.save(file));
+    }
+    const QImage reference(file);
+    QVERIFY2(!reference.isNull(), qPrintable(file));
+    QCOMPARE(page.Image.convertToFormat(QImage::Format_RGB32), reference.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestPrinting)
