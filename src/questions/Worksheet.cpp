@@ -468,13 +468,17 @@ QString WorksheetWordList(const TPicQuestionEX& question) {
 }
 
 void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
-                   const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printText,
-                   bool printLines) {
+                   const TRect& pageLayoutRect, bool printing, TWorksheetLayout layout, bool printText,
+                   bool printLines, const TWorksheetOptions& options) {
+    // The question and the word list share what the name line leaves.
+    const TRect layoutRect = WorksheetBodyRect(pageLayoutRect, printer, printText, options);
     const TWorksheetMetrics m = WorksheetMetrics(question, printer, layoutRect, layout);
     if (!question.Picture.HasGraphic())
         return;
 
     canvas.save();
+    if (layoutRect != pageLayoutRect)
+        DrawWorksheetNameLine(canvas, printer, pageLayoutRect);
     const TGraphic& graphic = *question.Picture.Graphic;
     const bool raster = dynamic_cast<const TRasterGraphic*>(&graphic) != nullptr;
     if (printing && raster)
@@ -530,10 +534,9 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
 
     if (!printText) {
         canvas.setBrush(Qt::NoBrush);
-        const TFont listFont{QStringLiteral("Arial"), 10, fsBold, clBlack};
-        canvas.setFont(listFont.ToQFont(printer.Y, -MulDiv(10, printer.Y, 72)));
+        canvas.setFont(WorksheetHeadingFont(printer));
         canvas.setPen(QColor(Qt::black));
-        QString text = WorksheetWordList(question);
+        QString text = WorksheetWordList(question, options);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         canvas.drawText(ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     }

@@ -11,11 +11,15 @@
 
 #include "platform/Geometry.h"
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
 
 class QIODevice;
 class QImage;
+class QPagedPaintDevice;
 class QPainter;
 class TPicture;
 class TPicQuestionEX;
@@ -53,16 +57,116 @@ TRect FitRect(const TRect& source, const TRect& bounds);
 TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinterResolution& printer,
                                    const TRect& layoutRect, TWorksheetLayout layout);
 
+// The order of the words in the student sheet's word list.
+enum class TWordOrder : int {
+    LabelOrder = 0, // as the labels are listed (the boxes' order, usually top to bottom)
+    AToZ = 1,       // alphabetical by the system's collation, regardless of case
+    Shuffled = 2,   // mixed, the same way every time for the same question
+};
+
+// The choices of the student sheet beyond layout, text and lines. The
+// defaults draw the sheet as it always was.
+struct TWorksheetOptions {
+    TWordOrder WordOrder = TWordOrder::LabelOrder;
+    uint64_t Seed = 0;     // mixed into the question's own shuffle (another seed, another order)
+    bool NameLine = false; // "Name: ... Class: ... Date: ..." at the top of student sheets
+};
+
 // The word list of the student sheet: the heading line, then every label's
 // word followed by "; ", in label order.
 QString WorksheetWordList(const TPicQuestionEX& question);
+// The same in the chosen order.
+QString WorksheetWordList(const TPicQuestionEX& question, const TWorksheetOptions& options);
+
+// The labels' indices (empty entries left out) in the chosen word order.
+// Duplicated words stay duplicated; words equal but for case keep their
+// label order. A shuffle depends only on the words and boxes of the question
+// and the seed, and never gives back the label order when another exists.
+std::vector<int> WorksheetWordOrder(const TPicQuestionEX& question, TWordOrder order, uint64_t seed = 0);
+QStringList WorksheetWords(const TPicQuestionEX& question, TWordOrder order, uint64_t seed = 0);
+
+// The line a pupil writes their name on.
+extern const char* const kWorksheetNameLine;
+// The font of the sheet's headings (word list, name line): Arial 10 point
+// bold at the printer's resolution.
+QFont WorksheetHeadingFont(const TPrinterResolution& printer);
+// The band at the top of layoutRect that the name line takes (one line of
+// the heading font and half a line of space below it).
+TRect WorksheetNameLineBand(const TRect& layoutRect, const TPrinterResolution& printer);
+// Draws the name line at the top of layoutRect and clips the painter to what
+// lies below its band, so that nothing drawn after it (before the caller
+// restores the painter) lands on it.
+void DrawWorksheetNameLine(QPainter& canvas, const TPrinterResolution& printer, const TRect& layoutRect);
+// What is left of layoutRect for the question and the word list: all of it,
+// or on a student sheet with the name line what lies below its band.
+TRect WorksheetBodyRect(const TRect& layoutRect, const TPrinterResolution& printer, bool printText,
+                        const TWorksheetOptions& options);
 
 // Draws the sheet. layoutRect is the usable area of the page in printer
 // pixels; printing selects the route of bitmaps and JPEG images to the device
 // (PrintPictureAsDib) rather than a plain stretch. Begins and ends no page.
+// A student sheet with the name line has it at the top of layoutRect; the
+// question and the word list are laid out in the rest, and nothing of them
+// is drawn over it.
 void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printText,
-                   bool printLines);
+                   bool printLines, const TWorksheetOptions& options = {});
+
+// ---------------------------------------------------------------------------
+// The cut-out labels sheet: every word in a box of the size its label's box
+// has on the student sheet drawn with the same arguments, in rows with
+// dashed cut lines round each, in the shuffled order (options' seed).
+
+struct TCutOutPiece {
+    int Label = -1; // index of the label
+    QString Word;
+    TRect Box;      // printer pixels
+};
+
+// The pieces, page by page (a question with more words than one page holds
+// goes on over further pages). None for a question without words or picture.
+std::vector<std::vector<TCutOutPiece>> CutOutPages(const TPicQuestionEX& question, const TPrinterResolution& printer,
+                                                   const TRect& layoutRect, TWorksheetLayout layout,
+                                                   const TWorksheetOptions& options);
+// The heading above the pieces.
+extern const char* const kCutOutHeading;
+// Draws one page of the cut-out sheet (its index in CutOutPages).
+void DrawCutOutPage(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+                    const TRect& layoutRect, TWorksheetLayout layout, const TWorksheetOptions& options, int page);
+
+// ---------------------------------------------------------------------------
+// A class set: the pages a teacher hands out for one question.
+
+struct TClassSet {
+    int Copies = 1;            // sheets for the pupils
+    bool AnswerSheets = false; // those sheets are answer sheets (words in the boxes)
+    bool AnswerKey = false;    // an answer sheet after the student sheets
+    bool CutOut = false;       // each student sheet followed by its cut-out labels
+};
+
+enum class TSheetKind { Student, Answers, CutOut };
+struct TSheetPage {
+    TSheetKind Kind = TSheetKind::Student;
+    int CutOutPage = 0; // which page of the cut-out sheet
+};
+
+// The pages of a class set in order: Copies times the sheet (each student
+// sheet followed by its cut-out pages when asked), then the answer key.
+// cutOutPages is the number of pages the cut-out sheet takes.
+std::vector<TSheetPage> ClassSetPages(const TClassSet& set, int cutOutPages);
+
+// Draws one page of a class set.
+void DrawSheetPage(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+                   const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printLines,
+                   const TWorksheetOptions& options, const TSheetPage& page);
+
+// Draws the class set of a question on a paged device (printer, PDF file),
+// starting a new page before each page except when blankPage says the
+// device's current page is still empty (it is false afterwards). Answers the
+// number of pages drawn.
+int DrawClassSet(const TPicQuestionEX& question, QPainter& canvas, QPagedPaintDevice& device,
+                 const TPrinterResolution& printer, const TRect& layoutRect, bool printing, TWorksheetLayout layout,
+                 bool printLines, const TWorksheetOptions& options, const TClassSet& set, bool& blankPage);
 
 // Puts a bitmap or JPEG picture on the painter's device as a DIB stretched
 // into rect and clipped to it. Only the part of the picture that lands on the
