@@ -1,5 +1,6 @@
 // pqtool worksheet: printed worksheets of one or more questions as one PDF
-// file, one page per question, drawn exactly as the editor prints them.
+// file, drawn exactly as the editor prints them: one page per question, or a
+// class set of each (student sheets, their cut-out labels, the answer key).
 
 #include "Commands.h"
 
@@ -17,7 +18,12 @@
 
 namespace {
 
-struct TWorksheetOptions {
+constexpr const char* kUsage =
+    "worksheet FILE... -o OUT.pdf [--answers] [--layout default|centre|fit] [--landscape] [--no-lines] "
+    "[--paper A4|Letter|...] [--dpi D] [--words label|alpha|shuffle[:SEED]] [--name-line] [--copies N] "
+    "[--with-key] [--cut-out]";
+
+struct TToolOptions {
     QStringList Files;
     QString Output;
     bool Answers = false;
@@ -26,10 +32,36 @@ struct TWorksheetOptions {
     bool Lines = true;
     QPageSize::PageSizeId Paper = QPageSize::A4;
     int Dpi = 600;
+    TWorksheetOptions Sheet;
+    TClassSet Set;
 };
 
 constexpr int kMinDpi = 72;
 constexpr int kMaxDpi = 2400;
+constexpr int kMaxCopies = 1000;
+
+// --words label|alpha|shuffle[:SEED]
+bool ParseWordOrder(const QString& v, TWorksheetOptions& o) {
+    if (v == "label") {
+        o.WordOrder = TWordOrder::LabelOrder;
+        return true;
+    }
+    if (v == "alpha") {
+        o.WordOrder = TWordOrder::AToZ;
+        return true;
+    }
+    if (v == "shuffle" || v.startsWith("shuffle:")) {
+        o.WordOrder = TWordOrder::Shuffled;
+        o.Seed = 0;
+        if (v.size() > 8) {
+            bool ok = false;
+            o.Seed = v.mid(8).toULongLong(&ok);
+            return ok;
+        }
+        return true;
+    }
+    return false;
+}
 
 bool FindPaper(const QString& name, QPageSize::PageSizeId& id) {
     for (int i = 0; i <= int(QPageSize::LastPageSize); ++i) {
@@ -46,7 +78,7 @@ bool FindPaper(const QString& name, QPageSize::PageSizeId& id) {
 }
 
 // Reads the arguments; on a mistake says what is wrong and answers false.
-bool ParseArguments(const QStringList& args, TWorksheetOptions& o) {
+bool ParseArguments(const QStringList& args, TToolOptions& o) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&](QString& out) {
@@ -63,6 +95,29 @@ bool ParseArguments(const QStringList& args, TWorksheetOptions& o) {
                 return false;
         } else if (a == "--answers") {
             o.Answers = true;
+        } else if (a == "--name-line") {
+            o.Sheet.NameLine = true;
+        } else if (a == "--with-key") {
+            o.Set.AnswerKey = true;
+        } else if (a == "--cut-out") {
+            o.Set.CutOut = true;
+        } else if (a == "--words") {
+            if (!value(v))
+                return false;
+            if (!ParseWordOrder(v, o.Sheet)) {
+                Err() << "pqtool worksheet: unknown word order '" << v
+                      << "' (label, alpha, shuffle or shuffle:SEED with a whole number SEED)\n";
+                return false;
+            }
+        } else if (a == "--copies") {
+            if (!value(v))
+                return false;
+            bool ok = false;
+            o.Set.Copies = v.toInt(&ok);
+            if (!ok || o.Set.Copies < 1 || o.Set.Copies > kMaxCopies) {
+                Err() << "pqtool worksheet: --copies takes a whole number from 1 to " << kMaxCopies << "\n";
+                return false;
+            }
         } else if (a == "--landscape") {
             o.Landscape = true;
         } else if (a == "--no-lines") {
@@ -104,6 +159,12 @@ bool ParseArguments(const QStringList& args, TWorksheetOptions& o) {
             o.Files << a;
         }
     }
+    if (o.Answers && (o.Set.AnswerKey || o.Set.CutOut)) {
+        Err() << "pqtool worksheet: " << (o.Set.AnswerKey ? "--with-key" : "--cut-out")
+              << " goes with student sheets, not with --answers\n";
+        return false;
+    }
+    o.Set.AnswerSheets = o.Answers;
     if (o.Files.isEmpty() || o.Output.isEmpty()) {
         Err() << "pqtool worksheet: " << (o.Files.isEmpty() ? "no question files given" : "no output file (-o OUT.pdf)")
               << "\n";
@@ -113,10 +174,9 @@ bool ParseArguments(const QStringList& args, TWorksheetOptions& o) {
 }
 
 int RunWorksheet(const QStringList& args) {
-    TWorksheetOptions o;
+    TToolOptions o;
     if (!ParseArguments(args, o)) {
-        Err() << "Usage: pqtool worksheet FILE... -o OUT.pdf [--answers] [--layout default|centre|fit] "
-                 "[--landscape] [--no-lines] [--paper A4|Letter|...] [--dpi D]\n";
+        Err() << "Usage: pqtool " << kUsage << "\n";
         return 2;
     }
 
@@ -171,21 +231,20 @@ int RunWorksheet(const QStringList& args) {
                 Err() << "\n";
             Err() << "pqtool worksheet: " << file << ": the question has no picture; its page is empty\n";
         }
-        if (pages == 0) {
-            if (!painter.begin(&writer)) {
-                Err() << "pqtool worksheet: cannot write " << o.Output << "\n";
-                return 1;
-            }
-        } else {
-            writer.newPage();
+        if (pages == 0 && !painter.begin(&writer)) {
+            Err() << "pqtool worksheet: cannot write " << o.Output << "\n";
+            return 1;
         }
+        bool blankPage = pages == 0;
         try {
-            DrawWorksheet(question, painter, {o.Dpi, o.Dpi}, page.LayoutRect, true, o.Layout, o.Answers, o.Lines);
+            pages += DrawClassSet(question, painter, writer, {o.Dpi, o.Dpi}, page.LayoutRect, true, o.Layout, o.Lines,
+                                  o.Sheet, o.Set, blankPage);
         } catch (const Exception& e) {
             Err() << "pqtool worksheet: " << file << ": " << e.Message << "\n";
             ++failed;
+            if (!blankPage)
+                ++pages; // the page begun for it is in the file
         }
-        ++pages;
     }
     if (showProgress)
         Err() << "\n";
@@ -205,9 +264,9 @@ int RunWorksheet(const QStringList& args) {
 
 } // namespace
 
-PQTOOL_COMMAND("worksheet",
-               "worksheet FILE... -o OUT.pdf [--answers] [--layout default|centre|fit] [--landscape] "
-               "[--no-lines] [--paper A4|Letter|...] [--dpi D]",
+PQTOOL_COMMAND("worksheet", kUsage,
                "Writes the printed worksheets of the questions into one PDF file, one page each "
-               "(student sheets with the word list, or answer sheets with --answers).",
+               "(student sheets with the word list, or answer sheets with --answers); --copies N "
+               "student sheets of each question, followed by its answer sheet with --with-key and each by "
+               "its cut-out labels with --cut-out.",
                RunWorksheet);
