@@ -451,6 +451,7 @@ void TPQFrm::Print1Click() {
     if (!Question || (!Question->Picture.HasGraphic() && Question->LabelCount() == 0))
         return;
     TPrintFrm frm(this, *Question);
+    frm.RememberOptionsIn(RegistryKey() + QStringLiteral("\\Print"));
     frm.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include "PrnUtils.h"
 #include "platform/Errors.h"
+#include "platform/Registry.h"
 #include "platform/Rounding.h"
 #include "questions/RA3Questions.h"
 
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -35,6 +38,30 @@ class TPaintBox : public QWidget {
 public:
     using QWidget::QWidget;
 };
+
+// A white sheet of paper in the scroll box with its paint box.
+QWidget* NewPagePanel(QWidget* parent, QWidget*& box, QObject* filter, const QString& name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    box = new TPaintBox(panel);
+    box->setObjectName(name == QLatin1String("PagePanel") ? QStringLiteral("PB") : name + QStringLiteral("PB"));
+    box->installEventFilter(filter);
+    panel->installEventFilter(filter);
+    return panel;
+}
+
+// Space between the pages shown side by side.
+constexpr int kPageGap = 12;
+
+// Values of the remembered choices.
+const QString kWordOrderValue = QStringLiteral("WordOrder");
+const QString kNameLineValue = QStringLiteral("NameLine");
+const QString kCutOutValue = QStringLiteral("CutOut");
+const QString kAnswerKeyValue = QStringLiteral("AnswerKey");
 
 } // namespace
 
@@ -110,6 +137,33 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
         SpTBXToolbar1->addWidget(c);
         connect(c, &QCheckBox::clicked, this, &TPrintFrm::LayoutRGClick);
     }
+    connect(TextChk, &QCheckBox::toggled, this, &TPrintFrm::SheetOptionsChanged);
+
+    // The student sheet's choices and the pages that go with it.
+    SpTBXToolbar1->addSeparator();
+    auto* wordsLabel = new QLabel(QStringLiteral(" &Words: "), SpTBXToolbar1);
+    WordOrderCombo = new QComboBox(SpTBXToolbar1);
+    WordOrderCombo->setObjectName(QStringLiteral("WordOrderCombo"));
+    WordOrderCombo->addItems({QStringLiteral("Label order"), QStringLiteral("A to Z"), QStringLiteral("Shuffled")});
+    WordOrderCombo->setToolTip(QStringLiteral("The order of the word list on the student sheet"));
+    wordsLabel->setBuddy(WordOrderCombo);
+    SpTBXToolbar1->addWidget(wordsLabel);
+    SpTBXToolbar1->addWidget(WordOrderCombo);
+    connect(WordOrderCombo, &QComboBox::currentIndexChanged, this, &TPrintFrm::SheetOptionsChanged);
+    NameLineChk = new QCheckBox(QStringLiteral("&Name line"), SpTBXToolbar1);
+    NameLineChk->setObjectName(QStringLiteral("NameLineChk"));
+    NameLineChk->setToolTip(QStringLiteral("Name, class and date lines at the top of the student sheet"));
+    NameLineChk->setChecked(true);
+    CutOutChk = new QCheckBox(QStringLiteral("C&ut-out labels"), SpTBXToolbar1);
+    CutOutChk->setObjectName(QStringLiteral("CutOutChk"));
+    CutOutChk->setToolTip(QStringLiteral("A page of the words to cut out and stick in the boxes after each sheet"));
+    AnswerKeyChk = new QCheckBox(QStringLiteral("Add answer &key"), SpTBXToolbar1);
+    AnswerKeyChk->setObjectName(QStringLiteral("AnswerKeyChk"));
+    AnswerKeyChk->setToolTip(QStringLiteral("An answer sheet after the copies of the student sheet"));
+    for (QCheckBox* c : {NameLineChk, CutOutChk, AnswerKeyChk}) {
+        SpTBXToolbar1->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, &TPrintFrm::SheetOptionsChanged);
+    }
 
     Scrollbox = new QScrollArea(this);
     Scrollbox->setObjectName(QStringLiteral("Scrollbox"));
@@ -118,18 +172,12 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
     Scrollbox->setBackgroundRole(QPalette::Dark);
     layout->addWidget(Scrollbox, 1);
 
-    PagePanel = new QWidget;
-    PagePanel->setObjectName(QStringLiteral("PagePanel"));
-    PagePanel->setAutoFillBackground(true);
-    QPalette white = PagePanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    PagePanel->setPalette(white);
-    PB = new TPaintBox(PagePanel);
-    PB->setObjectName(QStringLiteral("PB"));
-    PB->installEventFilter(this);
-    PagePanel->installEventFilter(this);
-    Scrollbox->setWidget(PagePanel);
+    Sheets_ = new QWidget;
+    Sheets_->setObjectName(QStringLiteral("Sheets"));
+    PagePanel = NewPagePanel(Sheets_, PB, this, QStringLiteral("PagePanel"));
+    Scrollbox->setWidget(Sheets_);
     Scrollbox->viewport()->installEventFilter(this);
+    PreviewPages_ = {TSheetPage{}};
 }
 
 TPrintFrm::~TPrintFrm() = default;
@@ -148,6 +196,68 @@ QPageLayout::Orientation TPrintFrm::Orientation() const {
 
 bool TPrintFrm::PrintText() const { return TextChk->isChecked(); }
 bool TPrintFrm::PrintLines() const { return LinesChk->isChecked(); }
+
+TWorksheetOptions TPrintFrm::SheetOptions() const {
+    TWorksheetOptions o;
+    o.WordOrder = TWordOrder(std::clamp(WordOrderCombo->currentIndex(), 0, 2));
+    o.NameLine = NameLineChk->isChecked();
+    return o;
+}
+
+TClassSet TPrintFrm::ClassSet(int copies) const {
+    TClassSet set;
+    set.Copies = std::max(1, copies);
+    set.AnswerSheets = PrintText();
+    set.AnswerKey = AnswerKeyChk->isChecked();
+    set.CutOut = CutOutChk->isChecked();
+    return set;
+}
+
+void TPrintFrm::RememberOptionsIn(const QString& registryKey) {
+    OptionsKey_ = registryKey;
+    TRegistry reg(false);
+    if (!reg.OpenKeyReadOnly(registryKey))
+        return;
+    // A value of the wrong type, or none, leaves its default.
+    auto read = [&reg](const QString& name, int fallback) {
+        try {
+            return reg.ValueExists(name) ? int(reg.ReadInteger(name)) : fallback;
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    };
+    const int order = read(kWordOrderValue, 0);
+    WordOrderCombo->setCurrentIndex(order >= 0 && order <= 2 ? order : 0);
+    NameLineChk->setChecked(read(kNameLineValue, 1) != 0);
+    CutOutChk->setChecked(read(kCutOutValue, 0) != 0);
+    AnswerKeyChk->setChecked(read(kAnswerKeyValue, 0) != 0);
+}
+
+void TPrintFrm::done(int result) {
+    if (!OptionsKey_.isEmpty()) {
+        // Settings that cannot be written are not worth an error box.
+        try {
+            TRegistry reg;
+            if (reg.OpenKey(OptionsKey_, true)) {
+                reg.WriteInteger(kWordOrderValue, WordOrderCombo->currentIndex());
+                reg.WriteBool(kNameLineValue, NameLineChk->isChecked());
+                reg.WriteBool(kCutOutValue, CutOutChk->isChecked());
+                reg.WriteBool(kAnswerKeyValue, AnswerKeyChk->isChecked());
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    QDialog::done(result);
+}
+
+void TPrintFrm::SheetOptionsChanged() {
+    // Word order, name line, cut-out labels and key belong to student sheets.
+    const bool student = !PrintText();
+    for (QWidget* w : {static_cast<QWidget*>(WordOrderCombo), static_cast<QWidget*>(NameLineChk),
+                       static_cast<QWidget*>(CutOutChk), static_cast<QWidget*>(AnswerKeyChk)})
+        w->setEnabled(student);
+    UpdatePages();
+}
 
 TPrinterResolution TPrintFrm::Resolution() const {
     const int res = Printer_->resolution();
@@ -169,8 +279,20 @@ bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
         PBPaint();
         return true;
     }
-    if (watched == PagePanel && event->type() == QEvent::Resize)
-        PB->setGeometry(PagePanel->rect());
+    if (event->type() == QEvent::Paint) {
+        const qsizetype i = ExtraPageBoxes.indexOf(static_cast<QWidget*>(watched));
+        if (i >= 0 && size_t(i) + 1 < PreviewPages_.size()) {
+            PaintPage(ExtraPageBoxes[i], PreviewPages_[size_t(i) + 1]);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == PagePanel)
+            PB->setGeometry(PagePanel->rect());
+        const qsizetype i = ExtraPanels_.indexOf(static_cast<QWidget*>(watched));
+        if (i >= 0)
+            ExtraPageBoxes[i]->setGeometry(ExtraPanels_[i]->rect());
+    }
     if (watched == Scrollbox->viewport() && event->type() == QEvent::Resize)
         ScrollboxResize();
     return QDialog::eventFilter(watched, event);
@@ -178,7 +300,11 @@ bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void TPrintFrm::SpeedButton1Click() { reject(); }
 
-void TPrintFrm::LayoutRGClick() { PB->update(); }
+void TPrintFrm::LayoutRGClick() {
+    PB->update();
+    // The layout decides the size of the cut-out pieces.
+    UpdatePages();
+}
 
 void TPrintFrm::PortraitBtnClick(QAction* sender) {
     const bool landscape = sender == LandscapeBtn;
@@ -198,16 +324,49 @@ void TPrintFrm::ScrollboxResize() {
                                          page.PaperRect.Height(), res.X, res.Y);
     PagePanel->move(0, 0);
     PagePanel->resize(sheet);
+    for (qsizetype i = 0; i < ExtraPanels_.size(); ++i) {
+        ExtraPanels_[i]->move(int(i + 1) * (sheet.width() + kPageGap), 0);
+        ExtraPanels_[i]->resize(sheet);
+    }
+    Sheets_->resize(int(ExtraPanels_.size() + 1) * (sheet.width() + kPageGap) - kPageGap, sheet.height());
 }
 
-void TPrintFrm::PBPaint() {
+// The pages the preview shows: the sheet and, for a student sheet, the pages
+// printed with it once each (its cut-out labels, the answer key).
+void TPrintFrm::UpdatePages() {
+    int cutOutPages = 0;
+    TPageLayout page;
+    if (Question && CutOutChk->isChecked() && !PrintText() && GetPageLayout(Printer_, Orientation(), &page))
+        cutOutPages = int(CutOutPages(*Question, Resolution(), page.LayoutRect, Layout(), SheetOptions()).size());
+    PreviewPages_ = ClassSetPages(ClassSet(1), cutOutPages);
+    const qsizetype extra = qsizetype(PreviewPages_.size()) - 1;
+    while (ExtraPanels_.size() > extra) {
+        delete ExtraPanels_.takeLast();
+        ExtraPageBoxes.removeLast();
+    }
+    while (ExtraPanels_.size() < extra) {
+        QWidget* box = nullptr;
+        ExtraPanels_ << NewPagePanel(Sheets_, box, this,
+                                     QStringLiteral("PagePanel%1").arg(ExtraPanels_.size() + 2));
+        ExtraPageBoxes << box;
+        ExtraPanels_.last()->show();
+    }
+    ScrollboxResize();
+    PB->update();
+    for (QWidget* box : std::as_const(ExtraPageBoxes))
+        box->update();
+}
+
+void TPrintFrm::PBPaint() { PaintPage(PB, PreviewPages_.empty() ? TSheetPage{} : PreviewPages_.front()); }
+
+void TPrintFrm::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
     TPageLayout page;
     if (!GetPageLayout(Printer_, Orientation(), &page))
         return;
-    QPainter painter(PB);
+    QPainter painter(box);
     // From here on the paint box is addressed in printer pixels of the sheet.
     painter.setWindow(0, 0, std::max(1, page.PaperRect.Width()), std::max(1, page.PaperRect.Height()));
-    painter.setViewport(PB->rect());
+    painter.setViewport(box->rect());
     painter.fillRect(QRect(0, 0, page.PaperRect.Width(), page.PaperRect.Height()), Qt::white);
 
     const TRect& l = page.LayoutRect;
@@ -220,13 +379,15 @@ void TPrintFrm::PBPaint() {
     painter.drawLine(0, l.Bottom, page.PaperRect.Width(), l.Bottom);
 
     if (Question)
-        DrawWorksheet(*Question, painter, Resolution(), l, false, Layout(), PrintText(), PrintLines());
+        DrawSheetPage(*Question, painter, Resolution(), l, false, Layout(), PrintLines(), SheetOptions(), sheetPage);
 }
 
 QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
     QPrinter& printer = *Printer_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool fullPage = printer.fullPage();
+    // The copies are drawn here, so that the answer key comes once after them.
+    const int copies = printer.copyCount();
     QString error;
     QPainter painter;
     try {
@@ -237,6 +398,7 @@ QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
         // the preview shows it; the printer's origin goes to the paper's
         // corner so that the printed page matches the preview.
         printer.setFullPage(true);
+        printer.setCopyCount(1);
         if (!painter.begin(&printer)) {
             if (!printer.outputFileName().isEmpty())
                 throw Exception(QStringLiteral("Cannot print to \"%1\": the file cannot be written")
@@ -244,7 +406,9 @@ QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
             throw Exception(QStringLiteral("The printer \"%1\" could not start the print job")
                                 .arg(printer.printerName()));
         }
-        DrawWorksheet(*Question, painter, Resolution(), page.LayoutRect, true, Layout(), PrintText(), PrintLines());
+        bool blankPage = true;
+        DrawClassSet(*Question, painter, printer, Resolution(), page.LayoutRect, true, Layout(), PrintLines(),
+                     SheetOptions(), ClassSet(copies), blankPage);
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             throw Exception(QStringLiteral("The printer reported an error; the sheet may not have been printed"));
     } catch (const Exception& e) {
@@ -257,6 +421,7 @@ QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
         painter.end();
     }
     printer.setFullPage(fullPage);
+    printer.setCopyCount(copies);
     printer.setPageOrientation(remembered);
     QApplication::restoreOverrideCursor();
     return error;
