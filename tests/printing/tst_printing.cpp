@@ -7,6 +7,7 @@
 #include "printing/PgSizeUtils.h"
 #include "printing/PrnUtils.h"
 #include "printing/uPrint.h"
+#include "platform/Registry.h"
 #include "platform/Rounding.h"
 #include "questions/RA3Questions.h"
 #include "questions/Worksheet.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
@@ -91,11 +93,21 @@ const QList<TLabelSpec> kHeartLung = {
 const TRect kA4Layout{118, 118, 4961 - 118, 7016 - 118};
 
 TRecording Record(const TPicQuestionEX& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
-                        bool printText, bool printLines, bool printing = false) {
+                        bool printText, bool printLines, bool printing = false, const TWorksheetOptions& options = {}) {
     TRecordingDevice device(20000, 20000, res.X, res.Y);
     {
         QPainter painter(&device);
-        DrawWorksheet(q, painter, res, layout, printing, wl, printText, printLines);
+        DrawWorksheet(q, painter, res, layout, printing, wl, printText, printLines, options);
+    }
+    return device.Engine.Rec;
+}
+
+TRecording RecordCutOut(const TPicQuestionEX& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
+                        const TWorksheetOptions& options, int page) {
+    TRecordingDevice device(20000, 20000, res.X, res.Y);
+    {
+        QPainter painter(&device);
+        DrawCutOutPage(q, painter, res, layout, wl, options, page);
     }
     return device.Engine.Rec;
 }
@@ -180,6 +192,19 @@ private slots:
     void toolWorksheets();
     void defaultsDrawTodaysSheets_data();
     void defaultsDrawTodaysSheets();
+    void wordOrders_data();
+    void wordOrders();
+    void shuffleIsStableAndPerQuestion();
+    void nameLine_data();
+    void nameLine();
+    void cutOutPieces_data();
+    void cutOutPieces();
+    void cutOutGoesOnOverPages();
+    void classSetPages_data();
+    void classSetPages();
+    void previewSheetOptions();
+    void printClassSet();
+    void toolClassSet();
 };
 
 // ---------------------------------------------------------------------------
@@ -960,6 +985,407 @@ void TestPrinting::defaultsDrawTodaysSheets() {
     const QImage reference(file);
     QVERIFY2(!reference.isNull(), qPrintable(file));
     QCOMPARE(page.Image.convertToFormat(QImage::Format_RGB32), reference.convertToFormat(QImage::Format_RGB32));
+}
+
+// ---------------------------------------------------------------------------
+// Word order, name line, cut-out labels, class sets
+
+namespace {
+// Duplicates and words that differ only in case.
+const QList<TLabelSpec> kMixedWords = {
+    {QStringLiteral("lung"), {20, 20, 80, 40}, {100, 100}},   {QStringLiteral("Heart"), {200, 20, 280, 40}, {150, 120}},
+    {QStringLiteral("aorta"), {20, 90, 90, 110}, {120, 100}}, {QStringLiteral("heart"), {200, 90, 260, 110}, {160, 130}},
+    {QStringLiteral("Lung"), {20, 300, 80, 320}, {120, 250}}, {QStringLiteral("valve"), {220, 300, 290, 330}, {200, 250}},
+    {QStringLiteral("lung"), {120, 330, 180, 350}, {150, 260}},
+};
+
+// The words of the drawn word list (the line after the heading).
+QStringList DrawnWords(const TPicQuestionEX& q, const TWorksheetOptions& options) {
+    const QString all = Record(q, {600, 600}, kA4Layout, wlDefault, false, true, false, options).AllText();
+    const qsizetype heading = all.indexOf(QStringLiteral("following words:"));
+    if (heading < 0)
+        return {};
+    QStringList words = all.mid(heading + 17).split(QRegularExpression(QStringLiteral("[;|]\\s*")), Qt::SkipEmptyParts);
+    words.removeIf([](const QString& w) { return w.trimmed().isEmpty(); });
+    return words;
+}
+
+TWorksheetOptions Order(TWordOrder order, uint64_t seed = 0) {
+    TWorksheetOptions o;
+    o.WordOrder = order;
+    o.Seed = seed;
+    return o;
+}
+
+QStringList Sorted(QStringList l) {
+    l.sort();
+    return l;
+}
+} // namespace
+
+void TestPrinting::wordOrders_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("expected"); // empty: any order but the label order
+    QTest::newRow("label order") << int(TWordOrder::LabelOrder)
+                                 << QStringList{"lung", "Heart", "aorta", "heart", "Lung", "valve", "lung"};
+    // Case is ignored; words equal but for case keep their label order.
+    QTest::newRow("A to Z") << int(TWordOrder::AToZ)
+                            << QStringList{"aorta", "Heart", "heart", "lung", "Lung", "lung", "valve"};
+    QTest::newRow("shuffled") << int(TWordOrder::Shuffled) << QStringList{};
+}
+
+void TestPrinting::wordOrders() {
+    QFETCH(int, order);
+    QFETCH(QStringList, expected);
+    TFixture f(300, 300, kMixedWords);
+    const QStringList words = DrawnWords(f.Question, Order(TWordOrder(order)));
+    const QStringList labelOrder = WorksheetWords(f.Question, TWordOrder::LabelOrder);
+    QCOMPARE(WorksheetWords(f.Question, TWordOrder(order)), words);
+    // Every word as often as it labels a box.
+    QCOMPARE(Sorted(words), Sorted(labelOrder));
+    if (expected.isEmpty())
+        QVERIFY2(words != labelOrder, qPrintable(words.join(' ')));
+    else
+        QCOMPARE(words, expected);
+}
+
+// The same question shuffles the same way each time (also once saved and
+// read back); another question, or another seed, another way. A shuffle
+// never hands back the label order, not even of two words.
+void TestPrinting::shuffleIsStableAndPerQuestion() {
+    QTemporaryDir dir;
+    TFixture f(300, 300, kMixedWords);
+    const QStringList first = DrawnWords(f.Question, Order(TWordOrder::Shuffled));
+    QCOMPARE(DrawnWords(f.Question, Order(TWordOrder::Shuffled)), first);
+    f.Question.SaveToFile(dir.filePath("q.pq"));
+    TImageCanvas canvas(96);
+    TPicQuestionEX reread;
+    reread.Canvas = &canvas;
+    reread.LoadFromFile(dir.filePath("q.pq"));
+    QCOMPARE(DrawnWords(reread, Order(TWordOrder::Shuffled)), first);
+
+    // The same words on another picture, boxes elsewhere.
+    QList<TLabelSpec> moved = kMixedWords;
+    for (auto& l : moved)
+        l.Box = {l.Box.Left + 7, l.Box.Top + 3, l.Box.Right + 7, l.Box.Bottom + 3};
+    TFixture other(300, 300, moved);
+    const QStringList second = DrawnWords(other.Question, Order(TWordOrder::Shuffled));
+    QCOMPARE(Sorted(second), Sorted(first));
+    QVERIFY2(second != first, qPrintable(second.join(' ')));
+    QVERIFY(DrawnWords(f.Question, Order(TWordOrder::Shuffled, 12345)) != first);
+
+    for (uint64_t seed = 0; seed < 20; ++seed) {
+        TFixture two(300, 300, kHeartLung);
+        QCOMPARE(WorksheetWords(two.Question, TWordOrder::Shuffled, seed), (QStringList{"lung", "heart"}));
+    }
+}
+
+void TestPrinting::nameLine_data() {
+    QTest::addColumn<TWorksheetLayout>("layout");
+    QTest::addColumn<int>("pictureHeight");
+    QTest::newRow("default") << wlDefault << 300;
+    QTest::newRow("centre, taller than the page") << wlCentre << 1400;
+    QTest::newRow("fit to page") << wlFitToPage << 300;
+}
+
+// The name line stands at the top of the student sheet; inside its band the
+// sheet shows the name line and nothing else.
+void TestPrinting::nameLine() {
+    QFETCH(TWorksheetLayout, layout);
+    QFETCH(int, pictureHeight);
+    TFixture f(300, pictureHeight, kMixedWords);
+    f.Question.FillColour = RGBToColor(255, 255, 0);
+    TWorksheetOptions options;
+    options.NameLine = true;
+    const TPrinterResolution res{150, 150};
+    TPageImage sheet(150);
+    {
+        QPainter painter(&sheet.Image);
+        DrawWorksheet(f.Question, painter, res, sheet.Layout, false, layout, false, true, options);
+    }
+    TPageImage alone(150);
+    {
+        QPainter painter(&alone.Image);
+        DrawWorksheetNameLine(painter, res, alone.Layout);
+    }
+    const TRect band = WorksheetNameLineBand(sheet.Layout, res);
+    QVERIFY(band.Height() > 0);
+    QCOMPARE(WorksheetBodyRect(sheet.Layout, res, false, options).Top, band.Bottom);
+    int ink = 0;
+    for (int y = band.Top; y < band.Bottom; ++y)
+        for (int x = 0; x < sheet.Image.width(); ++x) {
+            if (sheet.Image.pixel(x, y) != alone.Image.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("something else drawn at (%1, %2)").arg(x).arg(y)));
+            ink += qGray(alone.Image.pixel(x, y)) < 128;
+        }
+    QVERIFY(ink > 100);
+    // Nothing of the name line outside its band, and the rest of the sheet is there.
+    for (int y = band.Bottom; y < alone.Image.height(); y += 3)
+        for (int x = 0; x < alone.Image.width(); x += 3)
+            QCOMPARE(alone.Image.pixel(x, y), qRgb(255, 255, 255));
+
+    // The text, in the heading font, before the word list.
+    const auto rec = Record(f.Question, {600, 600}, kA4Layout, layout, false, true, false, options);
+    const auto texts = rec.Of(TRecord::Text);
+    QVERIFY(!texts.empty());
+    QCOMPARE(texts.front().Str, QStringLiteral("Name: ________  Class: ________  Date: ________"));
+    QCOMPARE(texts.front().Font.pixelSize(), scn::MulDiv(10, 600, 72));
+    QVERIFY(texts.front().Font.bold());
+    QVERIFY(rec.AllText().contains(QStringLiteral("Label the diagram")));
+    // Answer sheets have none.
+    QVERIFY(!Record(f.Question, {600, 600}, kA4Layout, layout, true, true, false, options).AllText().contains("Name:"));
+}
+
+void TestPrinting::cutOutPieces_data() {
+    QTest::addColumn<TWorksheetLayout>("layout");
+    QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("default") << wlDefault << false << 83;
+    QTest::newRow("centre, name line") << wlCentre << true << 83;
+    // The 400-pixel canvas doubles to fill 5000 pixels: pieces and words too.
+    QTest::newRow("fit to page") << wlFitToPage << true << 166;
+}
+
+// Each word in a dashed box of exactly the size its label's box has on the
+// student sheet, the pieces apart from each other on the page.
+void TestPrinting::cutOutPieces() {
+    QFETCH(TWorksheetLayout, layout);
+    QFETCH(bool, nameLine);
+    QFETCH(int, fontSize);
+    TFixture f(300, 300, kMixedWords);
+    TWorksheetOptions options;
+    options.NameLine = nameLine;
+    const TRect bounds{0, 0, 5000, 7000};
+    const auto sheetBoxes = Record(f.Question, {600, 600}, bounds, layout, false, true, false, options).Of(TRecord::Rect);
+    QCOMPARE(int(sheetBoxes.size()), kMixedWords.size());
+
+    const auto pages = CutOutPages(f.Question, {600, 600}, bounds, layout, options);
+    QCOMPARE(int(pages.size()), 1);
+    const auto& pieces = pages.front();
+    QCOMPARE(int(pieces.size()), kMixedWords.size());
+    QStringList words;
+    for (const auto& piece : pieces) {
+        QVERIFY(piece.Label >= 0 && piece.Label < kMixedWords.size());
+        QCOMPARE(piece.Word, kMixedWords[piece.Label].Text);
+        const QRectF onSheet = sheetBoxes[size_t(piece.Label)].RectF;
+        QCOMPARE(piece.Box.Width(), qRound(onSheet.width()));
+        QCOMPARE(piece.Box.Height(), qRound(onSheet.height()));
+        QVERIFY(piece.Box.Left >= bounds.Left && piece.Box.Right <= bounds.Right);
+        QVERIFY(piece.Box.Top > bounds.Top && piece.Box.Bottom <= bounds.Bottom);
+        for (const auto& otherPiece : pieces)
+            if (&otherPiece != &piece)
+                QVERIFY(!piece.Box.ToQRect().intersects(otherPiece.Box.ToQRect()));
+        words << piece.Word;
+    }
+    QCOMPARE(words, WorksheetWords(f.Question, TWordOrder::Shuffled));
+
+    // Drawn: the heading, a dashed outline and the word in each piece.
+    const auto rec = RecordCutOut(f.Question, {600, 600}, bounds, layout, options, 0);
+    const auto rects = rec.Of(TRecord::Rect);
+    QCOMPARE(int(rects.size()), int(pieces.size()));
+    for (size_t i = 0; i < rects.size(); ++i) {
+        QCOMPARE(rects[i].RectF.toRect(), pieces[i].Box.ToQRect());
+        QCOMPARE(rects[i].Pen.style(), Qt::DashLine);
+    }
+    const auto texts = rec.Of(TRecord::Text);
+    QCOMPARE(texts.front().Str, QStringLiteral("Cut out the words and stick each one in its box:"));
+    QCOMPARE(int(texts.size()), 1 + int(pieces.size()));
+    QCOMPARE(texts[1].Font.pixelSize(), fontSize);
+    QVERIFY(!texts[1].Clip.isEmpty());
+}
+
+// More pieces than a page holds: every word once, over as many pages as needed.
+void TestPrinting::cutOutGoesOnOverPages() {
+    QList<TLabelSpec> many;
+    for (int i = 0; i < 60; ++i)
+        many.append({QStringLiteral("word%1").arg(i), {0, 0, 150, 60}, {10, 10}});
+    TFixture f(300, 300, many);
+    const auto pages = CutOutPages(f.Question, {600, 600}, kA4Layout, wlDefault, {});
+    QVERIFY(pages.size() > 1);
+    QStringList words;
+    for (const auto& page : pages)
+        for (const auto& piece : page) {
+            QVERIFY(piece.Box.Bottom <= kA4Layout.Bottom);
+            words << piece.Word;
+        }
+    QCOMPARE(Sorted(words), Sorted(WorksheetWords(f.Question, TWordOrder::LabelOrder)));
+    QVERIFY(CutOutPages(TFixture(0, 0, kHeartLung).Question, {600, 600}, kA4Layout, wlDefault, {}).empty());
+}
+
+Q_DECLARE_METATYPE(TClassSet)
+
+void TestPrinting::classSetPages_data() {
+    QTest::addColumn<TClassSet>("set");
+    QTest::addColumn<QString>("pages"); // S student, A answers, C cut-out page
+    QTest::newRow("one sheet") << TClassSet{} << "S";
+    QTest::newRow("three and a key") << TClassSet{3, false, true, false} << "SSSA";
+    QTest::newRow("two with cut-outs and a key") << TClassSet{2, false, true, true} << "SCCSCCA";
+    QTest::newRow("answer sheets only") << TClassSet{2, true, true, true} << "AA";
+    QTest::newRow("no copies is one") << TClassSet{0, false, false, false} << "S";
+}
+
+void TestPrinting::classSetPages() {
+    QFETCH(TClassSet, set);
+    QFETCH(QString, pages);
+    QString got;
+    for (const auto& p : ClassSetPages(set, 2))
+        got += p.Kind == TSheetKind::Student ? 'S' : p.Kind == TSheetKind::Answers ? 'A' : 'C';
+    QCOMPARE(got, pages);
+}
+
+// The student sheet's choices on the toolbar: defaults, what they apply to,
+// the pages shown beside the sheet, and remembered in the settings.
+void TestPrinting::previewSheetOptions() {
+    QTemporaryDir dir;
+    TRegistry::SetStoreFile(dir.filePath("registry.ini"));
+    const QString key = QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor\\Print");
+    TFixture f(300, 300, kMixedWords);
+    auto printer = PdfPrinter(dir.filePath("x.pdf"));
+    {
+        TPrintFrm frm(nullptr, f.Question, printer.get());
+        frm.RememberOptionsIn(key);
+        frm.setWindowState(Qt::WindowNoState);
+        frm.resize(1200, 800);
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        QCOMPARE(frm.WordOrderCombo->currentText(), QStringLiteral("Label order"));
+        QVERIFY(frm.NameLineChk->isChecked());
+        QVERIFY(!frm.CutOutChk->isChecked() && !frm.AnswerKeyChk->isChecked());
+        QVERIFY(frm.ExtraPageBoxes.isEmpty());
+
+        frm.WordOrderCombo->setCurrentIndex(2);
+        QCOMPARE(frm.SheetOptions().WordOrder, TWordOrder::Shuffled);
+        QTest::mouseClick(frm.CutOutChk, Qt::LeftButton);
+        QTest::mouseClick(frm.AnswerKeyChk, Qt::LeftButton);
+        QCOMPARE(int(frm.ExtraPageBoxes.size()), 2); // the cut-out page and the key
+        for (QWidget* box : std::as_const(frm.ExtraPageBoxes)) {
+            QCOMPARE(box->size(), frm.PB->size());
+            QVERIFY(box->isVisible());
+        }
+        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() != frm.PB->grab().toImage());
+
+        // An answer sheet: the student sheet's choices do not apply.
+        QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+        QVERIFY(!frm.NameLineChk->isEnabled() && !frm.WordOrderCombo->isEnabled() && !frm.CutOutChk->isEnabled());
+        QVERIFY(frm.ExtraPageBoxes.isEmpty());
+        QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+        QCOMPARE(int(frm.ExtraPageBoxes.size()), 2);
+        QTest::mouseClick(frm.NameLineChk, Qt::LeftButton);
+        frm.CloseBtn->trigger();
+    }
+    {
+        TPrintFrm frm(nullptr, f.Question, printer.get());
+        frm.RememberOptionsIn(key);
+        QCOMPARE(frm.WordOrderCombo->currentIndex(), 2);
+        QVERIFY(!frm.NameLineChk->isChecked());
+        QVERIFY(frm.CutOutChk->isChecked() && frm.AnswerKeyChk->isChecked());
+    }
+    // Damaged values fall back to the defaults.
+    {
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(key, true));
+        reg.WriteInteger(QStringLiteral("WordOrder"), 9);
+        reg.WriteString(QStringLiteral("NameLine"), QStringLiteral("yes"));
+    }
+    TPrintFrm frm(nullptr, f.Question, printer.get());
+    frm.RememberOptionsIn(key);
+    QCOMPARE(frm.WordOrderCombo->currentIndex(), 0);
+    QVERIFY(frm.NameLineChk->isChecked());
+    TRegistry::SetStoreFile(QString());
+}
+
+namespace {
+// The pages of a PDF file as text.
+QStringList PdfPages(const QString& file) {
+    QStringList pages = RunTool("pdftotext", {file, "-"}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// S student sheet (with name line), A answer sheet, C cut-out labels, ? other.
+QString PageKinds(const QStringList& pages) {
+    QString kinds;
+    for (const QString& p : pages) {
+        if (p.contains("Cut out the words"))
+            kinds += 'C';
+        else if (p.contains("Label the diagram"))
+            kinds += p.contains("Name:") ? 'S' : 's';
+        else
+            kinds += 'A';
+    }
+    return kinds;
+}
+} // namespace
+
+// Print with three copies from the dialog, cut-out labels and the key: the
+// copies drawn in order, the key once at the end, the dialog's count kept.
+void TestPrinting::printClassSet() {
+    if (!HavePoppler())
+        QSKIP("poppler's tools are not installed");
+    TFixture f(300, 300, kHeartLung);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("set.pdf");
+    auto printer = PdfPrinter(file);
+    printer->setCopyCount(3);
+    TPrintFrm frm(nullptr, f.Question, printer.get());
+    frm.CutOutChk->setChecked(true);
+    frm.AnswerKeyChk->setChecked(true);
+    frm.WordOrderCombo->setCurrentIndex(1);
+    QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
+    QCOMPARE(printer->copyCount(), 3);
+    const QStringList pages = PdfPages(file);
+    QCOMPARE(PageKinds(pages), QStringLiteral("SCSCSCA"));
+    QVERIFY(pages[0].contains("heart; lung;"));
+    QVERIFY(pages[6].contains("heart") && pages[6].contains("lung"));
+}
+
+// pqtool: --copies N --with-key per question, in file order; --cut-out; the
+// same shuffle in every run; wrong values are usage errors.
+void TestPrinting::toolClassSet() {
+#ifndef PQTOOL_PATH
+    QSKIP("pqtool is not built");
+#else
+    if (!HavePoppler())
+        QSKIP("poppler's tools are not installed");
+    QTemporaryDir dir;
+    TFixture a(300, 300, kMixedWords);
+    TFixture b(200, 100, {{QStringLiteral("kidney"), {10, 10, 80, 30}, {100, 100}}});
+    a.Question.SaveToFile(dir.filePath("a.pq"));
+    b.Question.SaveToFile(dir.filePath("b.pq"));
+    const QString out = dir.filePath("set.pdf");
+    int status = -1;
+    RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("a.pq"), dir.filePath("b.pq"), "-o", out, "--copies", "2",
+                          "--with-key", "--name-line", "--words", "alpha"},
+            &status);
+    QCOMPARE(status, 0);
+    QStringList pages = PdfPages(out);
+    QCOMPARE(PageKinds(pages), QStringLiteral("SSASSA"));
+    QVERIFY2(pages[0].contains("aorta; Heart; heart; lung; Lung; lung; valve;"), qPrintable(pages[0]));
+    QVERIFY(pages[3].contains("kidney;") && pages[5].contains("kidney"));
+
+    RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("b.pq"), "-o", out, "--cut-out"}, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(PageKinds(PdfPages(out)), QStringLiteral("sC"));
+
+    // The shuffle is the question's own: the same in another run.
+    QStringList shuffles;
+    for (const char* words : {"shuffle", "shuffle", "shuffle:99"}) {
+        RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("a.pq"), "-o", out, "--words", words}, &status);
+        QCOMPARE(status, 0);
+        shuffles << PdfPages(out).value(0);
+    }
+    QCOMPARE(shuffles[0], shuffles[1]);
+    QVERIFY(shuffles[0] != shuffles[2]);
+    QVERIFY(shuffles[0].contains(WorksheetWords(a.Question, TWordOrder::Shuffled).join("; ")));
+
+    for (const QStringList& wrong : {QStringList{"--copies", "0"}, QStringList{"--copies", "many"},
+                                     QStringList{"--words", "random"}, QStringList{"--words", "shuffle:-1x"},
+                                     QStringList{"--answers", "--with-key"}, QStringList{"--answers", "--cut-out"}}) {
+        RunTool(PQTOOL_PATH, QStringList{"worksheet", dir.filePath("a.pq"), "-o", out} + wrong, &status);
+        QCOMPARE(status, 2);
+    }
+#endif
 }
 
 QTEST_MAIN(TestPrinting)
