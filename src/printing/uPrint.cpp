@@ -14,8 +14,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -280,7 +280,7 @@ bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::Paint) {
-        const qsizetype i = ExtraPageBoxes.indexOf(static_cast<QWidget*>(watched));
+        const qsizetype i = ExtraPageBoxes.indexOf(qobject_cast<QWidget*>(watched));
         if (i >= 0 && size_t(i) + 1 < PreviewPages_.size()) {
             PaintPage(ExtraPageBoxes[i], PreviewPages_[size_t(i) + 1]);
             return true;
@@ -289,7 +289,7 @@ bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == PagePanel)
             PB->setGeometry(PagePanel->rect());
-        const qsizetype i = ExtraPanels_.indexOf(static_cast<QWidget*>(watched));
+        const qsizetype i = ExtraPanels_.indexOf(qobject_cast<QWidget*>(watched));
         if (i >= 0)
             ExtraPageBoxes[i]->setGeometry(ExtraPanels_[i]->rect());
     }
@@ -311,8 +311,9 @@ void TPrintFrm::PortraitBtnClick(QAction* sender) {
     if (landscape == Landscape_)
         return;
     Landscape_ = landscape;
-    ScrollboxResize();
-    PB->update();
+    // Sized again and repainted, with as many cut-out pages as the new
+    // paper needs.
+    UpdatePages();
 }
 
 void TPrintFrm::ScrollboxResize() {

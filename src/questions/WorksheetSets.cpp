@@ -106,7 +106,8 @@ std::vector<int> WorksheetWordOrder(const TPicQuestionEX& question, TWordOrder o
         const auto sameWords = [&](const std::vector<int>& x) {
             return std::equal(x.begin(), x.end(), labels.begin(), [&](int a, int b) { return word(a) == word(b); });
         };
-        const bool allAlike = std::all_of(labels.begin(), labels.end(), [&](int i) { return word(i) == word(labels[0]); });
+        const bool allAlike =
+            std::all_of(labels.begin(), labels.end(), [&](int i) { return word(i) == word(labels[0]); });
         uint64_t state = QuestionKey(question);
         state ^= NextRandom(seed);
         std::vector<int> mixed = labels;

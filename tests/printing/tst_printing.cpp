@@ -993,9 +993,12 @@ void TestPrinting::defaultsDrawTodaysSheets() {
 namespace {
 // Duplicates and words that differ only in case.
 const QList<TLabelSpec> kMixedWords = {
-    {QStringLiteral("lung"), {20, 20, 80, 40}, {100, 100}},   {QStringLiteral("Heart"), {200, 20, 280, 40}, {150, 120}},
-    {QStringLiteral("aorta"), {20, 90, 90, 110}, {120, 100}}, {QStringLiteral("heart"), {200, 90, 260, 110}, {160, 130}},
-    {QStringLiteral("Lung"), {20, 300, 80, 320}, {120, 250}}, {QStringLiteral("valve"), {220, 300, 290, 330}, {200, 250}},
+    {QStringLiteral("lung"), {20, 20, 80, 40}, {100, 100}},
+    {QStringLiteral("Heart"), {200, 20, 280, 40}, {150, 120}},
+    {QStringLiteral("aorta"), {20, 90, 90, 110}, {120, 100}},
+    {QStringLiteral("heart"), {200, 90, 260, 110}, {160, 130}},
+    {QStringLiteral("Lung"), {20, 300, 80, 320}, {120, 250}},
+    {QStringLiteral("valve"), {220, 300, 290, 330}, {200, 250}},
     {QStringLiteral("lung"), {120, 330, 180, 350}, {150, 260}},
 };
 
@@ -1156,7 +1159,8 @@ void TestPrinting::cutOutPieces() {
     TWorksheetOptions options;
     options.NameLine = nameLine;
     const TRect bounds{0, 0, 5000, 7000};
-    const auto sheetBoxes = Record(f.Question, {600, 600}, bounds, layout, false, true, false, options).Of(TRecord::Rect);
+    const auto sheetBoxes =
+        Record(f.Question, {600, 600}, bounds, layout, false, true, false, options).Of(TRecord::Rect);
     QCOMPARE(int(sheetBoxes.size()), kMixedWords.size());
 
     const auto pages = CutOutPages(f.Question, {600, 600}, bounds, layout, options);
