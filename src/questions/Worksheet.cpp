@@ -368,16 +368,103 @@ QImage DibToImage(const void* info, const void* bits) {
 // painter's device, clipped to clip. The image may use the DIB's memory, so
 // it is drawn before the caller frees the blocks.
 bool StretchDibToDevice(QPainter& painter, const QRectF& dest, const void* info, const void* bits,
-                        const QRectF& clip) {
-    const QImage image = DibToImage(info, bits);
+                        const QRectF& clip, QImage* kept = nullptr) {
+    QImage image = DibToImage(info, bits);
     if (image.isNull())
         return false;
+    if (kept) {
+        // The copy outlives the DIB's blocks; drawing it (not the DIB) lets a
+        // later page draw the very same image again.
+        *kept = image.copy();
+        image = *kept;
+    }
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(dest, image);
     painter.restore();
     return true;
+}
+
+// The repeated pictures kept now, if any (innermost scope).
+thread_local TRepeatedPictures* tRepeatedPictures = nullptr;
+
+} // namespace
+
+struct TRepeatedPictures::TEntry {
+    const TGraphic* Graphic;
+    const QPaintDevice* Device;
+    QTransform Transform;
+    QRectF Dest;
+    QRectF Clip;
+    bool Whole;    // all of Dest landed on the device
+    QRectF Target; // where the image went
+    QImage Image;
+};
+
+TRepeatedPictures::TRepeatedPictures()
+    : Entries_(std::make_unique<std::vector<TEntry>>()), Outer_(tRepeatedPictures) {
+    tRepeatedPictures = this;
+}
+
+TRepeatedPictures::~TRepeatedPictures() { tRepeatedPictures = Outer_; }
+
+int TRepeatedPictures::Count() const { return int(Entries_->size()); }
+
+namespace {
+
+QRectF ClipBounds(const QPainter& canvas) { return canvas.hasClipping() ? canvas.clipBoundingRect() : QRectF(); }
+
+// Whether all of dest lands on the device, unclipped: the part of a picture
+// that DecodeVisiblePart decodes then depends on dest's size alone.
+bool WholeOnDevice(const QPainter& canvas, const QRectF& dest) {
+    const QPaintDevice* device = canvas.device();
+    if (!device)
+        return false;
+    const QTransform toDevice = canvas.combinedTransform();
+    const QRectF onDevice = toDevice.mapRect(dest);
+    if (!QRectF(0, 0, device->width(), device->height()).contains(onDevice))
+        return false;
+    return !canvas.hasClipping() || toDevice.mapRect(canvas.clipBoundingRect()).contains(onDevice);
+}
+
+// The kept entry for the picture at dest on this painter, or null: one kept
+// at the same place, or one of the same size that showed whole, as this one
+// would (the answer key, placed higher without the name line).
+TRepeatedPictures::TEntry* FindRepeatedPicture(const QPainter& canvas, const TGraphic& graphic, const QRectF& dest) {
+    if (!tRepeatedPictures)
+        return nullptr;
+    for (auto& e : tRepeatedPictures->Entries()) {
+        if (e.Image.isNull() || e.Graphic != &graphic || e.Device != canvas.device() ||
+            e.Transform != canvas.combinedTransform() || e.Dest.size() != dest.size())
+            continue;
+        if ((e.Dest == dest && e.Clip == ClipBounds(canvas)) || (e.Whole && WholeOnDevice(canvas, dest)))
+            return &e;
+    }
+    return nullptr;
+}
+
+// Draws a kept picture again at dest, as StretchDibToDevice drew it.
+void DrawRepeatedPicture(QPainter& canvas, const TRepeatedPictures::TEntry& entry, const QRectF& dest) {
+    canvas.save();
+    canvas.setClipRect(dest, Qt::IntersectClip);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    canvas.drawImage(entry.Target.translated(dest.topLeft() - entry.Dest.topLeft()), entry.Image);
+    canvas.restore();
+}
+
+// Where StretchDibToDevice puts the image to keep (null when none is kept).
+QImage* KeepRepeatedPicture(const QPainter& canvas, const TGraphic& graphic, const QRectF& dest,
+                            const QRectF& target) {
+    if (!tRepeatedPictures)
+        return nullptr;
+    auto& entries = tRepeatedPictures->Entries();
+    constexpr size_t kMaxKept = 4; // a sheet has one picture; a few are plenty
+    if (entries.size() >= kMaxKept)
+        entries.erase(entries.begin());
+    entries.push_back({&graphic, canvas.device(), canvas.combinedTransform(), dest, ClipBounds(canvas),
+                       WholeOnDevice(canvas, dest), target, QImage()});
+    return &entries.back().Image;
 }
 
 } // namespace
@@ -550,6 +637,10 @@ void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& r
         return;
     const QRectF dest = ToRectF(rect);
     const TGraphic& graphic = *picture.Graphic;
+    if (const auto* repeated = FindRepeatedPicture(canvas, graphic, dest)) {
+        DrawRepeatedPicture(canvas, *repeated, dest);
+        return;
+    }
 
     // The bitmap the picture becomes: for raster pictures the part that lands
     // on the page at the detail the page can use; a metafile is played into
@@ -563,7 +654,8 @@ void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& r
             // made.
             void* info = NewDibInfo32(part.Image.width(), part.Image.height());
             if (info)
-                StretchDibToDevice(canvas, part.Target, info, part.DibBits, dest);
+                StretchDibToDevice(canvas, part.Target, info, part.DibBits, dest,
+                                   KeepRepeatedPicture(canvas, graphic, dest, part.Target));
             DibFree(info);
             return;
         }
@@ -588,7 +680,7 @@ void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& r
     bitmap = QImage();
     if (!ok)
         return;
-    StretchDibToDevice(canvas, partDest, info, bits, dest);
+    StretchDibToDevice(canvas, partDest, info, bits, dest, KeepRepeatedPicture(canvas, graphic, dest, partDest));
     DibFree(info);
     DibFree(bits);
 }

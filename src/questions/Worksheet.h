@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -174,6 +175,28 @@ int DrawClassSet(const TPicQuestionEX& question, QPainter& canvas, QPagedPaintDe
 // inch of paper) can show. A picture that cannot be turned into a DIB is left
 // out without an error.
 void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& rect);
+
+// While one of these lives (on this thread), a bitmap or JPEG picture that
+// PrintPictureAsDib puts on a page is kept, and the same picture put in the
+// same place of the same device again (the next copy of a class set) is drawn
+// from what was kept: it is decoded once, and a PDF file holds it once
+// however many pages show it. Nothing is kept without one.
+class TRepeatedPictures {
+public:
+    TRepeatedPictures();
+    ~TRepeatedPictures();
+    TRepeatedPictures(const TRepeatedPictures&) = delete;
+    TRepeatedPictures& operator=(const TRepeatedPictures&) = delete;
+
+    int Count() const; // pictures kept now
+
+    struct TEntry;
+    std::vector<TEntry>& Entries() { return *Entries_; }
+
+private:
+    std::unique_ptr<std::vector<TEntry>> Entries_;
+    TRepeatedPictures* Outer_;
+};
 
 // Memory blocks of the DIB routines: zero-filled, or null when the size is
 // not positive or cannot be allocated. DibFree ignores null.

@@ -282,6 +282,8 @@ int DrawClassSet(const TPicQuestionEX& question, QPainter& canvas, QPagedPaintDe
     const int cutOutPages =
         set.CutOut && !set.AnswerSheets ? int(CutOutPages(question, printer, layoutRect, layout, options).size()) : 0;
     const std::vector<TSheetPage> pages = ClassSetPages(set, cutOutPages);
+    // The picture is decoded for the first page and drawn again from that.
+    const TRepeatedPictures repeated;
     for (const TSheetPage& page : pages) {
         if (!blankPage && !device.newPage())
             throw Exception(QStringLiteral("A new page could not be started"));

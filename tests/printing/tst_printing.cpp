@@ -202,6 +202,8 @@ private slots:
     void cutOutGoesOnOverPages();
     void classSetPages_data();
     void classSetPages();
+    void repeatedPictureDrawnAlike_data();
+    void repeatedPictureDrawnAlike();
     void previewSheetOptions();
     void printClassSet();
     void toolClassSet();
@@ -1237,6 +1239,42 @@ void TestPrinting::classSetPages() {
     QCOMPARE(got, pages);
 }
 
+void TestPrinting::repeatedPictureDrawnAlike_data() {
+    QTest::addColumn<bool>("jpeg");
+    QTest::newRow("bitmap") << false;
+    QTest::newRow("jpeg") << true;
+}
+
+// A picture drawn again from what was kept (at the same place, or whole
+// elsewhere: the answer key sits higher without the name line) looks exactly
+// as it does drawn afresh.
+void TestPrinting::repeatedPictureDrawnAlike() {
+    QFETCH(bool, jpeg);
+    TFixture f(300, 200, kHeartLung, jpeg);
+    TWorksheetOptions options;
+    options.NameLine = true;
+    auto draw = [&](QPainter& painter, const TPageImage& page, bool answers) {
+        DrawWorksheet(f.Question, painter, {150, 150}, page.Layout, true, wlDefault, answers, true, options);
+    };
+    for (const bool answers : {false, true}) {
+        TPageImage single(150);
+        {
+            QPainter painter(&single.Image);
+            draw(painter, single, answers);
+        }
+        TPageImage again(150);
+        {
+            const TRepeatedPictures repeated;
+            QPainter painter(&again.Image);
+            draw(painter, again, false);
+            painter.fillRect(again.Image.rect(), Qt::white);
+            draw(painter, again, answers);
+            QCOMPARE(repeated.Count(), 1);
+        }
+        QCOMPARE(again.Image, single.Image);
+    }
+}
+
 // The student sheet's choices on the toolbar: defaults, what they apply to,
 // the pages shown beside the sheet, and remembered in the settings.
 void TestPrinting::previewSheetOptions() {
@@ -1367,6 +1405,13 @@ void TestPrinting::toolClassSet() {
     QCOMPARE(PageKinds(pages), QStringLiteral("SSASSA"));
     QVERIFY2(pages[0].contains("aorta; Heart; heart; lung; Lung; lung; valve;"), qPrintable(pages[0]));
     QVERIFY(pages[3].contains("kidney;") && pages[5].contains("kidney"));
+    // Each question's picture is in the file once, however many pages show it.
+    const QStringList images = RunTool("pdfimages", {"-list", out}).split('\n').mid(2).filter(" image ");
+    QCOMPARE(images.size(), 6);
+    QSet<QString> objects;
+    for (const QString& row : images)
+        objects << row.simplified().section(' ', 10, 10);
+    QCOMPARE(objects.size(), 2);
 
     RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("b.pq"), "-o", out, "--cut-out"}, &status);
     QCOMPARE(status, 0);
