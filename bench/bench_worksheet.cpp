@@ -3,6 +3,11 @@
 //
 // Targets: worksheet time <= 2 x decode time (counter time_vs_decode) and
 // PDF size <= 2 x JPEG size (counter size_vs_jpeg).
+//
+// A class set of the same question (30 student sheets with the name line and
+// the answer key, Fit to page) against one sheet drawn in the same run:
+// time <= 2 x (time_vs_sheet) and size <= 1.2 x (size_vs_sheet): the
+// picture is decoded and stored once, whatever the number of copies.
 
 #include "questions/RA3Questions.h"
 #include "questions/Worksheet.h"
@@ -152,6 +157,65 @@ void BM_WorksheetPdf(benchmark::State& state) {
     state.counters["time_vs_decode"] = total / double(state.iterations()) / decode;
 }
 
+// One sheet, or a class set of 30 copies and the key, into a PDF in memory;
+// answers the seconds and the PDF's bytes.
+std::pair<double, qint64> ClassSetPdf(const TPicQuestionEX& question, int copies) {
+    constexpr int dpi = 600;
+    const auto t0 = std::chrono::steady_clock::now();
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(dpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        const int inset = int(dpi * 5 / 25.4);
+        const QRect page = writer.pageLayout().fullRectPixels(dpi);
+        QPainter painter(&writer);
+        TWorksheetOptions options;
+        options.NameLine = true;
+        TClassSet set;
+        set.Copies = copies;
+        set.AnswerKey = copies > 1;
+        bool blank = true;
+        DrawClassSet(question, painter, writer, {dpi, dpi}, {inset, inset, page.width() - inset, page.height() - inset},
+                     true, wlFitToPage, true, options, set, blank);
+    }
+    benchmark::DoNotOptimize(pdf.data());
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), pdf.size()};
+}
+
+void BM_ClassSetPdf(benchmark::State& state) {
+    TImageCanvas canvas(96);
+    TPicQuestionEX question;
+    question.Canvas = &canvas;
+    question.Picture.Graphic = TJPEGImage::FromBytes(PhotoJpeg());
+    question.UpdateCanvasSize();
+    question.AppendLabel({300, 300, 700, 360}, QStringLiteral("stamen"), {1500, 1200});
+    question.AppendLabel({4000, 3500, 4400, 3560}, QStringLiteral("petal"), {3000, 2500});
+    std::vector<double> sheetRuns;
+    qint64 sheetBytes = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto [seconds, bytes] = ClassSetPdf(question, 1);
+        sheetRuns.push_back(seconds);
+        sheetBytes = bytes;
+    }
+    std::sort(sheetRuns.begin(), sheetRuns.end());
+    const double sheet = sheetRuns[1];
+
+    qint64 setBytes = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto [seconds, bytes] = ClassSetPdf(question, 30);
+        total += seconds;
+        setBytes = bytes;
+    }
+    state.counters["sheet_ms"] = sheet * 1000.0;
+    state.counters["pdf_bytes"] = double(setBytes);
+    state.counters["size_vs_sheet"] = double(setBytes) / double(sheetBytes);
+    state.counters["time_vs_sheet"] = total / double(state.iterations()) / sheet;
+}
+
 } // namespace
 
 BENCHMARK(BM_LibjpegDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -163,6 +227,8 @@ BENCHMARK(BM_WorksheetPdf)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+BENCHMARK(BM_ClassSetPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
