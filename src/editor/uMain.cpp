@@ -707,8 +707,8 @@ void TPQFrm::Contents1Click() { HelpRouter1->ShowContents(); }
 void TPQFrm::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
 
 void TPQFrm::About1Click() {
-    TAboutFrm about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")),
-                    QCoreApplication::applicationVersion());
+    // The program's own file version, as its version resource would give it.
+    TAboutFrm about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")), QStringLiteral(LABELAUTH_VERSION));
     about.move(geometry().center() - about.rect().center());
     about.exec();
 }

@@ -108,7 +108,35 @@ private slots:
     }
 
     void registryMergesConcurrentWriters() {
-        // Two programs with the store open: each writes its own values; the
+        // Two programs writing to the store at the same moment, each its own
+        // values: the file keeps every value of both.
+        const QString go = Dir.filePath(QStringLiteral("go"));
+        QFile::remove(go);
+        QProcess programs[2];
+        const QStringList keys = {"SOFTWARE\\Brightwell\\LabelAuthor", "SOFTWARE\\Brightwell\\LabelPlay"};
+        const QStringList prefixes = {"a", "b"};
+        const int count = 30;
+        for (int i = 0; i < 2; ++i) {
+            programs[i].start(QStringLiteral(STORE_WRITER_PATH),
+                              {TRegistry::StoreFile(), keys[i], prefixes[i], QString::number(count), go});
+            QVERIFY(programs[i].waitForStarted());
+        }
+        QFile start(go); // both start writing now
+        QVERIFY(start.open(QIODevice::WriteOnly));
+        start.close();
+        for (QProcess& p : programs) {
+            QVERIFY(p.waitForFinished(60000));
+            QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        }
+        for (int i = 0; i < 2; ++i) {
+            TRegistry check(false);
+            QVERIFY(check.OpenKeyReadOnly(keys[i]));
+            QCOMPARE(check.GetValueNames().size(), count);
+            for (int n = 1; n <= count; ++n)
+                QCOMPARE(check.ReadString(prefixes[i] + QString::number(n)), QStringLiteral("%1-%2").arg(prefixes[i]).arg(n));
+        }
+
+        // Two stores open in one program: each writes its own values; the
         // file keeps both, and deleting one leaves the other.
         TRegistry editor, viewer;
         QVERIFY(editor.OpenKey(QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor"), true));
@@ -153,13 +181,41 @@ private slots:
         QCOMPARE(ini.ReadString("user", "missing", "def"), QStringLiteral("def"));
     }
 
+    void specialFolders_data() {
+        QTest::addColumn<int>("csidl");
+        QTest::addColumn<QString>("dataDirs"); // XDG_DATA_DIRS below the scratch folder
+        QTest::addColumn<QString>("made");     // folders made below it
+        QTest::addColumn<QString>("folder");   // the answer below it; "" for none
+        QTest::newRow("documents") << scn::CSIDL_PERSONAL << "share" << "home/Documents" << "home/Documents";
+        QTest::newRow("no documents folder") << scn::CSIDL_PERSONAL << "share" << "home" << "";
+        QTest::newRow("first system data folder")
+            << scn::CSIDL_COMMON_APPDATA << "one/:two" << "one,two" << "one";
+        QTest::newRow("the data folder with the samples")
+            << scn::CSIDL_COMMON_APPDATA << "one:two" << "one,two/Brightwell/Scenara/sample" << "two";
+        QTest::newRow("missing data folders") << scn::CSIDL_COMMON_APPDATA << "one:two" << "" << "";
+        QTest::newRow("unknown") << 12345 << "share" << "share,home/Documents" << "";
+    }
     void specialFolders() {
-        QCOMPARE(GetSpecialFolder(12345), QString());
-        for (int csidl : {scn::CSIDL_PERSONAL, scn::CSIDL_COMMON_APPDATA}) {
-            const QString path = GetSpecialFolder(csidl);
-            QVERIFY2(path.isEmpty() || (QFileInfo(path).isDir() && (path == "/" || !path.endsWith('/'))),
-                     qPrintable(path));
-        }
+        QFETCH(int, csidl);
+        QFETCH(QString, dataDirs);
+        QFETCH(QString, made);
+        QFETCH(QString, folder);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        for (const QString& sub : made.split(',', Qt::SkipEmptyParts))
+            QVERIFY(QDir(scratch.path()).mkpath(sub));
+        QStringList dirs;
+        for (const QString& d : dataDirs.split(':'))
+            dirs << scratch.filePath(d);
+        const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_DATA_DIRS")};
+        qputenv("HOME", scratch.filePath("home").toUtf8());
+        qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8()); // no user-dirs.dirs
+        qputenv("XDG_DATA_DIRS", dirs.join(':').toUtf8());
+        const QString path = GetSpecialFolder(csidl);
+        qputenv("HOME", saved[0]);
+        qputenv("XDG_CONFIG_HOME", saved[1]);
+        qputenv("XDG_DATA_DIRS", saved[2]);
+        QCOMPARE(path, folder.isEmpty() ? QString() : scratch.filePath(folder));
     }
 
     void recentFilesExample() {
@@ -211,6 +267,10 @@ private slots:
         QTest::newRow("1920x1080 wide") << 1920 << 1080 << TRect{0, 0, 1920, 1040} << TRect{266, 0, 1653, 1040};
         QTest::newRow("1280x1024 whole") << 1280 << 1024 << TRect{0, 0, 1280, 984} << TRect{0, 0, 1280, 984};
         QTest::newRow("exactly 1.4 whole") << 1400 << 1000 << TRect{0, 0, 1400, 960} << TRect{0, 0, 1400, 960};
+        // Ratio 1.6; width MulDiv(1200, 4, 3) = 1600 from the work area's left
+        // (64, 0, 1664, 1200), shifted by (1920 - 1600) / 2 = 160: the window
+        // is centred on the screen as if the panel were not there, moved
+        // right by the panel's width, and stays inside the work area.
         QTest::newRow("panel on the left") << 1920 << 1200 << TRect{64, 0, 1920, 1200} << TRect{224, 0, 1824, 1200};
     }
     void defaultPlacement() {
@@ -395,7 +455,7 @@ private slots:
         QVERIFY(picture.save(file));
         TAboutFrm about(nullptr, file, QStringLiteral("1.4.1.90"));
         QCOMPARE(about.VersionLabel->text(), QStringLiteral("version 1.4.1.90"));
-        QCOMPARE(about.size(), QSize(479, 364));
+        QCOMPARE(about.minimumSize(), about.maximumSize()); // a fixed border
         const QImage shown = about.Pic->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(100, 60));
         QCOMPARE(shown.pixelColor(9, 30), QColor(Qt::white));

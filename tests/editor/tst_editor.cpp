@@ -40,6 +40,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
 #include "WhenModal.h"
 
@@ -63,8 +64,6 @@ class TestEditor : public QObject {
     QString IniBeside() const { return QDir(QCoreApplication::applicationDirPath()).filePath("PQ.ini"); }
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral(LABELAUTH_VERSION)); }
-
     void init() {
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         QFile::remove(TRegistry::StoreFile());
@@ -81,26 +80,29 @@ private slots:
         QCOMPARE(w.OpenDir, GetSpecialFolder(scn::CSIDL_PERSONAL));
         QCOMPARE(w.SaveDir, GetSpecialFolder(scn::CSIDL_PERSONAL));
         QCOMPARE(w.SampleDir, GetSpecialFolder(scn::CSIDL_COMMON_APPDATA) + "/Brightwell/Scenara/sample");
-        QScreen* s = QGuiApplication::primaryScreen();
-        QCOMPARE(scn::WindowBounds(&w), scn::DefaultWindowBounds(s->geometry().width(), s->geometry().height(),
-                                                                 TRect::FromQRect(s->availableGeometry())));
+        // The offscreen platform's screen is 800 x 800 with no task bar: a
+        // ratio of 1, not above 1.4, so the window takes the whole work area.
+        const QScreen* s = QGuiApplication::primaryScreen();
+        QVERIFY2(s->geometry() == QRect(0, 0, 800, 800) && s->availableGeometry() == s->geometry(),
+                 "this test expects the offscreen platform's 800 x 800 screen (QT_QPA_PLATFORM=offscreen)");
+        QCOMPARE(scn::WindowBounds(&w), (TRect{0, 0, 800, 800}));
         QVERIFY(w.Contents1->isEnabled()); // the help pages are found
         QCOMPARE(w.Question->Canvas, static_cast<TCanvas*>(w.Pic->Canvas()));
         QCOMPARE(w.Pic->size(), QSize(400, 400));
         QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
 
-        // the sample prompt comes about 100 ms after the window is shown
+        // the sample prompt comes a little after the window is shown, not
+        // while it is being shown
         QString caption;
         WhenModal<TStartUpFrm>([&](TStartUpFrm* d) {
             caption = d->windowTitle();
             QVERIFY(!d->CheckBox1->isChecked());
             d->NoBtn->click();
         });
-        QElapsedTimer clock;
-        clock.start();
         w.show();
+        QVERIFY(caption.isEmpty());
+        QVERIFY(w.Timer1->isActive());
         QTRY_VERIFY(!caption.isEmpty());
-        QVERIFY(clock.elapsed() >= 90);
         QCOMPARE(caption, QStringLiteral("Sample files"));
         QVERIFY(StartUpPromptWanted()); // closed unticked: NoShow is false
     }
@@ -118,11 +120,12 @@ private slots:
             QTRY_VERIFY(prompted);
         }
         QVERIFY(!StartUpPromptWanted());
+        TModalWatch watch; // a prompt that came back would be closed and noted
         TPQFrm again;
         again.show();
-        QTest::qWait(300);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(!again.Timer1->isActive());
+        QTRY_VERIFY(!again.Timer1->isActive()); // the prompt's moment has passed
+        QCoreApplication::processEvents();
+        QVERIFY2(watch.Seen().isEmpty(), qPrintable("shown again: " + watch.Seen()));
     }
 
     void settingsRoundTrip() {
@@ -201,8 +204,10 @@ private slots:
         if (value != "StartUp")
             WriteNoShow(false);
         QString shown;
+        std::optional<TModalWatch> watch; // from the error on: a prompt would be closed and noted
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             shown = box->text();
+            watch.emplace();
             box->accept();
         });
         TPQFrm w;
@@ -210,8 +215,9 @@ private slots:
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown, message);
         // no prompt follows at this start
-        QTest::qWait(250);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_VERIFY(!w.Timer1->isActive());
+        QCoreApplication::processEvents();
+        QVERIFY2(watch->Seen().isEmpty(), qPrintable("shown after the error: " + watch->Seen()));
         QVERIFY(w.isVisible());
     }
 
@@ -273,15 +279,21 @@ private slots:
     void controlsAreInPlace() {
         WriteNoShow(true);
         TPQFrm w;
-        QCOMPARE(w.ResizeUpDn->minimum(), 5);
-        QCOMPARE(w.ResizeUpDn->maximum(), 100);
-        QCOMPARE(w.ResizeUpDn->singleStep(), 5);
-        QCOMPARE(w.ResizeUpDn->suffix(), QStringLiteral(" %"));
-        QCOMPARE(w.ResizeUpDn->value(), 100);
+        // The picture size moves in steps of 5 from 5 to 100 %, and is not typed.
+        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
+        w.ResizeUpDn->stepBy(1);
+        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
+        w.ResizeUpDn->stepBy(-1);
+        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("95 %"));
+        w.ResizeUpDn->stepBy(-30);
+        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("5 %"));
         QVERIFY(w.ResizeUpDn->findChild<QLineEdit*>()->isReadOnly());
+        // Label and Select: pressing one releases the other.
         QVERIFY(w.AddLabel->isChecked() && !w.SelectBtn->isChecked());
-        QCOMPARE(w.LabelModeGroup->actions(), QList<QAction*>({w.AddLabel, w.SelectBtn}));
-        QVERIFY(w.LabelModeGroup->isExclusive());
+        w.SelectBtn->setChecked(true);
+        QVERIFY(!w.AddLabel->isChecked());
+        w.AddLabel->setChecked(true);
+        QVERIFY(!w.SelectBtn->isChecked());
         QVERIFY(w.EditBtn->isChecked() && !w.PreviewBtn->isChecked());
         QCOMPARE(w.OpenFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(w.SaveFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -319,6 +331,8 @@ private slots:
         TPQFrm w;
         QString version;
         bool picture = false;
+        // The editor's own file version, whatever the application was told.
+        QCoreApplication::setApplicationVersion(QStringLiteral("0.0"));
         WhenModal<TAboutFrm>([&](TAboutFrm* about) {
             version = about->VersionLabel->text();
             picture = !about->Pic->pixmap().isNull();

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,32 +87,29 @@ void AnswerText(const QString& text, QString* caption = nullptr, QString* before
 // Answers the next file dialog with a path, or cancels it for an empty one.
 // A choice the dialog does not take at once is made again on the next tick.
 void AnswerFile(const QString& path, int* shown = nullptr) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, shown, seen = false]() mutable {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        if (!seen && shown)
-            ++*shown;
-        seen = true;
-        if (path.isEmpty()) {
-            d->reject();
-        } else {
-            // Typed into the name box (selectFile leaves a focused box alone).
-            const QFileInfo info(path);
-            d->setDirectory(info.absolutePath());
-            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(info.fileName());
-            if (d->selectedFiles() == QStringList{path})
-                static_cast<QDialog*>(d)->accept(); // with the dialog's own checks
-        }
-        if (!d->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    auto seen = std::make_shared<bool>(false);
+    whenmodal::PollUntil(
+        [path, shown, seen] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return false;
+            if (!*seen && shown)
+                ++*shown;
+            *seen = true;
+            if (path.isEmpty()) {
+                d->reject();
+            } else {
+                // Typed into the name box (selectFile leaves a focused box alone).
+                const QFileInfo info(path);
+                d->setDirectory(info.absolutePath());
+                if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(info.fileName());
+                if (d->selectedFiles() == QStringList{path})
+                    static_cast<QDialog*>(d)->accept(); // with the dialog's own checks
+            }
+            return !d->isVisible();
+        },
+        path.isEmpty() ? QStringLiteral("file dialog to cancel") : "file dialog to answer with " + path);
 }
 
 QString MakeBitmap(const QString& path, QSize size) {
@@ -159,7 +157,9 @@ class TestEditorCommands : public QObject {
     QTemporaryDir Dir;
     QString Picture; // a 500 x 400 bitmap
 
-    // The editor window, shown large enough for its whole panel.
+    // The editor window, shown large enough for its whole panel (1200 x 900,
+    // larger than the offscreen platform's 800 x 800 screen: initTestCase
+    // checks that the window gets that size all the same).
     std::unique_ptr<TPQFrm> Open() {
         auto w = std::make_unique<TPQFrm>();
         w->resize(1200, 900);
@@ -215,6 +215,13 @@ private slots:
         QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
         reg.WriteBool("NoShow", true); // no sample prompt
         Picture = MakeBitmap(Dir.filePath("picture.bmp"), {500, 400});
+        // The tests press at fixed points of the panel: the window must get
+        // its whole size whatever the screen.
+        auto w = Open();
+        QVERIFY(w);
+        QVERIFY2(w->size() == QSize(1200, 900),
+                 qPrintable(QStringLiteral("the tests need a 1200 x 900 editor window; this screen gave %1 x %2")
+                                .arg(w->width()).arg(w->height())));
     }
 
     // ------------------------------------------------------------ new labels
@@ -315,8 +322,8 @@ private slots:
         QVERIFY(w->Pic->KeptImage() != first);
         Move(*w, start + QPoint(30, 20));
         QCOMPARE(w->Pic->KeptImage(), first); // drawn twice, the pixels come back
-        QTest::qWait(50);                       // paint events during the drag
-        QCOMPARE(w->Pic->KeptImage(), first);   // do not draw the question over the band
+        w->Pic->repaint();                      // a paint event during the drag
+        QCOMPARE(w->Pic->KeptImage(), first);   // does not draw the question over the band
         QCOMPARE(w->Question->GetLabelBox(1), box); // nothing moves before the release
 
         MarkSaved(*w, Dir.filePath("y.pq"));
@@ -713,22 +720,15 @@ private slots:
             reg.WriteBool("NoShow", false);
         }
         const QString path = MakeQuestionFile("argument.pq", 1.0f);
+        TModalWatch watch; // a prompt would be closed and noted
         TPQFrm w;
         w.OpenAtStart(path);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - argument.pq"));
-        bool prompted = false;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&prompted] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                prompted = true;
-                d->reject();
-            }
-        });
-        watch.start(10);
-        QTest::qWait(300); // past the prompt's timer
-        QVERIFY(!prompted);
+        QTRY_VERIFY(!w.Timer1->isActive()); // past the prompt's moment
+        QCoreApplication::processEvents();
+        QVERIFY2(watch.Seen().isEmpty(), qPrintable("prompted: " + watch.Seen()));
         QCOMPARE(w.Question->LabelCount(), 2);
         QCOMPARE(w.DocumentState, uint8_t(dsSaved));
         TRegistry reg;
@@ -740,7 +740,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("bitmap named .pq") << "bitmap" << "Not a valid picture question file";
-        QTest::newRow("cut short") << "short" << "";
+        QTest::newRow("cut short") << "short" << "Stream read error";
     }
     void openingABadFileChangesNothing() {
         QFETCH(QString, kind);
@@ -771,8 +771,7 @@ private slots:
         w->OpenFile->trigger();
         QTRY_VERIFY(!shown.Text.isEmpty());
         QCOMPARE(shown.Icon, QMessageBox::Critical);
-        if (!message.isEmpty())
-            QCOMPARE(shown.Text, message);
+        QCOMPARE(shown.Text, message);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->FileName, QStringLiteral("untitled"));
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
@@ -943,6 +942,8 @@ private slots:
         const TRect box = w->Question->GetLabelBox(0);
 
         // Font: face, size, style and colour, then every box measured again.
+        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")),
+                 "this test needs the Liberation Serif font (Debian's fonts-liberation2)");
         WhenModal<QFontDialog>([](QFontDialog* d) {
             QFont f("Liberation Serif");
             f.setPointSize(20);

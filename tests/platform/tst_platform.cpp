@@ -148,10 +148,11 @@ void TestPlatform::measureText() {
     QFETCH(QString, widest);
     TFont font; // Arial 10 pt
     const QFont qf = font.ToQFont(96);
-    const QFontMetrics fm(qf);
     const QSize size = MeasureText(qf, text);
-    QCOMPARE(size.height(), lines * (fm.ascent() + fm.descent()));
-    QCOMPARE(size.width(), fm.horizontalAdvance(widest));
+    // As wide as the widest line alone, as high as that many single lines.
+    const QSize line = MeasureText(qf, QStringLiteral("Mg"));
+    QCOMPARE(size.height(), lines * line.height());
+    QCOMPARE(size.width(), widest.isEmpty() ? 0 : MeasureText(qf, widest).width());
     if (lines > 0)
         QVERIFY(size.width() > 0);
 }

@@ -3,6 +3,7 @@
 // to PDF and the command-line tool's PDF worksheets.
 
 #include "Recorder.h"
+#include "../render/MetafileBuilders.h"
 
 #include "printing/PgSizeUtils.h"
 #include "printing/PrnUtils.h"
@@ -124,6 +125,47 @@ QString RunTool(const QString& program, const QStringList& args, int* status = n
 
 uint32_t Get32Le(const void* p) { return qFromLittleEndian<uint32_t>(p); }
 
+// An 8 x 6 picture with no symmetry: no two pixels alike, none white.
+QImage Asymmetric() {
+    QImage image(8, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y, qRgb(20 + x * 28, 20 + y * 36, x < 4 ? 220 : 40));
+    return image;
+}
+
+// The colour of pixel (x, y) of an uncompressed DIB of 1, 8, 24 or 32 bits
+// per pixel, read from its header and bits as a printer driver would.
+QRgb DibPixel(const void* info, const void* bits, int x, int y) {
+    const auto* h = static_cast<const uchar*>(info);
+    const uint32_t size = Get32Le(h);
+    const bool core = size == 12;
+    const int width = core ? qFromLittleEndian<uint16_t>(h + 4) : qFromLittleEndian<int32_t>(h + 4);
+    const int height = core ? qFromLittleEndian<uint16_t>(h + 6) : qFromLittleEndian<int32_t>(h + 8);
+    const int bitCount = qFromLittleEndian<uint16_t>(h + (core ? 10 : 14));
+    const int row = height > 0 ? height - 1 - y : y; // bottom-up unless the height is negative
+    const int stride = (width * bitCount + 31) / 32 * 4;
+    const uchar* p = static_cast<const uchar*>(bits) + qsizetype(row) * stride;
+    int index = 0;
+    switch (bitCount) {
+    case 32:
+    case 24: {
+        const uchar* c = p + x * (bitCount / 8);
+        return qRgb(c[2], c[1], c[0]);
+    }
+    case 8: index = p[x]; break;
+    case 1: index = (p[x / 8] >> (7 - x % 8)) & 1; break;
+    default: return 0;
+    }
+    const uchar* c = h + size + index * (core ? 3 : 4);
+    return qRgb(c[2], c[1], c[0]);
+}
+
+// The largest difference in one colour channel.
+int ColourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
 bool HavePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
 // A picture of coloured squares: small as a PNG, and every edge shows.
@@ -172,6 +214,8 @@ private slots:
     void pictureRoutes();
     void damagedPictures_data();
     void damagedPictures();
+    void printedPictureShowsItsPixels_data();
+    void printedPictureShowsItsPixels();
     void hugePictureDecodesOnlyWhatShows_data();
     void hugePictureDecodesOnlyWhatShows();
     void readDibFromStream_data();
@@ -473,6 +517,98 @@ void TestPrinting::damagedPictures() {
     }
 }
 
+void TestPrinting::printedPictureShowsItsPixels_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<int>("ppi");
+    // At 96 pixels per inch the page shows the question pixel for pixel; at
+    // 288 every pixel becomes 3 x 3.
+    for (const char* kind : {"bitmap", "jpeg", "metafile"})
+        for (bool printing : {false, true})
+            for (int ppi : {96, 288})
+                QTest::addRow("%s %s at %d", kind, printing ? "printed" : "preview", ppi)
+                    << QString::fromLatin1(kind) << printing << ppi;
+}
+
+// The picture on the page is the picture: not flipped, shifted or garbled,
+// whichever route (preview or the printer's DIB) it takes.
+void TestPrinting::printedPictureShowsItsPixels() {
+    QFETCH(QString, kind);
+    QFETCH(bool, printing);
+    QFETCH(int, ppi);
+    TFixture f(0, 0);
+    QImage source; // the picture at its own size (a metafile: drawn at the printed size below)
+    if (kind == "bitmap") {
+        source = Asymmetric();
+        f.Question.Picture.Graphic = TBitmap::FromImage(source);
+    } else if (kind == "jpeg") {
+        // Four flat quarters (red, green / blue, yellow) keep JPEG's losses small.
+        QImage quarters(32, 24, QImage::Format_RGB32);
+        QPainter p(&quarters);
+        p.fillRect(0, 0, 16, 12, QColor(220, 30, 30));
+        p.fillRect(16, 0, 16, 12, QColor(30, 200, 30));
+        p.fillRect(0, 12, 16, 12, QColor(30, 30, 220));
+        p.fillRect(16, 12, 16, 12, QColor(230, 220, 30));
+        p.end();
+        const auto jpeg = TJPEGImage::FromBytes(Encode(quarters, "jpeg"));
+        source = jpeg->Image().convertToFormat(QImage::Format_RGB32);
+        f.Question.Picture.Graphic = jpeg;
+    } else {
+        // 2 x 1 inches: a red square on the left with a green corner at its
+        // top, a blue ellipse on the right.
+        f.Question.Picture.Graphic = TMetafile::FromBytes(fixture::EmfBuilder()
+                                                              .Brush(1, Qt::red).Select(1).NullPen()
+                                                              .Rectangle(0, 0, 96, 96)
+                                                              .Brush(2, Qt::green).Select(2)
+                                                              .Rectangle(10, 5, 50, 30)
+                                                              .Brush(3, Qt::blue).Select(3)
+                                                              .Ellipse(100, 8, 190, 88)
+                                                              .Build(QRect(QPoint(0, 0), QPoint(191, 95)), 5080, 2540));
+    }
+    f.Question.UpdateCanvasSize();
+    const int k = ppi / 96;
+    const QSize size = f.Question.PictureSize() * k;
+    // The page's layout starts at its corner; the picture after margins of 50.
+    const QRect picture(QPoint(50 * k, 50 * k), size);
+    QImage page(picture.right() + 1 + 50 * k, picture.bottom() + 1 + 50 * k, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        DrawWorksheet(f.Question, painter, {ppi, ppi}, {0, 0, page.width(), page.height()}, printing, wlDefault,
+                      true, false);
+    }
+    if (kind == "metafile") {
+        source = QImage(size, QImage::Format_RGB32);
+        source.fill(Qt::white);
+        QPainter p(&source);
+        f.Question.Picture.Graphic->Draw(p, QRectF(QPointF(0, 0), size));
+    }
+    const int step = kind == "metafile" ? 1 : k; // a source pixel per step on the page
+    const int tolerance = kind == "bitmap" ? 2 : 10;
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const QPoint at = picture.topLeft() + QPoint(x * step + step / 2, y * step + step / 2);
+            const int d = ColourDistance(page.pixel(at), source.pixel(x, y));
+            if (d > worst) {
+                worst = d;
+                worstAt = QPoint(x, y);
+            }
+        }
+    QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("pixel (%1, %2) of the picture is off by %3")
+                                                 .arg(worstAt.x()).arg(worstAt.y()).arg(worst)));
+    // Exactly in its rectangle: white just outside it, picture just inside.
+    for (int y = picture.top(); y <= picture.bottom(); y += k) {
+        QCOMPARE(page.pixel(picture.left() - 1, y), qRgb(255, 255, 255));
+        QCOMPARE(page.pixel(picture.right() + 1, y), qRgb(255, 255, 255));
+    }
+    if (kind != "metafile") {
+        QVERIFY(page.pixel(picture.left(), picture.top()) != qRgb(255, 255, 255));
+        QVERIFY(page.pixel(picture.right(), picture.bottom()) != qRgb(255, 255, 255));
+    }
+}
+
 // A picture far larger than the page: only the part on the page is decoded,
 // at no more than 300 pixels per inch of paper.
 void TestPrinting::hugePictureDecodesOnlyWhatShows_data() {
@@ -618,6 +754,13 @@ void TestPrinting::getBitmapDib() {
     QCOMPARE(h, image.height());
     const uint32_t headerSize = Get32Le(info);
     QVERIFY(headerSize == 40 || headerSize == 12);
+    // Every pixel where a printer driver reads it (rows bottom-up unless the
+    // height is negative); a picture drawn with alpha is not compared.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(image.pixel(x, y)) == 255 && DibPixel(info, bits, x, y) != (image.pixel(x, y) | 0xFF000000))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                     .arg(x).arg(y).arg(DibPixel(info, bits, x, y), 8, 16).arg(image.pixel(x, y), 8, 16)));
     DibFree(info);
     DibFree(bits);
 
@@ -775,11 +918,11 @@ void TestPrinting::previewWindow() {
     frm.PortraitBtn->trigger();
     QCOMPARE(frm.PagePanel->height(), frm.Scrollbox->viewport()->height() - 20);
     QVERIFY(frm.PagePanel->width() < frm.PagePanel->height());
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // the paints the change asked for
     const QSize before = frm.PagePanel->size();
     counter.Count = 0;
     frm.PortraitBtn->trigger();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // any paint this one asked for
     QCOMPARE(frm.PagePanel->size(), before);
     QCOMPARE(counter.Count, 0);
 

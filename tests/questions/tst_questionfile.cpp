@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 #include <QtTest>
 #include <functional>
 
@@ -206,10 +207,7 @@ void TestQuestionFile::notAQuestionFile() {
     f.q.Version = 8082;
     const QString error = ErrorOf([&] { LoadBytes(f.q, bytes); });
     QCOMPARE(error, QString("Not a valid picture question file"));
-    try {
-        LoadBytes(f.q, bytes);
-    } catch (const EBadFile&) {
-    }
+    QVERIFY_THROWS_EXCEPTION(EBadFile, LoadBytes(f.q, bytes)); // the file error, no other kind
     // Unchanged.
     QCOMPARE(f.q.LabelCount(), 4);
     QCOMPARE(f.q.QuestionKind, uint8_t(7));
@@ -427,11 +425,14 @@ void TestQuestionFile::unopenableFiles() {
     QCOMPARE(f.q.LabelCount(), 0);
 }
 
-// Writes small valid files into $SCENARA_SEED_DIR, the fuzzer's seed corpus.
+// Writes small valid files into $SCENARA_SEED_DIR, the fuzzer's seed corpus
+// (into a scratch folder when it is not set), and reads each back: a seed
+// the reader refuses would only teach the fuzzer the first error.
 void TestQuestionFile::writeSeedCorpus() {
-    const QString out = qEnvironmentVariable("SCENARA_SEED_DIR");
+    QTemporaryDir scratch;
+    QString out = qEnvironmentVariable("SCENARA_SEED_DIR");
     if (out.isEmpty())
-        QSKIP("SCENARA_SEED_DIR not set");
+        out = scratch.path();
     QVERIFY(QDir().mkpath(out));
     auto save = [&](const QString& name, const std::function<void(TPicQuestionEX&)>& fill) {
         Fixture f;
@@ -454,6 +455,25 @@ void TestQuestionFile::writeSeedCorpus() {
     old.replace(0, 4, QByteArray::fromHex("911F0000"));
     old.remove(old.size() - 5, 4);
     WriteAll(QDir(out).filePath("old.pq"), old);
+
+    // name, labels, picture kind (-1: none)
+    const QList<std::tuple<QString, int, int>> seeds = {
+        {"empty.pq", 0, -1},
+        {"labels.pq", 4, -1},
+        {"bitmap.pq", 4, int(TGraphicKind::Bitmap)},
+        {"jpeg.pq", 1, int(TGraphicKind::Jpeg)},
+        {"emf.pq", 0, int(TGraphicKind::Metafile)},
+        {"wmf.pq", 0, int(TGraphicKind::Metafile)},
+        {"old.pq", 4, -1},
+    };
+    for (const auto& [name, labels, kind] : seeds) {
+        Fixture back;
+        const QString error = ErrorOf([&] { back.q.LoadFromFile(QDir(out).filePath(name)); });
+        QVERIFY2(error.isEmpty(), qPrintable(name + ": " + error));
+        QCOMPARE(back.q.LabelCount(), labels);
+        QCOMPARE(back.q.Picture.HasGraphic() ? int(back.q.Picture.Graphic->Kind()) : -1, kind);
+    }
+    QCOMPARE(ReadAll(QDir(out).filePath("old.pq")).left(4), QByteArray::fromHex("911F0000")); // an older version
 }
 
 QTEST_MAIN(TestQuestionFile)

@@ -207,7 +207,9 @@ void TestRender::textWiderThanBox() {
     f.Q.SetAnswered(0, true);
     f.Q.DrawInRect({0, 0, 800, 600});
     const TRect d = f.Q.Label(0)->DisplayBox;
-    const QFont scaled = f.Canvas.Font.ToQFont(96, scn::Trunc(2.0L * f.Canvas.Font.Height(96)));
+    // Arial 10 pt is MulDiv(10, 96, 72) = 13 pixels high at 96 ppi; drawn
+    // twice as large, 26.
+    const QFont scaled = f.Canvas.Font.ToQFont(96, 26);
     const QSize extent = MeasureText(scaled, text);
     QCOMPARE(d.Left, 200);
     QCOMPARE(d.Top, 200);
@@ -610,21 +612,44 @@ void TestRender::brokenRasterPictures_data() {
 void TestRender::brokenRasterPictures() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, jpeg);
+    // Every cut and flipped byte: refused with a message, or drawn, or left
+    // out and marked undecodable; never drawn as a silently white picture.
+    int refused = 0;
+    QStringList faults;
+    const auto tryBytes = [&](const QByteArray& b, const QString& what) {
+        std::shared_ptr<const TRasterGraphic> g;
+        try {
+            if (jpeg)
+                g = TJPEGImage::FromBytes(b);
+            else
+                g = TBitmap::FromBytes(b);
+        } catch (const EInvalidGraphic& e) {
+            ++refused;
+            if (e.Message.isEmpty())
+                faults << what + ": refused without a message";
+            return;
+        }
+        const QImage small = DrawGraphic(*g, 20, 15);
+        DrawGraphic(*g, 90, 60);
+        if (!g->DecodeFailed() && CountOther(small, small.rect(), Qt::white) == 0)
+            faults << what + ": drawn white";
+    };
     for (qsizetype n = 0; n < bytes.size(); n += 1 + n / 16) {
         for (int flip : {-1, int(n / 2), int(n) - 1}) {
             QByteArray b = bytes.left(n);
             if (flip >= 0 && flip < b.size())
                 b[flip] = char(b[flip] ^ 0x5A);
-            try {
-                std::shared_ptr<const TGraphic> g = jpeg ? std::shared_ptr<const TGraphic>(TJPEGImage::FromBytes(b))
-                                                         : TBitmap::FromBytes(b);
-                DrawGraphic(*g, 20, 15);
-                DrawGraphic(*g, 90, 60);
-            } catch (const EInvalidGraphic& e) {
-                QVERIFY(!e.Message.isEmpty());
-            }
+            tryBytes(b, QStringLiteral("%1 bytes, byte %2 flipped").arg(n).arg(flip));
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    QVERIFY(refused > 0); // a cut header at least
+    // The whole file draws the picture.
+    const std::shared_ptr<const TRasterGraphic> whole =
+        jpeg ? std::shared_ptr<const TRasterGraphic>(TJPEGImage::FromBytes(bytes)) : TBitmap::FromBytes(bytes);
+    const QImage drawn = DrawGraphic(*whole, 40, 30);
+    QVERIFY(!whole->DecodeFailed());
+    QCOMPARE(CountOther(drawn, drawn.rect(), Qt::white), 40 * 30);
 }
 
 void TestRender::checkerboardShrinksToFlatGrey() {
@@ -701,23 +726,27 @@ void TestRender::pqtoolRender_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("message");
-    // The question file is "q.pq" (400 x 300 canvas, two labels); "out" is replaced by the output path.
-    QTest::newRow("editing view") << QStringList{"q.pq", "out.png"} << 0 << QSize(400, 300) << "";
+    QTest::addColumn<QString>("words"); // per label: 1 its word shows, 0 an empty box; "" not looked at
+    QTest::addColumn<bool>("band");     // the instructions show above the picture
+    // The question file is "q.pq" (400 x 300 canvas, two labels, instructions); "out" is replaced by the output path.
+    QTest::newRow("editing view") << QStringList{"q.pq", "out.png"} << 0 << QSize(400, 300) << "" << "11" << false;
     QTest::newRow("answering view by width") << QStringList{"q.pq", "out.bmp", "--width", "200"} << 0
-                                             << QSize(200, 150) << "";
+                                             << QSize(200, 150) << "" << "00" << true;
     QTest::newRow("thumbnail") << QStringList{"q.pq", "out.jpg", "--size", "64", "--answered", "all"} << 0
-                               << QSize(64, 48) << "";
+                               << QSize(64, 48) << "" << "" << false;
     QTest::newRow("some answered") << QStringList{"q.pq", "out.png", "--view", "answer", "--answered", "0,1"} << 0
-                                   << QSize(400, 300) << "";
-    QTest::newRow("no such file") << QStringList{"missing.pq", "out.png"} << 1 << QSize() << "missing.pq";
+                                   << QSize(400, 300) << "" << "11" << true;
+    QTest::newRow("second answered") << QStringList{"q.pq", "out.png", "--view", "answer", "--answered", "1"} << 0
+                                     << QSize(400, 300) << "" << "01" << true;
+    QTest::newRow("no such file") << QStringList{"missing.pq", "out.png"} << 1 << QSize() << "missing.pq" << "" << false;
     QTest::newRow("not a question") << QStringList{"junk.pq", "out.png"} << 1 << QSize()
-                                    << "Not a valid picture question file";
+                                    << "Not a valid picture question file" << "" << false;
     QTest::newRow("label out of range") << QStringList{"q.pq", "out.png", "--answered", "2"} << 1 << QSize()
-                                        << "no label";
-    QTest::newRow("unknown format") << QStringList{"q.pq", "out.gif"} << 2 << QSize() << ".png";
-    QTest::newRow("zero width") << QStringList{"q.pq", "out.png", "--width", "0"} << 2 << QSize() << "--width";
+                                        << "no label" << "" << false;
+    QTest::newRow("unknown format") << QStringList{"q.pq", "out.gif"} << 2 << QSize() << ".png" << "" << false;
+    QTest::newRow("zero width") << QStringList{"q.pq", "out.png", "--width", "0"} << 2 << QSize() << "--width" << "" << false;
     QTest::newRow("width and size") << QStringList{"q.pq", "out.png", "--width", "9", "--size", "9"} << 2 << QSize()
-                                    << "not both";
+                                    << "not both" << "" << false;
 }
 
 void TestRender::pqtoolRender() {
@@ -725,12 +754,16 @@ void TestRender::pqtoolRender() {
     QFETCH(int, status);
     QFETCH(QSize, size);
     QFETCH(QString, message);
+    QFETCH(QString, words);
+    QFETCH(bool, band);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    const TRect boxes[2] = {{60, 60, 140, 90}, {250, 200, 330, 230}};
     {
         Fixture f;
-        f.Add({60, 60, 140, 90}, "Stamen", {200, 150});
-        f.Add({250, 200, 330, 230}, "Petal", {200, 150});
+        f.Add(boxes[0], "Stamen", {200, 150});
+        f.Add(boxes[1], "Petal", {200, 150});
+        f.Q.Instructions = "Label the flower";
         f.Q.SaveToFile(dir.filePath("q.pq"));
         QFile junk(dir.filePath("junk.pq"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -747,6 +780,23 @@ void TestRender::pqtoolRender() {
         const QImage image(out);
         QCOMPARE(image.size(), size);
         QVERIFY(Near(image.pixelColor(0, 0), QColor(0x80, 0x80, 0x80), 12));
+        // The canvas scaled to the image: a box's inner corner is at its
+        // place times the scale, and yellow.
+        const double scale = size.width() / 400.0;
+        const auto at = [scale](int v) { return int(v * scale); };
+        const QColor yellow = ColorToQColor(kYellow);
+        for (int i = 0; i < words.size(); ++i) {
+            const TRect& b = boxes[i];
+            QVERIFY2(Near(image.pixelColor(at(b.Left + 4), at(b.Top + 4)), yellow, 12), qPrintable(QString::number(i)));
+            const QRect inside(QPoint(at(b.Left) + 2, at(b.Top) + 2), QPoint(at(b.Right) - 3, at(b.Bottom) - 3));
+            const int ink = CountOther(image, inside, yellow);
+            QVERIFY2(words[i] == '1' ? ink > 10 : ink == 0, qPrintable(QStringLiteral("label %1: %2 pixels of a word").arg(i).arg(ink)));
+        }
+        // The instructions, in the top margin above the picture (50 pixels of the canvas).
+        if (!words.isEmpty()) {
+            const int ink = CountOther(image, QRect(QPoint(2, 2), QPoint(image.width() - 3, at(50) - 3)), Qt::white);
+            QVERIFY2(band ? ink > 20 : ink == 0, qPrintable(QStringLiteral("%1 pixels of instructions").arg(ink)));
+        }
     } else {
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY(!QFile::exists(out));

@@ -514,17 +514,30 @@ private slots:
         auto w = OpenMain();
         QVERIFY(w);
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 0)), 0));
-        // A file that breaks off in its labels.
-        QFile good(Main);
+        // A file that breaks off in its labels (in its second label's text),
+        // with other labels and another font than the question shown.
+        const QString other = Dir.filePath(QStringLiteral("other.pq"));
+        WriteQuestion(other,
+                      {{QStringLiteral("aorta"), {40, 40, 120, 70}, {200, 100}},
+                       {QStringLiteral("pulmonary vein"), {250, 40, 380, 70}, {260, 120}},
+                       {QStringLiteral("septum"), {150, 320, 230, 350}, {210, 200}}},
+                      16);
+        QFile good(other);
         QVERIFY(good.open(QIODevice::ReadOnly));
         const QByteArray bytes = good.readAll();
+        const qsizetype cut = bytes.indexOf("pulmonary vein") + 5;
+        QVERIFY(cut > 5 && bytes.indexOf("aorta") < cut);
         const QString broken = Dir.filePath(QStringLiteral("broken.pq"));
         QFile f(broken);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes.left(bytes.size() / 40 + 80));
+        f.write(bytes.left(cut));
         f.close();
         QVERIFY_THROWS_EXCEPTION(Exception, w->OpenQuestionFile(broken));
         QCOMPARE(w->Question->LabelCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(w->Question->GetLabelText(i), kLabels[size_t(i)].Text);
+            QCOMPARE(w->Question->Label(i)->Box, kLabels[size_t(i)].Box);
+        }
         QCOMPARE(AnsweredLabels(*w), QList<int>{0});
         QCOMPARE(w->ProgressBar->value(), 1);
         QCOMPARE(w->WordsPUM->actions().size(), 4);
@@ -563,6 +576,14 @@ private slots:
 
     void settingsAreReadAndWritten() {
         const QString key = QString::fromLatin1(kViewerKey);
+        // PQ.ini beside the program names a folder of its own.
+        const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PQ.ini"));
+        QFile iniFile(ini);
+        QVERIFY(iniFile.open(QIODevice::WriteOnly));
+        iniFile.write("[user]\nOpenDir=/from/ini\n");
+        iniFile.close();
+        const auto removeIni = qScopeGuard([&ini] { QFile::remove(ini); });
+        QCOMPARE(TPQViewFrm().OpenDir, QStringLiteral("/from/ini")); // nothing stored yet
         {
             TRegistry reg;
             QVERIFY(reg.OpenKey(key, true));
