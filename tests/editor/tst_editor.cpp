@@ -64,6 +64,8 @@ class TestEditor : public QObject {
     QString IniBeside() const { return QDir(QCoreApplication::applicationDirPath()).filePath("PQ.ini"); }
 
 private slots:
+    void initTestCase() { whenmodal::CloseDialogsLeftUp(); }
+
     void init() {
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         QFile::remove(TRegistry::StoreFile());

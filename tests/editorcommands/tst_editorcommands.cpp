@@ -210,6 +210,7 @@ class TestEditorCommands : public QObject {
 
 private slots:
     void initTestCase() {
+        whenmodal::CloseDialogsLeftUp();
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         TRegistry reg;
         QVERIFY(reg.OpenKey(Key + "\\StartUp", true));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every installed sample passes "pqtool check"; together they hold the four
 # kinds of picture (bitmap, JPEG, enhanced and placeable metafile); and the
-# committed samples are what make-samples writes today.
+# committed samples hold what make-samples writes today.
 source "$(dirname "$0")/common.sh"
 MAKE_SAMPLES=$3
 
@@ -33,9 +33,41 @@ for kind in bitmap jpeg emf wmf; do
     grep -qw "$kind" <<<"$kinds" || fail "no sample with a $kind picture (found:$kinds)"
 done
 
-# The committed samples are up to date with their generator.
+# The committed samples are up to date with their generator: they hold the
+# same questions (texts, labels, boxes within a pixel, picture kind and size)
+# as what make-samples writes today. The bytes themselves may differ with the
+# installed fonts and libjpeg.
 "$MAKE_SAMPLES" "$SCRATCH/fresh" >/dev/null 2>&1 || fail "make-samples"
 for f in "$SOURCE"/data/samples/*.pq; do
-    cmp -s "$f" "$SCRATCH/fresh/$(basename "$f")" || fail "$(basename "$f") differs from what make-samples writes"
+    name=$(basename "$f")
+    fresh=$SCRATCH/fresh/$name
+    [ -f "$fresh" ] || fail "make-samples no longer writes $name"
+    "$PREFIX/bin/pqtool" info "$f" --json >"$SCRATCH/committed.json" || fail "pqtool info: $name"
+    "$PREFIX/bin/pqtool" info "$fresh" --json >"$SCRATCH/fresh.json" || fail "pqtool info: fresh $name"
+    python3 - "$SCRATCH/committed.json" "$SCRATCH/fresh.json" <<'PY' || fail "$name differs from what make-samples writes"
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:3])
+problems = []
+def same(what, x, y):
+    if x != y:
+        problems.append(f"{what}: {x!r} != {y!r}")
+def near(what, x, y):
+    if len(x) != len(y) or any(abs(p - q) > 1 for p, q in zip(x, y)):
+        problems.append(f"{what}: {x} != {y} (beyond a pixel)")
+for key in ("version", "instructions", "questionKind", "lineColour", "fillColour", "margins", "font", "scale"):
+    same(key, a.get(key), b.get(key))
+same("label count", len(a["labels"]), len(b["labels"]))
+for i, (x, y) in enumerate(zip(a["labels"], b["labels"])):
+    same(f"label {i} text", x["text"], y["text"])
+    near(f"label {i} box", x["box"], y["box"])
+    near(f"label {i} target", x["target"], y["target"])
+near("canvas", [a["canvas"]["width"], a["canvas"]["height"]], [b["canvas"]["width"], b["canvas"]["height"]])
+pa, pb = a["picture"], b["picture"]
+for key in ("kind", "width", "height", "enhanced", "mmWidth", "mmHeight"):
+    same("picture " + key, pa.get(key), pb.get(key))
+for p in problems:
+    print(p, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
 done
 echo "samples ok"

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "platform/Rounding.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -153,6 +154,11 @@ void TestPlatform::measureText() {
     const QSize line = MeasureText(qf, QStringLiteral("Mg"));
     QCOMPARE(size.height(), lines * line.height());
     QCOMPARE(size.width(), widest.isEmpty() ? 0 : MeasureText(qf, widest).width());
+    // Arial is Liberation Sans here, 13 pixels high at 96 ppi: its ascent
+    // (0.905 of that) and descent (0.212) rounded make lines of 12 + 3.
+    QVERIFY2(QFontInfo(qf).family() == QStringLiteral("Liberation Sans"),
+             "the line height below is Liberation Sans's (Debian's fonts-liberation2)");
+    QCOMPARE(line.height(), 15);
     if (lines > 0)
         QVERIFY(size.width() > 0);
 }

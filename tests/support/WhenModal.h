@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -51,6 +53,40 @@ inline void PollUntil(std::function<bool()> step, const QString& waitingFor, int
             const QByteArray message = QStringLiteral("no %1 within %2 s").arg(waitingFor).arg(deadlineMs / 1000.0).toUtf8();
             QTest::qFail(message.constData(), __FILE__, __LINE__);
         }
+    });
+    timer->start();
+}
+
+// From now on: a modal dialog that nobody answers within the deadline is
+// closed, failing the test that was running, so that a dialog no test
+// expected ends that test instead of hanging it. Started once by a test
+// program's initTestCase.
+inline void CloseDialogsLeftUp(int deadlineMs = DefaultDeadlineMs) {
+    static QTimer* timer = nullptr;
+    if (timer)
+        return;
+    timer = new QTimer(qApp);
+    timer->setInterval(100);
+    QObject::connect(timer, &QTimer::timeout, [deadlineMs] {
+        static QPointer<QWidget> seen;
+        static QElapsedTimer since;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != seen) {
+            seen = modal;
+            since.start();
+            return;
+        }
+        if (!modal || !since.hasExpired(deadlineMs))
+            return;
+        const QString what = QStringLiteral("%1 \"%2\" was left up for %3 s with nobody to answer it")
+                                 .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle())
+                                 .arg(deadlineMs / 1000.0);
+        seen = nullptr;
+        CloseActiveModal();
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        else
+            qWarning("%s", qPrintable(what));
     });
     timer->start();
 }
