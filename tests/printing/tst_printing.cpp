@@ -554,8 +554,8 @@ void TestPrinting::printedPictureShowsItsPixels() {
         source = jpeg->Image().convertToFormat(QImage::Format_RGB32);
         f.Question.Picture.Graphic = jpeg;
     } else {
-        // 2 x 1 inches: a red square on the left with a green corner at its
-        // top, a blue ellipse on the right.
+        // 2 x 1 inches: a red square on the left with a green patch in its
+        // upper left, a blue ellipse on the right.
         f.Question.Picture.Graphic = TMetafile::FromBytes(fixture::EmfBuilder()
                                                               .Brush(1, Qt::red).Select(1).NullPen()
                                                               .Rectangle(0, 0, 96, 96)

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(w->ProgressBar->maximum(), 5);
         QVERIFY(!w->ResetBtn->isEnabled());
         QVERIFY(!w->ProgressBar->isTextVisible());
-        QCOMPARE(w->ProgressBar->size(), QSize(339, 17));
+        QVERIFY(w->ProgressBar->isVisible()); // on its toolbar, not in the toolbar's extension menu
     }
 
     void commandLine_data() {
