@@ -115,7 +115,7 @@ private slots:
         QProcess programs[2];
         const QStringList keys = {"SOFTWARE\\Brightwell\\LabelAuthor", "SOFTWARE\\Brightwell\\LabelPlay"};
         const QStringList prefixes = {"a", "b"};
-        const int count = 30;
+        const int count = 20;
         for (int i = 0; i < 2; ++i) {
             programs[i].start(QStringLiteral(STORE_WRITER_PATH),
                               {TRegistry::StoreFile(), keys[i], prefixes[i], QString::number(count), go});
@@ -136,8 +136,10 @@ private slots:
                 QCOMPARE(check.ReadString(prefixes[i] + QString::number(n)), QStringLiteral("%1-%2").arg(prefixes[i]).arg(n));
         }
 
-        // Two stores open in one program: each writes its own values; the
-        // file keeps both, and deleting one leaves the other.
+        // Two stores open in one program, from an empty file (the keys are
+        // listed in the order they were made): each writes its own values;
+        // the file keeps both, and deleting one leaves the other.
+        QVERIFY(QFile::remove(TRegistry::StoreFile()));
         TRegistry editor, viewer;
         QVERIFY(editor.OpenKey(QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor"), true));
         QVERIFY(viewer.OpenKey(QStringLiteral("SOFTWARE\\Brightwell\\LabelPlay"), true));

@@ -38,36 +38,49 @@ done
 # as what make-samples writes today. The bytes themselves may differ with the
 # installed fonts and libjpeg.
 "$MAKE_SAMPLES" "$SCRATCH/fresh" >/dev/null 2>&1 || fail "make-samples"
-for f in "$SOURCE"/data/samples/*.pq; do
-    name=$(basename "$f")
-    fresh=$SCRATCH/fresh/$name
-    [ -f "$fresh" ] || fail "make-samples no longer writes $name"
-    "$PREFIX/bin/pqtool" info "$f" --json >"$SCRATCH/committed.json" || fail "pqtool info: $name"
-    "$PREFIX/bin/pqtool" info "$fresh" --json >"$SCRATCH/fresh.json" || fail "pqtool info: fresh $name"
-    python3 - "$SCRATCH/committed.json" "$SCRATCH/fresh.json" <<'PY' || fail "$name differs from what make-samples writes"
-import json, sys
-a, b = (json.load(open(p)) for p in sys.argv[1:3])
+python3 - "$PREFIX/bin/pqtool" "$SOURCE/data/samples" "$SCRATCH/fresh" <<'PY' || fail "the committed samples differ from what make-samples writes"
+import glob, json, os, subprocess, sys
+pqtool, committed, fresh = sys.argv[1:4]
+names = sorted(os.path.basename(p) for p in glob.glob(os.path.join(committed, '*.pq')))
+runs = {}
+for name in names:
+    for side, folder in (('committed', committed), ('fresh', fresh)):
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            runs[name, side] = subprocess.Popen([pqtool, 'info', path, '--json'], stdout=subprocess.PIPE,
+                                                stderr=subprocess.DEVNULL)
 problems = []
-def same(what, x, y):
+def same(name, what, x, y):
     if x != y:
-        problems.append(f"{what}: {x!r} != {y!r}")
-def near(what, x, y):
+        problems.append(f"{name}: {what}: {x!r} != {y!r}")
+def near(name, what, x, y):
     if len(x) != len(y) or any(abs(p - q) > 1 for p, q in zip(x, y)):
-        problems.append(f"{what}: {x} != {y} (beyond a pixel)")
-for key in ("version", "instructions", "questionKind", "lineColour", "fillColour", "margins", "font", "scale"):
-    same(key, a.get(key), b.get(key))
-same("label count", len(a["labels"]), len(b["labels"]))
-for i, (x, y) in enumerate(zip(a["labels"], b["labels"])):
-    same(f"label {i} text", x["text"], y["text"])
-    near(f"label {i} box", x["box"], y["box"])
-    near(f"label {i} target", x["target"], y["target"])
-near("canvas", [a["canvas"]["width"], a["canvas"]["height"]], [b["canvas"]["width"], b["canvas"]["height"]])
-pa, pb = a["picture"], b["picture"]
-for key in ("kind", "width", "height", "enhanced", "mmWidth", "mmHeight"):
-    same("picture " + key, pa.get(key), pb.get(key))
+        problems.append(f"{name}: {what}: {x} != {y} (beyond a pixel)")
+for name in names:
+    if (name, 'fresh') not in runs:
+        problems.append(f"{name}: make-samples no longer writes it")
+        continue
+    out = {}
+    for side in ('committed', 'fresh'):
+        text, _ = runs[name, side].communicate()
+        if runs[name, side].returncode != 0:
+            problems.append(f"{name}: pqtool info fails on the {side} file")
+        out[side] = json.loads(text or b'{}')
+    a, b = out['committed'], out['fresh']
+    if not a or not b:
+        continue
+    for key in ('version', 'instructions', 'questionKind', 'lineColour', 'fillColour', 'margins', 'font', 'scale'):
+        same(name, key, a.get(key), b.get(key))
+    same(name, 'label count', len(a['labels']), len(b['labels']))
+    for i, (x, y) in enumerate(zip(a['labels'], b['labels'])):
+        same(name, f'label {i} text', x['text'], y['text'])
+        near(name, f'label {i} box', x['box'], y['box'])
+        near(name, f'label {i} target', x['target'], y['target'])
+    near(name, 'canvas', [a['canvas']['width'], a['canvas']['height']], [b['canvas']['width'], b['canvas']['height']])
+    for key in ('kind', 'width', 'height', 'enhanced', 'mmWidth', 'mmHeight'):
+        same(name, 'picture ' + key, a['picture'].get(key), b['picture'].get(key))
 for p in problems:
     print(p, file=sys.stderr)
 sys.exit(1 if problems else 0)
 PY
-done
 echo "samples ok"
