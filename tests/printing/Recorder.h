@@ -5,6 +5,7 @@
 // pixels at identity).
 
 #include <QFont>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -21,6 +22,7 @@ struct TRecord {
     QPen Pen;
     QBrush Brush;
     QSize ImageSize;
+    QImage Picture; // the part of an image that was drawn, as given
     QRectF Clip; // clip bounding rectangle in force, empty when none
 };
 
@@ -90,15 +92,18 @@ public:
         r.Font = item.font();
         r.RectF = QRectF(p, QSizeF(0, 0));
     }
-    void drawImage(const QRectF& target, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override {
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags) override {
         TRecord& r = Add(TRecord::Image);
         r.RectF = target;
         r.ImageSize = image.size();
+        r.Picture = image.copy(source.toAlignedRect()).convertToFormat(QImage::Format_RGB32); // a deep copy
     }
-    void drawPixmap(const QRectF& target, const QPixmap& pm, const QRectF&) override {
+    void drawPixmap(const QRectF& target, const QPixmap& pm, const QRectF& source) override {
         TRecord& r = Add(TRecord::Image);
         r.RectF = target;
         r.ImageSize = pm.size();
+        r.Picture = pm.toImage().copy(source.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
     }
     void drawPath(const QPainterPath& path) override { Add(TRecord::Other).RectF = path.boundingRect(); }
     void drawPolygon(const QPointF* points, int n, PolygonDrawMode) override {

@@ -166,6 +166,20 @@ int ColourDistance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
+// The mean difference of the colour channels of two images of one size: a
+// few units for the same picture, dozens for a flipped, shifted or other part.
+double MeanDistance(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    long long total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return double(total) / (3.0 * a.width() * a.height());
+}
+
 bool HavePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
 // A picture of coloured squares: small as a PNG, and every edge shows.
@@ -485,6 +499,10 @@ void TestPrinting::pictureRoutes() {
     QCOMPARE(images[0].Clip, p);
     // Never more detail than the source holds.
     QVERIFY(images[0].ImageSize.width() <= 300 && images[0].ImageSize.height() <= 200);
+    // The picture itself, upright: here all of it at its own size.
+    const QImage source = static_cast<const TRasterGraphic&>(*f.Question.Picture.Graphic).Image();
+    const double distance = MeanDistance(images[0].Picture, source.convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(distance < (jpeg ? 4 : 0.01), qPrintable(QString::number(distance)));
 }
 
 void TestPrinting::damagedPictures_data() {
@@ -646,6 +664,14 @@ void TestPrinting::hugePictureDecodesOnlyWhatShows() {
         QVERIFY(images[0].RectF.right() >= 2400 && images[0].RectF.bottom() >= 2400);
     else
         QCOMPARE(images[0].RectF.toAlignedRect(), p.toAlignedRect());
+    // The part decoded is the part on the page: the top left corner at its
+    // own detail (default), or the whole picture brought down (fit).
+    const QImage drawn = images[0].Picture;
+    const QImage source = static_cast<const TRasterGraphic&>(*f.Question.Picture.Graphic).Image();
+    const QImage part = layout == wlDefault ? source.copy(QRect(QPoint(0, 0), drawn.size())) : source;
+    const double distance = MeanDistance(
+        drawn, part.convertToFormat(QImage::Format_RGB32).scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(distance < 10, qPrintable(QString::number(distance)));
 }
 
 // ---------------------------------------------------------------------------
