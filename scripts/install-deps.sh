@@ -9,9 +9,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libemf2svg-dev libuemf-dev libjpeg62-turbo-dev zlib1g-dev
+  # zip archives of the exports (SCORM packages, H5P content)
+  libzip-dev
   # tests, benchmarks, fuzzing
   libbenchmark-dev clang-14 libclang-rt-14-dev lld-14
   libjpeg-turbo-progs poppler-utils
+  # the exported web page tried in a real browser
+  chromium chromium-driver python3-selenium
   # fonts with the metrics of Arial and Tahoma, so text measures the same everywhere
   fonts-liberation fonts-liberation2 fonts-wine fontconfig
   # headless and scripted GUI runs

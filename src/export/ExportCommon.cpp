@@ -1,0 +1,305 @@
+// What the exporters share: pictures for browsers, the background image,
+// atomic file writing and zip archives.
+
+#include "ExportCommon.h"
+
+#include "platform/Canvas.h"
+#include "platform/Errors.h"
+#include "questions/RA3Questions.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <zip.h>
+
+namespace exporting {
+
+namespace {
+
+// Pictures made for a page are never larger than this many pixels.
+constexpr long long kMaxPixels = 1LL << 26;
+
+// How the SVG form of a metafile is checked: both drawings at most this wide,
+// compared after smoothing down to a small thumbnail.
+constexpr int kProbeSide = 256;
+constexpr int kThumbSide = 64;
+constexpr int kChannelTolerance = 40;
+constexpr double kDifferingShare = 0.02;
+
+QImage Thumbnail(const QImage& image) {
+    return image.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool SameDrawing(const QImage& a, const QImage& b) {
+    const QImage ta = Thumbnail(a), tb = Thumbnail(b);
+    if (ta.size() != tb.size())
+        return false;
+    long long differing = 0;
+    for (int y = 0; y < ta.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(ta.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(tb.constScanLine(y));
+        for (int x = 0; x < ta.width(); ++x) {
+            const int d = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                    std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            if (d > kChannelTolerance)
+                ++differing;
+        }
+    }
+    return differing <= static_cast<long long>(kDifferingShare * ta.width() * ta.height());
+}
+
+QImage WhiteImage(const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A copy of the question that can be drawn on a canvas of its own, so that
+// exporting never draws on the window the question is shown in.
+struct TScratchQuestion {
+    TImageCanvas Canvas;
+    TPicQuestionEX Question;
+
+    explicit TScratchQuestion(const TPicQuestionEX& source) : Canvas(source.PixelsPerInch()) {
+        if (source.Canvas)
+            Canvas.Font = source.Canvas->Font;
+        Question.Canvas = &Canvas;
+        Question.Assign(&source);
+        Question.Picture = source.Picture;
+        Question.Version = source.Version;
+        Question.CanvasWidth = source.CanvasWidth;
+        Question.CanvasHeight = source.CanvasHeight;
+        Question.LeftMargin = source.LeftMargin;
+        Question.TopMargin = source.TopMargin;
+        Question.RightMargin = source.RightMargin;
+        Question.BottomMargin = source.BottomMargin;
+        Question.LineColour = source.LineColour;
+        Question.FillColour = source.FillColour;
+        Question.Scale = source.Scale;
+    }
+};
+
+void RaiseIfUndecodable(const TPicQuestionEX& question) {
+    if (!question.Picture.HasGraphic())
+        return;
+    const auto* raster = dynamic_cast<const TRasterGraphic*>(question.Picture.Graphic.get());
+    if (raster && raster->DecodeFailed())
+        throw EInvalidGraphic(QStringLiteral("The picture of the question cannot be decoded"));
+}
+
+} // namespace
+
+QByteArray MetafileSvg(const TPicQuestionEX& question, const QSize& size) {
+    if (!question.Picture.HasGraphic() || size.isEmpty())
+        return {};
+    const TGraphic& graphic = *question.Picture.Graphic;
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setResolution(question.PixelsPerInch());
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return {};
+        graphic.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+    }
+    // What a vector device cannot hold (raster operations, some clipping)
+    // would be lost quietly: the SVG is drawn again and compared with the
+    // drawing made directly on pixels.
+    const QSize probe = size.width() > kProbeSide || size.height() > kProbeSide
+                            ? size.scaled(kProbeSide, kProbeSide, Qt::KeepAspectRatio)
+                            : size;
+    QImage direct = WhiteImage(probe.expandedTo(QSize(1, 1)));
+    {
+        QPainter painter(&direct);
+        graphic.Draw(painter, QRectF(QPointF(0, 0), QSizeF(direct.size())));
+    }
+    QImage again = WhiteImage(direct.size());
+    {
+        QSvgRenderer renderer(svg);
+        if (!renderer.isValid())
+            return {};
+        QPainter painter(&again);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(again.size())));
+    }
+    return SameDrawing(direct, again) ? svg : QByteArray();
+}
+
+TWebPicture WebPicture(const TPicQuestionEX& question) {
+    if (!question.Picture.HasGraphic())
+        return {};
+    const TGraphic& graphic = *question.Picture.Graphic;
+    switch (graphic.Kind()) {
+    case TGraphicKind::Jpeg:
+        return {"image/jpeg", graphic.SaveToBytes()};
+    case TGraphicKind::Metafile: {
+        const QSize size = question.PictureSize().expandedTo(QSize(1, 1));
+        const QByteArray svg = MetafileSvg(question, size);
+        if (!svg.isEmpty())
+            return {"image/svg+xml", svg};
+        QSize twice = size * 2;
+        if (static_cast<long long>(twice.width()) * twice.height() > kMaxPixels)
+            twice = size;
+        if (static_cast<long long>(twice.width()) * twice.height() > kMaxPixels)
+            throw EInvalidGraphic(QStringLiteral("The picture of the question is too large to export"));
+        QImage image = WhiteImage(twice);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            graphic.Draw(painter, QRectF(QPointF(0, 0), QSizeF(twice)));
+        }
+        return {"image/png", EncodeImage(image, "png")};
+    }
+    default: {
+        const auto& raster = static_cast<const TRasterGraphic&>(graphic);
+        const QImage image = raster.Image();
+        if (image.isNull())
+            throw EInvalidGraphic(QStringLiteral("The picture of the question cannot be decoded"));
+        return {"image/png", EncodeImage(image, "png")};
+    }
+    }
+}
+
+QImage Background(const TPicQuestionEX& question) {
+    const long long w = question.CanvasWidth, h = question.CanvasHeight;
+    if (w <= 0 || h <= 0 || w * h > kMaxPixels)
+        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
+    TScratchQuestion scratch(question);
+    scratch.Question.Instructions.clear();
+    scratch.Question.ClearAnswers();
+    scratch.Question.SetAnswerView(1);
+    scratch.Question.DrawFullSize();
+    RaiseIfUndecodable(scratch.Question);
+    if (scratch.Canvas.Image.isNull())
+        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
+    return scratch.Canvas.Image.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray EncodeImage(const QImage& image, const char* format, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        throw EWriteError(QStringLiteral("The picture cannot be encoded: %1").arg(writer.errorString()));
+    return bytes;
+}
+
+TEncodedImage EncodeBackground(const TPicQuestionEX& question, const QImage& background) {
+    const bool photo = question.Picture.HasGraphic() && question.Picture.Graphic->Kind() == TGraphicKind::Jpeg;
+    if (photo)
+        return {EncodeImage(background, "jpeg", 90), QStringLiteral("image/jpeg"), QStringLiteral("jpg")};
+    return {EncodeImage(background, "png"), QStringLiteral("image/png"), QStringLiteral("png")};
+}
+
+QString OneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString HtmlText(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return html;
+}
+
+TWordChoices WordChoices(const TPicQuestionEX& question) {
+    TWordChoices choices;
+    for (const TLabelEntry& entry : question.Labels) {
+        const QString text = entry.Spot ? entry.Spot->Text : QString();
+        if (text.isEmpty()) {
+            choices.TextOfLabel.push_back(-1);
+            continue;
+        }
+        const auto at = std::find(choices.Texts.begin(), choices.Texts.end(), text);
+        if (at == choices.Texts.end()) {
+            choices.TextOfLabel.push_back(int(choices.Texts.size()));
+            choices.Texts.push_back(text);
+            choices.Uses.push_back(1);
+        } else {
+            const auto index = at - choices.Texts.begin();
+            choices.TextOfLabel.push_back(int(index));
+            ++choices.Uses[size_t(index)];
+        }
+    }
+    return choices;
+}
+
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+}
+
+void TZipWriter::Add(const QString& name, const QByteArray& bytes, bool compress) {
+    Entries_.push_back({name, bytes, compress});
+}
+
+void TZipWriter::Write(const QString& fileName) const {
+    auto fail = [&](const QString& why) {
+        return EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, why));
+    };
+    // A folder or an unwritable place is reported before libzip builds its
+    // temporary file beside the target.
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        throw fail(QStringLiteral("It is a folder."));
+    int error = 0;
+    // libzip writes the archive to a temporary file in the same folder when it
+    // is closed and only then puts it in place; a discarded archive leaves the
+    // old file as it was.
+    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, error);
+        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        throw fail(why);
+    }
+    for (const TEntry& entry : Entries_) {
+        zip_source_t* source = zip_source_buffer(archive, entry.Bytes.constData(), zip_uint64_t(entry.Bytes.size()), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(archive, entry.Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+                   : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            const QString why = QString::fromUtf8(zip_strerror(archive));
+            zip_discard(archive);
+            throw fail(why);
+        }
+        zip_set_file_compression(archive, zip_uint64_t(index), entry.Compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    }
+    if (zip_close(archive) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(archive));
+        zip_discard(archive);
+        throw fail(why);
+    }
+}
+
+const TExportItem& SingleItem(const std::vector<TExportItem>& items, TExportFormat format) {
+    if (items.size() != 1 || !items.front().Question)
+        throw Exception(QStringLiteral("A %1 export holds exactly one question").arg(ExportFormatName(format)));
+    return items.front();
+}
+
+} // namespace exporting

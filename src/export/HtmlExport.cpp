@@ -1,0 +1,177 @@
+// The web page: one self-contained HTML file that answers the question as the
+// viewer does. The picture is embedded; the boxes, lines and word list are
+// built by the page's script from the question's data, always as text.
+
+#include "Export.h"
+
+#include "ExportCommon.h"
+#include "platform/Errors.h"
+#include "questions/RA3Questions.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
+
+static void InitPageResources() { Q_INIT_RESOURCE(export); }
+
+namespace {
+
+QByteArray Resource(const char* name) {
+    InitPageResources();
+    QFile file(QStringLiteral(":/export/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("The page template %1 is missing").arg(QLatin1String(name)));
+    return file.readAll();
+}
+
+// The template with each @NAME@ replaced, in one pass from left to right:
+// text put in is never searched again. The place of @PICTURE@ is left empty
+// and given back in pictureAt.
+QByteArray Fill(const QByteArray& page, const std::map<QByteArray, QByteArray>& values, qsizetype& pictureAt) {
+    QByteArray out;
+    out.reserve(page.size() + 64 * 1024);
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype open = page.indexOf('@', at);
+        const qsizetype close = open < 0 ? -1 : page.indexOf('@', open + 1);
+        if (close < 0) {
+            out.append(page.mid(at));
+            return out;
+        }
+        const QByteArray name = page.mid(open + 1, close - open - 1);
+        if (name == "PICTURE") {
+            out.append(page.mid(at, open - at));
+            pictureAt = out.size();
+            at = close + 1;
+            continue;
+        }
+        const auto value = values.find(name);
+        if (value == values.end()) {
+            out.append(page.mid(at, close - at));
+            at = close;
+            continue;
+        }
+        out.append(page.mid(at, open - at));
+        out.append(value->second);
+        at = close + 1;
+    }
+}
+
+QByteArray CspHash(const QByteArray& text) {
+    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+// The label font's family for CSS, with the metric-compatible families that
+// stand in for the Windows fonts where those are missing.
+QString CssFamily(const QString& name) {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    QString family = QLatin1Char('"') + quoted + QLatin1Char('"');
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("arial") || lower == QLatin1String("helvetica"))
+        family += QStringLiteral(", \"Liberation Sans\", sans-serif");
+    else if (lower == QLatin1String("times new roman"))
+        family += QStringLiteral(", \"Liberation Serif\", serif");
+    else if (lower == QLatin1String("courier new"))
+        family += QStringLiteral(", \"Liberation Mono\", monospace");
+    else if (lower == QLatin1String("tahoma"))
+        family += QStringLiteral(", \"Wine Tahoma\", \"DejaVu Sans\", sans-serif");
+    else
+        family += QStringLiteral(", sans-serif");
+    return family;
+}
+
+QJsonObject FontData(const TPicQuestionEX& question) {
+    const TFont font = question.Canvas ? question.Canvas->Font : TFont();
+    const int ppi = question.PixelsPerInch();
+    const int px = std::max(1, std::abs(font.Height(ppi)));
+    // Line height as the view measures text: the font's height over its size.
+    const QFont qfont = font.ToQFont(ppi);
+    const double lineHeight = QFontMetricsF(qfont).height() / px;
+    return QJsonObject{{"family", CssFamily(font.Name)},
+                       {"px", px},
+                       {"lineHeight", std::round(lineHeight * 1000) / 1000},
+                       {"bold", bool(font.Style & fsBold)},
+                       {"italic", bool(font.Style & fsItalic)},
+                       {"underline", bool(font.Style & fsUnderline)},
+                       {"strike", bool(font.Style & fsStrikeOut)},
+                       {"colour", ColorToQColor(font.Color).name()}};
+}
+
+QByteArray PageData(const TExportItem& item, bool scorm) {
+    const TPicQuestionEX& q = *item.Question;
+    QJsonArray labels;
+    for (const TLabelEntry& entry : q.Labels) {
+        if (!entry.Spot)
+            continue;
+        const THotSpot& s = *entry.Spot;
+        labels.append(QJsonObject{{"text", exporting::OneLine(s.Text)},
+                                  {"box", QJsonArray{s.Box.Left, s.Box.Top, s.Box.Right, s.Box.Bottom}},
+                                  {"target", QJsonArray{s.Target.X, s.Target.Y}}});
+    }
+    const QJsonObject data{
+        {"title", item.Name},
+        {"instructions", q.Instructions},
+        {"canvas", QJsonObject{{"w", q.CanvasWidth}, {"h", q.CanvasHeight}}},
+        {"margins", QJsonObject{{"l", q.LeftMargin}, {"t", q.TopMargin}, {"r", q.RightMargin}, {"b", q.BottomMargin}}},
+        {"lineColour", ColorToQColor(q.LineColour).name()},
+        {"fillColour", ColorToQColor(q.FillColour).name()},
+        {"font", FontData(q)},
+        {"labels", labels},
+        {"scorm", scorm}};
+    // Inside a script element only "</script" could end it early; no "<" at
+    // all is left in the JSON text.
+    QByteArray json = QJsonDocument(data).toJson(QJsonDocument::Compact);
+    json.replace("<", "\\u003c");
+    return json;
+}
+
+} // namespace
+
+QByteArray HtmlPage(const TExportItem& item, bool scorm) {
+    if (!item.Question)
+        throw Exception(QStringLiteral("There is no question to export"));
+    const TPicQuestionEX& q = *item.Question;
+    if (q.CanvasWidth <= 0 || q.CanvasHeight <= 0)
+        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be shown")
+                            .arg(q.CanvasWidth)
+                            .arg(q.CanvasHeight));
+    const QByteArray style = Resource("page.css");
+    const QByteArray script = Resource("page.js");
+    // Nothing may be fetched: no connection, no other origin; only this
+    // style sheet and script, and pictures carried in the page itself.
+    const QByteArray csp = "default-src 'none'; connect-src 'none'; img-src data:; style-src " + CspHash(style) +
+                           "; script-src " + CspHash(script) + "; base-uri 'none'; form-action 'none'";
+    qsizetype pictureAt = -1;
+    const QByteArray page = Fill(Resource("page.html"), {{"CSP", csp},
+                                                         {"VERSION", SCENARA_VERSION},
+                                                         {"TITLE", item.Name.toHtmlEscaped().toUtf8()},
+                                                         {"STYLE", style},
+                                                         {"SCRIPT", script},
+                                                         {"DATA", PageData(item, scorm)}},
+                                 pictureAt);
+
+    const exporting::TWebPicture picture = exporting::WebPicture(q);
+    if (picture.Bytes.isEmpty() || pictureAt < 0)
+        return page;
+    const QByteArray head = "<img id=\"picture\" class=\"picture\" alt=\"Picture of the question\" src=\"data:" +
+                            picture.Mime + ";base64,";
+    const QByteArray tail = "\">";
+    QByteArray out;
+    const qsizetype base64Size = (picture.Bytes.size() + 2) / 3 * 4;
+    out.reserve(page.size() + head.size() + base64Size + tail.size());
+    out.append(page.constData(), pictureAt);
+    out.append(head);
+    out.append(picture.Bytes.toBase64());
+    out.append(tail);
+    out.append(page.constData() + pictureAt, page.size() - pictureAt);
+    return out;
+}
+
+void ExportHtml(const TExportItem& item, const QString& fileName) {
+    exporting::WriteFileAtomically(fileName, HtmlPage(item));
+}

@@ -1,0 +1,78 @@
+// The SCORM 1.2 package: a zip holding imsmanifest.xml (one organisation,
+// one item, one SCO) and the web page, which reports its score to the
+// platform's API when it runs inside one.
+
+#include "Export.h"
+
+#include "ExportCommon.h"
+
+#include <QCryptographicHash>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kPage = QStringLiteral("index.html");
+
+QByteArray Manifest(const TExportItem& item, const QByteArray& page) {
+    // The identifier only needs to be unique among a platform's packages: the
+    // page's own digest gives the same value for the same export.
+    const QString id =
+        QStringLiteral("scenara-") + QString::fromLatin1(QCryptographicHash::hash(page, QCryptographicHash::Sha1).toHex().left(16));
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("manifest"));
+    w.writeAttribute(QStringLiteral("identifier"), id);
+    w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    w.writeDefaultNamespace(QStringLiteral("http://www.imsproject.org/xsd/imscp_rootv1p1p2"));
+    w.writeNamespace(QStringLiteral("http://www.adlnet.org/xsd/adlcp_rootv1p2"), QStringLiteral("adlcp"));
+    w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("xsi"));
+    w.writeAttribute(QStringLiteral("xsi:schemaLocation"),
+                     QStringLiteral("http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd "
+                                    "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd "
+                                    "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd"));
+    w.writeStartElement(QStringLiteral("metadata"));
+    w.writeTextElement(QStringLiteral("schema"), QStringLiteral("ADL SCORM"));
+    w.writeTextElement(QStringLiteral("schemaversion"), QStringLiteral("1.2"));
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("organizations"));
+    w.writeAttribute(QStringLiteral("default"), QStringLiteral("organization"));
+    w.writeStartElement(QStringLiteral("organization"));
+    w.writeAttribute(QStringLiteral("identifier"), QStringLiteral("organization"));
+    w.writeTextElement(QStringLiteral("title"), item.Name);
+    w.writeStartElement(QStringLiteral("item"));
+    w.writeAttribute(QStringLiteral("identifier"), QStringLiteral("item"));
+    w.writeAttribute(QStringLiteral("identifierref"), QStringLiteral("question"));
+    w.writeAttribute(QStringLiteral("isvisible"), QStringLiteral("true"));
+    w.writeTextElement(QStringLiteral("title"), item.Name);
+    w.writeEndElement(); // item
+    w.writeEndElement(); // organization
+    w.writeEndElement(); // organizations
+
+    w.writeStartElement(QStringLiteral("resources"));
+    w.writeStartElement(QStringLiteral("resource"));
+    w.writeAttribute(QStringLiteral("identifier"), QStringLiteral("question"));
+    w.writeAttribute(QStringLiteral("type"), QStringLiteral("webcontent"));
+    w.writeAttribute(QStringLiteral("http://www.adlnet.org/xsd/adlcp_rootv1p2"), QStringLiteral("scormtype"),
+                     QStringLiteral("sco"));
+    w.writeAttribute(QStringLiteral("href"), kPage);
+    w.writeEmptyElement(QStringLiteral("file"));
+    w.writeAttribute(QStringLiteral("href"), kPage);
+    w.writeEndElement(); // resource
+    w.writeEndElement(); // resources
+    w.writeEndElement(); // manifest
+    w.writeEndDocument();
+    return xml;
+}
+
+} // namespace
+
+void ExportScorm(const TExportItem& item, const QString& fileName) {
+    const QByteArray page = HtmlPage(item, true);
+    exporting::TZipWriter zip;
+    zip.Add(QStringLiteral("imsmanifest.xml"), Manifest(item, page));
+    zip.Add(kPage, page);
+    zip.Write(fileName);
+}

@@ -1,0 +1,274 @@
+"use strict";
+// The answering view of one picture question: the boxes and lines over the
+// picture at the view's geometry (canvas pixels scaled with the page width),
+// the word list, the progress bar, Reset, and when the page runs inside a
+// learning platform, the score sent through the SCORM 1.2 API.
+(function () {
+  var q = JSON.parse(document.getElementById("data").textContent);
+  var stage = document.getElementById("stage");
+  var list = document.getElementById("list");
+  var progress = document.getElementById("progress");
+  var fill = progress.querySelector(".fill");
+  var count = document.getElementById("count");
+  var reset = document.getElementById("reset");
+  var picture = document.getElementById("picture");
+  var cw = Math.max(q.canvas.w, 1), ch = Math.max(q.canvas.h, 1);
+  var SVG = "http://www.w3.org/2000/svg";
+  var boxes = [];
+  var answerable = 0;
+  var openBox = -1;
+  var active = -1;
+
+  function pctX(v) { return (v / cw * 100) + "%"; }
+  function pctY(v) { return (v / ch * 100) + "%"; }
+
+  document.title = q.title;
+  document.getElementById("instructions").textContent = q.instructions;
+  stage.style.aspectRatio = cw + " / " + ch;
+  // Small questions grow with the page up to twice their size.
+  stage.style.maxWidth = (cw * 2) + "px";
+  if (picture) {
+    picture.style.left = pctX(q.margins.l);
+    picture.style.top = pctY(q.margins.t);
+    picture.style.width = ((cw - q.margins.l - q.margins.r) / cw * 100) + "%";
+    picture.style.height = ((ch - q.margins.t - q.margins.b) / ch * 100) + "%";
+  }
+
+  // Lines in canvas pixels, stretched with the stage; their width stays 2 px.
+  var svg = document.createElementNS(SVG, "svg");
+  svg.setAttribute("class", "lines");
+  svg.setAttribute("viewBox", "0 0 " + cw + " " + ch);
+  svg.setAttribute("preserveAspectRatio", "none");
+  svg.setAttribute("aria-hidden", "true");
+  stage.appendChild(svg);
+
+  var font = q.font;
+  var labels = picture ? q.labels : [];
+  labels.forEach(function (label, i) {
+    var b = label.box;
+    var line = document.createElementNS(SVG, "line");
+    line.setAttribute("x1", Math.trunc((b[0] + b[2]) / 2));
+    line.setAttribute("y1", Math.trunc((b[1] + b[3]) / 2));
+    line.setAttribute("x2", label.target[0]);
+    line.setAttribute("y2", label.target[1]);
+    line.setAttribute("stroke", q.lineColour);
+    line.setAttribute("stroke-width", "2");
+    svg.appendChild(line);
+
+    var box = document.createElement("div");
+    box.className = "box";
+    box.setAttribute("role", "button");
+    box.tabIndex = 0;
+    box.style.left = pctX(b[0]);
+    box.style.top = pctY(b[1]);
+    box.style.width = ((b[2] - b[0]) / cw * 100) + "%";
+    box.style.minHeight = ((b[3] - b[1]) / cw * 100) + "cqw";
+    box.style.background = q.fillColour;
+    box.style.color = font.colour;
+    box.style.fontFamily = font.family;
+    // The label font at the view's scale: its pixel size times width / canvas width.
+    box.style.fontSize = (font.px * 100 / cw) + "cqw";
+    box.style.lineHeight = String(font.lineHeight);
+    box.style.fontWeight = font.bold ? "bold" : "normal";
+    box.style.fontStyle = font.italic ? "italic" : "normal";
+    box.style.textDecoration = [font.underline ? "underline" : "", font.strike ? "line-through" : ""].join(" ").trim() || "none";
+    var word = document.createElement("span");
+    word.className = "word";
+    word.textContent = label.text;
+    box.appendChild(word);
+    box.addEventListener("click", function (e) { e.stopPropagation(); openList(i); });
+    box.addEventListener("contextmenu", function (e) { e.preventDefault(); e.stopPropagation(); openList(i); });
+    box.addEventListener("keydown", function (e) {
+      if (e.key === "Enter" || e.key === " " || e.key === "Spacebar") { e.preventDefault(); openList(i); }
+    });
+    stage.appendChild(box);
+    boxes.push({ el: box, text: label.text, answered: false });
+  });
+
+  // The word list: every label text in label order, duplicates kept; a label
+  // without text has no entry and its box can never be answered.
+  var options = [];
+  labels.forEach(function (label, i) {
+    if (!label.text) return;
+    answerable++;
+    var li = document.createElement("li");
+    li.setAttribute("role", "option");
+    li.id = "word-" + i;
+    li.textContent = label.text;
+    li.style.fontFamily = font.family;
+    li.addEventListener("mousedown", function (e) { e.preventDefault(); });
+    li.addEventListener("click", function (e) { e.stopPropagation(); choose(i); });
+    li.addEventListener("mousemove", function () { setActive(options.indexOf(li)); });
+    list.appendChild(li);
+    options.push(li);
+  });
+  options.forEach(function (li, n) { li.dataset.tag = li.id.slice(5); li.dataset.n = n; });
+
+  var words = [];
+  labels.forEach(function (label) { words.push(label.text + "; "); });
+  document.querySelector("#words p").textContent = words.join("");
+
+  function answeredCount() {
+    var n = 0;
+    boxes.forEach(function (b) { if (b.answered) n++; });
+    return n;
+  }
+
+  function describe(i) {
+    var b = boxes[i];
+    var name = "Box " + (i + 1) + " of " + boxes.length;
+    b.el.setAttribute("aria-label", b.answered ? name + ": " + b.text : name + ", empty");
+    b.el.classList.toggle("answered", b.answered);
+  }
+
+  function update() {
+    var n = answeredCount();
+    progress.setAttribute("aria-valuenow", String(n));
+    progress.setAttribute("aria-valuemax", String(boxes.length));
+    progress.setAttribute("aria-valuetext", n + " of " + boxes.length);
+    fill.style.width = (boxes.length ? n / boxes.length * 100 : 0) + "%";
+    count.textContent = n + " / " + boxes.length;
+    reset.disabled = n === 0;
+    boxes.forEach(function (b, i) { describe(i); });
+  }
+
+  function setActive(n) {
+    if (!options.length) return;
+    active = (n + options.length) % options.length;
+    options.forEach(function (li, k) {
+      li.classList.toggle("active", k === active);
+      li.setAttribute("aria-selected", k === active ? "true" : "false");
+    });
+    list.setAttribute("aria-activedescendant", options[active].id);
+    options[active].scrollIntoView({ block: "nearest" });
+  }
+
+  function openList(i) {
+    if (!options.length) return;
+    closeList(false);
+    openBox = i;
+    var box = boxes[i].el;
+    box.classList.add("open");
+    box.setAttribute("aria-expanded", "true");
+    // Words already placed are ticked.
+    options.forEach(function (li) {
+      li.setAttribute("aria-checked", boxes[+li.dataset.tag].answered ? "true" : "false");
+    });
+    list.setAttribute("aria-label", "Words for box " + (i + 1));
+    list.hidden = false;
+    list.tabIndex = -1;
+    var r = box.getBoundingClientRect();
+    var host = list.offsetParent ? list.offsetParent.getBoundingClientRect() : { left: 0, top: 0 };
+    var w = list.offsetWidth, h = list.offsetHeight;
+    var vw = document.documentElement.clientWidth, vh = window.innerHeight;
+    var left = Math.min(Math.max(r.left, 4), Math.max(4, vw - w - 4));
+    var top = r.bottom + 2;
+    if (top + h > vh && r.top - h - 2 >= 0) top = r.top - h - 2;
+    list.style.left = (left - host.left) + "px";
+    list.style.top = (top - host.top) + "px";
+    setActive(0);
+    list.focus({ preventScroll: true });
+  }
+
+  function closeList(refocus) {
+    if (openBox < 0) return;
+    var box = boxes[openBox].el;
+    box.classList.remove("open");
+    box.removeAttribute("aria-expanded");
+    list.hidden = true;
+    list.removeAttribute("aria-activedescendant");
+    var was = openBox;
+    openBox = -1;
+    if (refocus) boxes[was].el.focus();
+  }
+
+  // The right word fills its box; any other word changes nothing.
+  function choose(tag) {
+    var i = openBox;
+    closeList(true);
+    if (i < 0 || tag !== i || boxes[i].answered) return;
+    boxes[i].answered = true;
+    update();
+    lms.answered(i);
+  }
+
+  list.addEventListener("keydown", function (e) {
+    if (e.key === "ArrowDown" || e.key === "Down") { e.preventDefault(); setActive(active + 1); }
+    else if (e.key === "ArrowUp" || e.key === "Up") { e.preventDefault(); setActive(active - 1); }
+    else if (e.key === "Home") { e.preventDefault(); setActive(0); }
+    else if (e.key === "End") { e.preventDefault(); setActive(options.length - 1); }
+    else if (e.key === "Enter" || e.key === " ") { e.preventDefault(); if (active >= 0) choose(+options[active].dataset.tag); }
+    else if (e.key === "Escape" || e.key === "Esc") { e.preventDefault(); closeList(true); }
+    else if (e.key === "Tab") { closeList(false); }
+  });
+  list.addEventListener("focusout", function (e) {
+    if (!list.contains(e.relatedTarget)) closeList(false);
+  });
+  document.addEventListener("click", function () { closeList(false); });
+  window.addEventListener("resize", function () { closeList(false); });
+
+  reset.addEventListener("click", function () {
+    closeList(false);
+    boxes.forEach(function (b) { b.answered = false; });
+    update();
+    lms.reset();
+  });
+
+  // ---- SCORM 1.2: the platform's API object, looked for in the frames above
+  // this page and in the window that opened it.
+  var lms = (function () {
+    var none = { answered: function () {}, reset: function () {} };
+    if (!q.scorm) return none;
+    function find(win) {
+      for (var hops = 0; win && hops < 12; hops++) {
+        try { if (win.API && typeof win.API.LMSInitialize === "function") return win.API; } catch (e) { /* another origin */ }
+        var up;
+        try { up = win.parent; } catch (e) { up = null; }
+        if (!up || up === win) break;
+        win = up;
+      }
+      return null;
+    }
+    var api = find(window);
+    if (!api) { try { if (window.opener) api = find(window.opener); } catch (e) { api = null; } }
+    if (!api) return none;
+    if (String(api.LMSInitialize("")) !== "true") return none;
+    var interactions = 0;
+    var finished = false;
+    function pad(n) { return (n < 10 ? "0" : "") + n; }
+    function set(name, value) { api.LMSSetValue(name, String(value)); }
+    function score() {
+      var n = answeredCount();
+      set("cmi.core.score.raw", boxes.length ? Math.round(n * 100 / boxes.length) : 100);
+      set("cmi.core.lesson_status", n === boxes.length ? "completed" : "incomplete");
+    }
+    set("cmi.core.score.min", 0);
+    set("cmi.core.score.max", 100);
+    score();
+    api.LMSCommit("");
+    function finish() {
+      if (finished) return;
+      finished = true;
+      api.LMSFinish("");
+    }
+    window.addEventListener("pagehide", finish);
+    window.addEventListener("beforeunload", finish);
+    return {
+      answered: function (i) {
+        var n = "cmi.interactions." + (interactions++) + ".";
+        var t = new Date();
+        set(n + "id", "box" + (i + 1));
+        set(n + "type", "fill-in");
+        set(n + "time", pad(t.getHours()) + ":" + pad(t.getMinutes()) + ":" + pad(t.getSeconds()));
+        set(n + "correct_responses.0.pattern", boxes[i].text.slice(0, 255));
+        set(n + "student_response", boxes[i].text.slice(0, 255));
+        set(n + "result", "correct");
+        score();
+        api.LMSCommit("");
+      },
+      reset: function () { score(); api.LMSCommit(""); }
+    };
+  })();
+
+  update();
+})();
