@@ -172,14 +172,16 @@
 
   function closeList(refocus) {
     if (openBox < 0) return;
-    var box = boxes[openBox].el;
-    box.classList.remove("open");
-    box.removeAttribute("aria-expanded");
-    list.hidden = true;
-    list.removeAttribute("aria-activedescendant");
+    // Hiding the focused list moves the focus, which calls this again: the
+    // list counts as closed before that happens.
     var was = openBox;
     openBox = -1;
-    if (refocus) boxes[was].el.focus();
+    var box = boxes[was].el;
+    box.classList.remove("open");
+    box.removeAttribute("aria-expanded");
+    if (refocus) box.focus();
+    list.hidden = true;
+    list.removeAttribute("aria-activedescendant");
   }
 
   // The right word fills its box; any other word changes nothing.
@@ -269,6 +271,20 @@
       reset: function () { score(); api.LMSCommit(""); }
     };
   })();
+
+  // The instructions stand in the band above the picture, as in the viewer,
+  // while they fit there; on a narrow page they go above the question
+  // instead of being covered by the picture.
+  var instructions = document.getElementById("instructions");
+  function placeInstructions() {
+    if (!instructions.textContent) { instructions.hidden = true; return; }
+    stage.insertBefore(instructions, stage.firstChild);
+    var band = stage.clientWidth * Math.max(q.margins.t, 0) / cw;
+    if (picture && instructions.offsetHeight > band) stage.parentNode.insertBefore(instructions, stage);
+  }
+  placeInstructions();
+  if (window.ResizeObserver) new ResizeObserver(placeInstructions).observe(stage);
+  window.addEventListener("beforeprint", placeInstructions);
 
   update();
 })();
