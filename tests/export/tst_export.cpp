@@ -1,0 +1,428 @@
+// The exporters' output parsed back and checked against the question: the
+// Moodle quiz, the H5P content, the SCORM package and the web page, their
+// backgrounds' pixels, failures that keep an older file, and pqtool export.
+
+#include "ExportFixtures.h"
+#include "PqFixtures.h"
+#include "export/Export.h"
+#include "platform/Errors.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <zip.h>
+
+using exportfixtures::TQuestionFixture;
+
+namespace {
+
+const QString kEscape = QStringLiteral("<img src=x onerror=alert(1)>");
+// Four labels with texts (one used twice, one that looks like markup) and
+// one without a text.
+const QStringList kTexts{"Sun", "Tree", kEscape, "Tree", ""};
+
+QMap<QString, QByteArray> ReadZip(const QString& fileName) {
+    QMap<QString, QByteArray> files;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return files;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        QByteArray bytes(qsizetype(st.size), '\0');
+        if (file && zip_fread(file, bytes.data(), st.size) == zip_int64_t(st.size))
+            files.insert(QString::fromUtf8(st.name), bytes);
+        if (file)
+            zip_fclose(file);
+    }
+    zip_close(archive);
+    return files;
+}
+
+QImage Decode(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).read().convertToFormat(QImage::Format_RGB32);
+}
+
+int Distance(QRgb a, QColor b) {
+    return std::max({std::abs(qRed(a) - b.red()), std::abs(qGreen(a) - b.green()), std::abs(qBlue(a) - b.blue())});
+}
+
+// The background at two places of the first label: inside its box (the fill
+// colour: the box is drawn empty) and on its line, outside the box.
+void CheckBackgroundPixels(const QImage& image, const TPicQuestionEX& q, int tolerance) {
+    const THotSpot& s = *q.Label(0);
+    const QPoint inside((s.Box.Left + s.Box.Right) / 2, (s.Box.Top + s.Box.Bottom) / 2);
+    QVERIFY2(Distance(image.pixel(inside), ColorToQColor(q.FillColour)) <= tolerance,
+             qPrintable(QColor(image.pixel(inside)).name()));
+    const QPointF from = inside, to(s.Target.X, s.Target.Y);
+    const QPoint onLine = (from + (to - from) * 0.7).toPoint();
+    QVERIFY(!QRect(QPoint(s.Box.Left, s.Box.Top), QPoint(s.Box.Right, s.Box.Bottom)).contains(onLine));
+    QVERIFY2(Distance(image.pixel(onLine), ColorToQColor(q.LineColour)) <= tolerance,
+             qPrintable(QColor(image.pixel(onLine)).name()));
+}
+
+QByteArray ReadFile(const QString& fileName) {
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::shared_ptr<const TGraphic> Picture(const QString& kind) {
+    const QImage scene = exportfixtures::Scene(360, 240);
+    if (kind == QLatin1String("jpeg")) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        scene.save(&buffer, "jpeg", 90);
+        return TJPEGImage::FromBytes(bytes);
+    }
+    return TBitmap::FromImage(scene);
+}
+
+} // namespace
+
+class TstExport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Dir;
+
+private slots:
+    void moodleQuestion_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("bitmap") << "bitmap" << "background.png" << 0;
+        QTest::newRow("jpeg") << "jpeg" << "background.jpg" << 48;
+    }
+    void moodleQuestion() {
+        QFETCH(QString, kind);
+        QFETCH(QString, fileName);
+        QFETCH(int, tolerance);
+        TQuestionFixture f(kTexts, Picture(kind));
+        const QString out = Dir.filePath("quiz.xml");
+        ExportMoodle({{QStringLiteral("Garden"), &f.Question}}, out);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(ReadFile(out)));
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("quiz"));
+        const QDomNodeList questions = doc.elementsByTagName("question");
+        QCOMPARE(questions.size(), 1);
+        const QDomElement q = questions.at(0).toElement();
+        QCOMPARE(q.attribute("type"), QStringLiteral("ddimageortext"));
+        QCOMPARE(q.firstChildElement("name").firstChildElement("text").text(), QStringLiteral("Garden"));
+        const QDomElement text = q.firstChildElement("questiontext");
+        QCOMPARE(text.attribute("format"), QStringLiteral("html"));
+        QCOMPARE(text.firstChildElement("text").text(),
+                 QStringLiteral("<p>Label the picture. &lt;b&gt;Not bold&lt;/b&gt; &amp; done</p>"));
+
+        const QDomElement file = q.firstChildElement("file");
+        QCOMPARE(file.attribute("name"), fileName);
+        QCOMPARE(file.attribute("encoding"), QStringLiteral("base64"));
+        const QImage background = Decode(QByteArray::fromBase64(file.text().toLatin1()));
+        QCOMPARE(background.size(), QSize(f.Question.CanvasWidth, f.Question.CanvasHeight));
+        CheckBackgroundPixels(background, f.Question, tolerance);
+
+        // Distinct texts in label order; the one used twice never runs out.
+        struct Drag {
+            QString Text;
+            bool Infinite;
+        };
+        const QList<Drag> expectedDrags{{"Sun", false}, {"Tree", true}, {kEscape.toHtmlEscaped(), false}};
+        QDomElement drag = q.firstChildElement("drag");
+        for (int i = 0; i < expectedDrags.size(); ++i, drag = drag.nextSiblingElement("drag")) {
+            QVERIFY(!drag.isNull());
+            QCOMPARE(drag.firstChildElement("no").text().toInt(), i + 1);
+            QCOMPARE(drag.firstChildElement("text").text(), expectedDrags[i].Text);
+            QCOMPARE(drag.firstChildElement("draggroup").text(), QStringLiteral("1"));
+            QCOMPARE(!drag.firstChildElement("infinite").isNull(), expectedDrags[i].Infinite);
+        }
+        QVERIFY(drag.isNull());
+
+        // One drop per label with a text, at its box's corner; the label
+        // without a text has none.
+        const int choices[] = {1, 2, 3, 2};
+        QDomElement drop = q.firstChildElement("drop");
+        for (int i = 0; i < 4; ++i, drop = drop.nextSiblingElement("drop")) {
+            QVERIFY(!drop.isNull());
+            QCOMPARE(drop.firstChildElement("no").text().toInt(), i + 1);
+            QCOMPARE(drop.firstChildElement("choice").text().toInt(), choices[i]);
+            QCOMPARE(drop.firstChildElement("xleft").text().toInt(), f.Question.Label(i)->Box.Left);
+            QCOMPARE(drop.firstChildElement("ytop").text().toInt(), f.Question.Label(i)->Box.Top);
+        }
+        QVERIFY(drop.isNull());
+    }
+
+    void moodleSeveralQuestions() {
+        TQuestionFixture a({"Sun"}), b({"Tree", "Grass"});
+        const QString out = Dir.filePath("two.xml");
+        ExportMoodle({{QStringLiteral("First"), &a.Question}, {QStringLiteral("Second"), &b.Question}}, out);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(ReadFile(out)));
+        const QDomNodeList questions = doc.elementsByTagName("question");
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.at(0).firstChildElement("name").text(), QStringLiteral("First"));
+        QCOMPARE(questions.at(1).firstChildElement("name").text(), QStringLiteral("Second"));
+        QCOMPARE(questions.at(1).toElement().elementsByTagName("drop").size(), 2);
+    }
+
+    void h5pContent() {
+        TQuestionFixture f(kTexts);
+        const QString out = Dir.filePath("garden.h5p");
+        ExportH5p({QStringLiteral("Garden"), &f.Question}, out);
+        const QMap<QString, QByteArray> files = ReadZip(out);
+        QVERIFY2(files.contains("h5p.json") && files.contains("content/content.json"),
+                 qPrintable(QStringList(files.keys()).join(", ")));
+        const QJsonObject h5p = QJsonDocument::fromJson(files["h5p.json"]).object();
+        QCOMPARE(h5p.value("mainLibrary").toString(), QStringLiteral("H5P.DragQuestion"));
+        QCOMPARE(h5p.value("title").toString(), QStringLiteral("Garden"));
+        bool dragQuestion1 = false;
+        for (const QJsonValue& d : h5p.value("preloadedDependencies").toArray())
+            dragQuestion1 |= d.toObject().value("machineName") == "H5P.DragQuestion" &&
+                             d.toObject().value("majorVersion").toInt() == 1;
+        QVERIFY(dragQuestion1);
+
+        const QJsonObject content = QJsonDocument::fromJson(files["content/content.json"]).object();
+        const QJsonObject settings = content["question"].toObject()["settings"].toObject();
+        const QJsonObject task = content["question"].toObject()["task"].toObject();
+        const double taskW = settings["size"].toObject()["width"].toDouble();
+        const double taskH = settings["size"].toObject()["height"].toDouble();
+        QCOMPARE(taskW, double(f.Question.CanvasWidth));
+        QVERIFY(taskH > f.Question.CanvasHeight); // the words wait in a strip below
+        const QJsonObject bg = settings["background"].toObject();
+        const QImage background = Decode(files.value("content/" + bg["path"].toString()));
+        QCOMPARE(background.size(), QSize(int(taskW), int(taskH)));
+        CheckBackgroundPixels(background, f.Question, 0);
+
+        const QJsonArray zones = task["dropZones"].toArray();
+        QCOMPARE(zones.size(), 4);
+        const int correct[] = {0, 1, 2, 1};
+        for (int i = 0; i < 4; ++i) {
+            const QJsonObject z = zones[i].toObject();
+            const TRect box = f.Question.Label(i)->Box;
+            QVERIFY(qAbs(z["x"].toDouble() - box.Left / taskW * 100) < 0.001);
+            QVERIFY(qAbs(z["y"].toDouble() - box.Top / taskH * 100) < 0.001);
+            QVERIFY(qAbs(z["width"].toDouble() - (box.Right - box.Left) / 16.0) < 0.001);
+            QVERIFY(qAbs(z["height"].toDouble() - (box.Bottom - box.Top) / 16.0) < 0.001);
+            QCOMPARE(z["correctElements"].toArray(), QJsonArray{QString::number(correct[i])});
+        }
+        const QJsonArray elements = task["elements"].toArray();
+        QCOMPARE(elements.size(), 4); // three words and the instructions
+        const QStringList words{"<p>Sun</p>", "<p>Tree</p>", "<p>" + kEscape.toHtmlEscaped() + "</p>"};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject e = elements[i].toObject();
+            QCOMPARE(e["type"].toObject()["params"].toObject()["text"].toString(), words[i]);
+            QCOMPARE(e["dropZones"].toArray().size(), 4);
+            QCOMPARE(e["multiple"].toBool(), i == 1);
+            QVERIFY(e["y"].toDouble() >= f.Question.CanvasHeight / taskH * 100);
+        }
+        QVERIFY(elements[3].toObject()["dropZones"].toArray().isEmpty());
+    }
+
+    void scormPackage() {
+        TQuestionFixture f(kTexts);
+        const QString out = Dir.filePath("garden.zip");
+        const TExportItem item{QStringLiteral("Garden"), &f.Question};
+        ExportScorm(item, out);
+        const QMap<QString, QByteArray> files = ReadZip(out);
+        QCOMPARE(QStringList(files.keys()), (QStringList{"imsmanifest.xml", "index.html"}));
+        QCOMPARE(files["index.html"], HtmlPage(item, true));
+        QVERIFY(files["index.html"].contains("\"scorm\":true"));
+
+        QDomDocument doc;
+        QVERIFY(doc.setContent(files["imsmanifest.xml"], true));
+        const QDomElement manifest = doc.documentElement();
+        QCOMPARE(manifest.localName(), QStringLiteral("manifest"));
+        QCOMPARE(manifest.elementsByTagName("schemaversion").at(0).toElement().text(), QStringLiteral("1.2"));
+        const QDomElement orgs = manifest.firstChildElement("organizations");
+        QCOMPARE(orgs.elementsByTagName("organization").size(), 1);
+        const QDomElement org = orgs.firstChildElement("organization");
+        QCOMPARE(orgs.attribute("default"), org.attribute("identifier"));
+        QCOMPARE(org.elementsByTagName("item").size(), 1);
+        const QDomElement itemElement = org.firstChildElement("item");
+        QCOMPARE(itemElement.firstChildElement("title").text(), QStringLiteral("Garden"));
+        const QDomNodeList resources = manifest.firstChildElement("resources").elementsByTagName("resource");
+        QCOMPARE(resources.size(), 1);
+        const QDomElement resource = resources.at(0).toElement();
+        QCOMPARE(itemElement.attribute("identifierref"), resource.attribute("identifier"));
+        QCOMPARE(resource.attributeNS("http://www.adlnet.org/xsd/adlcp_rootv1p2", "scormtype"), QStringLiteral("sco"));
+        QCOMPARE(resource.attribute("href"), QStringLiteral("index.html"));
+        QCOMPARE(resource.firstChildElement("file").attribute("href"), QStringLiteral("index.html"));
+    }
+
+    // The picture as browsers take it; a page that fetches nothing and whose
+    // script and style sheet are the ones its policy allows.
+    void webPage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("mime");
+        QTest::newRow("bitmap") << "bitmap" << QByteArray("image/png");
+        QTest::newRow("jpeg") << "jpeg" << QByteArray("image/jpeg");
+        QTest::newRow("metafile") << "metafile" << QByteArray("image/svg+xml");
+    }
+    void webPage() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, mime);
+        std::shared_ptr<const TGraphic> picture = kind == QLatin1String("metafile")
+                                                      ? std::shared_ptr<const TGraphic>(TMetafile::FromBytes(
+                                                            fixtures::EmfBytes(0, 0, 5080, 2540)))
+                                                      : Picture(kind);
+        TQuestionFixture f(kTexts, picture);
+        const QByteArray page = HtmlPage({QStringLiteral("Garden <1>"), &f.Question});
+
+        const QRegularExpressionMatch img =
+            QRegularExpression("<img id=\"picture\"[^>]* src=\"data:([^;]+);base64,([^\"]+)\">").match(QString::fromLatin1(page));
+        QVERIFY(img.hasMatch());
+        QCOMPARE(img.captured(1).toLatin1(), mime);
+        const QByteArray embedded = QByteArray::fromBase64(img.captured(2).toLatin1());
+        if (kind == QLatin1String("jpeg"))
+            QCOMPARE(embedded, f.Question.Picture.Graphic->SaveToBytes());
+        else if (kind == QLatin1String("metafile"))
+            QVERIFY(embedded.contains("<svg"));
+        else
+            QCOMPARE(Decode(embedded).size(), QSize(360, 240));
+
+        const QRegularExpressionMatch csp =
+            QRegularExpression("http-equiv=\"Content-Security-Policy\" content=\"([^\"]+)\"").match(QString::fromUtf8(page));
+        QVERIFY(csp.hasMatch());
+        const QString policy = csp.captured(1);
+        QVERIFY(policy.contains("default-src 'none'"));
+        QVERIFY(policy.contains("connect-src 'none'"));
+        for (const char* element : {"style", "script"}) {
+            const QRegularExpression re(QStringLiteral("<%1>(.*?)</%1>").arg(QLatin1String(element)),
+                                        QRegularExpression::DotMatchesEverythingOption);
+            const QByteArray body = re.match(QString::fromUtf8(page)).captured(1).toUtf8();
+            QVERIFY(!body.isEmpty());
+            const QByteArray hash = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toBase64();
+            QVERIFY2(policy.contains(QStringLiteral("%1-src 'sha256-%2'").arg(QLatin1String(element), QString::fromLatin1(hash))),
+                     element);
+        }
+        // No address to fetch from, and texts never as markup.
+        QVERIFY(!QRegularExpression("(src|href)=\"(https?|//)").match(QString::fromUtf8(page)).hasMatch());
+        QVERIFY(!page.contains("<img src=x"));
+        QVERIFY(page.contains("<title>Garden &lt;1&gt;</title>"));
+    }
+
+    // A photo's page is the photo in base64 and little more.
+    void webPageSizeOfAPhoto() {
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb((x * 13 + y * 7) & 0xFF, (x * y) & 0xFF, (x ^ y) & 0xFF));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "jpeg", 92);
+        TQuestionFixture f(kTexts, TJPEGImage::FromBytes(jpeg));
+        const QByteArray page = HtmlPage({QStringLiteral("Photo"), &f.Question});
+        QVERIFY2(page.size() <= 1.4 * jpeg.size(), qPrintable(QStringLiteral("%1 bytes for a %2-byte JPEG")
+                                                                  .arg(page.size())
+                                                                  .arg(jpeg.size())));
+    }
+
+    // A failed export reports why and leaves the file that was there.
+    void failuresKeepTheOldFile_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("html") << "html";
+        QTest::newRow("scorm") << "scorm";
+        QTest::newRow("moodle") << "moodle";
+        QTest::newRow("h5p") << "h5p";
+    }
+    void failuresKeepTheOldFile() {
+        QFETCH(QString, format);
+        const TExportFormat fmt = *ExportFormatFromName(format);
+        const QString out = Dir.filePath("old." + ExportFormatExtension(fmt));
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        TQuestionFixture f(kTexts);
+        f.Question.CanvasWidth = 0; // margins from a damaged file
+        QVERIFY_THROWS_EXCEPTION(Exception, ExportQuestions(fmt, {{QStringLiteral("Bad"), &f.Question}}, out));
+        QCOMPARE(ReadFile(out), QByteArray("old contents"));
+
+        TQuestionFixture good(kTexts);
+        QVERIFY_THROWS_EXCEPTION(EFCreateError, ExportQuestions(fmt, {{QStringLiteral("Good"), &good.Question}},
+                                                                Dir.filePath("no/such/folder/out." +
+                                                                             ExportFormatExtension(fmt))));
+    }
+
+    void formats_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("format"); // -1: none
+        QTest::newRow("html") << "a.html" << int(TExportFormat::Html);
+        QTest::newRow("htm upper case") << "A.HTM" << int(TExportFormat::Html);
+        QTest::newRow("zip") << "a.zip" << int(TExportFormat::Scorm);
+        QTest::newRow("xml") << "a.xml" << int(TExportFormat::Moodle);
+        QTest::newRow("h5p") << "dir.x/a.h5p" << int(TExportFormat::H5p);
+        QTest::newRow("pdf") << "a.pdf" << -1;
+        QTest::newRow("none") << "html" << -1;
+    }
+    void formats() {
+        QFETCH(QString, fileName);
+        QFETCH(int, format);
+        const auto found = ExportFormatFromFileName(fileName);
+        QCOMPARE(found ? int(*found) : -1, format);
+    }
+
+    // pqtool export as a user runs it: exit status and what is written.
+    void pqtoolExport_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("web page") << QStringList{"q.pq", "out.html"} << 0 << "out.html";
+        QTest::newRow("format given") << QStringList{"q.pq", "out.bin", "--format", "h5p"} << 0 << "out.bin";
+        QTest::newRow("two into a quiz") << QStringList{"q.pq", "q2.pq", "quiz.xml"} << 0 << "quiz.xml";
+        QTest::newRow("scorm") << QStringList{"q.pq", "pkg.zip"} << 0 << "pkg.zip";
+        QTest::newRow("nothing") << QStringList{} << 2 << "";
+        QTest::newRow("no output") << QStringList{"q.pq"} << 2 << "";
+        QTest::newRow("unknown extension") << QStringList{"q.pq", "out.txt"} << 2 << "";
+        QTest::newRow("unknown format") << QStringList{"q.pq", "out.html", "--format", "pdf"} << 2 << "";
+        QTest::newRow("two into a page") << QStringList{"q.pq", "q2.pq", "two.html"} << 2 << "";
+        QTest::newRow("output is the input") << QStringList{"q.pq", "q.pq", "--format", "html"} << 2 << "";
+        QTest::newRow("missing file") << QStringList{"nope.pq", "missing.html"} << 1 << "";
+        QTest::newRow("not a question") << QStringList{"bad.pq", "bad.html"} << 1 << "";
+    }
+    void pqtoolExport() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        {
+            TQuestionFixture a({"Sun", "Tree"}), b({"Grass"});
+            a.Question.SaveToFile(dir.filePath("q.pq"));
+            b.Question.SaveToFile(dir.filePath("q2.pq"));
+            QFile bad(dir.filePath("bad.pq"));
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("this is no question");
+        }
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start(QStringLiteral(PQTOOL_PROGRAM), QStringList{"export"} + args);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), status);
+        if (status != 0)
+            QVERIFY(!tool.readAllStandardError().isEmpty());
+        if (!written.isEmpty())
+            QVERIFY(QFileInfo(dir.filePath(written)).size() > 1000);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(left.size(), 3 + (written.isEmpty() ? 0 : 1)); // no stray temporary files
+    }
+
+};
+
+QTEST_MAIN(TstExport)
+#include "tst_export.moc"
