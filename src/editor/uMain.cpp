@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "ColorPalette.h"
+#include "ExportMenu.h"
 #include "uStartUp.h"
 
 #include "common/AboutBox.h"
@@ -204,6 +205,7 @@ void TPQFrm::CreateMenus() {
     File1->addAction(SaveAs);
     File1->addSeparator();
     File1->addAction(Print1);
+    File1->addMenu(CreateExportMenu(this));
     File1->addSeparator();
     File1->addAction(Exit1);
     connect(File1, &QMenu::aboutToShow, this, &TPQFrm::File1Click);

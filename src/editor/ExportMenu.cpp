@@ -1,0 +1,95 @@
+// File > Export of the editor.
+
+#include "ExportMenu.h"
+
+#include "uMain.h"
+
+#include "export/Export.h"
+#include "platform/Errors.h"
+#include "questions/RA3Questions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace {
+
+// The name an export goes by: the question file's name, "Untitled" before it
+// was saved.
+QString ExportName(const TPQFrm& frm) {
+    return frm.FileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(frm.FileName).completeBaseName();
+}
+
+void ExportAs(TPQFrm* frm, TExportFormat format, const QString& title) {
+    if (!frm->Question)
+        return;
+    QFileDialog dialog(frm, title);
+    dialog.setObjectName(QStringLiteral("ExportDlg"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(ExportFormatFilter(format));
+    dialog.setDefaultSuffix(ExportFormatExtension(format));
+    QString folder = frm->SaveDir;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = frm->FileName.isEmpty() ? QDir::homePath() : QFileInfo(frm->FileName).absolutePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(ExportName(*frm) + QLatin1Char('.') + ExportFormatExtension(format));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frm->statusBar()->showMessage(QStringLiteral("Exporting %1...").arg(QDir::toNativeSeparators(fileName)));
+    QString error;
+    try {
+        ExportQuestions(format, {{ExportName(*frm), frm->Question.get()}}, fileName);
+    } catch (const Exception& e) {
+        error = e.Message;
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) {
+        frm->statusBar()->clearMessage();
+        QMessageBox::critical(frm, TPQFrm::ApplicationTitle(), error);
+        return;
+    }
+    frm->statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+}
+
+} // namespace
+
+QMenu* CreateExportMenu(TPQFrm* frm) {
+    auto* menu = new QMenu(QStringLiteral("&Export"), frm);
+    menu->setObjectName(QStringLiteral("Export1"));
+    menu->menuAction()->setStatusTip(QStringLiteral("Save the question for a web browser or a learning platform"));
+    struct Item {
+        const char* Name;
+        const char* Text;
+        const char* Tip;
+        TExportFormat Format;
+    };
+    const Item items[] = {
+        {"ExportWebPage", "&Web page\u2026", "A web page that answers the question in any browser, offline",
+         TExportFormat::Html},
+        {"ExportScorm", "&SCORM package\u2026", "A SCORM 1.2 package that reports the score to a learning platform",
+         TExportFormat::Scorm},
+        {"ExportMoodle", "&Moodle quiz\u2026", "A Moodle XML file with a drag and drop onto image question",
+         TExportFormat::Moodle},
+        {"ExportH5p", "&H5P\u2026", "H5P content for a drag and drop question", TExportFormat::H5p},
+    };
+    for (const Item& item : items) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.Text));
+        action->setObjectName(QLatin1String(item.Name));
+        action->setStatusTip(QLatin1String(item.Tip));
+        const TExportFormat format = item.Format;
+        const QString title = QStringLiteral("Export as ") + ExportFormatName(format);
+        QObject::connect(action, &QAction::triggered, frm, [frm, format, title] { ExportAs(frm, format, title); });
+    }
+    return menu;
+}
