@@ -11,10 +11,13 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <zip.h>
 
 namespace exporting {
@@ -243,11 +246,45 @@ TWordChoices WordChoices(const TPicQuestionEX& question) {
 }
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    WriteFileAtomically(fileName, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
+void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write) {
+    // A temporary file beside the target, renamed over it when complete. An
+    // export can always be made again, so unlike a question file it is not
+    // forced to the disk before the rename: that wait would cost more than
+    // the whole export of a large photo.
+    const QFileInfo target(fileName);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (target.isDir() || !file.open())
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(fileName, target.isDir() ? QStringLiteral("It is a folder.") : file.errorString()));
+    if (!write(file) || !file.flush())
         throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    // The permissions of the file replaced, or those of a new document.
+    file.setPermissions(target.exists() ? QFile::permissions(fileName)
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    file.close();
+    // Renaming over an existing file makes ext4 write the new one out first
+    // (as a sync would); the old file is moved aside instead and removed once
+    // the new one is in place, or put back when that fails.
+    const QByteArray temporary = QFile::encodeName(file.fileName());
+    const QByteArray destination = QFile::encodeName(fileName);
+    QByteArray aside;
+    if (target.exists()) {
+        aside = temporary + ".old";
+        if (std::rename(destination.constData(), aside.constData()) != 0)
+            aside.clear();
+    }
+    if (std::rename(temporary.constData(), destination.constData()) != 0) {
+        const int error = errno;
+        if (!aside.isEmpty())
+            std::rename(aside.constData(), destination.constData());
+        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    file.setAutoRemove(false);
+    if (!aside.isEmpty())
+        std::remove(aside.constData());
 }
 
 void TZipWriter::Add(const QString& name, const QByteArray& bytes, bool compress) {

@@ -6,8 +6,10 @@
 #include "Export.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,9 @@ TWordChoices WordChoices(const TPicQuestionEX& question);
 // Writes bytes to fileName through a temporary file in the same folder; the
 // old file stays when anything fails. Raises EFCreateError.
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
+// The same with the contents written by write, which returns false when a
+// write failed.
+void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);
 
 // A zip archive written in one go. Pictures already compressed are stored,
 // text is deflated.

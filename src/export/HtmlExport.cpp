@@ -132,7 +132,18 @@ QByteArray PageData(const TExportItem& item, bool scorm) {
 
 } // namespace
 
-QByteArray HtmlPage(const TExportItem& item, bool scorm) {
+namespace {
+
+// The page in three parts: everything before the picture's base64 bytes, the
+// picture itself (not yet encoded) and everything after. A page without a
+// picture is all in Head.
+struct TPageParts {
+    QByteArray Head;
+    QByteArray Picture;
+    QByteArray Tail;
+};
+
+TPageParts PageParts(const TExportItem& item, bool scorm) {
     if (!item.Question)
         throw Exception(QStringLiteral("There is no question to export"));
     const TPicQuestionEX& q = *item.Question;
@@ -157,21 +168,35 @@ QByteArray HtmlPage(const TExportItem& item, bool scorm) {
 
     const exporting::TWebPicture picture = exporting::WebPicture(q);
     if (picture.Bytes.isEmpty() || pictureAt < 0)
-        return page;
-    const QByteArray head = "<img id=\"picture\" class=\"picture\" alt=\"Picture of the question\" src=\"data:" +
-                            picture.Mime + ";base64,";
-    const QByteArray tail = "\">";
-    QByteArray out;
-    const qsizetype base64Size = (picture.Bytes.size() + 2) / 3 * 4;
-    out.reserve(page.size() + head.size() + base64Size + tail.size());
-    out.append(page.constData(), pictureAt);
-    out.append(head);
-    out.append(picture.Bytes.toBase64());
-    out.append(tail);
-    out.append(page.constData() + pictureAt, page.size() - pictureAt);
-    return out;
+        return {page, {}, {}};
+    return {page.left(pictureAt) + "<img id=\"picture\" class=\"picture\" alt=\"Picture of the question\" src=\"data:" +
+                picture.Mime + ";base64,",
+            picture.Bytes, "\">" + page.mid(pictureAt)};
+}
+
+// Base64 in pieces of whole 3-byte groups, so that a large photo is encoded
+// straight into the file without a second copy of the page in memory.
+constexpr qsizetype kBase64Piece = 3 * 64 * 1024;
+
+} // namespace
+
+QByteArray HtmlPage(const TExportItem& item, bool scorm) {
+    const TPageParts parts = PageParts(item, scorm);
+    return parts.Head + parts.Picture.toBase64() + parts.Tail;
 }
 
 void ExportHtml(const TExportItem& item, const QString& fileName) {
-    exporting::WriteFileAtomically(fileName, HtmlPage(item));
+    const TPageParts parts = PageParts(item, false);
+    exporting::WriteFileAtomically(fileName, [&parts](QIODevice& out) {
+        if (out.write(parts.Head) != parts.Head.size())
+            return false;
+        for (qsizetype at = 0; at < parts.Picture.size(); at += kBase64Piece) {
+            const QByteArray piece =
+                QByteArray::fromRawData(parts.Picture.constData() + at, std::min(kBase64Piece, parts.Picture.size() - at))
+                    .toBase64();
+            if (out.write(piece) != piece.size())
+                return false;
+        }
+        return out.write(parts.Tail) == parts.Tail.size();
+    });
 }
