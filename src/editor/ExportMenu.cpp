@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace {
@@ -34,9 +35,13 @@ void ExportAs(TPQFrm* frm, TExportFormat format, const QString& title) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ExportFormatFilter(format));
     dialog.setDefaultSuffix(ExportFormatExtension(format));
+    // The folder questions were last saved in, else the question's own
+    // folder, else (an installed sample, say) the documents folder.
     QString folder = frm->SaveDir;
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = frm->FileName.isEmpty() ? QDir::homePath() : QFileInfo(frm->FileName).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
+        folder = frm->FileName.isEmpty() ? QString() : QFileInfo(frm->FileName).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isWritable())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.setDirectory(folder);
     dialog.selectFile(ExportName(*frm) + QLatin1Char('.') + ExportFormatExtension(format));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
