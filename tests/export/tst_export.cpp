@@ -5,6 +5,7 @@
 #include "ExportFixtures.h"
 #include "PqFixtures.h"
 #include "export/Export.h"
+#include "export/ExportCommon.h"
 #include "platform/Errors.h"
 
 #include <QBuffer>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <zip.h>
 
 using exportfixtures::TQuestionFixture;
@@ -94,6 +96,22 @@ std::shared_ptr<const TGraphic> Picture(const QString& kind) {
     }
     return TBitmap::FromImage(scene);
 }
+
+// A picture drawn by a function: stands in for a metafile's player behind
+// the drawing interface.
+class TDrawnGraphic : public TGraphic {
+public:
+    explicit TDrawnGraphic(std::function<void(QPainter&, const QRectF&)> draw) : Draw_(std::move(draw)) {}
+    TGraphicKind Kind() const override { return TGraphicKind::Metafile; }
+    int Width() const override { return 200; }
+    int Height() const override { return 100; }
+    QByteArray SaveToBytes() const override { return {}; }
+    void Draw(QPainter& painter, const QRectF& target) const override { Draw_(painter, target); }
+    void Validate() const override {}
+
+private:
+    std::function<void(QPainter&, const QRectF&)> Draw_;
+};
 
 } // namespace
 
@@ -314,6 +332,36 @@ private slots:
         QVERIFY(!QRegularExpression("(src|href)=\"(https?|//)").match(QString::fromUtf8(page)).hasMatch());
         QVERIFY(!page.contains("<img src=x"));
         QVERIFY(page.contains("<title>Garden &lt;1&gt;</title>"));
+    }
+
+    // A metafile's drawing goes into SVG as vectors; one that SVG cannot hold
+    // (a raster operation: here the white ground inverted) is refused, so
+    // that the page falls back to pixels.
+    void metafileSvg_data() {
+        QTest::addColumn<bool>("rasterOp");
+        QTest::addColumn<bool>("vectors");
+        QTest::newRow("lines and shapes") << false << true;
+        QTest::newRow("raster operation") << true << false;
+    }
+    void metafileSvg() {
+        QFETCH(bool, rasterOp);
+        QFETCH(bool, vectors);
+        TImageCanvas canvas(96);
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        q.Picture.Graphic = std::make_shared<TDrawnGraphic>([rasterOp](QPainter& p, const QRectF& r) {
+            p.save();
+            p.setPen(QPen(Qt::blue, 3));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            if (rasterOp)
+                p.setCompositionMode(QPainter::RasterOp_NotDestination);
+            p.fillRect(QRectF(r.left(), r.top(), r.width() / 2, r.height()), Qt::red);
+            p.restore();
+        });
+        const QByteArray svg = exporting::MetafileSvg(q, QSize(200, 100));
+        QCOMPARE(!svg.isEmpty(), vectors);
+        if (vectors)
+            QVERIFY(svg.contains("<path") || svg.contains("<line") || svg.contains("<polyline"));
     }
 
     // A photo's page is the photo in base64 and little more.

@@ -4,6 +4,7 @@ saw as one JSON object on standard output; the test program judges it.
 
     browser_driver.py page PAGE.html [--screenshot OUT.png --width W --answer N,...]
     browser_driver.py scorm PAGE.html HOST.html
+    browser_driver.py overlap PAGE.html
 
 Exit status 77 when Chromium is not installed (the test is skipped); a
 missing chromedriver or Selenium beside an installed Chromium is a failure.
@@ -245,6 +246,27 @@ def run_scorm(page, host):
     return out
 
 
+def run_overlap(page):
+    """Presses the middle of where the first two boxes overlap."""
+    out = {}
+    with tempfile.TemporaryDirectory() as profile:
+        driver = start(profile)
+        try:
+            driver.get(Path(page).resolve().as_uri())
+            stage = driver.find_element(By.ID, "stage")
+            x, y = driver.execute_script("""
+const s = document.getElementById('stage').getBoundingClientRect();
+const [a, b] = [...document.querySelectorAll('.box')].map(e => e.getBoundingClientRect());
+const l = Math.max(a.left, b.left), r = Math.min(a.right, b.right);
+const t = Math.max(a.top, b.top), u = Math.min(a.bottom, b.bottom);
+return [(l + r) / 2 - (s.left + s.width / 2), (t + u) / 2 - (s.top + s.height / 2)];""")
+            ActionChains(driver).move_to_element_with_offset(stage, int(x), int(y)).click().perform()
+            out["opened"] = state(driver)
+        finally:
+            driver.quit()
+    return out
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -263,6 +285,8 @@ def main(argv):
             elif flag == "--answer":
                 answer = [int(v) for v in value.split(",") if v]
         result = run_page(page, screenshot, width, answer)
+    elif mode == "overlap":
+        result = run_overlap(page)
     elif mode == "scorm":
         result = run_scorm(page, argv[3])
     else:

@@ -198,6 +198,23 @@ private slots:
         QVERIFY2(requests.isEmpty(), QJsonDocument(requests).toJson().constData());
     }
 
+    // A press where two boxes overlap belongs to the first in label order,
+    // although the second is drawn over it.
+    void overlapBelongsToTheFirstBox() {
+        TQuestionFixture f({"Alpha", "Beta"});
+        TRect second = f.Question.GetLabelBox(0);
+        second.Left += 12;
+        second.Right += 12;
+        second.Top += 6;
+        second.Bottom += 6;
+        f.Question.SetLabelBox(1, second);
+        const QString page = Dir.filePath("overlap.html");
+        ExportHtml({QStringLiteral("Overlap"), &f.Question}, page);
+        const QJsonObject s = Drive({"overlap", page}).value("opened").toObject();
+        QVERIFY(s.value("listOpen").toBool());
+        QCOMPARE(s.value("focus").toString(), QStringLiteral("Words for box 1"));
+    }
+
     // Two of three boxes answered inside a host with a recording API object,
     // then the page is left.
     void scormCalls() {

@@ -76,14 +76,33 @@
     word.className = "word";
     word.textContent = label.text;
     box.appendChild(word);
-    box.addEventListener("click", function (e) { e.stopPropagation(); openList(i); });
-    box.addEventListener("contextmenu", function (e) { e.preventDefault(); e.stopPropagation(); openList(i); });
     box.addEventListener("keydown", function (e) {
       if (e.key === "Enter" || e.key === " " || e.key === "Spacebar") { e.preventDefault(); openList(i); }
     });
     stage.appendChild(box);
     boxes.push({ el: box, text: label.text, answered: false });
   });
+
+  // A press belongs to the first box in label order under it, as in the
+  // viewer, although later boxes are drawn over earlier ones. On touch
+  // screens a press a few pixels beside a small box still finds it.
+  var slop = window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 8 : 0;
+  function boxAt(x, y) {
+    for (var k = 0; k < boxes.length; k++) {
+      var r = boxes[k].el.getBoundingClientRect();
+      if (x >= r.left - slop && x < r.right + slop && y >= r.top - slop && y < r.bottom + slop) return k;
+    }
+    return -1;
+  }
+  function press(e) {
+    var k = boxAt(e.clientX, e.clientY);
+    if (k < 0) return;
+    e.preventDefault();
+    e.stopPropagation();
+    openList(k);
+  }
+  stage.addEventListener("click", press);
+  stage.addEventListener("contextmenu", press);
 
   // The word list: every label text in label order, duplicates kept; a label
   // without text has no entry and its box can never be answered.
