@@ -238,7 +238,10 @@ def run_scorm(page, host):
             out["values"] = driver.execute_script("return window.values")
             # Leaving the page.
             driver.execute_script("document.getElementById('sco').srcdoc = '<p>next</p>';")
-            time.sleep(0.5)
+            for _ in range(100):
+                if any(c[0] == "LMSFinish" for c in driver.execute_script("return window.calls")):
+                    break
+                time.sleep(0.05)
             out["calls"] = driver.execute_script("return window.calls")
             out["requests"] = requests(driver, url)
         finally:
