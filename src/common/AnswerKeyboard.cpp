@@ -253,6 +253,7 @@ bool TAnswerKeyboard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double click
         if (Shown_) {
             Shown_ = false;
             Panel_->update();

@@ -1,8 +1,11 @@
 #include "PaintPanel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <cstdlib>
 
@@ -17,6 +20,11 @@ TPaintPanel::TPaintPanel(QWidget* parent) : QWidget(parent), Canvas_(this) {
 }
 
 void TPaintPanel::SetKeptImage(int x, int y, const QImage& image) {
+    // A drawing copied on while a drag's band is up (the view switched, a
+    // command redrew): the band's pixels are gone, so the drag ends here.
+    const bool cutShort = RubberBand_;
+    if (cutShort)
+        StopRubberBand(false);
     if (x == 0 && y == 0) {
         // A finished drawing of the whole question replaces what was kept,
         // whatever its size: a question of another shape must not be cut to
@@ -39,6 +47,84 @@ void TPaintPanel::SetKeptImage(int x, int y, const QImage& image) {
         Fresh_ = true;
         update();
     }
+    if (cutShort)
+        emit RubberBandCancelled();
+}
+
+void TPaintPanel::BeginRubberBand() {
+    if (RubberBand_) {
+        Kept_ = BeforeBand_; // a band already up goes: the new one starts clean
+        update();
+        return;
+    }
+    RubberBand_ = true;
+    // The band inverts pixels of the panel's own copy; the drawing's buffer,
+    // which the kept image may still share, stays as the pixels to restore.
+    BeforeBand_ = Kept_;
+    Kept_.detach();
+    qApp->installEventFilter(this);
+}
+
+void TPaintPanel::EndRubberBand() {
+    if (RubberBand_)
+        StopRubberBand(false);
+}
+
+void TPaintPanel::CancelRubberBand() {
+    if (!RubberBand_)
+        return;
+    StopRubberBand(true);
+    emit RubberBandCancelled();
+}
+
+void TPaintPanel::StopRubberBand(bool restore) {
+    RubberBand_ = false;
+    qApp->removeEventFilter(this);
+    if (restore) {
+        Kept_ = BeforeBand_;
+        update();
+    }
+    BeforeBand_ = QImage();
+}
+
+void TPaintPanel::hideEvent(QHideEvent* event) {
+    CancelRubberBand();
+    QWidget::hideEvent(event);
+}
+
+bool TPaintPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Installed on the application only while a rubber band is up.
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Esc belongs to the drag: no shortcut takes it.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            CancelRubberBand();
+            return true;
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == window())
+            CancelRubberBand();
+        break;
+    case QEvent::Show:
+        // A pop-up (a menu opened from the keyboard) takes the mouse.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+            CancelRubberBand();
+        break;
+    case QEvent::MouseMove:
+        if (watched == this && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            CancelRubberBand();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 namespace {
@@ -130,7 +216,7 @@ void TPaintPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void TPaintPanel::paintEvent(QPaintEvent* event) {
-    if (!Fresh_) {
+    if (!Fresh_ && !RubberBand_) {
         InPaint_ = true;
         emit OnPaint();
         InPaint_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -40,18 +41,47 @@ public:
     void XorLine(const QPoint& from, const QPoint& to, QColor colour);
     void XorRect(const QRect& rect, QColor colour);
 
+    // The rubber band of a drag. While it is on, paints show the kept image as
+    // it is (OnPaint is not emitted) and the drag is watched: Esc, the window
+    // losing the keyboard, a pop-up taking the mouse, the panel hidden, a move
+    // with no button held (the release went elsewhere) or a new drawing copied
+    // onto the canvas (the view switched) end it. Then the pixels come back as
+    // they were when it began (unless a new drawing replaced them), the band
+    // goes off and RubberBandCancelled tells the host to forget its drag.
+    // Beginning again while on starts afresh from the first band's pixels.
+    void BeginRubberBand();
+    void EndRubberBand();
+    void CancelRubberBand();
+    bool RubberBandOn() const { return RubberBand_; }
+
+    // A press on the panel: Qt delivers the second press of a double click as
+    // a double-click event, never as a press, and to the panel's users both
+    // are presses.
+    static bool IsPress(const QEvent* event) {
+        return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    }
+
 signals:
     // Emitted before the kept image is painted: the host draws the question
     // onto the canvas here.
     void OnPaint();
+    // A drag's rubber band was ended by something other than its release.
+    void RubberBandCancelled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ends the band; the kept image is restored when restore is set.
+    void StopRubberBand(bool restore);
+
     TPanelCanvas Canvas_;
     QImage Kept_;
+    QImage BeforeBand_; // the kept image when the rubber band began
+    bool RubberBand_ = false;
     bool InPaint_ = false;
     // The host drew onto the canvas outside a paint (a command's redraw): the
     // next paint shows that image instead of asking for the same drawing again.

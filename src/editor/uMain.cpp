@@ -7,6 +7,7 @@
 #include "common/AboutBox.h"
 #include "common/AppearanceMenu.h"
 #include "common/CommonUi.h"
+#include "common/FileDialogs.h"
 #include "common/HelpWindow.h"
 #include "common/HintStatus.h"
 #include "common/PaintPanel.h"
@@ -362,6 +363,7 @@ void TPQFrm::CreateClientArea() {
     ScrollBox->setWidget(PicHost);
     ScrollBox->viewport()->installEventFilter(this); // ScrollBoxResize
     connect(Pic, &TPaintPanel::OnPaint, this, &TPQFrm::PicPaint);
+    connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TPQFrm::PicDragCancelled);
 
     Splitter->addWidget(LabelListbox);
     Splitter->addWidget(ScrollBox);
@@ -383,13 +385,13 @@ void TPQFrm::CreateClientArea() {
     connect(WordsPUM, &QMenu::triggered, this, &TPQFrm::WordClick);
 }
 
-// Qt's own dialogs, so that they look alike everywhere and can be driven by
-// keyboard and tests.
+// The desktop's own file dialogs where it offers them, Qt's elsewhere (and
+// in the tests, which drive them); the font dialog is always Qt's own.
 QFileDialog* TPQFrm::OpenDlg() {
     if (!OpenDlg_) {
         OpenDlg_ = new QFileDialog(this, QStringLiteral("Open"));
         OpenDlg_->setObjectName(QStringLiteral("OpenDlg"));
-        OpenDlg_->setOption(QFileDialog::DontUseNativeDialog);
+        scn::PrepareFileDialog(OpenDlg_);
         OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         OpenDlg_->setFileMode(QFileDialog::ExistingFile);
         OpenDlg_->setNameFilter(QStringLiteral("Picture question files(*.pq)"));
@@ -401,7 +403,7 @@ QFileDialog* TPQFrm::SaveDlg() {
     if (!SaveDlg_) {
         SaveDlg_ = new QFileDialog(this, QStringLiteral("Save as"));
         SaveDlg_->setObjectName(QStringLiteral("SaveDlg"));
-        SaveDlg_->setOption(QFileDialog::DontUseNativeDialog);
+        scn::PrepareFileDialog(SaveDlg_);
         SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
         SaveDlg_->setFileMode(QFileDialog::AnyFile);
         SaveDlg_->setNameFilter(QStringLiteral("Picture question files (*pq)(*.pq)"));
@@ -413,7 +415,7 @@ QFileDialog* TPQFrm::PicDlg() {
     if (!PicDlg_) {
         PicDlg_ = new QFileDialog(this, QStringLiteral("Insert picture"));
         PicDlg_->setObjectName(QStringLiteral("PicDlg"));
-        PicDlg_->setOption(QFileDialog::DontUseNativeDialog);
+        scn::PrepareFileDialog(PicDlg_);
         PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         PicDlg_->setFileMode(QFileDialog::ExistingFile);
         PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf)"),
@@ -677,7 +679,8 @@ bool TPQFrm::eventFilter(QObject* watched, QEvent* event) {
         LayoutPicturePanel(); // ScrollBoxResize
     } else if (watched == Pic) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: { // the second press of a double click
             auto* m = static_cast<QMouseEvent*>(event);
             PicMouseDown(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
             return true;

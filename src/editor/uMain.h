@@ -126,6 +126,7 @@ public:
     void AddLabelAt(const QString& text, int x, int y, const TPoint& anchor);
     void ApplyLabelText(const QString& text, int index);
     void SetRubberBand(bool on);
+    void PicDragCancelled();
 
     // ---- controls ----
     QMenu* File1 = nullptr;

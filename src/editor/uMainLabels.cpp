@@ -108,12 +108,18 @@ void TPQFrm::ApplyLabelText(const QString& text, int index) {
 
 void TPQFrm::SetRubberBand(bool on) {
     // While the rubber band is drawn the panel shows its kept image as it
-    // is: painting it must not draw the question over the band.
-    Pic->blockSignals(on);
-    // The image may still be shared with the drawing's buffer; the panel
-    // takes its own copy now, so that the moves only invert pixels.
+    // is (painting does not draw the question over the band), and ends the
+    // drag cleanly when it is cut short (PicDragCancelled).
     if (on)
-        Pic->KeptImage().detach();
+        Pic->BeginRubberBand();
+    else
+        Pic->EndRubberBand();
+}
+
+void TPQFrm::PicDragCancelled() {
+    // The view switched, Esc, another window or a menu took over during the
+    // drag: the panel has put its pixels back; nothing is changed or marked.
+    MouseState = msNone;
 }
 
 void TPQFrm::AddLabelClick(QAction* sender) {

@@ -68,7 +68,7 @@ const QString kAnswerKeyValue = QStringLiteral("AnswerKey");
 TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer)
     : QDialog(owner), Question(&question), Printer_(printer ? printer : &Printer()) {
     setObjectName(QStringLiteral("PrintFrm"));
-    setWindowTitle(QStringLiteral("PrintFrm"));
+    setWindowTitle(QStringLiteral("Print preview"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(900, 700); // the size it returns to when no longer maximised

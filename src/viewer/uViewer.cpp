@@ -5,6 +5,7 @@
 #include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
 #include "common/AppearanceMenu.h"
+#include "common/FileDialogs.h"
 #include "common/HelpWindow.h"
 #include "common/HintStatus.h"
 #include "common/RecentFiles.h"
@@ -254,6 +255,7 @@ void TPQViewFrm::OpenFileClick() {
     QFileDialog dialog(this, QStringLiteral("Open"), OpenDir,
                        QStringLiteral("Picture question files(*.pq)"));
     dialog.setObjectName(QStringLiteral("OpenDlg"));
+    scn::PrepareFileDialog(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -470,7 +472,7 @@ bool TPQViewFrm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client && event->type() == QEvent::Resize) {
         LayoutPicturePanel();
     } else if (watched == Pic) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (TPaintPanel::IsPress(event)) {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             PicMouseDown(p.x(), p.y());
             return true;

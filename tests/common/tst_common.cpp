@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Colors.h"
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -448,6 +449,65 @@ private slots:
         QCOMPARE(panel.KeptImage().size(), QSize(750, 400));
         QCOMPARE(panel.KeptImage().pixelColor(10, 10), QColor(Qt::blue));
         QCOMPARE(panel.KeptImage().pixelColor(745, 395), QColor(Qt::green));
+    }
+
+    // A drag's rubber band cut short by something other than its release: the
+    // band goes, the pixels come back and the host hears of it once.
+    void paintPanelRubberBandCutShort_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"Esc", "move with no button", "hidden", "new drawing", "pop-up"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void paintPanelRubberBandCutShort() {
+        QFETCH(QString, how);
+        TPaintPanel panel;
+        panel.resize(60, 40);
+        int draws = 0;
+        QImage frame(60, 40, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        QObject::connect(&panel, &TPaintPanel::OnPaint, [&] {
+            ++draws;
+            panel.Canvas()->Draw(0, 0, frame);
+        });
+        int cancelled = 0;
+        QObject::connect(&panel, &TPaintPanel::RubberBandCancelled, [&] { ++cancelled; });
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QImage before = panel.KeptImage().copy();
+
+        panel.BeginRubberBand();
+        panel.XorLine({5, 5}, {50, 30}, QColor(0, 0x80, 0));
+        draws = 0;
+        panel.repaint();
+        QCOMPARE(draws, 0); // the band is shown as it is
+        QVERIFY(panel.KeptImage() != before);
+
+        QMenu menu;
+        if (how == "Esc") {
+            QTest::keyClick(&panel, Qt::Key_Escape);
+        } else if (how == "move with no button") { // the release went elsewhere
+            QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), panel.mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&panel, &move);
+        } else if (how == "hidden") {
+            panel.hide();
+        } else if (how == "new drawing") {
+            frame.fill(Qt::yellow);
+            panel.Canvas()->Draw(0, 0, frame);
+        } else if (how == "pop-up") {
+            menu.addAction(QStringLiteral("x"));
+            menu.popup(panel.mapToGlobal(QPoint(10, 10)));
+        }
+        QCOMPARE(cancelled, 1);
+        QVERIFY(!panel.RubberBandOn());
+        QCOMPARE(panel.KeptImage(), how == "new drawing" ? frame : before);
+        panel.EndRubberBand(); // the host's release, later: nothing more
+        QCOMPARE(cancelled, 1);
+        if (panel.isVisible()) {
+            panel.repaint(); // (a new drawing is shown once as it is)
+            panel.repaint();
+            QVERIFY(draws > 0); // paints draw the question again
+        }
     }
 
     void aboutBox() {

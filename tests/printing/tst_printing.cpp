@@ -913,6 +913,7 @@ void TestPrinting::previewWindow() {
     frm.resize(1000, 620 + frm.SpTBXToolbar1->sizeHint().height());
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Print preview")); // not its internal name
 
     // Initial choices: portrait, Default, no label text, lines.
     QVERIFY(frm.PortraitBtn->isChecked());
