@@ -47,6 +47,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the display, picture formats and SVG.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-wine, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+# The platform theme plugins give the programs the desktop's own file dialogs
+# (GTK desktops, and the XDG desktop portal in sandboxes and on KDE); without
+# them Qt's own dialogs show.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
 
 include(CPack)

@@ -20,6 +20,9 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-wine fontconfig
   # headless and scripted GUI runs
   xvfb xauth xdotool x11-utils imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
+  # trying the programs as a person would: a window manager, and the desktop's
+  # own file dialogs through the GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3)
+  openbox qt6-gtk-platformtheme
   # packaging and desktop integration checks
   dpkg-dev fakeroot file desktop-file-utils shared-mime-info
 )
