@@ -116,6 +116,7 @@ class TestEditorInput : public QObject {
 
 private slots:
     void initTestCase() {
+        whenmodal::CloseDialogsLeftUp();
         QVERIFY(Dir.isValid());
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         TRegistry reg;

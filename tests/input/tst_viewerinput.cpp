@@ -13,9 +13,9 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "Hand.h"
+#include "WhenModal.h"
 
 namespace {
 
@@ -24,24 +24,22 @@ QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Botto
 // Acts on the next word list from inside its own loop: the entry of a tag is
 // chosen, or Esc closes the list for -1. Counts the lists seen.
 void WhenListShown(int tag, int* seen) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, tag, seen] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        ++*seen;
-        for (QAction* a : menu->actions())
-            if (tag >= 0 && scn::WordTag(a) == tag) {
-                menu->setActiveAction(a);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        QTest::keyClick(menu, Qt::Key_Escape);
-    });
-    timer->start();
+    whenmodal::PollUntil(
+        [tag, seen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return false;
+            ++*seen;
+            for (QAction* a : menu->actions())
+                if (tag >= 0 && scn::WordTag(a) == tag) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return true;
+                }
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return true;
+        },
+        QStringLiteral("word list"));
 }
 
 } // namespace
