@@ -4,6 +4,7 @@
 
 #include "uMain.h"
 
+#include "common/FileDialogs.h"
 #include "export/Export.h"
 #include "platform/Errors.h"
 #include "questions/RA3Questions.h"
@@ -30,7 +31,7 @@ void ExportAs(TPQFrm* frm, TExportFormat format, const QString& title) {
         return;
     QFileDialog dialog(frm, title);
     dialog.setObjectName(QStringLiteral("ExportDlg"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    scn::PrepareFileDialog(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ExportFormatFilter(format));
