@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWidgetAction>
 
 static void InitEditorResources() { Q_INIT_RESOURCE(editor); }
@@ -93,6 +94,7 @@ TPQFrm::TPQFrm(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("scenara-labelauth"), EditorIcon(QStringLiteral("editor32"))));
     CreateActions();
     CreateMenus();
+    CreateUndo();
     CreateToolbars();
     CreateClientArea();
     CreateDialogs();
@@ -100,7 +102,9 @@ TPQFrm::TPQFrm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TPQFrm::~TPQFrm() {
-    // FormDestroy: the question goes; the canvas belongs to the panel.
+    // FormDestroy: the question goes; the canvas belongs to the panel. The
+    // undo stack empties itself as it goes and must not tell the window.
+    UndoStack->disconnect(this);
     Question.reset();
 }
 
@@ -118,6 +122,10 @@ void TPQFrm::CreateActions() {
                         QKeySequence(Qt::CTRL | Qt::Key_P));
     Exit1 = MakeAction(this, "Exit1", "Exit", "Leave the program", scn::CommonIcon("exit"),
                        QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Undo1 = MakeAction(this, "Undo1", "Undo", "Undo the last change", EditorIcon("undo"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = MakeAction(this, "Redo1", "Redo", "Do the last undone change again", EditorIcon("redo"));
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Font1 = MakeAction(this, "Font1", "Font", "Choose the label font", EditorIcon("font"));
     Text1 = MakeAction(this, "Text1", "Instructions text..", "Edit the instructions shown above the picture",
                        EditorIcon("text"));
@@ -174,6 +182,8 @@ void TPQFrm::CreateActions() {
     connect(AddPic1, &QAction::triggered, this, &TPQFrm::AddPicClick);
     connect(AddPic, &QAction::triggered, this, &TPQFrm::AddPicClick);
     connect(PastePic, &QAction::triggered, this, &TPQFrm::PastePicClick);
+    connect(Undo1, &QAction::triggered, this, &TPQFrm::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &TPQFrm::Redo1Click);
     connect(Font1, &QAction::triggered, this, &TPQFrm::Font1Click);
     connect(Text1, &QAction::triggered, this, &TPQFrm::Text1Click);
     connect(Borders1, &QAction::triggered, this, &TPQFrm::Borders1Click);
@@ -210,6 +220,11 @@ void TPQFrm::CreateMenus() {
     File1->addSeparator();
     File1->addAction(Exit1);
     connect(File1, &QMenu::aboutToShow, this, &TPQFrm::File1Click);
+
+    Edit1 = bar->addMenu(QStringLiteral("&Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->addAction(Undo1);
+    Edit1->addAction(Redo1);
 
     Format1 = bar->addMenu(QStringLiteral("F&ormat"));
     Format1->setObjectName(QStringLiteral("Format1"));
@@ -362,6 +377,7 @@ void TPQFrm::CreateClientArea() {
     Pic->installEventFilter(this);
     ScrollBox->setWidget(PicHost);
     ScrollBox->viewport()->installEventFilter(this); // ScrollBoxResize
+    ScrollBox->installEventFilter(this);             // the arrow keys move labels
     connect(Pic, &TPaintPanel::OnPaint, this, &TPQFrm::PicPaint);
     connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TPQFrm::PicDragCancelled);
 
@@ -698,8 +714,11 @@ bool TPQFrm::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if (watched == LabelListbox && event->type() == QEvent::KeyPress) {
-        if (LabelListboxKeyDown(static_cast<QKeyEvent*>(event)->key()))
+    } else if ((watched == LabelListbox || watched == ScrollBox) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (LabelKeyMove(key->key(), key->modifiers()))
+            return true;
+        if (watched == LabelListbox && LabelListboxKeyDown(key->key()))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -11,6 +11,9 @@
 //                      the changed state
 //   uMainLabels.cpp    placing and editing labels with the mouse, the label
 //                      list and the word menu
+//   uMainUndo.cpp      the undo stack, the Edit menu and moving labels with
+//                      the arrow keys (the steps are the classes of
+//                      QuestionCommand.h)
 
 #include "platform/Geometry.h"
 
@@ -33,7 +36,9 @@ class QSplitter;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QUndoStack;
 class TColorPalette;
+class TGraphic;
 class THelpRouter;
 class THintStatus;
 class TMRUList;
@@ -128,6 +133,23 @@ public:
     void SetRubberBand(bool on);
     void PicDragCancelled();
 
+    // ---- undo (uMainUndo.cpp) ----
+    // One step per change of the question; its clean state is the state last
+    // saved or opened, and the changed mark follows it.
+    QUndoStack* UndoStack = nullptr;
+    static constexpr int kUndoLimit = 100;
+    // What a step calls once it has changed the labels: the label list
+    // refilled with line select selected (-1 for none), the word menu
+    // rebuilt, the question drawn.
+    void ShowLabelsChanged(int select);
+    // What a step calls once it has changed the picture, the margins, the
+    // picture size or a colour: the panel laid out and drawn, the palettes and
+    // the size box showing the question's values.
+    void ShowQuestionChanged();
+    // The arrow keys with Select down and a label selected: its box moves by
+    // 1 pixel (10 with Shift), its target with Alt or Ctrl; true when handled.
+    bool LabelKeyMove(int key, Qt::KeyboardModifiers modifiers);
+
     // ---- controls ----
     QMenu* File1 = nullptr;
     QAction* NewFile = nullptr;
@@ -138,6 +160,9 @@ public:
     QAction* SaveAs = nullptr;
     QAction* Print1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* Format1 = nullptr;
     QAction* Font1 = nullptr;
     QAction* Text1 = nullptr;
@@ -229,6 +254,10 @@ public slots:
     void WordsPUMPopup();
     void WordClick(QAction* sender);
 
+    // Undo and Redo (uMainUndo.cpp)
+    void Undo1Click();
+    void Redo1Click();
+
 public:
     // Mouse on the paint panel (uMainLabels.cpp), in panel pixels.
     void PicMouseDown(Qt::MouseButton button, int x, int y);
@@ -268,9 +297,16 @@ private:
 
     // Document commands and label editing (uMainCommands.cpp, uMainLabels.cpp).
     void ShowEditingView();
-    void PictureChanged();
+    // A new picture as one undo step named step.
+    void PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step);
     void RefillLabelList();
     int SelectedLabel() const;
     void SelectLabel(int index);
     bool ClipboardHasPicture_ = false;
+    void ShowScaleInSizeBox();
+
+    // Undo (uMainUndo.cpp).
+    void CreateUndo();
+    void UndoStackChanged();
+    void UpdateUndoActions();
 };

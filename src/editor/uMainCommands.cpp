@@ -5,6 +5,8 @@
 
 #include "uMain.h"
 
+#include "ChangePicture.h"
+#include "ChangeQuestion.h"
 #include "ColorPalette.h"
 #include "HotSpotEdit.h"
 #include "uBorders.h"
@@ -38,6 +40,7 @@
 #include <QPixmap>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 #include <cmath>
 
@@ -220,13 +223,11 @@ void TPQFrm::AddFontColourList(QFontDialog* dialog) {
 
 // ---------------------------------------------------------------- changed state
 
+// A change that is no undo step (a label dialog cancelled, a box clicked
+// without moving it): the question counts as changed until it is saved.
 void TPQFrm::MarkModified() {
-    if (DocumentState == dsNew)
-        DocumentState = dsNewModified;
-    else if (DocumentState == dsSaved)
-        DocumentState = dsSavedModified;
-    UpdateTitle(FileName);
-    UpdateCommandStates();
+    UndoStack->resetClean();
+    UndoStackChanged();
 }
 
 // Asks whether to save the changed document. Yes saves, and a cancelled or
@@ -287,6 +288,7 @@ void TPQFrm::NewFileClick() {
 
     DocumentState = dsNew;
     FileName = QStringLiteral("untitled");
+    UndoStack->clear();
     UpdateTitle(FileName);
     WordsPUM->clear();
     UpdatingControls = true;
@@ -341,6 +343,7 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
 
     FileName = fileName;
     DocumentState = dsSaved;
+    UndoStack->clear();
     UpdateTitle(fileName);
     MRUList->Add(fileName);
 
@@ -350,7 +353,12 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
     UpdatingControls = false;
     RebuildWordMenu();
     AddLabel->setChecked(true);
-    // The size box shows the file's scale when it is one the box offers;
+    ShowScaleInSizeBox();
+    UpdateCommandStates();
+}
+
+void TPQFrm::ShowScaleInSizeBox() {
+    // The size box shows the question's scale when it is one the box offers;
     // otherwise it keeps its value (the question keeps its scale either way).
     const float percent = Question->Scale * 100.0f;
     if (std::isfinite(percent) && percent > -1e6f && percent < 1e6f) {
@@ -361,7 +369,6 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
             UpdatingControls = false;
         }
     }
-    UpdateCommandStates();
 }
 
 void TPQFrm::OpenFileClick() {
@@ -403,6 +410,7 @@ bool TPQFrm::SaveDocument() {
         return false;
     }
     DocumentState = dsSaved;
+    UndoStack->setClean();
     UpdateTitle(FileName);
     UpdateCommandStates();
     return true;
@@ -434,6 +442,7 @@ bool TPQFrm::SaveDocumentAs() {
     }
     DocumentState = dsSaved;
     FileName = name;
+    UndoStack->setClean();
     UpdateTitle(name);
     MRUList->Add(name);
     SaveDir = FolderOf(chosen);
@@ -459,11 +468,9 @@ void TPQFrm::Exit1Click() { close(); }
 
 // ---------------------------------------------------------------- picture
 
-void TPQFrm::PictureChanged() {
-    Question->UpdateCanvasSize();
-    LayoutPicturePanel();
-    PicPaint();
-    MarkModified();
+void TPQFrm::PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step) {
+    graphic = TChangePicture::Shared(std::move(graphic), *Question, *UndoStack);
+    UndoStack->push(new TChangePicture(*this, step, std::move(graphic)));
 }
 
 void TPQFrm::InsertPictureFile(const QString& fileName) {
@@ -474,8 +481,7 @@ void TPQFrm::InsertPictureFile(const QString& fileName) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
         return;
     }
-    Question->Picture = picture;
-    PictureChanged();
+    PictureChanged(picture.Graphic, QStringLiteral("Insert picture"));
 }
 
 void TPQFrm::AddPicClick() {
@@ -488,8 +494,9 @@ void TPQFrm::PastePicClick() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
+    std::shared_ptr<const TGraphic> graphic;
     try {
-        std::shared_ptr<const TGraphic> graphic = ClipboardMetafile(*data);
+        graphic = ClipboardMetafile(*data);
         if (!graphic && data->hasImage()) {
             const QImage image = qvariant_cast<QImage>(data->imageData());
             if (image.isNull())
@@ -498,18 +505,17 @@ void TPQFrm::PastePicClick() {
         }
         if (!graphic)
             return; // text and other data are no picture
-        Question->Picture.Graphic = graphic;
     } catch (const std::exception& e) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
         return;
     }
-    PictureChanged();
+    PictureChanged(graphic, QStringLiteral("Paste picture"));
 }
 
 // ---------------------------------------------------------------- font, text, margins
 
 void TPQFrm::Font1Click() {
-    TFont& labelFont = Pic->Canvas()->Font;
+    TFont labelFont = Pic->Canvas()->Font;
     FontDlg()->setCurrentFont(ToDialogFont(labelFont));
     auto* colourBox = FontDlg()->findChild<QComboBox*>(QStringLiteral("FontColour"));
     if (colourBox)
@@ -531,10 +537,7 @@ void TPQFrm::Font1Click() {
     labelFont.Style = style;
     if (colourBox && colourBox->currentIndex() >= 0)
         labelFont.Color = TColor(colourBox->currentData().toUInt());
-    Question->FitLabelBoxes();
-    PicPaint();
-    MarkModified();
-    UpdatePUMFont();
+    UndoStack->push(new TChangeLabelFont(*this, labelFont));
 }
 
 void TPQFrm::Text1Click() {
@@ -543,20 +546,16 @@ void TPQFrm::Text1Click() {
     dialog->SetText(Question->GetInstructions());
     if (dialog->exec() != QDialog::Accepted)
         return;
-    Question->SetInstructions(dialog->Text());
-    if (InPreview())
-        PicPaint(); // the editing view does not show the instructions
-    MarkModified();
+    UndoStack->push(new TChangeInstructions(*this, dialog->Text()));
 }
 
 void TPQFrm::Borders1Click() {
+    const TMargins before = Question->Margins();
     TBorderFrm dialog(this, *Question);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog has given the question its margins.
-    LayoutPicturePanel();
-    PicPaint();
-    MarkModified();
+    UndoStack->push(new TChangeMargins(*this, before, Question->Margins()));
 }
 
 // ---------------------------------------------------------------- colours, size
@@ -564,25 +563,19 @@ void TPQFrm::Borders1Click() {
 void TPQFrm::ColorPaletteChange() {
     if (UpdatingControls)
         return;
-    Question->LineColour = ColorPalette->Color();
-    PicPaint();
-    MarkModified();
+    UndoStack->push(new TChangeColour(*this, TChangeColour::Line, ColorPalette->Color()));
 }
 
 void TPQFrm::FillColorPaletteChange() {
     if (UpdatingControls)
         return;
-    Question->FillColour = FillColorPalette->Color();
-    PicPaint();
-    MarkModified();
+    UndoStack->push(new TChangeColour(*this, TChangeColour::Fill, FillColorPalette->Color()));
 }
 
 void TPQFrm::ResizeUpDnValueChanged(int value) {
     if (UpdatingControls)
         return;
-    Question->SetScale(static_cast<float>(value * 0.01));
-    LayoutPicturePanel(); // the panel's new size repaints it
-    MarkModified();
+    UndoStack->push(new TChangePictureSize(*this, static_cast<float>(value * 0.01)));
 }
 
 // ---------------------------------------------------------------- preview
@@ -613,6 +606,7 @@ void TPQFrm::UpdateCommandStates() {
     ResetBtn->setEnabled(preview && Question->AnsweredCount() > 0);
     ResizeUpDn->setEnabled(!preview && picture);
     PrintBtn->setEnabled(picture);
+    UpdateUndoActions();
     // Qt's shortcuts act on the menu items without opening the menus, so the
     // menu items are kept current here as well.
     File1Click();

@@ -7,6 +7,8 @@
 
 #include "uMain.h"
 
+#include "AddRemoveLabel.h"
+#include "ChangeLabel.h"
 #include "HotSpotEdit.h"
 
 #include "common/PaintPanel.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QUndoStack>
 
 namespace {
 
@@ -137,8 +140,10 @@ void TPQFrm::EdLabelClick() {
     dialog->SetInstructionsMode(false);
     if (dialog->exec() != QDialog::Accepted)
         return;
-    ApplyLabelText(dialog->Text(), i);
-    MarkModified();
+    if (dialog->Text().isEmpty())
+        MarkModified();
+    else
+        UndoStack->push(new TChangeLabelText(*this, i, dialog->Text()));
 }
 
 void TPQFrm::DelLabelClick() {
@@ -150,11 +155,7 @@ void TPQFrm::DelLabelClick() {
     box.setObjectName(QStringLiteral("DeletePrompt"));
     if (box.exec() != QMessageBox::Yes)
         return;
-    Question->DeleteLabel(i);
-    RefillLabelList();
-    PicPaint();
-    MarkModified();
-    RebuildWordMenu();
+    UndoStack->push(new TDeleteLabel(*this, i));
 }
 
 void TPQFrm::LabelListboxDblClick() { EdLabelClick(); }
@@ -262,17 +263,19 @@ void TPQFrm::PicMouseUp(Qt::MouseButton button, int x, int y) {
         dialog->SetText(QString());
         dialog->LabelMemo->setFont(Question->LabelQFont());
         dialog->SetInstructionsMode(false);
-        if (dialog->exec() == QDialog::Accepted) {
-            AddLabelAt(dialog->Text(), x, y, AnchorPoint);
-            PicPaint();
-        }
-        MarkModified(); // also after Cancel
+        if (dialog->exec() == QDialog::Accepted && !dialog->Text().isEmpty())
+            UndoStack->push(new TAddLabel(*this, dialog->Text(), TPoint{x, y}, AnchorPoint));
+        else
+            MarkModified(); // also after Cancel
         break;
     }
     case msMoveBox:
         SetRubberBand(false);
-        if (i >= 0)
-            Question->SetLabelBox(i, DragBox);
+        if (i >= 0 && i < Question->LabelCount() && !(Question->GetLabelBox(i) == DragBox)) {
+            UndoStack->push(new TMoveLabelBox(*this, i, Question->GetLabelBox(i), DragBox));
+            break;
+        }
+        // A click without movement: no step, yet the question counts as changed.
         RefillLabelList();
         SelectLabel(i);
         PicPaint();
@@ -282,8 +285,10 @@ void TPQFrm::PicMouseUp(Qt::MouseButton button, int x, int y) {
         RubberLine(Pic, AnchorPoint, LastPoint);
         LastPoint = {x, y};
         SetRubberBand(false);
-        if (i >= 0)
-            Question->SetLabelTarget(i, TPoint{x, y});
+        if (i >= 0 && i < Question->LabelCount() && !(Question->Label(i)->Target == LastPoint)) {
+            UndoStack->push(new TMoveLabelTarget(*this, i, Question->Label(i)->Target, LastPoint));
+            break;
+        }
         RefillLabelList();
         SelectLabel(i);
         PicPaint();

@@ -31,6 +31,9 @@ public:
     // Fully decodes the graphic, raising EInvalidGraphic when it cannot
     // (used by "pqtool check" and by readers that must refuse bad data early).
     virtual void Validate() const = 0;
+    // Lets go of what drawing keeps decoded (a graphic kept only for undo
+    // then holds just its bytes); the next draw decodes again.
+    virtual void ReleaseDecoded() const {}
 };
 
 // Raster graphics (bitmap, JPEG, icon, PNG): the bytes as loaded, decoded on
@@ -42,6 +45,10 @@ public:
     QByteArray SaveToBytes() const override { return Bytes_; }
     void Draw(QPainter& painter, const QRectF& target) const override;
     void Validate() const override;
+    void ReleaseDecoded() const override {
+        Full_ = QImage();
+        Scaled_ = QImage();
+    }
     // The decoded picture at full resolution (decoded once and kept).
     QImage Image() const;
     // The picture decoded (or scaled with smoothing) to exactly the given size;

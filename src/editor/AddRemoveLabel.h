@@ -1,0 +1,37 @@
+#pragma once
+// Undo steps that add a label or delete one.
+
+#include "QuestionCommand.h"
+
+#include <QString>
+
+// A new label placed with the mouse: its text, the release point its box is
+// measured from, and the press point it names. It is always the last label.
+class TAddLabel : public TQuestionCommand {
+public:
+    TAddLabel(TPQFrm& frm, const QString& text, const TPoint& at, const TPoint& target);
+    void undo() override;
+    void redo() override;
+
+private:
+    QString Text_;
+    TPoint At_;
+    TPoint Target_;
+    int Index_ = -1;
+};
+
+// A label deleted from the list: undo puts it back at its place.
+class TDeleteLabel : public TQuestionCommand {
+public:
+    TDeleteLabel(TPQFrm& frm, int index);
+    void undo() override;
+    void redo() override;
+
+private:
+    int Index_;
+    QString Key_;
+    QString Text_;
+    TRect Box_;
+    TPoint Target_;
+    bool Answered_ = false;
+};
