@@ -1,0 +1,453 @@
+// Undo and Redo in the editor, through the real main window: every kind of
+// change undone and done again gives back the bytes the question saved
+// before and after it; the changed mark follows the stack; the arrow keys
+// move the selected label, a run of presses being one step.
+
+#include "ChangePicture.h"
+#include "HotSpotEdit.h"
+#include "uBorders.h"
+#include "uMain.h"
+
+#include "ColorPalette.h"
+#include "common/PaintPanel.h"
+#include "platform/Canvas.h"
+#include "platform/Registry.h"
+#include "questions/RA3Questions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFontDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <functional>
+
+#include "WhenModal.h"
+
+namespace {
+
+using TChange = std::function<void(TPQFrm&)>;
+
+const QString Key = QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor");
+
+QString MakeBitmap(const QString& path, QSize size, int blue) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), blue));
+    image.save(path, "BMP");
+    return path;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+// Answers the next label or instructions dialog with a text.
+void AnswerText(const QString& text) {
+    WhenModal<THotSpotFrm>([text](THotSpotFrm* d) {
+        d->SetText(text);
+        d->OKBtn->click();
+    });
+}
+
+void Drag(TPQFrm& w, QPoint from, QPoint to) {
+    QTest::mousePress(w.Pic, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w.Pic, (from + to) / 2);
+    QTest::mouseMove(w.Pic, to);
+    QTest::mouseRelease(w.Pic, Qt::LeftButton, {}, to);
+}
+
+// The selected label moved with the arrow keys, focus in the label list.
+void Keys(TPQFrm& w, int row, Qt::Key key, Qt::KeyboardModifiers modifiers, int times) {
+    w.SelectBtn->trigger();
+    w.LabelListbox->setCurrentRow(row);
+    w.LabelListbox->setFocus();
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(w.LabelListbox, key, modifiers);
+}
+
+bool Marked(const TPQFrm& w) { return w.windowTitle().contains(QLatin1Char('*')); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(TChange)
+
+class TestEditorUndo : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    QString QuestionFile; // a 400 x 300 bitmap, three labels, instructions
+    QString OtherPicture;
+
+    std::unique_ptr<TPQFrm> Open() {
+        auto w = std::make_unique<TPQFrm>();
+        w->resize(1200, 900);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return nullptr;
+        w->OpenQuestionFile(QuestionFile);
+        return w;
+    }
+
+    // The bytes SaveToFile writes for the question as it stands.
+    QByteArray Saved(TPQFrm& w) {
+        const QString path = Dir.filePath(QStringLiteral("state.pq"));
+        w.Question->SaveToFile(path);
+        return FileBytes(path);
+    }
+
+    // What the window shows of the labels agrees with the question.
+    static void CheckListAndWords(TPQFrm& w) {
+        QCOMPARE(w.LabelListbox->count(), w.Question->LabelCount());
+        for (int i = 0; i < w.Question->LabelCount(); ++i)
+            QCOMPARE(w.LabelListbox->item(i)->text(), w.Question->GetLabelText(i));
+        QCOMPARE(w.WordsPUM->actions().size(), w.Question->LabelCount());
+    }
+
+private slots:
+    void initTestCase() {
+        TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
+        reg.WriteBool("NoShow", true); // no sample prompt
+
+        TImageCanvas canvas;
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture.bmp"), {400, 300}, 120));
+        q.UpdateCanvasSize();
+        q.SetInstructions("Label the flower.");
+        q.AppendLabel({60, 70, 110, 90}, "Petal", {150, 160});
+        q.AppendLabel({300, 40, 350, 60}, "Stem", {320, 200});
+        q.AppendLabel({200, 300, 250, 320}, "Leaf", {230, 250});
+        QuestionFile = Dir.filePath("flower.pq");
+        q.SaveToFile(QuestionFile);
+        OtherPicture = MakeBitmap(Dir.filePath("other.bmp"), {260, 180}, 30);
+    }
+
+    // Each change, undone, saves the bytes saved before it; done again, the
+    // bytes saved after it.
+    void undoRedoGiveTheSavedBytes_data() {
+        QTest::addColumn<TChange>("change");
+        QTest::addColumn<QString>("step");
+
+        QTest::newRow("insert picture") << TChange([this](TPQFrm& w) { w.InsertPictureFile(OtherPicture); })
+                                        << "Insert picture";
+        QTest::newRow("paste picture") << TChange([](TPQFrm& w) {
+            QImage image(90, 70, QImage::Format_RGB32);
+            image.fill(qRgb(200, 30, 30));
+            QGuiApplication::clipboard()->setImage(image);
+            w.PastePicClick();
+        }) << "Paste picture";
+        QTest::newRow("font") << TChange([](TPQFrm& w) {
+            WhenModal<QFontDialog>([](QFontDialog* d) {
+                QFont f("Liberation Serif");
+                f.setPointSize(18);
+                f.setItalic(true);
+                d->setCurrentFont(f);
+                d->accept();
+            });
+            w.Font1->trigger();
+        }) << "Font";
+        QTest::newRow("instructions") << TChange([](TPQFrm& w) {
+            AnswerText("Name every part.");
+            w.Text1->trigger();
+        }) << "Instructions text";
+        QTest::newRow("margins") << TChange([](TPQFrm& w) {
+            WhenModal<TBorderFrm>([](TBorderFrm* d) {
+                d->LeftHsb->setValue(90);
+                d->BottomHsb->setValue(7);
+                d->OKBtn->click();
+            });
+            w.Borders1->trigger();
+        }) << "Margins";
+        QTest::newRow("line colour") << TChange([](TPQFrm& w) { w.ColorPalette->SetColor(RGBToColor(255, 0, 0), true); })
+                                     << "Line colour";
+        QTest::newRow("fill colour") << TChange([](TPQFrm& w) { w.FillColorPalette->SetColor(RGBToColor(255, 255, 0), true); })
+                                     << "Fill colour";
+        // 55 % scales every place with rounding: undo must not scale back.
+        QTest::newRow("picture size") << TChange([](TPQFrm& w) { w.ResizeUpDn->setValue(55); }) << "Picture size";
+        QTest::newRow("add label") << TChange([](TPQFrm& w) {
+            w.AddLabel->trigger();
+            AnswerText("Sepal");
+            Drag(w, {120, 250}, {330, 280});
+        }) << "Add label";
+        QTest::newRow("move box by mouse") << TChange([](TPQFrm& w) {
+            w.SelectBtn->trigger();
+            const QPoint from = Centre(w.Question->GetLabelBox(1));
+            Drag(w, from, from + QPoint(-37, 54));
+        }) << "Move label";
+        QTest::newRow("move line end by mouse") << TChange([](TPQFrm& w) {
+            w.SelectBtn->trigger();
+            Drag(w, {151, 161}, {99, 201});
+        }) << "Move line end";
+        QTest::newRow("edit label text") << TChange([](TPQFrm& w) {
+            w.LabelListbox->setCurrentRow(0);
+            AnswerText("Petals of the flower");
+            w.EdLabel->trigger();
+        }) << "Edit label";
+        QTest::newRow("delete the middle label") << TChange([](TPQFrm& w) {
+            w.LabelListbox->setCurrentRow(1);
+            WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            w.DelLabel->trigger();
+        }) << "Delete label";
+        QTest::newRow("box by keys, merged") << TChange([](TPQFrm& w) { Keys(w, 2, Qt::Key_Right, {}, 4); })
+                                             << "Move label";
+        QTest::newRow("line end by Alt+Shift keys, merged")
+            << TChange([](TPQFrm& w) { Keys(w, 0, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier, 3); })
+            << "Move line end";
+    }
+    void undoRedoGiveTheSavedBytes() {
+        QFETCH(TChange, change);
+        QFETCH(QString, step);
+        auto w = Open();
+        QVERIFY(w);
+        const QByteArray before = Saved(*w);
+        QVERIFY(!Marked(*w));
+        QVERIFY(!w->Undo1->isEnabled());
+
+        change(*w);
+        QCOMPARE(w->UndoStack->count(), 1); // a run of keys is one step
+        const QByteArray after = Saved(*w);
+        QVERIFY(after != before);
+        QVERIFY(Marked(*w));
+        QVERIFY(w->Undo1->isEnabled());
+        QCOMPARE(w->Undo1->text(), "Undo " + step);
+
+        w->Undo1->trigger();
+        QCOMPARE(Saved(*w), before);
+        QVERIFY(!Marked(*w));
+        QCOMPARE(w->DocumentState, uint8_t(dsSaved));
+        QVERIFY(!w->FileSave->isEnabled());
+        QCOMPARE(w->Redo1->text(), "Redo " + step);
+        QCOMPARE(w->Undo1->text(), QStringLiteral("Undo"));
+        CheckListAndWords(*w);
+        QCOMPARE(w->ColorPalette->Color(), w->Question->LineColour);
+        QCOMPARE(w->ResizeUpDn->value(), qRound(w->Question->Scale * 100));
+        QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+
+        w->Redo1->trigger();
+        QCOMPARE(Saved(*w), after);
+        QVERIFY(Marked(*w));
+        QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
+        CheckListAndWords(*w);
+        QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+    }
+
+    // As a user does it: drag a box, Ctrl+Z, Ctrl+S writes the file as it was.
+    void dragUndoSaveWritesTheOriginal() {
+        const QString path = Dir.filePath("dragged.pq");
+        QVERIFY(QFile::copy(QuestionFile, path));
+        const QByteArray original = FileBytes(path);
+        auto w = std::make_unique<TPQFrm>();
+        w->resize(1200, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->OpenQuestionFile(path);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
+
+        w->SelectBtn->trigger();
+        const QPoint from = Centre(w->Question->GetLabelBox(0));
+        Drag(*w, from, from + QPoint(80, 60));
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *dragged.pq"));
+        QCOMPARE(w->Undo1->text(), QStringLiteral("Undo Move label"));
+
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *dragged.pq"));
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileBytes(path), original);
+
+        // Saved, the state after the move is the changed one.
+        QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *dragged.pq"));
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *dragged.pq"));
+        QCOMPARE(FileBytes(path) != original, true);
+    }
+
+    void editMenuSitsBetweenFileAndFormat() {
+        auto w = Open();
+        QVERIFY(w);
+        QStringList menus;
+        for (QAction* a : w->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus.mid(0, 3), (QStringList{"&File", "&Edit", "F&ormat"}));
+        QCOMPARE(w->Edit1->actions(), (QList<QAction*>{w->Undo1, w->Redo1}));
+        QCOMPARE(w->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(w->Redo1->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    }
+
+    // The arrow keys with Select down: 1 pixel, 10 with Shift, the target
+    // with Alt or Ctrl; never further out of the canvas; one step per run.
+    void arrowKeysMoveTheSelectedLabel_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("target");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << 3 << false << QPoint(3, 0);
+        QTest::newRow("shift down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 2 << false << QPoint(0, 20);
+        QTest::newRow("alt left") << int(Qt::Key_Left) << int(Qt::AltModifier) << 5 << true << QPoint(-5, 0);
+        QTest::newRow("ctrl shift up") << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << true
+                                       << QPoint(0, -10);
+        // The box starts 60 pixels from the left edge: it stops there.
+        QTest::newRow("shift left to the edge") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << 9 << false
+                                                << QPoint(-60, 0);
+        // The target starts 160 pixels from the top edge.
+        QTest::newRow("ctrl shift up to the edge")
+            << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::ShiftModifier) << 20 << true << QPoint(0, -160);
+    }
+    void arrowKeysMoveTheSelectedLabel() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, times);
+        QFETCH(bool, target);
+        QFETCH(QPoint, moved);
+        auto w = Open();
+        QVERIFY(w);
+        const THotSpot before = [&] {
+            THotSpot s;
+            s.Assign(w->Question->Label(0));
+            return s;
+        }();
+        Keys(*w, 0, Qt::Key(key), Qt::KeyboardModifiers(modifiers), times);
+        const THotSpot* now = w->Question->Label(0);
+        if (target) {
+            QCOMPARE(now->Target, (TPoint{before.Target.X + moved.x(), before.Target.Y + moved.y()}));
+            QCOMPARE(now->Box, before.Box);
+        } else {
+            const TRect box = before.Box;
+            QCOMPARE(now->Box, (TRect{box.Left + moved.x(), box.Top + moved.y(), box.Right + moved.x(),
+                                      box.Bottom + moved.y()}));
+            QCOMPARE(now->Target, before.Target);
+        }
+        QCOMPARE(w->LabelListbox->currentRow(), 0);
+        QCOMPARE(w->UndoStack->count(), 1);
+        w->Undo1->trigger();
+        QCOMPARE(w->Question->Label(0)->Box, before.Box);
+        QCOMPARE(w->Question->Label(0)->Target, before.Target);
+        QCOMPARE(w->LabelListbox->currentRow(), 0); // the moved label stays selected
+    }
+
+    void keyRunsAndWhenKeysDoNotMove() {
+        auto w = Open();
+        QVERIFY(w);
+        const TRect box = w->Question->GetLabelBox(1);
+        // Another key, or another label, starts another step.
+        Keys(*w, 1, Qt::Key_Right, {}, 2);
+        Keys(*w, 1, Qt::Key_Down, {}, 2);
+        Keys(*w, 1, Qt::Key_Down, Qt::ShiftModifier, 1);
+        Keys(*w, 2, Qt::Key_Down, {}, 1);
+        QCOMPARE(w->UndoStack->count(), 4);
+        QCOMPARE(w->Question->GetLabelBox(1).Top, box.Top + 12);
+        // A run saved half way is two steps: undo comes back to the saved state.
+        const QString path = Dir.filePath("keys.pq");
+        QVERIFY(QFile::copy(QuestionFile, path));
+        w->OpenQuestionFile(path);
+        Keys(*w, 0, Qt::Key_Right, {}, 2);
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        Keys(*w, 0, Qt::Key_Right, {}, 2);
+        QCOMPARE(w->UndoStack->count(), 2);
+        QVERIFY(Marked(*w));
+        w->Undo1->trigger();
+        QVERIFY(!Marked(*w));
+        QCOMPARE(Saved(*w), FileBytes(path));
+
+        // With Label down, in the preview or with no line selected, the keys
+        // move nothing.
+        const QByteArray before = Saved(*w);
+        w->AddLabel->trigger();
+        w->LabelListbox->setCurrentRow(2);
+        QTest::keyClick(w->LabelListbox, Qt::Key_Up);
+        QCOMPARE(w->LabelListbox->currentRow(), 1); // the list's own keys
+        w->SelectBtn->trigger();
+        w->PreviewBtn->trigger();
+        QTest::keyClick(w->LabelListbox, Qt::Key_Left);
+        QVERIFY(!w->Undo1->isEnabled()); // and no Undo in the preview
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        w->EditBtn->trigger();
+        QVERIFY(w->Undo1->isEnabled());
+        w->LabelListbox->clearSelection();
+        QTest::keyClick(w->LabelListbox, Qt::Key_Left);
+        QCOMPARE(Saved(*w), before);
+    }
+
+    // At most 100 steps, the oldest going first: the opened state is then out
+    // of reach and the question stays changed.
+    void hundredStepsAndTheCleanState() {
+        auto w = Open();
+        QVERIFY(w);
+        for (int i = 0; i < 101; ++i)
+            w->ColorPalette->SetColor(TColor(i + 1), true);
+        QCOMPARE(w->UndoStack->count(), TPQFrm::kUndoLimit);
+        while (w->UndoStack->canUndo())
+            w->Undo1->trigger();
+        QCOMPARE(w->Question->LineColour, TColor(1));
+        QVERIFY(Marked(*w));
+
+        // New and Open start an empty stack; an untitled question undone back
+        // to empty is unchanged.
+        WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+        w->NewFile->trigger();
+        QCOMPARE(w->UndoStack->count(), 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
+        w->InsertPictureFile(OtherPicture);
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+        w->Undo1->trigger();
+        QCOMPARE(w->DocumentState, uint8_t(dsNew));
+        QVERIFY(!w->Question->Picture.HasGraphic());
+        QCOMPARE(w->Pic->size(), QSize(400, 400));
+        w->Redo1->trigger();
+        w->OpenQuestionFile(QuestionFile);
+        QVERIFY(!w->UndoStack->canUndo() && !w->UndoStack->canRedo());
+        QVERIFY(!Marked(*w));
+
+        // A new label's dialog cancelled changes nothing yet marks the
+        // question, as before there was Undo; no step can take that back.
+        WhenModal<THotSpotFrm>([](THotSpotFrm* d) { d->reject(); });
+        w->AddLabel->trigger();
+        Drag(*w, {100, 100}, {200, 200});
+        QCOMPARE(w->UndoStack->count(), 0);
+        QVERIFY(Marked(*w));
+    }
+
+    // Inserting the same picture again keeps one graphic for every step.
+    void picturesAreShared() {
+        auto w = Open();
+        QVERIFY(w);
+        for (int i = 0; i < 3; ++i)
+            w->InsertPictureFile(OtherPicture);
+        const auto* first = dynamic_cast<const TChangePicture*>(w->UndoStack->command(0));
+        const auto* last = dynamic_cast<const TChangePicture*>(w->UndoStack->command(2));
+        QVERIFY(first && last);
+        QCOMPARE(last->NewGraphic().get(), first->NewGraphic().get());
+        QCOMPARE(last->OldGraphic().get(), first->NewGraphic().get());
+        QCOMPARE(w->Question->Picture.Graphic.get(), first->NewGraphic().get());
+        // Back to the opened picture, which the first step kept.
+        const auto opened = first->OldGraphic();
+        w->InsertPictureFile(Dir.filePath("picture.bmp"));
+        QCOMPARE(w->Question->Picture.Graphic.get(), opened.get());
+    }
+};
+
+QTEST_MAIN(TestEditorUndo)
+#include "tst_editorundo.moc"
