@@ -1,0 +1,171 @@
+// Undo in the editor, on the real main window (offscreen unless told
+// otherwise).
+//
+// Time: one undo of a label move on a question holding a 6000 x 4000
+// picture and 30 labels, with the paint it asks for, next to one full
+// DrawFullSize of that question in the same run. Target: at most the draw
+// plus 10 %.
+//
+// Memory: the same 20 MB picture file inserted 100 times (100 picture steps,
+// each reading the file again) next to inserting it once, both counted as
+// the heap in use after the picture was drawn. Target: at most 1.2 times the
+// one copy (the steps share one graphic).
+
+#include "ChangeLabel.h"
+#include "uMain.h"
+
+#include "common/CommonUi.h"
+#include "common/PaintPanel.h"
+#include "platform/Registry.h"
+#include "questions/RA3Questions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* Dir = nullptr;
+
+std::unique_ptr<TPQFrm> ShownEditor() {
+    auto w = std::make_unique<TPQFrm>();
+    w->resize(1280, 1000);
+    w->show();
+    while (!w->windowHandle() || !w->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return w;
+}
+
+QString MakePicture(const QString& name, QSize size, const char* format) {
+    const QString path = Dir->filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256);
+    }
+    image.save(path, format, 85);
+    return path;
+}
+
+// The heap in use, small blocks and mapped ones.
+double HeapBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
+
+// ---------------------------------------------------------------- time
+
+TPQFrm* Window = nullptr;
+
+// The editor with a 6000 x 4000 JPEG picture and thirty labels, in Select mode.
+TPQFrm& Editor() {
+    if (Window)
+        return *Window;
+    const QString picture = MakePicture(QStringLiteral("big.jpg"), {6000, 4000}, "JPEG");
+    Window = ShownEditor().release();
+    Window->InsertPictureFile(picture);
+    for (int i = 0; i < 30; ++i) {
+        const int x = 300 + 180 * i;
+        const int y = 400 + (i % 5) * 600;
+        Window->Question->AppendLabel({x, y, x + 1, y + 1}, QStringLiteral("Label %1").arg(i), {x, y + 300});
+        Window->Question->ChangeLabelText(i, QStringLiteral("Label %1").arg(i));
+    }
+    Window->RebuildWordMenu();
+    Window->SelectBtn->trigger();
+    Window->PicPaint();
+    QCoreApplication::processEvents();
+    return *Window;
+}
+
+// Baseline: the question drawn in full.
+void BM_DrawFullSize(benchmark::State& state) {
+    TPQFrm& w = Editor();
+    for (auto _ : state)
+        w.Question->DrawFullSize();
+}
+BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
+
+// One undo of a move of label 7's box, with the paint it asks for; the move
+// is done again, untimed, before each undo.
+void BM_UndoMove(benchmark::State& state) {
+    TPQFrm& w = Editor();
+    const TRect box = w.Question->GetLabelBox(7);
+    const TRect moved{box.Left + 40, box.Top + 25, box.Right + 40, box.Bottom + 25};
+    w.UndoStack->push(new TMoveLabelBox(w, 7, box, moved));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.UndoStack->undo();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w.UndoStack->redo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- memory
+
+// The heap a fresh editor gains by inserting the picture file `times` times.
+double HeapForInserts(const QString& picture, int times) {
+    auto w = ShownEditor();
+    QCoreApplication::processEvents();
+    const double before = HeapBytes();
+    for (int i = 0; i < times; ++i) {
+        w->InsertPictureFile(picture);
+        QCoreApplication::processEvents();
+    }
+    const double after = HeapBytes();
+    if (w->UndoStack->count() != times)
+        return -1; // not the steps meant to be measured
+    w->UndoStack->clear();
+    w->UndoStack->setClean();
+    return after - before;
+}
+
+void BM_HundredPictureSteps(benchmark::State& state) {
+    // A 20 MB bitmap file: 2592 x 2592 pixels of 3 bytes.
+    static const QString picture = MakePicture(QStringLiteral("twenty.bmp"), {2592, 2592}, "BMP");
+    double one = 0;
+    double hundred = 0;
+    for (auto _ : state) {
+        one = HeapForInserts(picture, 1);
+        hundred = HeapForInserts(picture, 100);
+    }
+    state.counters["file_MB"] = double(QFileInfo(picture).size()) / 1e6;
+    state.counters["one_copy_MB"] = one / 1e6;
+    state.counters["hundred_steps_MB"] = hundred / 1e6;
+    state.counters["ratio"] = one > 0 ? hundred / one : -1;
+}
+BENCHMARK(BM_HundredPictureSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    scn::InitCommonUi();
+    QTemporaryDir dir;
+    Dir = &dir;
+    // Settings of its own, with the sample prompt off.
+    TRegistry::SetStoreFile(dir.filePath(QStringLiteral("registry.ini")));
+    {
+        TRegistry reg;
+        reg.OpenKey(TPQFrm::RegistryKey() + QStringLiteral("\\StartUp"), true);
+        reg.WriteBool(QStringLiteral("NoShow"), true);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Window;
+    return 0;
+}
