@@ -144,6 +144,8 @@ void TPQFrm::CreateActions() {
     PrintBtn = MakeAction(this, "PrintBtn", "Print", "Print", EditorIcon("print"));
     AddPic = MakeAction(this, "AddPic", "Add", "Add a picture", EditorIcon("addpic"));
     PastePic = MakeAction(this, "PastePic", "Paste", "Paste a picture", EditorIcon("paste"));
+    UndoBtn = MakeAction(this, "UndoBtn", "Undo", "Undo the last change", EditorIcon("undo"));
+    RedoBtn = MakeAction(this, "RedoBtn", "Redo", "Do the last undone change again", EditorIcon("redo"));
     AddLabel = MakeAction(this, "AddLabel", "Label", "Add a label", EditorIcon("label"));
     SelectBtn = MakeAction(this, "SelectBtn", "Select", "Select and move labels", EditorIcon("select"));
     EdLabel = MakeAction(this, "EdLabel", "Edit", "Edit the selected label text", EditorIcon("edit"));
@@ -184,6 +186,8 @@ void TPQFrm::CreateActions() {
     connect(PastePic, &QAction::triggered, this, &TPQFrm::PastePicClick);
     connect(Undo1, &QAction::triggered, this, &TPQFrm::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TPQFrm::Redo1Click);
+    connect(UndoBtn, &QAction::triggered, this, &TPQFrm::Undo1Click);
+    connect(RedoBtn, &QAction::triggered, this, &TPQFrm::Redo1Click);
     connect(Font1, &QAction::triggered, this, &TPQFrm::Font1Click);
     connect(Text1, &QAction::triggered, this, &TPQFrm::Text1Click);
     connect(Borders1, &QAction::triggered, this, &TPQFrm::Borders1Click);
@@ -262,6 +266,8 @@ void TPQFrm::CreateToolbars() {
     Toolbar->addAction(PrintBtn);
     Toolbar->addAction(AddPic);
     Toolbar->addAction(PastePic);
+    Toolbar->addAction(UndoBtn);
+    Toolbar->addAction(RedoBtn);
     Toolbar->addSeparator();
     Toolbar->addAction(AddLabel);
     Toolbar->addAction(SelectBtn);

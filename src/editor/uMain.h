@@ -182,6 +182,8 @@ public:
     QAction* PrintBtn = nullptr;
     QAction* AddPic = nullptr;
     QAction* PastePic = nullptr;
+    QAction* UndoBtn = nullptr;
+    QAction* RedoBtn = nullptr;
     QAction* AddLabel = nullptr;
     QAction* SelectBtn = nullptr;
     QActionGroup* LabelModeGroup = nullptr;

@@ -54,10 +54,18 @@ void TPQFrm::UpdateUndoActions() {
     // The preview's answers are no steps, and a step undone there would
     // change the question under the student's view.
     const bool editing = !InPreview();
-    Undo1->setEnabled(editing && UndoStack->canUndo());
-    Redo1->setEnabled(editing && UndoStack->canRedo());
-    Undo1->setText(UndoStack->canUndo() ? QStringLiteral("Undo ") + UndoStack->undoText() : QStringLiteral("Undo"));
-    Redo1->setText(UndoStack->canRedo() ? QStringLiteral("Redo ") + UndoStack->redoText() : QStringLiteral("Redo"));
+    const QString undo = UndoStack->canUndo() ? QStringLiteral("Undo ") + UndoStack->undoText() : QStringLiteral("Undo");
+    const QString redo = UndoStack->canRedo() ? QStringLiteral("Redo ") + UndoStack->redoText() : QStringLiteral("Redo");
+    Undo1->setText(undo);
+    Redo1->setText(redo);
+    // The toolbar's buttons keep their short captions and name the step in
+    // their tips.
+    UndoBtn->setToolTip(undo);
+    RedoBtn->setToolTip(redo);
+    for (QAction* a : {Undo1, UndoBtn})
+        a->setEnabled(editing && UndoStack->canUndo());
+    for (QAction* a : {Redo1, RedoBtn})
+        a->setEnabled(editing && UndoStack->canRedo());
 }
 
 void TPQFrm::Undo1Click() {
