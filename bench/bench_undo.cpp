@@ -27,6 +27,7 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <malloc.h>
 #include <memory>
 
@@ -94,21 +95,35 @@ void BM_DrawFullSize(benchmark::State& state) {
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
 // One undo of a move of label 7's box, with the paint it asks for; the move
-// is done again, untimed, before each undo.
+// is done again, untimed, before each undo. On a shared machine the load
+// changes from one benchmark to the next, so a full draw is also timed
+// between the undos (untimed by the benchmark) and the counter ratio gives
+// the undo's time over the draw's, both from the same stretch of the run.
 void BM_UndoMove(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     TPQFrm& w = Editor();
     const TRect box = w.Question->GetLabelBox(7);
     const TRect moved{box.Left + 40, box.Top + 25, box.Right + 40, box.Bottom + 25};
     w.UndoStack->push(new TMoveLabelBox(w, 7, box, moved));
     QCoreApplication::processEvents();
+    Clock::duration undoTime{};
+    Clock::duration drawTime{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         w.UndoStack->undo();
         QCoreApplication::processEvents();
+        undoTime += Clock::now() - start;
         state.PauseTiming();
+        const auto drawStart = Clock::now();
+        w.Question->DrawFullSize();
+        drawTime += Clock::now() - drawStart;
         w.UndoStack->redo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    const double n = double(state.iterations());
+    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(drawTime).count() / n;
+    state.counters["ratio"] = double(undoTime.count()) / double(drawTime.count());
 }
 BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond);
 

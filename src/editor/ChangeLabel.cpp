@@ -9,12 +9,12 @@ TMoveLabelBox::TMoveLabelBox(TPQFrm& frm, int index, const TRect& from, const TR
 
 void TMoveLabelBox::undo() {
     Question().SetLabelBox(Index_, Old_);
-    Frm.ShowLabelsChanged(Index_);
+    Frm.ShowLabelMoved(Index_);
 }
 
 void TMoveLabelBox::redo() {
     Question().SetLabelBox(Index_, New_);
-    Frm.ShowLabelsChanged(Index_);
+    Frm.ShowLabelMoved(Index_);
 }
 
 bool TMoveLabelBox::mergeWith(const QUndoCommand* other) {
@@ -33,12 +33,12 @@ TMoveLabelTarget::TMoveLabelTarget(TPQFrm& frm, int index, const TPoint& from, c
 
 void TMoveLabelTarget::undo() {
     Question().SetLabelTarget(Index_, Old_);
-    Frm.ShowLabelsChanged(Index_);
+    Frm.ShowLabelMoved(Index_);
 }
 
 void TMoveLabelTarget::redo() {
     Question().SetLabelTarget(Index_, New_);
-    Frm.ShowLabelsChanged(Index_);
+    Frm.ShowLabelMoved(Index_);
 }
 
 bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {

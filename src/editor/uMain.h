@@ -142,6 +142,9 @@ public:
     // refilled with line select selected (-1 for none), the word menu
     // rebuilt, the question drawn.
     void ShowLabelsChanged(int select);
+    // After a label's box or target moved: the label selected, the question
+    // drawn (texts and words are as they were).
+    void ShowLabelMoved(int index);
     // What a step calls once it has changed the picture, the margins, the
     // picture size or a colour: the panel laid out and drawn, the palettes and
     // the size box showing the question's values.

@@ -91,6 +91,11 @@ void TPQFrm::ShowLabelsChanged(int select) {
     PicPaint();
 }
 
+void TPQFrm::ShowLabelMoved(int index) {
+    SelectLabel(index);
+    PicPaint();
+}
+
 void TPQFrm::ShowQuestionChanged() {
     UpdatingControls = true;
     ColorPalette->SetColor(Question->LineColour, true);
