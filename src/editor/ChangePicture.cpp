@@ -74,6 +74,7 @@ TChangePictureSize::TChangePictureSize(TPQFrm& frm, float scale)
 // same result.
 void TChangePictureSize::redo() {
     Question().SetScale(NewScale_);
+    Frm.ShowScaleInSizeBox(NewScale_);
     Frm.ShowQuestionChanged();
 }
 
@@ -82,5 +83,6 @@ void TChangePictureSize::undo() {
     Question().CanvasWidth = OldWidth_;
     Question().CanvasHeight = OldHeight_;
     OldPlaces_.ApplyTo(Question());
+    Frm.ShowScaleInSizeBox(OldScale_);
     Frm.ShowQuestionChanged();
 }

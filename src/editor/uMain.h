@@ -146,9 +146,12 @@ public:
     // drawn (texts and words are as they were).
     void ShowLabelMoved(int index);
     // What a step calls once it has changed the picture, the margins, the
-    // picture size or a colour: the panel laid out and drawn, the palettes and
-    // the size box showing the question's values.
+    // picture size or a colour: the panel laid out and drawn, the palettes
+    // showing the question's colours.
     void ShowQuestionChanged();
+    // The size box showing a scale (when it is one the box offers), without
+    // it counting as a change.
+    void ShowScaleInSizeBox(float scale);
     // The arrow keys with Select down and a label selected: its box moves by
     // 1 pixel (10 with Shift), its target with Alt or Ctrl; true when handled.
     bool LabelKeyMove(int key, Qt::KeyboardModifiers modifiers);
@@ -308,7 +311,6 @@ private:
     int SelectedLabel() const;
     void SelectLabel(int index);
     bool ClipboardHasPicture_ = false;
-    void ShowScaleInSizeBox();
 
     // Undo (uMainUndo.cpp).
     void CreateUndo();

@@ -353,14 +353,14 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
     UpdatingControls = false;
     RebuildWordMenu();
     AddLabel->setChecked(true);
-    ShowScaleInSizeBox();
+    ShowScaleInSizeBox(Question->Scale);
     UpdateCommandStates();
 }
 
-void TPQFrm::ShowScaleInSizeBox() {
+void TPQFrm::ShowScaleInSizeBox(float scale) {
     // The size box shows the question's scale when it is one the box offers;
     // otherwise it keeps its value (the question keeps its scale either way).
-    const float percent = Question->Scale * 100.0f;
+    const float percent = scale * 100.0f;
     if (std::isfinite(percent) && percent > -1e6f && percent < 1e6f) {
         const int value = scn::RoundHalfEven(percent);
         if (value >= ResizeUpDn->minimum() && value <= ResizeUpDn->maximum()) {

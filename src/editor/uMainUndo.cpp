@@ -101,7 +101,6 @@ void TPQFrm::ShowQuestionChanged() {
     ColorPalette->SetColor(Question->LineColour, true);
     FillColorPalette->SetColor(Question->FillColour, true);
     UpdatingControls = false;
-    ShowScaleInSizeBox();
     LayoutPicturePanel();
     PicPaint();
 }

@@ -119,6 +119,7 @@ class TestEditorUndo : public QObject {
 
 private slots:
     void initTestCase() {
+        whenmodal::CloseDialogsLeftUp(); // a dialog nobody answers fails its test
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         TRegistry reg;
         QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
