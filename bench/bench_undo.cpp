@@ -8,7 +8,7 @@
 //
 // Memory: the same 20 MB picture file inserted 100 times (100 picture steps,
 // each reading the file again) next to inserting it once, both counted as
-// the heap in use after the picture was drawn. Target: at most 1.2 times the
+// the heap in use after the picture was drawn twice. Target: at most 1.2 times the
 // one copy (the steps share one graphic).
 
 #include "ChangeLabel.h"
@@ -129,31 +129,36 @@ BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- memory
 
-// The heap a fresh editor gains by inserting the picture file `times` times.
-double HeapForInserts(const QString& picture, int times) {
-    auto w = ShownEditor();
-    QCoreApplication::processEvents();
-    const double before = HeapBytes();
-    for (int i = 0; i < times; ++i) {
-        w->InsertPictureFile(picture);
-        QCoreApplication::processEvents();
-    }
-    const double after = HeapBytes();
-    if (w->UndoStack->count() != times)
-        return -1; // not the steps meant to be measured
-    w->UndoStack->clear();
-    w->UndoStack->setClean();
-    return after - before;
-}
-
+// One editor: the heap it gains by inserting the picture file once, and by
+// inserting it 99 times more (100 picture steps). Both are counted after the
+// question was drawn again, since from the second drawing on the panel keeps
+// the last image while the next one is drawn, whatever the steps hold.
 void BM_HundredPictureSteps(benchmark::State& state) {
     // A 20 MB bitmap file: 2592 x 2592 pixels of 3 bytes.
     static const QString picture = MakePicture(QStringLiteral("twenty.bmp"), {2592, 2592}, "BMP");
     double one = 0;
     double hundred = 0;
     for (auto _ : state) {
-        one = HeapForInserts(picture, 1);
-        hundred = HeapForInserts(picture, 100);
+        auto w = ShownEditor();
+        QCoreApplication::processEvents();
+        const double before = HeapBytes();
+        auto insert = [&] {
+            w->InsertPictureFile(picture);
+            QCoreApplication::processEvents();
+        };
+        auto drawnHeap = [&] {
+            w->PicPaint();
+            QCoreApplication::processEvents();
+            return HeapBytes() - before;
+        };
+        insert();
+        one = drawnHeap();
+        for (int i = 1; i < 100; ++i)
+            insert();
+        hundred = drawnHeap();
+        if (w->UndoStack->count() != 100)
+            state.SkipWithError("not 100 picture steps");
+        w->UndoStack->clear();
     }
     state.counters["file_MB"] = double(QFileInfo(picture).size()) / 1e6;
     state.counters["one_copy_MB"] = one / 1e6;
