@@ -12,6 +12,7 @@
 //   uMainLabels.cpp    placing and editing labels with the mouse, the label
 //                      list and the word menu
 
+#include "common/DamagedPicture.h"
 #include "platform/Geometry.h"
 
 #include <QMainWindow>
@@ -273,4 +274,5 @@ private:
     int SelectedLabel() const;
     void SelectLabel(int index);
     bool ClipboardHasPicture_ = false;
+    TDamagedPictureNotice DamagedNotice_;
 };
