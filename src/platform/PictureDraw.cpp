@@ -231,8 +231,10 @@ QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
         return {};
     for (QImage& kept : Kept_) {
         if (!kept.isNull() && kept.size() == size) {
-            std::swap(kept, Kept_[0]); // the most recent first
-            return Kept_[0];
+            QImage image = std::move(kept);
+            kept = QImage();
+            Keep(image); // the most recent first
+            return image;
         }
     }
     QImage source;
@@ -259,7 +261,8 @@ QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
 
 void TRasterGraphic::Keep(QImage image) const {
     image = ForDrawing(std::move(image));
-    Kept_[1] = std::move(Kept_[0]);
+    if (!Kept_[0].isNull())
+        Kept_[1] = std::move(Kept_[0]);
     Kept_[0] = std::move(image);
     // A copy smaller than the picture replaces the full-size one: a picture
     // shown smaller than its size keeps no full-size decode alive.
