@@ -2,14 +2,10 @@
 
 #include "DamagedPicture.h"
 
-#include "platform/Picture.h"
-
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-QString DamagedPictureText() { return QStringLiteral("The picture in this question is damaged and cannot be shown."); }
 
 void TDamagedPictureNotice::Check(QWidget* parent, const QString& caption, const TPicture& picture) {
     const std::shared_ptr<const TGraphic>& graphic = picture.Graphic;

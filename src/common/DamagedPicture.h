@@ -3,14 +3,12 @@
 // nothing. The user is told so once per opened question; the picture's bytes
 // stay as they are (saving writes them back unchanged).
 
+#include "platform/Picture.h"
+
 #include <QString>
 #include <memory>
 
 class QWidget;
-class TGraphic;
-class TPicture;
-
-QString DamagedPictureText();
 
 class TDamagedPictureNotice {
 public:

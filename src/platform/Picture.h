@@ -138,6 +138,11 @@ private:
     mutable std::shared_ptr<void> Cache_;
 };
 
+// What the programs tell the user of a picture that cannot be decoded.
+inline QString DamagedPictureText() {
+    return QStringLiteral("The picture in this question is damaged and cannot be shown.");
+}
+
 // Holds at most one graphic. Copies share the (immutable) graphic.
 class TPicture {
 public:

@@ -17,9 +17,23 @@ int Check(const QStringList& args) {
         q.Canvas = &canvas;
         try {
             q.LoadFromFile(path);
+        } catch (const Exception& e) {
+            Out() << path << ": " << e.Message << "\n";
+            ++bad;
+            continue;
+        } catch (const std::bad_alloc&) {
+            Out() << path << ": Out of memory\n";
+            ++bad;
+            continue;
+        }
+        // The file reads, but its picture's data may not decode (the programs
+        // then show nothing of it and say so).
+        try {
             if (q.Picture.HasGraphic())
                 q.Picture.Graphic->Validate();
         } catch (const Exception& e) {
+            Out() << path << ": " << DamagedPictureText() << " (" << e.Message << ")\n";
+            ++bad;
             Out() << path << ": " << e.Message << "\n";
             ++bad;
         } catch (const std::bad_alloc&) {
