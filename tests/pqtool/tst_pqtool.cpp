@@ -145,8 +145,10 @@ private slots:
         }
         const TRun check = Pqtool({"check", Good, bad});
         QCOMPARE(check.Status, 1);
-        QVERIFY2(check.Out.contains("damaged.pq: The picture in this question is damaged and cannot be shown."),
-                 check.Out.constData());
+        const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(bad + ": The picture in this question is damaged and cannot be shown. ("),
+                 qPrintable(lines[0]));
         QCOMPARE(Pqtool({"info", bad}).Status, 0);
         QCOMPARE(Pqtool({"resave", bad, Path("resaved.pq")}).Status, 0);
         QCOMPARE(FileBytes(Path("resaved.pq")), FileBytes(bad));
