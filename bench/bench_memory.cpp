@@ -144,7 +144,6 @@ int RunChild(const QString& mode) {
         warm.fill(Qt::white);
         const long before = StatusKb("VmRSS:");
         {
-            QFile f(kQuestionPath);
             const QByteArray bmp = HugeRleBitmap();
             QBuffer buffer;
             buffer.setData(bmp);
@@ -152,7 +151,13 @@ int RunChild(const QString& mode) {
             QImageReader::setAllocationLimit(1100);
             QImageReader reader(&buffer, "bmp");
             const QImage image = reader.read();
-            benchmark::DoNotOptimize(image.constBits());
+            // Read through once, as drawing does: pages the decoder never
+            // wrote only count once they are used.
+            long sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (qsizetype x = 0; x < image.bytesPerLine(); x += 1024)
+                    sum += image.constScanLine(y)[x];
+            benchmark::DoNotOptimize(sum);
         }
         std::printf("%ld %ld %ld\n", before, StatusKb("VmHWM:"), StatusKb("VmRSS:"));
         return 0;
