@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-void TDamagedPictureNotice::Check(QWidget* parent, const QString& caption, const TPicture& picture) {
+void TDamagedPictureNotice::Check(QWidget* parent, const QString& caption,
+                                  const TPicture& picture) {
     const std::shared_ptr<const TGraphic>& graphic = picture.Graphic;
     if (!graphic || !graphic->Damaged())
         return;

@@ -630,9 +630,12 @@ TRect TPQFrm::PanelRect(bool preview, int canvasWidth, int canvasHeight, int cli
     }
     // In 64 bits and clamped: a canvas from a file can be as wide as the
     // 32-bit range.
-    const long long dx = (static_cast<long long>(clientWidth) - r.Right) / 2; // truncated toward zero
+    const long long dx =
+        (static_cast<long long>(clientWidth) - r.Right) / 2; // truncated toward zero
     const long long dy = (static_cast<long long>(clientHeight) - r.Bottom) / 2;
-    const auto edge = [](long long v) { return int(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    const auto edge = [](long long v) {
+        return int(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
     return {edge(r.Left + dx), edge(r.Top + dy), edge(r.Right + dx), edge(r.Bottom + dy)};
 }
 
@@ -646,10 +649,16 @@ void TPQFrm::LayoutPicturePanel() {
     // so that the scroll bars reach all of it.
     const int left = std::max(0, r.Left);
     const int top = std::max(0, r.Top);
-    const int w = int(std::clamp<long long>(static_cast<long long>(r.Right) - r.Left, 1, QWIDGETSIZE_MAX));
-    const int h = int(std::clamp<long long>(static_cast<long long>(r.Bottom) - r.Top, 1, QWIDGETSIZE_MAX));
-    PicHost->resize(int(std::clamp<long long>(std::max<long long>(client.width(), static_cast<long long>(left) + w), 0, QWIDGETSIZE_MAX)),
-                    int(std::clamp<long long>(std::max<long long>(client.height(), static_cast<long long>(top) + h), 0, QWIDGETSIZE_MAX)));
+    const int w =
+        int(std::clamp<long long>(static_cast<long long>(r.Right) - r.Left, 1, QWIDGETSIZE_MAX));
+    const int h =
+        int(std::clamp<long long>(static_cast<long long>(r.Bottom) - r.Top, 1, QWIDGETSIZE_MAX));
+    PicHost->resize(int(std::clamp<long long>(
+                        std::max<long long>(client.width(), static_cast<long long>(left) + w), 0,
+                        QWIDGETSIZE_MAX)),
+                    int(std::clamp<long long>(
+                        std::max<long long>(client.height(), static_cast<long long>(top) + h), 0,
+                        QWIDGETSIZE_MAX)));
     Pic->setGeometry(left, top, w, h);
     Pic->update();
 }

@@ -113,7 +113,8 @@ bool IsDibFormat(const QString& format) {
 
 bool IsJpegFormat(const QString& format) {
     const QString f = format.toLower();
-    return f == QLatin1String("image/jpeg") || f == QLatin1String("image/jpg") || f == QLatin1String("image/pjpeg");
+    return f == QLatin1String("image/jpeg") || f == QLatin1String("image/jpg") ||
+           f == QLatin1String("image/pjpeg");
 }
 
 // A bitmap or JPEG graphic from those formats, or null. A photo on its side
@@ -212,7 +213,8 @@ void TPQFrm::SetupDocumentCommands() {
         if (data) {
             picture = data->hasImage();
             for (const QString& format : data->formats())
-                picture = picture || IsMetafileFormat(format) || IsDibFormat(format) || IsJpegFormat(format);
+                picture = picture || IsMetafileFormat(format) || IsDibFormat(format) ||
+                          IsJpegFormat(format);
         }
         ClipboardHasPicture_ = picture;
         UpdateCommandStates();

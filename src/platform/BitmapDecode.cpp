@@ -16,9 +16,15 @@ constexpr qsizetype kFileHeader = 14;
 // V4 (108), V5 (124).
 constexpr uint32_t kKnownHeaders[] = {12, 40, 52, 56, 64, 108, 124};
 
-uint16_t U16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
-uint32_t U32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
-int32_t I32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<int32_t>(b.constData() + at); }
+uint16_t U16(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<uint16_t>(b.constData() + at);
+}
+uint32_t U32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<uint32_t>(b.constData() + at);
+}
+int32_t I32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<int32_t>(b.constData() + at);
+}
 
 bool KnownHeader(uint32_t size) {
     for (uint32_t known : kKnownHeaders)
@@ -129,7 +135,8 @@ QByteArray BmpFileFromDib(const QByteArray& dib) {
 
 bool IsMaskedBmp(const QByteArray& bmp) {
     TBmpInfo info;
-    return ReadInfo(bmp, info) && (info.Compression == kBitfields || info.Compression == kAlphaBitfields) &&
+    return ReadInfo(bmp, info) &&
+           (info.Compression == kBitfields || info.Compression == kAlphaBitfields) &&
            (info.BitCount == 16 || info.BitCount == 32);
 }
 
@@ -140,8 +147,8 @@ QImage DecodeMaskedBmp(const QByteArray& bmp) {
     const int64_t w = info.Width, h = info.Height < 0 ? -info.Height : info.Height;
     if (w <= 0 || h <= 0 || w * h > (int64_t(1) << 28))
         return {};
-    const TChannel r = Channel(info.Masks[0]), g = Channel(info.Masks[1]), b = Channel(info.Masks[2]),
-                   a = Channel(info.Masks[3]);
+    const TChannel r = Channel(info.Masks[0]), g = Channel(info.Masks[1]),
+                   b = Channel(info.Masks[2]), a = Channel(info.Masks[3]);
     if (!r.Mask && !g.Mask && !b.Mask)
         return {};
     const int bytesPerPixel = info.BitCount / 8;
@@ -157,7 +164,8 @@ QImage DecodeMaskedBmp(const QByteArray& bmp) {
     bool anyAlpha = false;
     for (int64_t row = 0; row < h; ++row) {
         const uchar* src = pixels + row * stride;
-        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(int(info.Height < 0 ? row : h - 1 - row)));
+        auto* dst =
+            reinterpret_cast<QRgb*>(image.scanLine(int(info.Height < 0 ? row : h - 1 - row)));
         for (int64_t x = 0; x < w; ++x) {
             const uint32_t p = bytesPerPixel == 2 ? qFromLittleEndian<uint16_t>(src + 2 * x)
                                                   : qFromLittleEndian<uint32_t>(src + 4 * x);
@@ -190,7 +198,8 @@ QByteArray BmpWithKnownHeader(const QByteArray& bmp) {
     qToLittleEndian<uint32_t>(40, known.data() + 14);
     qToLittleEndian<uint32_t>(uint32_t(known.size()), known.data() + 2);
     const uint32_t pixelsAt = U32(bmp, 10);
-    qToLittleEndian<uint32_t>(pixelsAt >= kFileHeader + headerSize ? pixelsAt - dropped : kFileHeader + 40,
+    qToLittleEndian<uint32_t>(pixelsAt >= kFileHeader + headerSize ? pixelsAt - dropped
+                                                                   : kFileHeader + 40,
                               known.data() + 10);
     return known;
 }

@@ -19,7 +19,8 @@ constexpr int kMaxPixelSize = 2000;
 int32_t TFont::Height(int ppi) const {
     // Negated in 64 bits: the most negative size would not negate in 32.
     const long long pixels = scn::MulDiv(Size, ppi, 72);
-    return static_cast<int32_t>(std::clamp(-pixels, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX)));
+    return static_cast<int32_t>(
+        std::clamp(-pixels, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX)));
 }
 
 QFont TFont::ToQFont(int ppi, int pixelHeight) const {

@@ -46,10 +46,12 @@ qsizetype OrientationAt(const QByteArray& b, bool& bigEndian) {
             else
                 return -1;
             auto u16 = [&](qsizetype i) -> uint16_t {
-                return bigEndian ? qFromBigEndian<uint16_t>(p + i) : qFromLittleEndian<uint16_t>(p + i);
+                return bigEndian ? qFromBigEndian<uint16_t>(p + i)
+                                 : qFromLittleEndian<uint16_t>(p + i);
             };
             auto u32 = [&](qsizetype i) -> uint32_t {
-                return bigEndian ? qFromBigEndian<uint32_t>(p + i) : qFromLittleEndian<uint32_t>(p + i);
+                return bigEndian ? qFromBigEndian<uint32_t>(p + i)
+                                 : qFromLittleEndian<uint32_t>(p + i);
             };
             const uint32_t ifd = u32(tiff + 4);
             if (ifd > uint32_t(end - tiff) || end - (tiff + qsizetype(ifd)) < 2)
@@ -72,14 +74,22 @@ qsizetype OrientationAt(const QByteArray& b, bool& bigEndian) {
 
 int TransformFor(int orientation) {
     switch (orientation) {
-    case 2: return TJXOP_HFLIP;
-    case 3: return TJXOP_ROT180;
-    case 4: return TJXOP_VFLIP;
-    case 5: return TJXOP_TRANSPOSE;
-    case 6: return TJXOP_ROT90;
-    case 7: return TJXOP_TRANSVERSE;
-    case 8: return TJXOP_ROT270;
-    default: return TJXOP_NONE;
+    case 2:
+        return TJXOP_HFLIP;
+    case 3:
+        return TJXOP_ROT180;
+    case 4:
+        return TJXOP_VFLIP;
+    case 5:
+        return TJXOP_TRANSPOSE;
+    case 6:
+        return TJXOP_ROT90;
+    case 7:
+        return TJXOP_TRANSVERSE;
+    case 8:
+        return TJXOP_ROT270;
+    default:
+        return TJXOP_NONE;
     }
 }
 
@@ -95,12 +105,29 @@ QByteArray Transform(const QByteArray& jpeg, int op, int options) {
     unsigned long outSize = 0;
     QByteArray result;
     if (tjTransform(handle, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                    static_cast<unsigned long>(jpeg.size()), 1, &out, &outSize, &transform, 0) == 0 &&
+                    static_cast<unsigned long>(jpeg.size()), 1, &out, &outSize, &transform,
+                    0) == 0 &&
         out && outSize > 0)
         result = QByteArray(reinterpret_cast<const char*>(out), qsizetype(outSize));
     tjFree(out);
     tjDestroy(handle);
     return result;
+}
+
+// True when the header reads and claims no more pixels than a picture may
+// have (the transform holds every coefficient in memory); larger claims are
+// refused when the picture is read.
+bool Transformable(const QByteArray& jpeg) {
+    tjhandle handle = tjInitDecompress();
+    if (!handle)
+        return false;
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    const bool ok =
+        tjDecompressHeader3(handle, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                            static_cast<unsigned long>(jpeg.size()), &width, &height, &subsampling,
+                            &colourspace) == 0;
+    tjDestroy(handle);
+    return ok && width > 0 && height > 0 && static_cast<long long>(width) * height <= (1LL << 28);
 }
 
 } // namespace
@@ -117,7 +144,7 @@ int JpegOrientation(const QByteArray& jpeg) {
 
 QByteArray UprightJpeg(const QByteArray& jpeg) {
     const int op = TransformFor(JpegOrientation(jpeg));
-    if (op == TJXOP_NONE)
+    if (op == TJXOP_NONE || !Transformable(jpeg))
         return jpeg;
     // Whole blocks turn without loss; where the edges hold partial blocks
     // that the turn would move, those are trimmed off.

@@ -214,11 +214,16 @@ QImage TRasterGraphic::Image() const {
         if (!kept.isNull() && kept.size() == Size_)
             return kept;
     switch (Kind()) {
-    case TGraphicKind::Bitmap: return DecodeBitmap(Bytes_);
-    case TGraphicKind::Jpeg: return Decode(Bytes_, "jpeg");
-    case TGraphicKind::Png: return Decode(Bytes_, "png");
-    case TGraphicKind::Icon: return Decode(Bytes_, "ico");
-    case TGraphicKind::Metafile: break;
+    case TGraphicKind::Bitmap:
+        return DecodeBitmap(Bytes_);
+    case TGraphicKind::Jpeg:
+        return Decode(Bytes_, "jpeg");
+    case TGraphicKind::Png:
+        return Decode(Bytes_, "png");
+    case TGraphicKind::Icon:
+        return Decode(Bytes_, "ico");
+    case TGraphicKind::Metafile:
+        break;
     }
     return {};
 }
@@ -238,7 +243,9 @@ std::shared_ptr<TBitmap> TBitmap::FromBytes(const QByteArray& bytes) {
     return std::shared_ptr<TBitmap>(new TBitmap(bytes, size));
 }
 
-std::shared_ptr<TBitmap> TBitmap::FromDib(const QByteArray& dib) { return FromBytes(BmpFileFromDib(dib)); }
+std::shared_ptr<TBitmap> TBitmap::FromDib(const QByteArray& dib) {
+    return FromBytes(BmpFileFromDib(dib));
+}
 
 std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {
     if (image.isNull())

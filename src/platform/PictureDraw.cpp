@@ -162,7 +162,8 @@ QImage AreaAverage(const QImage& source, const QSize& size) {
                 const int64_t X = from / sw;
                 const int64_t split = std::min(to, (X + 1) * sw);
                 const QRgb p = line[x];
-                const uint64_t channels[4] = {p & 0xFFu, (p >> 8) & 0xFFu, (p >> 16) & 0xFFu, p >> 24};
+                const uint64_t channels[4] = {p & 0xFFu, (p >> 8) & 0xFFu, (p >> 16) & 0xFFu,
+                                              p >> 24};
                 const uint64_t first = uint64_t(split - from), second = uint64_t(to - split);
                 for (int c = 0; c < 4; ++c) {
                     row[size_t(X) * 4 + c] += channels[c] * first;
@@ -184,7 +185,8 @@ QImage AreaAverage(const QImage& source, const QSize& size) {
                 for (int64_t X = 0; X < dw; ++X) {
                     const uint64_t* v = &sum[size_t(X) * 4];
                     auto avg = [&](int c) { return int((v[c] + area / 2) / area); };
-                    dst[X] = qRgba(avg(2), avg(1), avg(0), format == QImage::Format_RGB32 ? 255 : avg(3));
+                    dst[X] = qRgba(avg(2), avg(1), avg(0),
+                                   format == QImage::Format_RGB32 ? 255 : avg(3));
                 }
                 sum.swap(next);
                 std::fill(next.begin(), next.end(), 0);
@@ -249,7 +251,8 @@ QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
         DecodeFailed_ = true;
         return {};
     }
-    QImage image = source.size() == size ? ForDrawing(std::move(source)) : ForDrawing(ScaledDown(source, size));
+    QImage image = source.size() == size ? ForDrawing(std::move(source))
+                                         : ForDrawing(ScaledDown(source, size));
     source = QImage(); // the full-size decode goes now, unless it is kept
     if (image.isNull()) {
         DecodeFailed_ = true;

@@ -191,10 +191,11 @@ void TPicQuestionEX::DrawInRect(const TRect& rect) {
         if (drawPicture) {
             f = static_cast<float>(static_cast<long double>(width) / CanvasWidth);
             // In 64 bits: margins from a file can be anything.
-            picture = QRect(Clamped(static_cast<long long>(RoundedProduct(LeftMargin, f)) + rect.Left,
-                                    static_cast<long long>(RoundedProduct(TopMargin, f)) + rect.Top),
-                            Clamped(static_cast<long long>(rect.Right) - RoundedProduct(RightMargin, f) - 1,
-                                    static_cast<long long>(rect.Bottom) - RoundedProduct(BottomMargin, f) - 1));
+            picture = QRect(
+                Clamped(static_cast<long long>(RoundedProduct(LeftMargin, f)) + rect.Left,
+                        static_cast<long long>(RoundedProduct(TopMargin, f)) + rect.Top),
+                Clamped(static_cast<long long>(rect.Right) - RoundedProduct(RightMargin, f) - 1,
+                        static_cast<long long>(rect.Bottom) - RoundedProduct(BottomMargin, f) - 1));
         }
         // A JPEG photo covers its whole rectangle with opaque pixels, so the
         // white ground and the instructions are only put around it: a repaint

@@ -28,25 +28,31 @@ constexpr int kScreenPpiWithoutCanvas = 96;
 constexpr double kMaxRasterPpi = 300.0;
 
 QRectF ToRectF(const TRect& r) {
-    return QRectF(r.Left, r.Top, double(int64_t(r.Right) - r.Left), double(int64_t(r.Bottom) - r.Top));
+    return QRectF(r.Left, r.Top, double(int64_t(r.Right) - r.Left),
+                  double(int64_t(r.Bottom) - r.Top));
 }
 
 // Page positions are computed in 64 bits and kept within 32 (margins,
 // coordinates and sizes from files can be anything).
 int Clamp32(int64_t v) {
-    return int(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                   std::numeric_limits<int32_t>::max()));
 }
 
 TRect Offset(const TRect& r, int64_t dx, int64_t dy) {
-    return {Clamp32(r.Left + dx), Clamp32(r.Top + dy), Clamp32(r.Right + dx), Clamp32(r.Bottom + dy)};
+    return {Clamp32(r.Left + dx), Clamp32(r.Top + dy), Clamp32(r.Right + dx),
+            Clamp32(r.Bottom + dy)};
 }
 
 // What QPainter is handed: coordinates beyond this lie off every page, and
 // QPainter's fixed-point arithmetic cannot take much more.
 constexpr int64_t kDrawLimit = 1 << 24;
-int Drawable(int64_t v) { return int(std::clamp(v, -kDrawLimit, kDrawLimit)); }
+int Drawable(int64_t v) {
+    return int(std::clamp(v, -kDrawLimit, kDrawLimit));
+}
 QRect DrawableRect(const TRect& r) {
-    return QRect(QPoint(Drawable(r.Left), Drawable(r.Top)), QPoint(Drawable(int64_t(r.Right) - 1), Drawable(int64_t(r.Bottom) - 1)));
+    return QRect(QPoint(Drawable(r.Left), Drawable(r.Top)),
+                 QPoint(Drawable(int64_t(r.Right) - 1), Drawable(int64_t(r.Bottom) - 1)));
 }
 
 // ---------------------------------------------------------------------------
@@ -553,10 +559,15 @@ TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinte
     }
 
     const TRect& a = m.Area;
-    m.PictureRect = {Clamp32(int64_t(RoundHalfEven(static_cast<long double>(question.LeftMargin) * m.Sx)) + a.Left),
-                     Clamp32(int64_t(RoundHalfEven(static_cast<long double>(question.TopMargin) * m.Sy)) + a.Top),
-                     Clamp32(int64_t(a.Right) - RoundHalfEven(static_cast<long double>(question.RightMargin) * m.Sx)),
-                     Clamp32(int64_t(a.Bottom) - RoundHalfEven(static_cast<long double>(question.BottomMargin) * m.Sy))};
+    m.PictureRect = {
+        Clamp32(int64_t(RoundHalfEven(static_cast<long double>(question.LeftMargin) * m.Sx)) +
+                a.Left),
+        Clamp32(int64_t(RoundHalfEven(static_cast<long double>(question.TopMargin) * m.Sy)) +
+                a.Top),
+        Clamp32(int64_t(a.Right) -
+                RoundHalfEven(static_cast<long double>(question.RightMargin) * m.Sx)),
+        Clamp32(int64_t(a.Bottom) -
+                RoundHalfEven(static_cast<long double>(question.BottomMargin) * m.Sy))};
     return m;
 }
 
@@ -617,9 +628,13 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
                       RoundHalfEven(static_cast<long double>(spot->Box.Bottom) * m.Sy + a.Top)};
         if (printLines) {
             canvas.setPen(linePen);
-            const QPoint centre(Drawable((int64_t(b.Left) + b.Right) / 2), Drawable((int64_t(b.Top) + b.Bottom) / 2));
-            const QPoint target(Drawable(int64_t(RoundHalfEven(static_cast<long double>(spot->Target.X) * m.Sx)) + a.Left),
-                                Drawable(int64_t(RoundHalfEven(static_cast<long double>(spot->Target.Y) * m.Sy)) + a.Top));
+            const QPoint centre(Drawable((int64_t(b.Left) + b.Right) / 2),
+                                Drawable((int64_t(b.Top) + b.Bottom) / 2));
+            const QPoint target(
+                Drawable(int64_t(RoundHalfEven(static_cast<long double>(spot->Target.X) * m.Sx)) +
+                         a.Left),
+                Drawable(int64_t(RoundHalfEven(static_cast<long double>(spot->Target.Y) * m.Sy)) +
+                         a.Top));
             canvas.drawLine(centre, target);
         }
         canvas.setPen(boxPen);

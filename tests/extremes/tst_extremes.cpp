@@ -59,25 +59,33 @@ private slots:
         const TPoint target{20, 20};
         // An A4 page at 300 dpi; the screen's 96 dpi makes 3.125 printer
         // pixels a canvas pixel.
-        QTest::newRow("margins at INT_MAX") << TExtreme{400, 300, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, box, target, 10}
-                                            << int(wlDefault) << TRect{118, 118, 1368, 1056}
-                                            << TRect{INT_MAX, INT_MAX, 1368 - INT_MAX, 1056 - INT_MAX};
-        QTest::newRow("margins at INT_MIN") << TExtreme{400, 300, {INT_MIN, INT_MIN, INT_MIN, INT_MIN}, box, target, 10}
-                                            << int(wlDefault) << TRect{118, 118, 1368, 1056}
-                                            << TRect{INT_MIN + 118, INT_MIN + 118, INT_MAX, INT_MAX};
-        QTest::newRow("canvas at INT_MAX") << TExtreme{INT_MAX, INT_MAX, {0, 0, 0, 0}, box, target, 10}
-                                           << int(wlDefault) << TRect{118, 118, INT_MAX, INT_MAX}
-                                           << TRect{118, 118, INT_MAX, INT_MAX};
+        QTest::newRow("margins at INT_MAX")
+            << TExtreme{400, 300, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, box, target, 10}
+            << int(wlDefault) << TRect{118, 118, 1368, 1056}
+            << TRect{INT_MAX, INT_MAX, 1368 - INT_MAX, 1056 - INT_MAX};
+        QTest::newRow("margins at INT_MIN")
+            << TExtreme{400, 300, {INT_MIN, INT_MIN, INT_MIN, INT_MIN}, box, target, 10}
+            << int(wlDefault) << TRect{118, 118, 1368, 1056}
+            << TRect{INT_MIN + 118, INT_MIN + 118, INT_MAX, INT_MAX};
+        QTest::newRow("canvas at INT_MAX")
+            << TExtreme{INT_MAX, INT_MAX, {0, 0, 0, 0}, box, target, 10} << int(wlDefault)
+            << TRect{118, 118, INT_MAX, INT_MAX} << TRect{118, 118, INT_MAX, INT_MAX};
         const int dx = 1073743064, dy = 1073743578; // (page edges - INT_MIN) / 2
-        QTest::newRow("canvas at INT_MIN, centred") << TExtreme{INT_MIN, INT_MIN, {0, 0, 0, 0}, box, target, 10}
-                                                    << int(wlCentre) << TRect{dx, dy, INT_MIN + dx, INT_MIN + dy}
-                                                    << TRect{dx, dy, INT_MIN + dx, INT_MIN + dy};
+        QTest::newRow("canvas at INT_MIN, centred")
+            << TExtreme{INT_MIN, INT_MIN, {0, 0, 0, 0}, box, target, 10} << int(wlCentre)
+            << TRect{dx, dy, INT_MIN + dx, INT_MIN + dy}
+            << TRect{dx, dy, INT_MIN + dx, INT_MIN + dy};
         QTest::newRow("boxes and targets at the ends")
-            << TExtreme{400, 300, {50, 50, 50, 50}, {INT_MAX - 1, INT_MIN, INT_MAX, INT_MIN + 1}, {INT_MIN, INT_MAX}, 10}
+            << TExtreme{400,
+                        300,
+                        {50, 50, 50, 50},
+                        {INT_MAX - 1, INT_MIN, INT_MAX, INT_MIN + 1},
+                        {INT_MIN, INT_MAX},
+                        10}
             << int(wlFitToPage) << TRect{118, 912, 2362, 2596} << TRect{399, 1193, 2081, 2315};
-        QTest::newRow("font size INT_MIN") << TExtreme{400, 300, {50, 50, 50, 50}, box, target, INT_MIN}
-                                           << int(wlCentre) << TRect{615, 1285, 1865, 2223}
-                                           << TRect{771, 1441, 1709, 2067};
+        QTest::newRow("font size INT_MIN")
+            << TExtreme{400, 300, {50, 50, 50, 50}, box, target, INT_MIN} << int(wlCentre)
+            << TRect{615, 1285, 1865, 2223} << TRect{771, 1441, 1709, 2067};
     }
 
     void worksheetLayout() {
@@ -102,7 +110,8 @@ private slots:
             QPainter painter(&sheet);
             painter.scale(0.25, 0.25);
             for (const bool answers : {true, false})
-                DrawWorksheet(q, painter, {dpi, dpi}, page, answers, TWorksheetLayout(layout), answers, true);
+                DrawWorksheet(q, painter, {dpi, dpi}, page, answers, TWorksheetLayout(layout),
+                              answers, true);
         }
         // The answering view, and the editing view where the canvas is drawable.
         q.SetAnswerView(1);
@@ -143,8 +152,10 @@ private slots:
         QTest::addColumn<int>("canvasHeight");
         QTest::addColumn<TRect>("rect");
         QTest::newRow("ordinary") << 400 << 300 << TRect{200, 150, 600, 450};
-        QTest::newRow("width INT_MIN") << INT_MIN << 300 << TRect{1073742224, 150, INT_MIN + 1073742224, 450};
-        QTest::newRow("width INT_MAX") << INT_MAX << INT_MAX << TRect{-1073741423, -1073741523, 1073742224, 1073742124};
+        QTest::newRow("width INT_MIN")
+            << INT_MIN << 300 << TRect{1073742224, 150, INT_MIN + 1073742224, 450};
+        QTest::newRow("width INT_MAX")
+            << INT_MAX << INT_MAX << TRect{-1073741423, -1073741523, 1073742224, 1073742124};
     }
 
     void editingViewPanel() {

@@ -79,9 +79,11 @@ QByteArray WithFileHeader(const QByteArray& dib, int extra) {
 
 // An EXIF block with the orientation given, put after the SOI marker.
 QByteArray WithOrientation(const QByteArray& jpeg, int orientation, bool bigEndian = false) {
-    QByteArray tiff = bigEndian ? QByteArray("MM\0*\0\0\0\x08", 8) : QByteArray("II*\0\x08\0\0\0", 8);
+    QByteArray tiff =
+        bigEndian ? QByteArray("MM\0*\0\0\0\x08", 8) : QByteArray("II*\0\x08\0\0\0", 8);
     auto u16 = [&](uint16_t v) {
-        tiff.append(bigEndian ? char(v >> 8) : char(v & 0xFF)).append(bigEndian ? char(v & 0xFF) : char(v >> 8));
+        tiff.append(bigEndian ? char(v >> 8) : char(v & 0xFF))
+            .append(bigEndian ? char(v & 0xFF) : char(v >> 8));
     };
     auto u32 = [&](uint32_t v) {
         if (bigEndian) {
@@ -130,7 +132,8 @@ QImage Quadrants(int w, int h) {
 }
 
 bool Near(QRgb a, QRgb b, int tolerance) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
@@ -152,7 +155,7 @@ QByteArray Rle8(int w, int h, int band) {
     PutU16(info, 14, 8);
     PutU32(info, 16, 1); // BI_RLE8
     PutU32(info, 20, uint32_t(data.size()));
-    PutU32(info, 32, 2); // two colours
+    PutU32(info, 32, 2);          // two colours
     PutU32(info, 40, 0x00FFFFFF); // 0: white
     PutU32(info, 44, 0x00FF0000); // 1: red
     return WithFileHeader(info + data, 8);
@@ -193,7 +196,9 @@ QImage DrawAt(const TGraphic& g, QSize size) {
 }
 
 // The bytes of a bitmap after its file header, if it has one.
-qsizetype DibPart(const QByteArray& bytes) { return bytes.startsWith("BM") ? bytes.size() - 14 : bytes.size(); }
+qsizetype DibPart(const QByteArray& bytes) {
+    return bytes.startsWith("BM") ? bytes.size() - 14 : bytes.size();
+}
 
 const QString EditorKey = QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor");
 
@@ -224,13 +229,15 @@ private slots:
 
     void bitmapVariants_data() {
         QTest::addColumn<QByteArray>("dib");
-        QTest::addColumn<int>("extra"); // bytes between the info header and the pixels
+        QTest::addColumn<int>("extra");       // bytes between the info header and the pixels
         QTest::addColumn<QList<QRgb>>("top"); // the top row as decoded (ARGB, not premultiplied)
-        const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
-        const std::vector<uint32_t> m565{0xF800, 0x07E0, 0x001F}, m444{0x0F00, 0x00F0, 0x000F, 0xF000},
-            m32{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+        const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
+                   white = qRgb(255, 255, 255);
+        const std::vector<uint32_t> m565{0xF800, 0x07E0, 0x001F},
+            m444{0x0F00, 0x00F0, 0x000F, 0xF000}, m32{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
         QTest::newRow("V2 (52), 16-bit 565 bitfields")
-            << Dib(52, 16, 3, m565, {0xF800, 0x07E0, 0x001F, 0xFFFF}) << 0 << QList<QRgb>{red, green, blue, white};
+            << Dib(52, 16, 3, m565, {0xF800, 0x07E0, 0x001F, 0xFFFF}) << 0
+            << QList<QRgb>{red, green, blue, white};
         QTest::newRow("V3 (56), 16-bit 4444 alpha bitfields")
             << Dib(56, 16, 6, m444, {0xFF00, 0xF0F0, 0x800F, 0xFFFF}) << 0
             << QList<QRgb>{red, green, qRgba(0, 0, 255, 136), white};
@@ -238,7 +245,8 @@ private slots:
             << Dib(56, 32, 6, m32, {0xFFFF0000, 0x8000FF00, 0xFF0000FF, 0x00FFFFFF}) << 0
             << QList<QRgb>{red, qRgba(0, 255, 0, 128), blue, qRgba(255, 255, 255, 0)};
         QTest::newRow("V3 (56), 32-bit, alpha zero everywhere: opaque")
-            << Dib(56, 32, 3, m32, {0xFF0000, 0xFF00, 0xFF, 0xFFFFFF}) << 0 << QList<QRgb>{red, green, blue, white};
+            << Dib(56, 32, 3, m32, {0xFF0000, 0xFF00, 0xFF, 0xFFFFFF}) << 0
+            << QList<QRgb>{red, green, blue, white};
         QTest::newRow("info (40), 16-bit 444 bitfields at full range")
             << Dib(40, 16, 3, {0x0F00, 0x00F0, 0x000F}, {0x0F00, 0x00F0, 0x000F, 0x0FFF}) << 12
             << QList<QRgb>{red, green, blue, white};
@@ -246,7 +254,8 @@ private slots:
             << Dib(40, 32, 6, m32, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF}) << 16
             << QList<QRgb>{red, green, blue, qRgba(255, 255, 255, 128)};
         QTest::newRow("V2 (52), 24-bit uncompressed")
-            << Dib(52, 24, 0, {}, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}) << 0 << QList<QRgb>{red, green, blue, white};
+            << Dib(52, 24, 0, {}, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}) << 0
+            << QList<QRgb>{red, green, blue, white};
         QTest::newRow("V3 (56), 16-bit 565, top-down")
             << Dib(56, 16, 3, m565, {0xF800, 0x07E0, 0x001F, 0xFFFF}, true) << 0
             << QList<QRgb>{red, green, blue, white};
@@ -297,10 +306,12 @@ private slots:
             QCOMPARE(image.pixel(0, 0), qRgb(0, 255, 0));
             QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
         }
-        for (const QByteArray& junk : {QByteArray("not a bitmap"), QByteArray(3, '\0'), dib.left(30)}) {
+        for (const QByteArray& junk :
+             {QByteArray("not a bitmap"), QByteArray(3, '\0'), dib.left(30)}) {
             WriteFile(Dir.filePath("junk.dib"), junk);
             TPicture picture;
-            QVERIFY_THROWS_EXCEPTION(EInvalidGraphic, picture.LoadFromFile(Dir.filePath("junk.dib")));
+            QVERIFY_THROWS_EXCEPTION(EInvalidGraphic,
+                                     picture.LoadFromFile(Dir.filePath("junk.dib")));
         }
     }
 
@@ -318,7 +329,8 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(bool, bigEndian);
         // 48 x 32: whole blocks, so every turn is exact.
-        const QByteArray stored = WithOrientation(fixtures::Encode(Quadrants(48, 32), "jpeg", 95), orientation, bigEndian);
+        const QByteArray stored = WithOrientation(fixtures::Encode(Quadrants(48, 32), "jpeg", 95),
+                                                  orientation, bigEndian);
         QCOMPARE(JpegOrientation(stored), orientation);
         const QByteArray upright = UprightJpeg(stored);
         if (orientation == 1) {
@@ -332,9 +344,11 @@ private slots:
         const QImage expected = Read(stored, true);
         const QImage got = Read(upright, false);
         QCOMPARE(got.size(), expected.size());
-        for (const QPoint p : {QPoint(4, 4), QPoint(got.width() - 5, 4), QPoint(4, got.height() - 5),
-                               QPoint(got.width() - 5, got.height() - 5)})
-            QVERIFY2(Near(got.pixel(p), expected.pixel(p), 24), qPrintable(QString("at %1,%2").arg(p.x()).arg(p.y())));
+        for (const QPoint p :
+             {QPoint(4, 4), QPoint(got.width() - 5, 4), QPoint(4, got.height() - 5),
+              QPoint(got.width() - 5, got.height() - 5)})
+            QVERIFY2(Near(got.pixel(p), expected.pixel(p), 24),
+                     qPrintable(QString("at %1,%2").arg(p.x()).arg(p.y())));
     }
 
     void uprightJpegIsLossless() {
@@ -348,7 +362,8 @@ private slots:
         int worst = 0; // the inverse transform's rounding, nothing more
         for (int y = 0; y < turned.height(); ++y)
             for (int x = 0; x < turned.width(); ++x)
-                worst = std::max(worst, std::abs(qGray(upright.pixel(x, y)) - qGray(turned.pixel(x, y))));
+                worst = std::max(worst,
+                                 std::abs(qGray(upright.pixel(x, y)) - qGray(turned.pixel(x, y))));
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
         // Partial blocks on an edge that would move are trimmed (at most 15
         // pixels), never left as garbage.
@@ -357,7 +372,8 @@ private slots:
         QVERIFY2(trimmed.width() <= 36 && trimmed.width() > 36 - 16 && trimmed.height() <= 52 &&
                      trimmed.height() > 52 - 16,
                  qPrintable(QString("%1 x %2").arg(trimmed.width()).arg(trimmed.height())));
-        QVERIFY(Near(trimmed.pixel(trimmed.width() - 3, 2), qRgb(255, 0, 0), 40)); // red top-left went top-right
+        QVERIFY(Near(trimmed.pixel(trimmed.width() - 3, 2), qRgb(255, 0, 0),
+                     40)); // red top-left went top-right
         // Not a JPEG, or one without EXIF: unchanged.
         QCOMPARE(UprightJpeg("BM junk"), QByteArray("BM junk"));
         const QByteArray plain = fixtures::JpegBytes(20, 10);
@@ -372,7 +388,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("JPEG without quantization tables")
             << WithoutQuantTables(fixtures::JpegBytes(64, 48)) << int(TGraphicKind::Jpeg);
-        QTest::newRow("run-length encoding at 24 bits") << fixtures::BmpHeader(8, 8, 16, 1) << int(TGraphicKind::Bitmap);
+        QTest::newRow("run-length encoding at 24 bits")
+            << fixtures::BmpHeader(8, 8, 16, 1) << int(TGraphicKind::Bitmap);
         QByteArray masked = WithFileHeader(Dib(56, 32, 3, {0, 0, 0}, {1, 2, 3, 4}), 0);
         QTest::newRow("bitmap with empty colour masks") << masked << int(TGraphicKind::Bitmap);
     }
@@ -386,7 +403,8 @@ private slots:
         else
             g = TBitmap::FromBytes(bytes);
         QVERIFY(!g->Damaged());
-        for (const QSize size : {QSize(g->Width(), g->Height()), QSize(g->Width() / 2, g->Height() / 2)}) {
+        for (const QSize size :
+             {QSize(g->Width(), g->Height()), QSize(g->Width() / 2, g->Height() / 2)}) {
             DrawAt(*g, size);
             QVERIFY(g->Damaged());
         }
@@ -401,7 +419,8 @@ private slots:
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 if ((x * 7 + y * 13) % 5 == 0)
-                    busy.setPixel(x, y, qRgb(128, 128, 128)); // detail, so the scan is most of the file
+                    busy.setPixel(x, y,
+                                  qRgb(128, 128, 128)); // detail, so the scan is most of the file
         const QByteArray whole = fixtures::Encode(busy, "jpeg", 90);
         const QByteArray cut = whole.left(whole.size() * 3 / 5);
         const auto jpeg = TJPEGImage::FromBytes(cut);
@@ -447,17 +466,21 @@ private slots:
         const auto bmp = TBitmap::FromBytes(bytes);
         for (const QSize size : {QSize(100, 80), QSize(333, 50), QSize(17, 251), QSize(1, 1)}) {
             const QImage ours = bmp->ImageAtSize(size);
-            const QImage qt = bmp->Image().convertToFormat(QImage::Format_RGB32).scaled(size, Qt::IgnoreAspectRatio,
-                                                                                        Qt::SmoothTransformation);
+            const QImage qt = bmp->Image()
+                                  .convertToFormat(QImage::Format_RGB32)
+                                  .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QCOMPARE(ours.size(), size);
             long long total = 0;
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x) {
                     const QRgb a = ours.pixel(x, y), b = qt.pixel(x, y);
-                    total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                    total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                             std::abs(qBlue(a) - qBlue(b));
                 }
             const double mean = double(total) / (3.0 * size.width() * size.height());
-            QVERIFY2(mean < 2.0, qPrintable(QString("%1 at %2 x %3").arg(mean).arg(size.width()).arg(size.height())));
+            QVERIFY2(mean < 2.0,
+                     qPrintable(
+                         QString("%1 at %2 x %3").arg(mean).arg(size.width()).arg(size.height())));
         }
     }
 
@@ -480,14 +503,18 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QSize>("size");
-        const QByteArray dib = Dib(56, 16, 3, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F, 0xFFFF});
-        QTest::newRow("DIB without file header") << "image/bmp" << dib << int(TGraphicKind::Bitmap) << QSize(4, 2);
-        QTest::newRow("Windows DIB format") << "application/x-qt-windows-mime;value=\"DeviceIndependentBitmap\""
-                                            << dib << int(TGraphicKind::Bitmap) << QSize(4, 2);
-        QTest::newRow("BMP file") << "image/x-bmp" << WithFileHeader(dib, 0) << int(TGraphicKind::Bitmap) << QSize(4, 2);
-        QTest::newRow("JPEG on its side") << "image/jpeg"
-                                          << WithOrientation(fixtures::Encode(Quadrants(64, 32), "jpeg", 90), 8)
-                                          << int(TGraphicKind::Jpeg) << QSize(32, 64);
+        const QByteArray dib =
+            Dib(56, 16, 3, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0, 0x001F, 0xFFFF});
+        QTest::newRow("DIB without file header")
+            << "image/bmp" << dib << int(TGraphicKind::Bitmap) << QSize(4, 2);
+        QTest::newRow("Windows DIB format")
+            << "application/x-qt-windows-mime;value=\"DeviceIndependentBitmap\"" << dib
+            << int(TGraphicKind::Bitmap) << QSize(4, 2);
+        QTest::newRow("BMP file") << "image/x-bmp" << WithFileHeader(dib, 0)
+                                  << int(TGraphicKind::Bitmap) << QSize(4, 2);
+        QTest::newRow("JPEG on its side")
+            << "image/jpeg" << WithOrientation(fixtures::Encode(Quadrants(64, 32), "jpeg", 90), 8)
+            << int(TGraphicKind::Jpeg) << QSize(32, 64);
     }
 
     void editorPastesDibAndJpegAsTheirBytes() {

@@ -139,7 +139,8 @@ private slots:
             TImageCanvas canvas;
             TPicQuestionEX q;
             q.Canvas = &canvas;
-            q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpHeader(8, 8, 16, 1)); // RLE at 24 bits
+            q.Picture.Graphic =
+                TBitmap::FromBytes(fixtures::BmpHeader(8, 8, 16, 1)); // RLE at 24 bits
             q.UpdateCanvasSize();
             q.SaveToFile(bad);
         }
@@ -147,7 +148,8 @@ private slots:
         QCOMPARE(check.Status, 1);
         const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith(bad + ": The picture in this question is damaged and cannot be shown. ("),
+        QVERIFY2(lines[0].startsWith(
+                     bad + ": The picture in this question is damaged and cannot be shown. ("),
                  qPrintable(lines[0]));
         QCOMPARE(Pqtool({"info", bad}).Status, 0);
         QCOMPARE(Pqtool({"resave", bad, Path("resaved.pq")}).Status, 0);

@@ -553,7 +553,8 @@ private slots:
         QByteArray rle(54 + 16, '\0'); // run-length encoding at 24 bits per pixel
         rle[0] = 'B';
         rle[1] = 'M';
-        for (const auto& [at, value] : std::vector<std::pair<int, int>>{{10, 54}, {14, 40}, {18, 8}, {22, 8}, {26, 1}, {28, 24}, {30, 1}})
+        for (const auto& [at, value] : std::vector<std::pair<int, int>>{
+                 {10, 54}, {14, 40}, {18, 8}, {22, 8}, {26, 1}, {28, 24}, {30, 1}})
             rle[at] = char(value);
         q.Picture.Graphic = TBitmap::FromBytes(rle);
         q.UpdateCanvasSize();
@@ -574,7 +575,8 @@ private slots:
         w.resize(700, 560);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(told, QStringList{QStringLiteral("The picture in this question is damaged and cannot be shown.")});
+        QTRY_COMPARE(told, QStringList{QStringLiteral(
+                               "The picture in this question is damaged and cannot be shown.")});
         w.resize(600, 500);
         w.Pic->repaint();
         QTest::qWait(100);
