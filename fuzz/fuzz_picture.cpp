@@ -27,8 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     // What Insert and Paste picture do to photos and to DIBs without file header.
-    if (data[0] % 5 == 1)
-        UprightJpeg(bytes);
+    // (The lossless turn of a photo claiming a hundred megapixels takes
+    // minutes under the sanitizers; the search needs the small ones.)
+    if (data[0] % 5 == 1) {
+        try {
+            const auto header = TJPEGImage::FromBytes(bytes);
+            if (static_cast<long long>(header->Width()) * header->Height() <= 4'000'000)
+                UprightJpeg(bytes);
+        } catch (const Exception&) {
+        }
+    }
     if (data[0] % 5 == 0) {
         try {
             TBitmap::FromDib(bytes)->Validate();
