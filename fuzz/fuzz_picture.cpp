@@ -5,6 +5,7 @@
 
 #include "platform/EmfRenderer.h"
 #include "platform/Errors.h"
+#include "platform/JpegOrientation.h"
 #include "platform/Picture.h"
 #include "platform/WmfPlayer.h"
 
@@ -25,6 +26,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    // What Insert and Paste picture do to photos and to DIBs without file header.
+    // (The lossless turn of a photo claiming a hundred megapixels takes
+    // minutes under the sanitizers; the search needs the small ones.)
+    if (data[0] % 5 == 1) {
+        try {
+            const auto header = TJPEGImage::FromBytes(bytes);
+            if (static_cast<long long>(header->Width()) * header->Height() <= 4'000'000)
+                UprightJpeg(bytes);
+        } catch (const Exception&) {
+        }
+    }
+    if (data[0] % 5 == 0) {
+        try {
+            TBitmap::FromDib(bytes)->Validate();
+        } catch (const Exception&) {
+        }
+    }
     std::shared_ptr<const TGraphic> graphic;
     try {
         switch (data[0] % 5) {
@@ -52,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The bitmap routine of metafile records on its own.
     DecodeDib(bytes.constData(), bytes.size());
+
     return 0;
 }

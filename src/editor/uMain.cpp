@@ -440,10 +440,10 @@ QFileDialog* TPQFrm::PicDlg() {
         scn::PrepareFileDialog(PicDlg_);
         PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         PicDlg_->setFileMode(QFileDialog::ExistingFile);
-        PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf)"),
+        PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)"),
                                  QStringLiteral("JPEG Image File (*.jpg)"),
                                  QStringLiteral("JPEG Image File (*.jpeg)"),
-                                 QStringLiteral("Bitmaps (*.bmp)"),
+                                 QStringLiteral("Bitmaps (*.bmp *.dib)"),
                                  QStringLiteral("Enhanced Metafiles (*.emf)")});
     }
     return PicDlg_;
@@ -650,9 +650,15 @@ TRect TPQFrm::PanelRect(bool preview, int canvasWidth, int canvasHeight, int cli
         }
         r = {0, 0, w, h};
     }
-    const int dx = (clientWidth - r.Right) / 2; // truncated toward zero
-    const int dy = (clientHeight - r.Bottom) / 2;
-    return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+    // In 64 bits and clamped: a canvas from a file can be as wide as the
+    // 32-bit range.
+    const long long dx =
+        (static_cast<long long>(clientWidth) - r.Right) / 2; // truncated toward zero
+    const long long dy = (static_cast<long long>(clientHeight) - r.Bottom) / 2;
+    const auto edge = [](long long v) {
+        return int(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
+    return {edge(r.Left + dx), edge(r.Top + dy), edge(r.Right + dx), edge(r.Bottom + dy)};
 }
 
 void TPQFrm::LayoutPicturePanel() {
@@ -665,9 +671,16 @@ void TPQFrm::LayoutPicturePanel() {
     // so that the scroll bars reach all of it.
     const int left = std::max(0, r.Left);
     const int top = std::max(0, r.Top);
-    const int w = std::max(1, r.Width());
-    const int h = std::max(1, r.Height());
-    PicHost->resize(std::max(client.width(), left + w), std::max(client.height(), top + h));
+    const int w =
+        int(std::clamp<long long>(static_cast<long long>(r.Right) - r.Left, 1, QWIDGETSIZE_MAX));
+    const int h =
+        int(std::clamp<long long>(static_cast<long long>(r.Bottom) - r.Top, 1, QWIDGETSIZE_MAX));
+    PicHost->resize(int(std::clamp<long long>(
+                        std::max<long long>(client.width(), static_cast<long long>(left) + w), 0,
+                        QWIDGETSIZE_MAX)),
+                    int(std::clamp<long long>(
+                        std::max<long long>(client.height(), static_cast<long long>(top) + h), 0,
+                        QWIDGETSIZE_MAX)));
     Pic->setGeometry(left, top, w, h);
     Pic->update();
 }
@@ -679,6 +692,7 @@ void TPQFrm::PicPaint() {
         Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
     else
         Question->DrawFullSize();
+    DamagedNotice_.Check(this, ApplicationTitle(), Question->Picture);
 }
 
 void TPQFrm::EditBtnClick(QAction* sender) {

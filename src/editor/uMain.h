@@ -15,6 +15,7 @@
 //                      the arrow keys (the steps are the classes of
 //                      QuestionCommand.h)
 
+#include "common/DamagedPicture.h"
 #include "platform/Geometry.h"
 
 #include <QMainWindow>
@@ -311,6 +312,7 @@ private:
     int SelectedLabel() const;
     void SelectLabel(int index);
     bool ClipboardHasPicture_ = false;
+    TDamagedPictureNotice DamagedNotice_;
 
     // Undo (uMainUndo.cpp).
     void CreateUndo();

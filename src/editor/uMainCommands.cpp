@@ -13,6 +13,7 @@
 
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
+#include "platform/JpegOrientation.h"
 #include "platform/Rounding.h"
 #include "printing/uPrint.h"
 #include "questions/RA3Questions.h"
@@ -104,6 +105,38 @@ std::shared_ptr<TMetafile> ClipboardMetafile(const QMimeData& data) {
     return nullptr;
 }
 
+// Clipboard formats of bitmaps kept as their bytes: the device-independent
+// bitmap (the Windows clipboard's DIB, with or without a file header) and
+// BMP files; and JPEG images, kept as JPEG.
+bool IsDibFormat(const QString& format) {
+    const QString f = format.toLower();
+    return f.contains(QLatin1String("bmp")) || f.contains(QLatin1String("dib")) ||
+           f.contains(QLatin1String("deviceindependentbitmap"));
+}
+
+bool IsJpegFormat(const QString& format) {
+    const QString f = format.toLower();
+    return f == QLatin1String("image/jpeg") || f == QLatin1String("image/jpg") ||
+           f == QLatin1String("image/pjpeg");
+}
+
+// A bitmap or JPEG graphic from those formats, or null. A photo on its side
+// comes in upright.
+std::shared_ptr<const TGraphic> ClipboardBitmapOrJpeg(const QMimeData& data) {
+    for (const QString& format : data.formats()) {
+        try {
+            const QByteArray bytes = data.data(format);
+            if (IsDibFormat(format))
+                return bytes.startsWith("BM") ? TBitmap::FromBytes(bytes) : TBitmap::FromDib(bytes);
+            if (IsJpegFormat(format))
+                return TJPEGImage::FromBytes(UprightJpeg(bytes));
+        } catch (const EInvalidGraphic&) {
+            // not one we can read: try the next format
+        }
+    }
+    return nullptr;
+}
+
 bool IsQuestionFile(const QString& path) { return path.endsWith(QLatin1String(".pq"), Qt::CaseInsensitive); }
 
 // The local files of a drop.
@@ -183,7 +216,8 @@ void TPQFrm::SetupDocumentCommands() {
         if (data) {
             picture = data->hasImage();
             for (const QString& format : data->formats())
-                picture = picture || IsMetafileFormat(format);
+                picture = picture || IsMetafileFormat(format) || IsDibFormat(format) ||
+                          IsJpegFormat(format);
         }
         ClipboardHasPicture_ = picture;
         UpdateCommandStates();
@@ -497,6 +531,8 @@ void TPQFrm::PastePicClick() {
     std::shared_ptr<const TGraphic> graphic;
     try {
         graphic = ClipboardMetafile(*data);
+        if (!graphic)
+            graphic = ClipboardBitmapOrJpeg(*data);
         if (!graphic && data->hasImage()) {
             const QImage image = qvariant_cast<QImage>(data->imageData());
             if (image.isNull())

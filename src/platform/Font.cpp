@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -14,7 +16,12 @@ constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 2000;
 } // namespace
 
-int32_t TFont::Height(int ppi) const { return -scn::MulDiv(Size, ppi, 72); }
+int32_t TFont::Height(int ppi) const {
+    // Negated in 64 bits: the most negative size would not negate in 32.
+    const long long pixels = scn::MulDiv(Size, ppi, 72);
+    return static_cast<int32_t>(
+        std::clamp(-pixels, static_cast<long long>(INT32_MIN), static_cast<long long>(INT32_MAX)));
+}
 
 QFont TFont::ToQFont(int ppi, int pixelHeight) const {
     QFont font(Name);

@@ -3,7 +3,9 @@
 // in PictureDraw.cpp.
 
 #include "Picture.h"
+#include "BitmapDecode.h"
 #include "Errors.h"
+#include "JpegOrientation.h"
 #include "Rounding.h"
 
 #include <QBuffer>
@@ -73,6 +75,16 @@ QImage Decode(const QByteArray& bytes, const char* format) {
     if (claimed.isValid() && static_cast<long long>(claimed.width()) * claimed.height() > kMaxPixels)
         return {};
     return reader.read();
+}
+
+// A BMP file decoded: pixels laid out by colour masks here, the rest by Qt's
+// reader (with a header it knows).
+QImage DecodeBitmap(const QByteArray& bytes) {
+    if (IsMaskedBmp(bytes)) {
+        EnsureAllocationLimit();
+        return DecodeMaskedBmp(bytes);
+    }
+    return Decode(BmpWithKnownHeader(bytes), "bmp");
 }
 
 // The size a reader finds in the header, without decoding.
@@ -198,18 +210,22 @@ QImage FlattenOnWhite(const QImage& image) {
 // ---------------------------------------------------------------- raster
 
 QImage TRasterGraphic::Image() const {
-    if (Full_.isNull()) {
-        const char* format = nullptr;
-        switch (Kind()) {
-        case TGraphicKind::Bitmap: format = "bmp"; break;
-        case TGraphicKind::Jpeg: format = "jpeg"; break;
-        case TGraphicKind::Png: format = "png"; break;
-        case TGraphicKind::Icon: format = "ico"; break;
-        case TGraphicKind::Metafile: break;
-        }
-        Full_ = Decode(Bytes_, format);
+    for (const QImage& kept : Kept_)
+        if (!kept.isNull() && kept.size() == Size_)
+            return kept;
+    switch (Kind()) {
+    case TGraphicKind::Bitmap:
+        return DecodeBitmap(Bytes_);
+    case TGraphicKind::Jpeg:
+        return Decode(Bytes_, "jpeg");
+    case TGraphicKind::Png:
+        return Decode(Bytes_, "png");
+    case TGraphicKind::Icon:
+        return Decode(Bytes_, "ico");
+    case TGraphicKind::Metafile:
+        break;
     }
-    return Full_;
+    return {};
 }
 
 void TRasterGraphic::Validate() const {
@@ -227,6 +243,10 @@ std::shared_ptr<TBitmap> TBitmap::FromBytes(const QByteArray& bytes) {
     return std::shared_ptr<TBitmap>(new TBitmap(bytes, size));
 }
 
+std::shared_ptr<TBitmap> TBitmap::FromDib(const QByteArray& dib) {
+    return FromBytes(BmpFileFromDib(dib));
+}
+
 std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {
     if (image.isNull())
         throw EInvalidGraphic(kBitmapInvalid);
@@ -242,7 +262,7 @@ std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {
         throw EInvalidGraphic(kBitmapInvalid);
     buffer.close();
     auto bitmap = std::shared_ptr<TBitmap>(new TBitmap(bytes, flat.size()));
-    bitmap->Full_ = flat;
+    bitmap->Keep(flat);
     return bitmap;
 }
 
@@ -265,7 +285,8 @@ std::shared_ptr<TOtherImage> TOtherImage::FromBytes(const QByteArray& bytes, TGr
         size = decoded.size();
     }
     auto graphic = std::shared_ptr<TOtherImage>(new TOtherImage(bytes, size, kind));
-    graphic->Full_ = decoded;
+    if (!decoded.isNull())
+        graphic->Keep(decoded);
     return graphic;
 }
 
@@ -366,9 +387,9 @@ void TPicture::LoadFromFile(const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     std::shared_ptr<const TGraphic> graphic;
     if (ext == "bmp" || ext == "dib")
-        graphic = TBitmap::FromBytes(bytes);
+        graphic = bytes.startsWith("BM") ? TBitmap::FromBytes(bytes) : TBitmap::FromDib(bytes);
     else if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif")
-        graphic = TJPEGImage::FromBytes(bytes);
+        graphic = TJPEGImage::FromBytes(UprightJpeg(bytes));
     else if (ext == "emf" || ext == "wmf")
         graphic = TMetafile::FromBytes(bytes);
     else if (ext == "ico")

@@ -34,6 +34,9 @@ public:
     // Lets go of what drawing keeps decoded (a graphic kept only for undo
     // then holds just its bytes); the next draw decodes again.
     virtual void ReleaseDecoded() const {}
+    // True once a draw found that the data cannot be decoded, so that nothing
+    // of the picture was shown (its header read, the rest is damaged).
+    virtual bool Damaged() const { return false; }
 };
 
 // Raster graphics (bitmap, JPEG, icon, PNG): the bytes as loaded, decoded on
@@ -46,24 +49,30 @@ public:
     void Draw(QPainter& painter, const QRectF& target) const override;
     void Validate() const override;
     void ReleaseDecoded() const override {
-        Full_ = QImage();
-        Scaled_ = QImage();
+        Kept_[0] = QImage();
+        Kept_[1] = QImage();
     }
-    // The decoded picture at full resolution (decoded once and kept).
+    // The decoded picture at full resolution: the kept copy while the picture
+    // is drawn at its own size or larger, otherwise decoded for the caller
+    // alone (a picture shown smaller keeps no full-size decode alive).
     QImage Image() const;
-    // The picture decoded (or scaled with smoothing) to exactly the given size;
-    // the last result is kept so that repeated draws at one size are cheap.
+    // The picture decoded (or scaled with smoothing) to exactly the given size.
+    // The copies of the last two sizes drawn are kept, so that repeated draws
+    // and a switch between two views are cheap; a copy smaller than the
+    // picture lets go of the full-size one.
     QImage ImageAtSize(const QSize& size) const;
     const QByteArray& Bytes() const { return Bytes_; }
     // True once a draw found the bytes undecodable (the picture was left out).
     bool DecodeFailed() const { return DecodeFailed_; }
+    bool Damaged() const override { return DecodeFailed_; }
 
 protected:
     TRasterGraphic(QByteArray bytes, QSize size) : Bytes_(std::move(bytes)), Size_(size) {}
+    // Keeps a decoded copy, most recent first.
+    void Keep(QImage image) const;
     QByteArray Bytes_;
     QSize Size_;
-    mutable QImage Full_;
-    mutable QImage Scaled_;
+    mutable QImage Kept_[2];
     mutable bool DecodeFailed_ = false;
 };
 
@@ -72,6 +81,10 @@ public:
     // Reads the header; raises EInvalidGraphic ("Bitmap image is not valid")
     // for data that is no bitmap or claims an absurd size.
     static std::shared_ptr<TBitmap> FromBytes(const QByteArray& bytes);
+    // A device-independent bitmap without the 14-byte file header (.dib
+    // files, the clipboard's DIB format): stored as a BMP file, the header
+    // put in front of the DIB's bytes.
+    static std::shared_ptr<TBitmap> FromDib(const QByteArray& dib);
     // A new bitmap (paste, pictures the file cannot hold) encoded as BMP.
     static std::shared_ptr<TBitmap> FromImage(const QImage& image);
     TGraphicKind Kind() const override { return TGraphicKind::Bitmap; }
@@ -118,6 +131,7 @@ public:
     QByteArray SaveToBytes() const override { return Bytes_; }
     void Draw(QPainter& painter, const QRectF& target) const override;
     void Validate() const override;
+    bool Damaged() const override;
     const QByteArray& Bytes() const { return Bytes_; }
 
 private:
@@ -131,14 +145,21 @@ private:
     mutable std::shared_ptr<void> Cache_;
 };
 
+// What the programs tell the user of a picture that cannot be decoded.
+inline QString DamagedPictureText() {
+    return QStringLiteral("The picture in this question is damaged and cannot be shown.");
+}
+
 // Holds at most one graphic. Copies share the (immutable) graphic.
 class TPicture {
 public:
     bool HasGraphic() const { return Graphic != nullptr; }
     void Clear() { Graphic.reset(); }
-    // Loads a picture file, choosing the kind by its extension (.bmp, .jpg,
-    // .jpeg, .emf, .wmf, .ico, .png, and whatever else Qt reads, kept as a
-    // bitmap). Raises EFOpenError or EInvalidGraphic; the picture is unchanged then.
+    // Loads a picture file, choosing the kind by its extension (.bmp, .dib,
+    // .jpg, .jpeg, .emf, .wmf, .ico, .png, and whatever else Qt reads, kept
+    // as a bitmap). A JPEG photo stored on its side comes in upright
+    // (UprightJpeg). Raises EFOpenError or EInvalidGraphic; the picture is
+    // unchanged then.
     void LoadFromFile(const QString& fileName);
 
     std::shared_ptr<const TGraphic> Graphic;

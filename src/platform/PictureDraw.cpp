@@ -7,11 +7,13 @@
 #include "WmfPlayer.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
 #include <sys/mman.h>
+#include <vector>
 
 namespace {
 
@@ -118,12 +120,91 @@ QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wante
 }
 
 // The format every scaled picture is kept in, so that drawing it is a plain copy.
+QImage::Format DrawingFormat(const QImage& image) {
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
 QImage ForDrawing(QImage image) {
-    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32;
+    const QImage::Format format = DrawingFormat(image);
     if (image.format() != format)
         image.convertTo(format);
     return image;
+}
+
+// Shrinks a picture by averaging the source pixels under each pixel of the
+// result, weighted by how much of them it covers (what Qt's smooth scaling
+// does). Qt first converts a whole picture of 1, 4 or 8 bits per pixel (a
+// large run-length encoded bitmap) to 32 bits; here only a band of rows is
+// converted at a time, so the work needs little beyond the source and the
+// result.
+QImage AreaAverage(const QImage& source, const QSize& size) {
+    const QImage::Format format = DrawingFormat(source);
+    const int64_t sw = source.width(), sh = source.height();
+    const int64_t dw = size.width(), dh = size.height();
+    QImage result(size, format);
+    if (result.isNull() || sw < dw || sh < dh)
+        return {};
+    // Source column x covers [x dw, (x + 1) dw) and result column X covers
+    // [X sw, (X + 1) sw) on a common scale; a source column falls on at most
+    // two result columns since the result is no wider. The same holds for rows.
+    std::vector<uint64_t> row(size_t(dw) * 4), sum(size_t(dw) * 4), next(size_t(dw) * 4);
+    const uint64_t area = uint64_t(sw) * uint64_t(sh);
+    int64_t out = 0; // the result row being summed
+    constexpr int kBand = 64;
+    for (int64_t y0 = 0; y0 < sh; y0 += kBand) {
+        const int rows = int(std::min<int64_t>(kBand, sh - y0));
+        const QImage band = source.copy(0, int(y0), int(sw), rows).convertToFormat(format);
+        for (int r = 0; r < rows; ++r) {
+            std::fill(row.begin(), row.end(), 0);
+            const auto* line = reinterpret_cast<const QRgb*>(band.constScanLine(r));
+            for (int64_t x = 0; x < sw; ++x) {
+                const int64_t from = x * dw, to = from + dw;
+                const int64_t X = from / sw;
+                const int64_t split = std::min(to, (X + 1) * sw);
+                const QRgb p = line[x];
+                const uint64_t channels[4] = {p & 0xFFu, (p >> 8) & 0xFFu, (p >> 16) & 0xFFu,
+                                              p >> 24};
+                const uint64_t first = uint64_t(split - from), second = uint64_t(to - split);
+                for (int c = 0; c < 4; ++c) {
+                    row[size_t(X) * 4 + c] += channels[c] * first;
+                    if (second)
+                        row[size_t(X + 1) * 4 + c] += channels[c] * second;
+                }
+            }
+            const int64_t y = y0 + r;
+            const int64_t from = y * dh, to = from + dh;
+            const int64_t split = std::min(to, (out + 1) * sh);
+            const uint64_t first = uint64_t(split - from), second = uint64_t(to - split);
+            for (size_t i = 0; i < row.size(); ++i) {
+                sum[i] += row[i] * first;
+                next[i] += row[i] * second;
+            }
+            if (split == (out + 1) * sh) {
+                // Result row out is complete.
+                auto* dst = reinterpret_cast<QRgb*>(result.scanLine(int(out)));
+                for (int64_t X = 0; X < dw; ++X) {
+                    const uint64_t* v = &sum[size_t(X) * 4];
+                    auto avg = [&](int c) { return int((v[c] + area / 2) / area); };
+                    dst[X] = qRgba(avg(2), avg(1), avg(0),
+                                   format == QImage::Format_RGB32 ? 255 : avg(3));
+                }
+                sum.swap(next);
+                std::fill(next.begin(), next.end(), 0);
+                if (++out == dh)
+                    return result;
+            }
+        }
+    }
+    return result;
+}
+
+// The picture shrunk to size with smoothing.
+QImage ScaledDown(const QImage& source, const QSize& size) {
+    const QImage::Format format = source.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+        format == QImage::Format_ARGB32_Premultiplied)
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return AreaAverage(source, size);
 }
 
 } // namespace
@@ -132,15 +213,11 @@ void TRasterGraphic::Draw(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty())
         return;
     const QSize device = DeviceSize(painter, target);
-    QImage image;
-    if (device.width() <= Size_.width() && device.height() <= Size_.height()) {
-        // Shown at or below its own size: scaled here with smoothing, since
-        // QPainter's own smooth scaling averages too few pixels when shrinking.
-        image = ImageAtSize(device);
-    } else {
-        // Enlarged: the painter interpolates from the full picture.
-        image = Image();
-    }
+    // Shown at or below its own size: scaled here with smoothing, since
+    // QPainter's own smooth scaling averages too few pixels when shrinking.
+    // Enlarged: the painter interpolates from the full picture.
+    const bool smaller = device.width() <= Size_.width() && device.height() <= Size_.height();
+    const QImage image = ImageAtSize(smaller ? device : Size_);
     if (image.isNull()) {
         DecodeFailed_ = true;
         return;
@@ -154,11 +231,18 @@ void TRasterGraphic::Draw(QPainter& painter, const QRectF& target) const {
 QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
     if (size.isEmpty())
         return {};
-    if (Scaled_.size() == size)
-        return Scaled_;
-    // Let go of the picture kept for the previous size before making the next.
-    Scaled_ = QImage();
-    QImage source = Full_;
+    for (QImage& kept : Kept_) {
+        if (!kept.isNull() && kept.size() == size) {
+            QImage image = std::move(kept);
+            kept = QImage();
+            Keep(image); // the most recent first
+            return image;
+        }
+    }
+    QImage source;
+    for (const QImage& kept : Kept_)
+        if (!kept.isNull() && kept.size() == Size_)
+            source = kept;
     if (source.isNull() && Kind() == TGraphicKind::Jpeg)
         source = DecodeJpegReduced(Bytes_, Size_, size);
     if (source.isNull())
@@ -167,10 +251,26 @@ QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
         DecodeFailed_ = true;
         return {};
     }
-    if (source.size() != size)
-        source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Scaled_ = ForDrawing(std::move(source));
-    return Scaled_;
+    QImage image = source.size() == size ? ForDrawing(std::move(source))
+                                         : ForDrawing(ScaledDown(source, size));
+    source = QImage(); // the full-size decode goes now, unless it is kept
+    if (image.isNull()) {
+        DecodeFailed_ = true;
+        return {};
+    }
+    Keep(image);
+    return image;
+}
+
+void TRasterGraphic::Keep(QImage image) const {
+    image = ForDrawing(std::move(image));
+    if (!Kept_[0].isNull())
+        Kept_[1] = std::move(Kept_[0]);
+    Kept_[0] = std::move(image);
+    // A copy smaller than the picture replaces the full-size one: a picture
+    // shown smaller than its size keeps no full-size decode alive.
+    if (Kept_[0].size() != Size_ && Kept_[1].size() == Size_)
+        Kept_[1] = QImage();
 }
 
 namespace {
@@ -196,6 +296,11 @@ MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, boo
 }
 
 } // namespace
+
+bool TMetafile::Damaged() const {
+    const auto* cache = static_cast<const MetafileCache*>(Cache_.get());
+    return cache && cache->Failed;
+}
 
 void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
     MetafileCache& cache = CacheOf(Cache_, Bytes_, Enhanced_);

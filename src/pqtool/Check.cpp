@@ -15,16 +15,28 @@ int Check(const QStringList& args) {
         TImageCanvas canvas(96);
         TPicQuestionEX q;
         q.Canvas = &canvas;
+        const auto report = [&](const QString& message) {
+            Out() << path << ": " << message << "\n";
+            ++bad;
+        };
         try {
             q.LoadFromFile(path);
+        } catch (const Exception& e) {
+            report(e.Message);
+            continue;
+        } catch (const std::bad_alloc&) {
+            report(QStringLiteral("Out of memory"));
+            continue;
+        }
+        // The file reads, but its picture's data may not decode (the programs
+        // then show nothing of it and say so).
+        try {
             if (q.Picture.HasGraphic())
                 q.Picture.Graphic->Validate();
         } catch (const Exception& e) {
-            Out() << path << ": " << e.Message << "\n";
-            ++bad;
+            report(QStringLiteral("%1 (%2)").arg(DamagedPictureText(), e.Message));
         } catch (const std::bad_alloc&) {
-            Out() << path << ": Out of memory\n";
-            ++bad;
+            report(QStringLiteral("Out of memory"));
         }
     }
     return bad == 0 ? 0 : 1;

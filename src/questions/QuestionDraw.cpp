@@ -190,9 +190,12 @@ void TPicQuestionEX::DrawInRect(const TRect& rect) {
         QRect picture;
         if (drawPicture) {
             f = static_cast<float>(static_cast<long double>(width) / CanvasWidth);
-            picture = QRect(QPoint(RoundedProduct(LeftMargin, f) + rect.Left, RoundedProduct(TopMargin, f) + rect.Top),
-                            QPoint(rect.Right - RoundedProduct(RightMargin, f) - 1,
-                                   rect.Bottom - RoundedProduct(BottomMargin, f) - 1));
+            // In 64 bits: margins from a file can be anything.
+            picture = QRect(
+                Clamped(static_cast<long long>(RoundedProduct(LeftMargin, f)) + rect.Left,
+                        static_cast<long long>(RoundedProduct(TopMargin, f)) + rect.Top),
+                Clamped(static_cast<long long>(rect.Right) - RoundedProduct(RightMargin, f) - 1,
+                        static_cast<long long>(rect.Bottom) - RoundedProduct(BottomMargin, f) - 1));
         }
         // A JPEG photo covers its whole rectangle with opaque pixels, so the
         // white ground and the instructions are only put around it: a repaint

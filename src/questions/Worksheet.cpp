@@ -18,7 +18,6 @@
 
 namespace {
 
-using scn::MulDiv;
 using scn::RoundHalfEven;
 using scn::Trunc;
 
@@ -28,9 +27,33 @@ constexpr int kScreenPpiWithoutCanvas = 96;
 // the job (and the PDF) larger and slower.
 constexpr double kMaxRasterPpi = 300.0;
 
-QRectF ToRectF(const TRect& r) { return QRectF(r.Left, r.Top, r.Width(), r.Height()); }
+QRectF ToRectF(const TRect& r) {
+    return QRectF(r.Left, r.Top, double(int64_t(r.Right) - r.Left),
+                  double(int64_t(r.Bottom) - r.Top));
+}
 
-TRect Offset(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
+// Page positions are computed in 64 bits and kept within 32 (margins,
+// coordinates and sizes from files can be anything).
+int Clamp32(int64_t v) {
+    return int(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                   std::numeric_limits<int32_t>::max()));
+}
+
+TRect Offset(const TRect& r, int64_t dx, int64_t dy) {
+    return {Clamp32(r.Left + dx), Clamp32(r.Top + dy), Clamp32(r.Right + dx),
+            Clamp32(r.Bottom + dy)};
+}
+
+// What QPainter is handed: coordinates beyond this lie off every page, and
+// QPainter's fixed-point arithmetic cannot take much more.
+constexpr int64_t kDrawLimit = 1 << 24;
+int Drawable(int64_t v) {
+    return int(std::clamp(v, -kDrawLimit, kDrawLimit));
+}
+QRect DrawableRect(const TRect& r) {
+    return QRect(QPoint(Drawable(r.Left), Drawable(r.Top)),
+                 QPoint(Drawable(int64_t(r.Right) - 1), Drawable(int64_t(r.Bottom) - 1)));
+}
 
 // ---------------------------------------------------------------------------
 // Raster pictures: only the part that lands on the device, at no more detail
@@ -476,8 +499,8 @@ void FitRect(const TRect& source, const TRect& bounds, TRect& result) {
     const int bh = bounds.Height();
     if (source.Width() <= 0 || source.Height() <= 0) {
         // No aspect ratio to keep: an empty rectangle at the centre.
-        const int cx = (bounds.Left + bounds.Right) / 2;
-        const int cy = (bounds.Top + bounds.Bottom) / 2;
+        const int cx = int((int64_t(bounds.Left) + bounds.Right) / 2);
+        const int cy = int((int64_t(bounds.Top) + bounds.Bottom) / 2);
         result = {cx, cy, cx, cy};
         return;
     }
@@ -490,7 +513,7 @@ void FitRect(const TRect& source, const TRect& bounds, TRect& result) {
     }
     const int64_t left = (int64_t(bounds.Right) + bounds.Left - w) / 2;
     const int64_t top = (int64_t(bounds.Bottom) + bounds.Top - h) / 2;
-    result = {int(left), int(top), int(left + w), int(top + h)};
+    result = {Clamp32(left), Clamp32(top), Clamp32(left + w), Clamp32(top + h)};
 }
 
 TRect FitRect(const TRect& source, const TRect& bounds) {
@@ -514,8 +537,8 @@ TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinte
 
     switch (layout) {
     case wlCentre:
-        m.Area = Offset(m.Area, (layoutRect.Left + layoutRect.Right - m.Area.Width()) / 2,
-                        (layoutRect.Top + layoutRect.Bottom - m.Area.Height()) / 2);
+        m.Area = Offset(m.Area, (int64_t(layoutRect.Left) + layoutRect.Right - m.Area.Width()) / 2,
+                        (int64_t(layoutRect.Top) + layoutRect.Bottom - m.Area.Height()) / 2);
         break;
     case wlFitToPage: {
         m.Area = FitRect(m.Area, layoutRect);
@@ -536,10 +559,15 @@ TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinte
     }
 
     const TRect& a = m.Area;
-    m.PictureRect = {RoundHalfEven(static_cast<long double>(question.LeftMargin) * m.Sx) + a.Left,
-                     RoundHalfEven(static_cast<long double>(question.TopMargin) * m.Sy) + a.Top,
-                     a.Right - RoundHalfEven(static_cast<long double>(question.RightMargin) * m.Sx),
-                     a.Bottom - RoundHalfEven(static_cast<long double>(question.BottomMargin) * m.Sy)};
+    m.PictureRect = {
+        Clamp32(int64_t(RoundHalfEven(static_cast<long double>(question.LeftMargin) * m.Sx)) +
+                a.Left),
+        Clamp32(int64_t(RoundHalfEven(static_cast<long double>(question.TopMargin) * m.Sy)) +
+                a.Top),
+        Clamp32(int64_t(a.Right) -
+                RoundHalfEven(static_cast<long double>(question.RightMargin) * m.Sx)),
+        Clamp32(int64_t(a.Bottom) -
+                RoundHalfEven(static_cast<long double>(question.BottomMargin) * m.Sy))};
     return m;
 }
 
@@ -582,7 +610,7 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
     QFont boxFont;
     QColor boxTextColour;
     if (printText) {
-        int height = -MulDiv(labelFont.Size, printer.Y, 72);
+        int height = labelFont.Height(printer.Y);
         if (layout == wlFitToPage)
             height = Trunc(static_cast<long double>(height) * m.K);
         boxFont = labelFont.ToQFont(printer.Y, height);
@@ -600,21 +628,28 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
                       RoundHalfEven(static_cast<long double>(spot->Box.Bottom) * m.Sy + a.Top)};
         if (printLines) {
             canvas.setPen(linePen);
-            const QPoint centre((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-            const QPoint target(RoundHalfEven(static_cast<long double>(spot->Target.X) * m.Sx) + a.Left,
-                                RoundHalfEven(static_cast<long double>(spot->Target.Y) * m.Sy) + a.Top);
+            const QPoint centre(Drawable((int64_t(b.Left) + b.Right) / 2),
+                                Drawable((int64_t(b.Top) + b.Bottom) / 2));
+            const QPoint target(
+                Drawable(int64_t(RoundHalfEven(static_cast<long double>(spot->Target.X) * m.Sx)) +
+                         a.Left),
+                Drawable(int64_t(RoundHalfEven(static_cast<long double>(spot->Target.Y) * m.Sy)) +
+                         a.Top));
             canvas.drawLine(centre, target);
         }
         canvas.setPen(boxPen);
         canvas.setBrush(fill);
-        canvas.drawRect(b.ToQRect());
-        if (printText && b.Width() > 0 && b.Height() > 0) {
+        const QRect drawn = DrawableRect(b);
+        canvas.drawRect(drawn);
+        if (printText && int64_t(b.Right) > b.Left && int64_t(b.Bottom) > b.Top) {
+            const QRectF inside(drawn.left(), drawn.top(), double(drawn.right()) - drawn.left() + 1,
+                                double(drawn.bottom()) - drawn.top() + 1);
             canvas.save();
             canvas.setBrush(Qt::NoBrush);
-            canvas.setClipRect(ToRectF(b), Qt::IntersectClip);
+            canvas.setClipRect(inside, Qt::IntersectClip);
             canvas.setFont(boxFont);
             canvas.setPen(boxTextColour);
-            canvas.drawText(ToRectF(b), Qt::AlignCenter | Qt::TextSingleLine, spot->Text);
+            canvas.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, spot->Text);
             canvas.restore();
         }
     }

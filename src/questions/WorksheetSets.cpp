@@ -73,7 +73,7 @@ TRect SheetBox(const TWorksheetMetrics& m, const TRect& box) {
 QFont PrintedLabelFont(const TPicQuestionEX& question, const TPrinterResolution& printer, TWorksheetLayout layout,
                        float k) {
     const TFont labelFont = question.Canvas ? question.Canvas->Font : TFont();
-    int height = -MulDiv(labelFont.Size, printer.Y, 72);
+    int height = labelFont.Height(printer.Y); // negated without overflow
     if (layout == wlFitToPage)
         height = scn::Trunc(static_cast<long double>(height) * k);
     return labelFont.ToQFont(printer.Y, height);

@@ -389,6 +389,7 @@ void TPQViewFrm::PicPaint() {
         return;
     Question->DrawInRect(PanelRect());
     Keyboard->DrawFocusMark(Pic->KeptImage());
+    DamagedNotice_.Check(this, QString::fromLatin1(kViewerTitle), Question->Picture);
 }
 
 void TPQViewFrm::DrawQuestion() {

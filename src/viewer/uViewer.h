@@ -3,6 +3,7 @@
 // the answering view and lets the student fill its boxes from the word list.
 // The viewer never writes question files.
 
+#include "common/DamagedPicture.h"
 #include "common/PaintPanel.h"
 #include "questions/RA3Questions.h"
 
@@ -106,4 +107,5 @@ private:
     // The box the keyboard opened the word list for (-1: the mouse did, and
     // the box is the one under PressPoint).
     int KeyboardBox_ = -1;
+    TDamagedPictureNotice DamagedNotice_;
 };

@@ -131,6 +131,31 @@ private slots:
         QVERIFY(!QFile::exists(Path("out.pq")));
     }
 
+    // A picture whose header reads but whose data does not decode: check
+    // reports it, info and resave keep working and resave keeps its bytes.
+    void damagedPictureFailsCheckOnly() {
+        const QString bad = Path("damaged.pq");
+        {
+            TImageCanvas canvas;
+            TPicQuestionEX q;
+            q.Canvas = &canvas;
+            q.Picture.Graphic =
+                TBitmap::FromBytes(fixtures::BmpHeader(8, 8, 16, 1)); // RLE at 24 bits
+            q.UpdateCanvasSize();
+            q.SaveToFile(bad);
+        }
+        const TRun check = Pqtool({"check", Good, bad});
+        QCOMPARE(check.Status, 1);
+        const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(
+                     bad + ": The picture in this question is damaged and cannot be shown. ("),
+                 qPrintable(lines[0]));
+        QCOMPARE(Pqtool({"info", bad}).Status, 0);
+        QCOMPARE(Pqtool({"resave", bad, Path("resaved.pq")}).Status, 0);
+        QCOMPARE(FileBytes(Path("resaved.pq")), FileBytes(bad));
+    }
+
     void goodFilesPassCheck() {
         const TRun run = Pqtool({"check", Good, Good});
         QCOMPARE(run.Status, 0);

@@ -545,6 +545,45 @@ private slots:
         QCOMPARE(w->Pic->Canvas()->Font.Size, 12);
     }
 
+    void damagedPictureToldOnce() {
+        // A question whose bitmap's header reads but whose data does not decode.
+        TImageCanvas canvas;
+        TPicQuestionEX q;
+        q.Canvas = &canvas;
+        QByteArray rle(54 + 16, '\0'); // run-length encoding at 24 bits per pixel
+        rle[0] = 'B';
+        rle[1] = 'M';
+        for (const auto& [at, value] : std::vector<std::pair<int, int>>{
+                 {10, 54}, {14, 40}, {18, 8}, {22, 8}, {26, 1}, {28, 24}, {30, 1}})
+            rle[at] = char(value);
+        q.Picture.Graphic = TBitmap::FromBytes(rle);
+        q.UpdateCanvasSize();
+        q.AppendLabel({60, 60, 140, 90}, QStringLiteral("heart"), {20, 20});
+        const QString path = Dir.filePath(QStringLiteral("damaged.pq"));
+        q.SaveToFile(path);
+
+        QStringList told;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told << box->text();
+                box->accept();
+            }
+        });
+        watch.start(5);
+        TPQViewFrm w(QStringList{path});
+        w.resize(700, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(told, QStringList{QStringLiteral(
+                               "The picture in this question is damaged and cannot be shown.")});
+        w.resize(600, 500);
+        w.Pic->repaint();
+        QTest::qWait(100);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(w.Question->LabelCount(), 1); // the rest of the question is there
+    }
+
     void questionWithoutLabels() {
         const QString file = Dir.filePath(QStringLiteral("empty.pq"));
         WriteQuestion(file, {});
