@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "Errors.h"
+#include "TextGuard.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -367,10 +368,11 @@ struct WmfPlayback {
             if (m.height() > 0)
                 em = f.Height * 1000.0 / (m.ascent() + m.descent());
         }
-        // Draw with a large pixel size and scale down, so small logical heights
-        // keep their precision.
-        const double k = em < 64 ? 64.0 / em : 1.0;
-        font.setPixelSize(std::max(1, int(std::lround(em * k))));
+        // Draw at one pixel size and scale to the logical height, so that
+        // small heights keep their precision and no height, however large,
+        // reaches the font engine itself.
+        const double k = 64.0 / em;
+        font.setPixelSize(64);
         font.setWeight(QFont::Weight(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));
         font.setItalic(f.Italic);
         font.setUnderline(f.Underline);
@@ -413,11 +415,11 @@ struct WmfPlayback {
         P.setPen(State.TextColor);
         P.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
         if (dx.empty()) {
-            P.drawText(QPointF(x, y), text);
+            scn::DrawTextGuarded(P, QPointF(x, y), text);
         } else {
             double cx = x;
             for (qsizetype i = 0; i < text.size(); ++i) {
-                P.drawText(QPointF(cx, y), QString(text[i]));
+                scn::DrawTextGuarded(P, QPointF(cx, y), QString(text[i]));
                 cx += i < qsizetype(dx.size()) ? dx[size_t(i)] * k : m.horizontalAdvance(text[i]);
             }
         }
