@@ -3,7 +3,7 @@
 // bytes, read as a question file would hand them over, then drawn at two sizes
 // (so that both the reduced and the full decode paths run) and validated.
 
-#include "platform/EmfRenderer.h"
+#include "platform/EmfPlayer.h"
 #include "platform/Errors.h"
 #include "platform/Picture.h"
 #include "platform/WmfPlayer.h"

@@ -38,9 +38,3 @@ private:
     std::unique_ptr<QSvgRenderer> Renderer_;
 };
 
-class TMetafile;
-// Raises EInvalidGraphic ("Metafile is not valid") when a metafile cannot be
-// drawn: records that do not hold together, or an enhanced metafile that the
-// converter refuses. Used where bad input must be reported rather than drawn
-// as an empty picture (the command-line tool).
-void ValidateMetafileForDrawing(const TMetafile& metafile);

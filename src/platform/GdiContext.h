@@ -162,6 +162,12 @@ public:
     // device units; an empty region with RGN_COPY resets the clip.
     void SelectClipRegion(const QPainterPath& deviceRegion, int mode);
     void ResetClip();
+    // Combines the clip with a path in the painter's present coordinates
+    // (the RGN_ modes above); the picture's rectangle always bounds it.
+    void ClipWith(const QPainterPath& path, int mode);
+    // Sets the painter's transform from the state again (after another
+    // player, such as EMF+, drew with its own).
+    void ApplyTransform();
 
     // ---- paths
     void BeginPath();
@@ -200,7 +206,6 @@ private:
         bool HasPath = false;
     };
 
-    void ApplyTransform();
     QTransform PageToDevice() const;
     QPen MakePen() const;
     QBrush MakeBrush(const TGdiBrush& brush) const;
@@ -210,7 +215,6 @@ private:
     bool ApplyRop2(); // false: the operation draws nothing
     QPainterPath ArcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
     Qt::FillRule FillRule() const { return S_.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
-    void ClipWith(const QPainterPath& logical, int mode);
 
     QPainter& P_;
     QTransform Base_;

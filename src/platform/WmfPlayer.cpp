@@ -167,7 +167,7 @@ struct WmfPlayback {
     TGdiContext Dc;
 
     WmfPlayback(const TWmfPlayer& player, QPainter& painter, const QRectF& target)
-        : Player(player), Dc(painter, QTransform()) {
+        : Player(player), Dc(painter, painter.worldTransform()) {
         const QRect b = player.Bounds_;
         Dc.SetMapMode(TGdiContext::MM_ANISOTROPIC);
         Dc.SetViewportOrg(target.topLeft());
