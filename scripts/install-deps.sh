@@ -27,6 +27,12 @@ packages=(
   dpkg-dev fakeroot file desktop-file-utils shared-mime-info
 )
 
+# The metafile comparison tool (tools/compare-metafiles, run by hand, not in
+# CI) draws every file through LibreOffice as well: --compare-tool adds it.
+if [ "${1:-}" = "--compare-tool" ]; then
+  packages+=(libreoffice-draw-nogui)
+fi
+
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 
 missing=()

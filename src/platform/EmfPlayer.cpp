@@ -715,7 +715,9 @@ void TEmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty() || Frame_.isEmpty())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Shapes aliased as GDI draws them (and ten times faster than smoothed);
+    // text and stretched bitmaps smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The picture stays inside its rectangle.

@@ -248,10 +248,12 @@ QPen TGdiContext::MakePen() const {
     if (style == 5) // PS_NULL
         return Qt::NoPen;
     QPen pen(w.Color);
-    // GDI draws every line at least one device pixel wide.
+    // GDI draws every line at least one device pixel wide; lines that come
+    // out under one and a half pixels are drawn one pixel wide (the fast
+    // cosmetic stroker).
     const QTransform device = P_.deviceTransform();
     const double scale = std::sqrt(std::abs(device.determinant()));
-    if (w.Width <= 0 || !(w.Width * scale >= 1)) {
+    if (w.Width <= 0 || !(w.Width * scale >= 1.5)) {
         pen.setWidth(0);
         pen.setCosmetic(true);
     } else {

@@ -8,7 +8,9 @@
 #include "platform/Picture.h"
 #include "platform/TextGuard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cstring>
 #include <QPainter>
 #include <QtTest>
@@ -425,6 +427,20 @@ void TestMetafile::enhancedRecords() {
     QFETCH(Probes, probes);
     const auto metafile = TMetafile::FromBytes(bytes);
     QVERIFY(metafile->Enhanced());
+    // The fixtures seed the picture fuzzer (kind byte 2: metafile) and the
+    // comparison with LibreOffice (tools/compare-metafiles).
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                            QStringLiteral("-"));
+    for (const auto& [variable, prefix, suffix] : {std::tuple{"SCENARA_SEED_DIR", QByteArray(1, '\2'), ""},
+                                                   std::tuple{"SCENARA_METAFILE_DIR", QByteArray(), ".emf"}}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (folder.isEmpty())
+            continue;
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(QStringLiteral("emf-") + name + QLatin1String(suffix)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(prefix + bytes);
+    }
     const QImage image = DrawGraphic(*metafile, 192, 96);
     for (const Probe& probe : probes) {
         const QColor c = image.pixelColor(probe.At);

@@ -1,6 +1,8 @@
-// Enhanced metafiles through libemf2svg and Qt SVG.
+// The libemf2svg path that enhanced metafiles took before our own player,
+// kept only as the benchmark's baseline: the bytes converted once to SVG
+// with libemf2svg and drawn with Qt SVG.
 
-#include "EmfRenderer.h"
+#include "EmfSvgBaseline.h"
 
 #include <QPainter>
 #include <QtEndian>
