@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-  libemf2svg-dev libuemf-dev libjpeg62-turbo-dev zlib1g-dev
+  libuemf-dev libjpeg62-turbo-dev zlib1g-dev
   # zip archives of the exports (SCORM packages, H5P content)
   libzip-dev
   # tests, benchmarks, fuzzing

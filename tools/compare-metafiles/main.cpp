@@ -65,14 +65,13 @@ double Overlap(const QImage& a, const QImage& b) {
     return either ? double(both) / double(either) : 1.0;
 }
 
-QImage Ours(const QByteArray& bytes, QSize size, QString& error) {
+// Our drawing at the metafile's own size (at most 1200 pixels across).
+QImage Ours(const QByteArray& bytes, QString& error) {
     try {
         const auto metafile = TMetafile::FromBytes(bytes);
-        if (!size.isValid()) {
-            size = QSize(metafile->Width(), metafile->Height());
-            if (size.width() > 1200)
-                size = size.scaled(1200, 1200, Qt::KeepAspectRatio);
-        }
+        QSize size(metafile->Width(), metafile->Height());
+        if (size.width() > 1200 || size.height() > 1200)
+            size = size.scaled(1200, 1200, Qt::KeepAspectRatio);
         QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter p(&image);
@@ -147,7 +146,7 @@ int main(int argc, char** argv) {
         const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         const QImage lo(QDir(out).filePath(QStringLiteral("%1.png").arg(i, 4, 10, QLatin1Char('0'))));
         QString error;
-        const QImage ours = Ours(bytes, lo.isNull() ? QSize() : lo.size(), error);
+        const QImage ours = Ours(bytes, error);
         if (!keep.isEmpty() && !ours.isNull())
             ours.save(QDir(out).filePath(QStringLiteral("%1-ours.png").arg(i, 4, 10, QLatin1Char('0'))));
         QString verdict;
