@@ -484,7 +484,7 @@ struct EmfPlayback {
             TGdiObject o;
             o.Type = TGdiObject::Pen;
             o.PenValue.Style = r.U(12);
-            o.PenValue.Width = std::abs(r.I(16));
+            o.PenValue.Width = std::abs(double(r.I(16)));
             o.PenValue.Color = ColorFromRef(r.U(24));
             Dc.SetObject(r.U(8), o);
             break;
@@ -494,7 +494,7 @@ struct EmfPlayback {
             o.Type = TGdiObject::Pen;
             TGdiPen& pen = o.PenValue;
             pen.Style = r.U(28);
-            pen.Width = std::abs(r.I(32));
+            pen.Width = std::abs(double(r.I(32)));
             const quint32 brushStyle = r.U(36);
             pen.Color = ColorFromRef(r.U(40));
             if (brushStyle == 1) // BS_NULL: nothing is drawn

@@ -293,6 +293,13 @@ TEmfPlusPlayer::Outcome TEmfPlusPlayer::Play(const uchar* data, qsizetype size) 
     return outcome;
 }
 
+// The graphics state that Save and BeginContainer keep. It is kept apart
+// from the painter's own save stack, which the GDI records use.
+TEmfPlusPlayer::Saved TEmfPlusPlayer::Keep(quint32 index) const {
+    const QPainter& p = Dc_.Painter();
+    return {index, World_, Page_, p.worldTransform().map(p.clipPath()), p.testRenderHint(QPainter::Antialiasing)};
+}
+
 void TEmfPlusPlayer::Apply() {
     QPainter& p = Dc_.Painter();
     const QTransform t = World_ * Page_ * Dc_.DeviceToPainter();
@@ -437,7 +444,7 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
         const quint32 penFlags = r.U32();
         r.U32(); // unit
         QPen pen;
-        pen.setWidthF(r.F());
+        pen.setWidthF(std::clamp(double(r.F()), 0.0, 1e5));
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         QTransform transform;
@@ -491,7 +498,7 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
         QBrush brush = readBrush(r);
         pen.setBrush(brush);
         if (transform.isScaling())
-            pen.setWidthF(pen.widthF() * std::sqrt(std::abs(transform.determinant())));
+            pen.setWidthF(std::clamp(pen.widthF() * std::sqrt(std::abs(transform.determinant())), 0.0, 1e5));
         o->Pen = pen;
         break;
     }
@@ -825,8 +832,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         const quint32 index = r.U32();
         if (Stack_.size() >= 1024)
             break;
-        Stack_.push_back({index, World_, Page_});
-        p.save();
+        Stack_.push_back(Keep(index));
         break;
     }
     case BeginContainer: {
@@ -834,8 +840,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         const quint32 index = r.U32();
         if (Stack_.size() >= 1024)
             break;
-        Stack_.push_back({index, World_, Page_});
-        p.save();
+        Stack_.push_back(Keep(index));
         if (source.width() != 0 && source.height() != 0) {
             QTransform t;
             t.translate(dest.left(), dest.top());
@@ -852,12 +857,18 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         if (it == Stack_.rend())
             break;
         const size_t keep = size_t(Stack_.rend() - it) - 1;
-        while (Stack_.size() > keep) {
-            World_ = Stack_.back().World;
-            Page_ = Stack_.back().Page;
+        while (Stack_.size() > keep + 1)
             Stack_.pop_back();
-            p.restore();
-        }
+        const Saved saved = Stack_.back();
+        Stack_.pop_back();
+        World_ = saved.World;
+        Page_ = saved.Page;
+        p.setRenderHint(QPainter::Antialiasing, saved.Antialiased);
+        // The clip as it was, kept in the painter's device coordinates.
+        const QTransform now = p.worldTransform();
+        p.setWorldTransform(QTransform());
+        p.setClipPath(saved.Clip);
+        p.setWorldTransform(now);
         break;
     }
     case SetWorldTransform: World_ = r.Matrix(); break;

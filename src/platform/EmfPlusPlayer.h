@@ -60,6 +60,9 @@ private:
     struct Saved {
         quint32 Index;
         QTransform World, Page;
+        QPainterPath Clip; // painter device coordinates
+        bool Antialiased;
     };
+    Saved Keep(quint32 index) const;
     std::vector<Saved> Stack_;
 };
