@@ -497,8 +497,10 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
             r.Skip(r.U32());
         QBrush brush = readBrush(r);
         pen.setBrush(brush);
-        if (transform.isScaling())
-            pen.setWidthF(std::clamp(pen.widthF() * std::sqrt(std::abs(transform.determinant())), 0.0, 1e5));
+        if (transform.isScaling()) {
+            const double width = pen.widthF() * std::sqrt(std::abs(transform.determinant()));
+            pen.setWidthF(std::isfinite(width) ? std::clamp(width, 0.0, 1e5) : 0.0);
+        }
         o->Pen = pen;
         break;
     }
