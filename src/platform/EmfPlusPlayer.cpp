@@ -334,7 +334,7 @@ void TEmfPlusPlayer::Draw(const QPainterPath& path, const QPen& pen) {
     const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
     if (drawn.widthF() * scale < 1)
         drawn.setCosmetic(true), drawn.setWidthF(1);
-    p.strokePath(path, drawn);
+    p.strokePath(path, BoundedDashes(drawn, path, p.deviceTransform()));
 }
 
 void TEmfPlusPlayer::Combine(const QPainterPath& path, int mode) {

@@ -338,7 +338,7 @@ void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
     }
     if (!ApplyRop2())
         return;
-    P_.setPen(stroke ? MakePen() : QPen(Qt::NoPen));
+    P_.setPen(stroke ? BoundedDashes(MakePen(), path, P_.deviceTransform()) : QPen(Qt::NoPen));
     P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
     P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
     P_.setBackground(S_.BkColor);
@@ -842,6 +842,27 @@ void TGdiContext::SelectClipPath(int mode) {
     path.setFillRule(FillRule());
     AbortPath();
     ClipWith(path, mode);
+}
+
+// ---------------------------------------------------------------- dashes
+
+QPen BoundedDashes(const QPen& pen, const QPainterPath& path, const QTransform& device) {
+    if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen)
+        return pen;
+    double period = 0;
+    for (qreal d : pen.dashPattern())
+        period += d;
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    const double width = pen.isCosmetic() ? 1.0 : std::max(pen.widthF(), 1e-9);
+    // Cosmetic dashes are in device pixels, others in pen widths.
+    const double devicePeriod = pen.isCosmetic() ? period : period * width * scale;
+    const double deviceLength = path.length() * scale;
+    if (!(devicePeriod >= 0.5) || !std::isfinite(deviceLength) || deviceLength / devicePeriod > 100000) {
+        QPen solid = pen;
+        solid.setStyle(Qt::SolidLine);
+        return solid;
+    }
+    return pen;
 }
 
 // ---------------------------------------------------------------- 8-bit text

@@ -229,6 +229,11 @@ private:
 // The QColor of a COLORREF (0x00BBGGRR).
 inline QColor ColorFromRef(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
+// The pen, solid when its dashes would be too many to stroke along the path
+// (more than 100 000, or shorter than half a device pixel): a metafile may ask
+// for dashes of a thousandth of a pixel along a line across the picture.
+QPen BoundedDashes(const QPen& pen, const QPainterPath& path, const QTransform& device);
+
 // Text of an 8-bit text record in the code page of the font's charset
 // (ANSI and unknown charsets: Windows-1252).
 QString DecodeCharsetText(const char* data, qsizetype size, int charset);

@@ -505,6 +505,9 @@ void TestMetafile::enhancedDashes() {
     const int solid = inkAlong(0x00010200, {}), dashed = inkAlong(0x00010201, {}),
               user = inkAlong(0x00010207, {8, 8});
     QCOMPARE(solid, 172);
+    // Dashes far under a pixel (a fuzzed file asked for millions of them
+    // along one line) are drawn as the solid line they look like.
+    QCOMPARE(inkAlong(0x00010207, {0, 0}), 172);
     QVERIFY2(dashed > 40 && dashed < 150, qPrintable(QString::number(dashed)));
     QVERIFY2(user > 60 && user < 110, qPrintable(QString::number(user)));
 }
