@@ -632,7 +632,11 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
 void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRectF& sourceRect, quint32 rop) {
     if (image.isNull() || S_.PathOpen)
         return;
-    QRectF source = sourceRect.isEmpty() ? QRectF(image.rect()) : sourceRect;
+    // Only the part of the source inside the bitmap is copied: a record may
+    // name a source rectangle far larger than its bitmap.
+    QRectF source = sourceRect.isEmpty() ? QRectF(image.rect()) : sourceRect.intersected(QRectF(image.rect()));
+    if (source.isEmpty())
+        return;
     QImage picture = image;
     const bool flipX = dest.width() < 0, flipY = dest.height() < 0;
     if (flipX || flipY) {
