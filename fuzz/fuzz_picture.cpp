@@ -1,9 +1,13 @@
 // Fuzz target: the picture decoders and their drawing. The first byte picks
-// the kind (bitmap, JPEG, metafile, icon, PNG); the rest is the picture's
-// bytes, read as a question file would hand them over, then drawn at two sizes
-// (so that both the reduced and the full decode paths run) and validated.
+// the kind (bitmap, JPEG, metafile, icon, PNG, EMF+ records); the rest is the
+// picture's bytes, read as a question file would hand them over, then drawn
+// at two sizes (so that both the reduced and the full decode paths run) and
+// validated. EMF+ records are put into the comment of a small enhanced
+// metafile, so that the fuzzer reaches their decoder without first learning
+// the envelope; metafiles (placeable WMF, EMF with or without EMF+) go
+// through their players.
 
-#include "platform/EmfRenderer.h"
+#include "platform/EmfPlayer.h"
 #include "platform/Errors.h"
 #include "platform/JpegOrientation.h"
 #include "platform/Picture.h"
@@ -12,8 +16,44 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QtEndian>
 #include <cstdint>
 #include <memory>
+
+namespace {
+
+void Put32(QByteArray& b, quint32 v) {
+    char d[4];
+    qToLittleEndian(v, d);
+    b.append(d, 4);
+}
+
+// An enhanced metafile of one comment holding the records (EMF+ header
+// first when they do not start with one), framed 20 x 10 mm at 96 pixels
+// per inch.
+QByteArray EmfPlusEnvelope(QByteArray records) {
+    while (records.size() % 4)
+        records.append('\0');
+    QByteArray comment;
+    Put32(comment, 70);
+    Put32(comment, quint32(16 + records.size()));
+    Put32(comment, quint32(4 + records.size()));
+    Put32(comment, 0x2B464D45);
+    comment += records;
+    QByteArray emf;
+    for (quint32 v : {1u, 88u, 0u, 0u, 75u, 37u, 0u, 0u, 2000u, 1000u, 0x464D4520u, 0x10000u})
+        Put32(emf, v);
+    Put32(emf, quint32(88 + comment.size() + 20));
+    Put32(emf, 3);
+    for (quint32 v : {0u, 0u, 0u, 0u, 960u, 540u, 254u, 143u})
+        Put32(emf, v);
+    emf += comment;
+    for (quint32 v : {14u, 20u, 0u, 16u, 20u})
+        Put32(emf, v);
+    return emf;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,11 +65,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    if (data[0] % 6 == 5)
+        bytes = EmfPlusEnvelope(bytes);
     // What Insert and Paste picture do to photos and to DIBs without file header.
     // (The lossless turn of a photo claiming a hundred megapixels takes
     // minutes under the sanitizers; the search needs the small ones.)
-    if (data[0] % 5 == 1) {
+    if (data[0] % 6 == 1) {
         try {
             const auto header = TJPEGImage::FromBytes(bytes);
             if (static_cast<long long>(header->Width()) * header->Height() <= 4'000'000)
@@ -37,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const Exception&) {
         }
     }
-    if (data[0] % 5 == 0) {
+    if (data[0] % 6 == 0) {
         try {
             TBitmap::FromDib(bytes)->Validate();
         } catch (const Exception&) {
@@ -45,10 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::shared_ptr<const TGraphic> graphic;
     try {
-        switch (data[0] % 5) {
+        switch (data[0] % 6) {
         case 0: graphic = TBitmap::FromBytes(bytes); break;
         case 1: graphic = TJPEGImage::FromBytes(bytes); break;
-        case 2: graphic = TMetafile::FromBytes(bytes); break;
+        case 2:
+        case 5: graphic = TMetafile::FromBytes(bytes); break;
         case 3: graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Icon); break;
         default: graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Png); break;
         }

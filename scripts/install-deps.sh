@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-  libemf2svg-dev libuemf-dev libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev
+  libuemf-dev libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev
   # zip archives of the exports (SCORM packages, H5P content)
   libzip-dev
   # tests, benchmarks, fuzzing
@@ -26,6 +26,12 @@ packages=(
   # packaging and desktop integration checks
   dpkg-dev fakeroot file desktop-file-utils shared-mime-info
 )
+
+# The metafile comparison tool (tools/compare-metafiles, run by hand, not in
+# CI) draws every file through LibreOffice as well: --compare-tool adds it.
+if [ "${1:-}" = "--compare-tool" ]; then
+  packages+=(libreoffice-draw-nogui)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 

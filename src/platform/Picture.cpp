@@ -311,11 +311,8 @@ std::shared_ptr<TMetafile> TMetafile::FromBytes(const QByteArray& b) {
         // A placeable Windows metafile: 22-byte header, then the metafile.
         if (n < 22 + 18 || U32(b, 0) != 0x9AC6CDD7u)
             throw EInvalidGraphic(kMetafileInvalid);
-        uint16_t sum = 0;
-        for (int i = 0; i < 10; ++i)
-            sum ^= U16(b, 2 * i);
-        if (sum != U16(b, 20))
-            throw EInvalidGraphic(kMetafileInvalid);
+        // The header's checksum (word 10) is advisory: other readers draw
+        // files whose writers got it wrong, and so do we.
         const int inch = U16(b, 14);
         if (inch == 0)
             throw EInvalidGraphic(kMetafileInvalid);

@@ -1,7 +1,7 @@
 // Drawing of the picture kinds onto a QPainter: raster pictures stretched with
 // good-quality smoothing, metafiles played as vectors.
 
-#include "EmfRenderer.h"
+#include "EmfPlayer.h"
 #include "Errors.h"
 #include "Picture.h"
 #include "WmfPlayer.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The drawing state a metafile keeps between draws (in TMetafile::Cache_).
 struct MetafileCache {
-    std::unique_ptr<TEmfRenderer> Emf;
+    std::unique_ptr<TEmfPlayer> Emf;
     std::unique_ptr<TWmfPlayer> Wmf;
     bool Failed = false;
 };
@@ -279,14 +279,12 @@ MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, boo
     if (!slot) {
         auto cache = std::make_shared<MetafileCache>();
         try {
-            if (enhanced) {
-                cache->Emf = std::make_unique<TEmfRenderer>(bytes);
-                cache->Failed = !cache->Emf->Ok();
-            } else {
-                // A malformed record ends the playback; what comes before it
-                // is still drawn.
+            // A malformed record ends the playback; what comes before it
+            // is still drawn.
+            if (enhanced)
+                cache->Emf = std::make_unique<TEmfPlayer>(bytes);
+            else
                 cache->Wmf = std::make_unique<TWmfPlayer>(bytes);
-            }
         } catch (const EInvalidGraphic&) {
             cache->Failed = true;
         }
@@ -307,16 +305,16 @@ void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
     if (cache.Failed)
         return; // Validate() tells why; a paint handler draws what it can
     if (cache.Emf)
-        cache.Emf->Draw(painter, target);
+        cache.Emf->Play(painter, target);
     else if (cache.Wmf)
         cache.Wmf->Play(painter, target);
 }
 
-// Raises EInvalidGraphic when the metafile's records do not hold together or
-// cannot be converted for drawing.
+// Raises EInvalidGraphic when the metafile's records do not hold together
+// (such a file is still drawn up to its bad record).
 void ValidateMetafileForDrawing(const TMetafile& metafile) {
     if (metafile.Enhanced()) {
-        if (!TEmfRenderer(metafile.Bytes()).Ok())
+        if (TEmfPlayer::RecordsLength(metafile.Bytes()) == 0)
             throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
     } else {
         TWmfPlayer(metafile.Bytes()).Validate();

@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "Errors.h"
+#include "GdiContext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +27,7 @@ enum : quint16 {
     META_SETBKCOLOR = 0x0201,
     META_SETBKMODE = 0x0102,
     META_SETPOLYFILLMODE = 0x0106,
+    META_SETROP2 = 0x0104,
     META_SETTEXTCOLOR = 0x0209,
     META_SETWINDOWORG = 0x020B,
     META_SETWINDOWEXT = 0x020C,
@@ -94,54 +96,6 @@ struct Record {
     qsizetype BytesFrom(int i) const { return std::max<qsizetype>(0, ParamBytes() - qsizetype(i) * 2); }
 };
 
-QColor ColorRef(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
-struct WPen {
-    int Style = 0; // PS_SOLID
-    double Width = 0;
-    QColor Color = Qt::black;
-};
-
-struct WBrush {
-    int Style = 0; // BS_SOLID
-    QColor Color = Qt::white;
-    int Hatch = 0;
-    QImage Pattern;
-};
-
-struct WFont {
-    int Height = 0;
-    int Width = 0;
-    int Escapement = 0;
-    int Weight = 400;
-    bool Italic = false;
-    bool Underline = false;
-    bool StrikeOut = false;
-    QString Face;
-};
-
-struct WObject {
-    enum Kind { Free, PenObject, BrushObject, FontObject, Other } Type = Free;
-    WPen Pen;
-    WBrush Brush;
-    WFont Font;
-};
-
-// The device context state that SaveDC and RestoreDC keep.
-struct Dc {
-    WPen Pen;
-    WBrush Brush;
-    WFont Font;
-    QColor TextColor = Qt::black;
-    QColor BkColor = Qt::white;
-    int BkMode = 2; // OPAQUE
-    int TextAlign = 0;
-    int PolyFill = 1; // ALTERNATE
-    QPointF WinOrg;
-    QSizeF WinExt;
-    QPointF Pos;
-};
-
 } // namespace
 
 QImage DecodeDib(const char* data, qsizetype size) {
@@ -206,136 +160,25 @@ TWmfPlayer::TWmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
         throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
 }
 
-// One playback: the painter, the device-context state and the object table.
+// One playback: the records decoded onto a GDI device context whose window
+// is mapped onto the target rectangle.
 struct WmfPlayback {
     const TWmfPlayer& Player;
-    QPainter& P;
-    QRectF Target;
-    QTransform Base; // the painter's transform when playback began
-    Dc State;
-    std::vector<Dc> Saved;
-    std::vector<WObject> Objects;
-    bool InitialClip = false;
-    QPainterPath InitialClipPath; // device coordinates
+    TGdiContext Dc;
 
     WmfPlayback(const TWmfPlayer& player, QPainter& painter, const QRectF& target)
-        : Player(player), P(painter), Target(target), Base(painter.worldTransform()) {
+        : Player(player), Dc(painter, painter.worldTransform()) {
         const QRect b = player.Bounds_;
-        State.WinOrg = b.topLeft();
-        State.WinExt = QSizeF(b.width() ? b.width() : 1, b.height() ? b.height() : 1);
-        Objects.resize(16);
+        Dc.SetMapMode(TGdiContext::MM_ANISOTROPIC);
+        Dc.SetViewportOrg(target.topLeft());
+        Dc.SetViewportExt(target.size());
+        Dc.SetWindowOrg(b.topLeft());
+        Dc.SetWindowExt(QSizeF(b.width() ? b.width() : 1, b.height() ? b.height() : 1));
     }
 
-    void ApplyMapping() {
-        if (State.WinExt.width() == 0 || State.WinExt.height() == 0)
-            return;
-        QTransform t;
-        t.translate(Target.left(), Target.top());
-        t.scale(Target.width() / State.WinExt.width(), Target.height() / State.WinExt.height());
-        t.translate(-State.WinOrg.x(), -State.WinOrg.y());
-        P.setWorldTransform(t * Base);
-    }
+    static QRectF RectLTRB(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
 
-    QPen MakePen() const {
-        const WPen& w = State.Pen;
-        const int style = w.Style & 0x0F;
-        if (style == 5) // PS_NULL
-            return Qt::NoPen;
-        QPen pen(w.Color);
-        pen.setWidthF(w.Width);
-        pen.setCosmetic(w.Width <= 0);
-        switch (style) {
-        case 1: pen.setStyle(Qt::DashLine); break;
-        case 2: pen.setStyle(Qt::DotLine); break;
-        case 3: pen.setStyle(Qt::DashDotLine); break;
-        case 4: pen.setStyle(Qt::DashDotDotLine); break;
-        default: pen.setStyle(Qt::SolidLine); break;
-        }
-        switch (w.Style & 0x0F00) {
-        case 0x0100: pen.setCapStyle(Qt::SquareCap); break;
-        case 0x0200: pen.setCapStyle(Qt::FlatCap); break;
-        default: pen.setCapStyle(Qt::RoundCap); break;
-        }
-        switch (w.Style & 0xF000) {
-        case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
-        case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
-        default: pen.setJoinStyle(Qt::RoundJoin); break;
-        }
-        return pen;
-    }
-
-    QBrush MakeBrush() const {
-        const WBrush& w = State.Brush;
-        switch (w.Style) {
-        case 0: return QBrush(w.Color);
-        case 1: return Qt::NoBrush;
-        case 2: {
-            static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,
-                                                         Qt::FDiagPattern, Qt::BDiagPattern,
-                                                         Qt::CrossPattern, Qt::DiagCrossPattern};
-            return QBrush(w.Color, w.Hatch >= 0 && w.Hatch < 6 ? hatches[w.Hatch] : Qt::SolidPattern);
-        }
-        default:
-            if (!w.Pattern.isNull())
-                return QBrush(w.Pattern);
-            return QBrush(w.Color);
-        }
-    }
-
-    void Prepare(bool fill) {
-        P.setPen(MakePen());
-        P.setBrush(fill ? MakeBrush() : QBrush(Qt::NoBrush));
-        P.setBackgroundMode(State.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
-        P.setBackground(State.BkColor);
-    }
-
-    int AddObject(const WObject& object) {
-        for (auto& slot : Objects) {
-            if (slot.Type == WObject::Free) {
-                slot = object;
-                return 0;
-            }
-        }
-        if (Objects.size() < 65535)
-            Objects.push_back(object);
-        return 0;
-    }
-
-    static QRectF RectLTRB(double l, double t, double r, double b) {
-        return QRectF(QPointF(std::min(l, r), std::min(t, b)), QPointF(std::max(l, r), std::max(t, b)));
-    }
-
-    // Angle (degrees, Qt's sense) at which the radial line towards (x, y)
-    // meets the ellipse inscribed in box.
-    static double Angle(const QRectF& box, double x, double y) {
-        const double rx = box.width() / 2, ry = box.height() / 2;
-        if (rx <= 0 || ry <= 0)
-            return 0;
-        const QPointF c = box.center();
-        return std::atan2(-(y - c.y()) / ry, (x - c.x()) / rx) * 180.0 / std::numbers::pi;
-    }
-
-    void ArcLike(const Record& r, quint16 function) {
-        const QRectF box = RectLTRB(r.S(7), r.S(6), r.S(5), r.S(4));
-        const double start = Angle(box, r.S(3), r.S(2));
-        const double end = Angle(box, r.S(1), r.S(0));
-        double span = std::fmod(end - start + 720.0, 360.0);
-        if (span <= 0)
-            span = 360.0;
-        const int a = int(std::lround(start * 16)), s = int(std::lround(span * 16));
-        if (function == META_ARC) {
-            Prepare(false);
-            P.drawArc(box, a, s);
-        } else if (function == META_PIE) {
-            Prepare(true);
-            P.drawPie(box, a, s);
-        } else {
-            Prepare(true);
-            P.drawChord(box, a, s);
-        }
-    }
-
-    QPolygonF Points(const Record& r, int firstWord, int count) const {
+    static QPolygonF Points(const Record& r, int firstWord, int count) {
         QPolygonF poly;
         poly.reserve(count);
         for (int i = 0; i < count; ++i)
@@ -343,91 +186,9 @@ struct WmfPlayback {
         return poly;
     }
 
-    void Text(QPointF ref, const QByteArray& bytes, const std::vector<double>& dx, int options, QRectF rect) {
-        const QString text = scn::FromCp1252(bytes);
-        const bool updateCp = State.TextAlign & 1;
-        if (updateCp)
-            ref = State.Pos;
-        P.save();
-        if (options & 2) // ETO_OPAQUE
-            P.fillRect(rect, State.BkColor);
-        if (options & 4) // ETO_CLIPPED
-            P.setClipRect(rect, Qt::IntersectClip);
-
-        // Windows heights: negative = character height, positive = cell height.
-        const WFont& f = State.Font;
-        QFont font(f.Face.isEmpty() ? QStringLiteral("Arial") : f.Face);
-        double em = std::abs(f.Height);
-        if (em == 0)
-            em = 12;
-        if (f.Height > 0) {
-            QFont probe = font;
-            probe.setPixelSize(1000);
-            const QFontMetricsF m(probe);
-            if (m.height() > 0)
-                em = f.Height * 1000.0 / (m.ascent() + m.descent());
-        }
-        // Draw with a large pixel size and scale down, so small logical heights
-        // keep their precision.
-        const double k = em < 64 ? 64.0 / em : 1.0;
-        font.setPixelSize(std::max(1, int(std::lround(em * k))));
-        font.setWeight(QFont::Weight(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));
-        font.setItalic(f.Italic);
-        font.setUnderline(f.Underline);
-        font.setStrikeOut(f.StrikeOut);
-        if (f.Width > 0) {
-            const QFontMetricsF m(font);
-            const double avg = m.averageCharWidth();
-            if (avg > 0)
-                font.setStretch(std::clamp(int(std::lround(f.Width * k * 100 / avg)), 1, 4000));
-        }
-        const QFontMetricsF m(font);
-
-        P.translate(ref);
-        if (f.Escapement)
-            P.rotate(-f.Escapement / 10.0);
-        P.scale(1 / k, 1 / k);
-
-        double width = 0;
-        if (!dx.empty()) {
-            for (qsizetype i = 0; i < text.size(); ++i)
-                width += i < qsizetype(dx.size()) ? dx[size_t(i)] * k : m.horizontalAdvance(text[i]);
-        } else {
-            width = m.horizontalAdvance(text);
-        }
-        double x = 0;
-        switch (State.TextAlign & 6) {
-        case 2: x = -width; break; // TA_RIGHT
-        case 6: x = -width / 2; break; // TA_CENTER
-        default: break;
-        }
-        double y = 0;
-        switch (State.TextAlign & 24) {
-        case 0: y = m.ascent(); break; // TA_TOP
-        case 8: y = -m.descent(); break; // TA_BOTTOM
-        default: break; // TA_BASELINE
-        }
-        if (State.BkMode == 2 && !(options & 2))
-            P.fillRect(QRectF(x, y - m.ascent(), width, m.ascent() + m.descent()), State.BkColor);
-        P.setFont(font);
-        P.setPen(State.TextColor);
-        P.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
-        if (dx.empty()) {
-            P.drawText(QPointF(x, y), text);
-        } else {
-            double cx = x;
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                P.drawText(QPointF(cx, y), QString(text[i]));
-                cx += i < qsizetype(dx.size()) ? dx[size_t(i)] * k : m.horizontalAdvance(text[i]);
-            }
-        }
-        P.restore();
-        if (updateCp)
-            State.Pos.rx() += width / k;
-    }
 
     // A bitmap record: DIB at word dibWord, destination and source rectangles.
-    void Dib(const Record& r, int dibWord, QRectF dest, QRect source) {
+    void Dib(const Record& r, int dibWord, QRectF dest, QRect source, quint32 rop) {
         QImage image = Player.Dibs_.value(r.Offset);
         if (image.isNull()) {
             const qsizetype size = r.BytesFrom(dibWord);
@@ -445,17 +206,7 @@ struct WmfPlayback {
             source = image.rect();
         if (h > 0)
             source.moveTop(image.height() - source.top() - source.height());
-        const bool flipX = dest.width() < 0, flipY = dest.height() < 0;
-        if (flipX || flipY)
-            image = image.copy(source).mirrored(flipX, flipY), source = image.rect();
-        P.drawImage(dest.normalized(), image, source);
-    }
-
-    void ResetClip() {
-        if (InitialClip)
-            P.setClipPath(P.worldTransform().inverted().map(InitialClipPath));
-        else
-            P.setClipping(false);
+        Dc.DrawImage(image, dest, source, rop);
     }
 
     void Run() {
@@ -463,10 +214,6 @@ struct WmfPlayback {
         const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
         const qsizetype size = bytes.size();
         qsizetype offset = Player.FirstRecord_;
-        ApplyMapping();
-        InitialClip = P.hasClipping();
-        if (InitialClip)
-            InitialClipPath = P.worldTransform().map(P.clipPath());
         try {
             while (offset + 6 <= size) {
                 const quint32 words = qFromLittleEndian<quint32>(data + offset);
@@ -485,99 +232,69 @@ struct WmfPlayback {
 
     void Play(const Record& r) {
         switch (r.Function) {
-        case META_SETBKCOLOR: State.BkColor = ColorRef(r.U32(0)); break;
-        case META_SETBKMODE: State.BkMode = r.U(0); break;
-        case META_SETPOLYFILLMODE: State.PolyFill = r.U(0); break;
-        case META_SETTEXTCOLOR: State.TextColor = ColorRef(r.U32(0)); break;
-        case META_SETTEXTALIGN: State.TextAlign = r.U(0); break;
-        case META_SETWINDOWORG:
-            State.WinOrg = QPointF(r.S(1), r.S(0));
-            ApplyMapping();
-            break;
-        case META_SETWINDOWEXT:
-            if (r.S(0) != 0 && r.S(1) != 0) {
-                State.WinExt = QSizeF(r.S(1), r.S(0));
-                ApplyMapping();
-            }
-            break;
-        case META_OFFSETWINDOWORG:
-            State.WinOrg += QPointF(r.S(1), r.S(0));
-            ApplyMapping();
-            break;
-        case META_SCALEWINDOWEXT: {
-            const int yDen = r.S(0), yNum = r.S(1), xDen = r.S(2), xNum = r.S(3);
-            if (xDen && yDen && xNum && yNum) {
-                State.WinExt = QSizeF(State.WinExt.width() * xNum / xDen, State.WinExt.height() * yNum / yDen);
-                ApplyMapping();
-            }
-            break;
-        }
-        case META_MOVETO: State.Pos = QPointF(r.S(1), r.S(0)); break;
-        case META_LINETO: {
-            const QPointF to(r.S(1), r.S(0));
-            Prepare(false);
-            P.drawLine(State.Pos, to);
-            State.Pos = to;
-            break;
-        }
-        case META_RECTANGLE:
-            Prepare(true);
-            P.drawRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0)));
-            break;
+        case META_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U32(0))); break;
+        case META_SETBKMODE: Dc.SetBkMode(r.U(0)); break;
+        case META_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.U(0)); break;
+        case META_SETROP2: Dc.SetRop2(r.U(0)); break;
+        case META_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U32(0))); break;
+        case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
+        // The window maps onto the target rectangle: map mode and viewport
+        // records of the metafile do not move it.
+        case META_SETWINDOWORG: Dc.SetWindowOrg(QPointF(r.S(1), r.S(0))); break;
+        case META_SETWINDOWEXT: Dc.SetWindowExt(QSizeF(r.S(1), r.S(0))); break;
+        case META_OFFSETWINDOWORG: Dc.OffsetWindowOrg(QPointF(r.S(1), r.S(0))); break;
+        case META_SCALEWINDOWEXT: Dc.ScaleWindowExt(r.S(3), r.S(2), r.S(1), r.S(0)); break;
+        case META_MOVETO: Dc.MoveTo(QPointF(r.S(1), r.S(0))); break;
+        case META_LINETO: Dc.LineTo(QPointF(r.S(1), r.S(0))); break;
+        case META_RECTANGLE: Dc.Rectangle(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
         case META_ROUNDRECT:
-            Prepare(true);
-            P.drawRoundedRect(RectLTRB(r.S(5), r.S(4), r.S(3), r.S(2)), std::abs(r.S(1)) / 2.0,
-                              std::abs(r.S(0)) / 2.0);
+            Dc.RoundRect(RectLTRB(r.S(5), r.S(4), r.S(3), r.S(2)), QSizeF(r.S(1), r.S(0)));
             break;
-        case META_ELLIPSE:
-            Prepare(true);
-            P.drawEllipse(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0)));
-            break;
+        case META_ELLIPSE: Dc.Ellipse(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
         case META_ARC:
         case META_PIE:
-        case META_CHORD: ArcLike(r, r.Function); break;
-        case META_SETPIXEL:
-            P.fillRect(QRectF(r.S(3), r.S(2), 1, 1), ColorRef(r.U32(0)));
+        case META_CHORD: {
+            const auto kind = r.Function == META_ARC   ? TGdiContext::ArcKind::Arc
+                              : r.Function == META_PIE ? TGdiContext::ArcKind::Pie
+                                                       : TGdiContext::ArcKind::Chord;
+            Dc.ArcLike(kind, RectLTRB(r.S(7), r.S(6), r.S(5), r.S(4)), QPointF(r.S(3), r.S(2)),
+                       QPointF(r.S(1), r.S(0)));
             break;
+        }
+        case META_SETPIXEL: Dc.SetPixel(QPointF(r.S(3), r.S(2)), ColorFromRef(r.U32(0))); break;
         case META_POLYLINE:
         case META_POLYGON: {
             const int count = r.S(0);
             if (count < 0 || count * 2 > r.ParamWords() - 1)
                 throw Malformed{};
-            const QPolygonF poly = Points(r, 1, count);
-            if (r.Function == META_POLYLINE) {
-                Prepare(false);
-                P.drawPolyline(poly);
-            } else {
-                Prepare(true);
-                P.drawPolygon(poly, State.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill);
-            }
+            if (r.Function == META_POLYLINE)
+                Dc.Polyline(Points(r, 1, count));
+            else
+                Dc.Polygon(Points(r, 1, count));
             break;
         }
         case META_POLYPOLYGON: {
             const int polygons = r.U(0);
-            QPainterPath path;
-            path.setFillRule(State.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+            std::vector<QPolygonF> all;
             int word = 1 + polygons;
             for (int i = 0; i < polygons; ++i) {
                 const int count = r.U(1 + i);
                 if (count * 2 > r.ParamWords() - word)
                     throw Malformed{};
-                path.addPolygon(Points(r, word, count));
-                path.closeSubpath();
+                all.push_back(Points(r, word, count));
                 word += count * 2;
             }
-            Prepare(true);
-            P.drawPath(path);
+            Dc.PolyPolygon(all);
             break;
         }
         case META_TEXTOUT: {
             const int length = r.S(0);
             if (length < 0)
                 throw Malformed{};
-            const QByteArray text(r.Bytes(1, length), length);
+            const char* text = r.Bytes(1, length);
             const int after = 1 + (length + 1) / 2;
-            Text(QPointF(r.S(after + 1), r.S(after)), text, {}, 0, {});
+            Dc.TextOut(QPointF(r.S(after + 1), r.S(after)), DecodeCharsetText(text, length, Dc.FontCharset()), {}, {},
+                       0, {});
             break;
         }
         case META_EXTTEXTOUT: {
@@ -592,149 +309,96 @@ struct WmfPlayback {
                 rect = RectLTRB(r.S(4), r.S(5), r.S(6), r.S(7));
                 word = 8;
             }
-            const QByteArray text(r.Bytes(word, length), length);
+            const char* text = r.Bytes(word, length);
+            const QString decoded = DecodeCharsetText(text, length, Dc.FontCharset());
             word += (length + 1) / 2;
             std::vector<double> dx;
-            if (r.ParamWords() - word >= length) {
+            // Advances are per byte; a double-byte code page gives fewer characters.
+            if (r.ParamWords() - word >= length && decoded.size() == length) {
                 dx.reserve(size_t(length));
                 for (int i = 0; i < length; ++i)
                     dx.push_back(r.S(word + i));
             }
-            Text(ref, text, dx, options, rect);
+            Dc.TextOut(ref, decoded, dx, {}, options, rect);
             break;
         }
         case META_CREATEPENINDIRECT: {
-            WObject o;
-            o.Type = WObject::PenObject;
-            o.Pen.Style = r.U(0);
-            o.Pen.Width = std::abs(r.S(1));
-            o.Pen.Color = ColorRef(r.U32(3));
-            AddObject(o);
+            TGdiObject o;
+            o.Type = TGdiObject::Pen;
+            o.PenValue.Style = r.U(0);
+            o.PenValue.Width = std::abs(r.S(1));
+            o.PenValue.Color = ColorFromRef(r.U32(3));
+            Dc.AddObject(o);
             break;
         }
         case META_CREATEBRUSHINDIRECT: {
-            WObject o;
-            o.Type = WObject::BrushObject;
-            o.Brush.Style = r.U(0);
-            o.Brush.Color = ColorRef(r.U32(1));
-            o.Brush.Hatch = r.U(3);
-            AddObject(o);
+            TGdiObject o;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = r.U(0);
+            o.BrushValue.Color = ColorFromRef(r.U32(1));
+            o.BrushValue.Hatch = r.U(3);
+            Dc.AddObject(o);
             break;
         }
         case META_DIBCREATEPATTERNBRUSH: {
-            WObject o;
-            o.Type = WObject::BrushObject;
-            o.Brush.Style = 3;
-            o.Brush.Color = Qt::gray;
+            TGdiObject o;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = 3;
+            o.BrushValue.Color = Qt::gray;
             const qsizetype size = r.BytesFrom(2);
-            o.Brush.Pattern = DecodeDib(r.Bytes(2, size), size);
-            AddObject(o);
+            o.BrushValue.Pattern = DecodeDib(r.Bytes(2, size), size);
+            Dc.AddObject(o);
             break;
         }
         case META_CREATEFONTINDIRECT: {
-            WObject o;
-            o.Type = WObject::FontObject;
-            o.Font.Height = r.S(0);
-            o.Font.Width = r.S(1);
-            o.Font.Escapement = r.S(2);
-            o.Font.Weight = r.S(4);
-            const char* flags = r.Bytes(5, 3);
-            o.Font.Italic = flags[0];
-            o.Font.Underline = flags[1];
-            o.Font.StrikeOut = flags[2];
+            TGdiObject o;
+            o.Type = TGdiObject::Font;
+            TGdiFont& f = o.FontValue;
+            f.Height = r.S(0);
+            f.Width = r.S(1);
+            f.Escapement = r.S(2);
+            f.Weight = r.S(4);
+            const char* flags = r.Bytes(5, 4);
+            f.Italic = flags[0];
+            f.Underline = flags[1];
+            f.StrikeOut = flags[2];
+            f.Charset = uchar(flags[3]);
             const qsizetype faceBytes = std::min<qsizetype>(32, r.BytesFrom(9));
             const char* face = r.Bytes(9, faceBytes);
-            o.Font.Face = scn::FromCp1252(face, qsizetype(qstrnlen(face, uint(faceBytes))));
-            AddObject(o);
+            f.Face = scn::FromCp1252(face, qsizetype(qstrnlen(face, uint(faceBytes))));
+            Dc.AddObject(o);
             break;
         }
         case META_CREATEPALETTE:
         case META_CREATEPATTERNBRUSH:
         case META_CREATEREGION: {
             // Occupy a slot so that later object indexes stay right.
-            WObject o;
-            o.Type = r.Function == META_CREATEPATTERNBRUSH ? WObject::BrushObject : WObject::Other;
-            o.Brush.Color = Qt::gray;
-            AddObject(o);
+            TGdiObject o;
+            o.Type = r.Function == META_CREATEPATTERNBRUSH ? TGdiObject::Brush : TGdiObject::Other;
+            o.BrushValue.Color = Qt::gray;
+            Dc.AddObject(o);
             break;
         }
-        case META_SELECTOBJECT: {
-            const int i = r.U(0);
-            if (i >= int(Objects.size()))
-                break;
-            const WObject& o = Objects[size_t(i)];
-            if (o.Type == WObject::PenObject)
-                State.Pen = o.Pen;
-            else if (o.Type == WObject::BrushObject)
-                State.Brush = o.Brush;
-            else if (o.Type == WObject::FontObject)
-                State.Font = o.Font;
-            break;
-        }
-        case META_DELETEOBJECT: {
-            const int i = r.U(0);
-            if (i < int(Objects.size()))
-                Objects[size_t(i)] = WObject{};
-            break;
-        }
-        case META_SAVEDC:
-            if (Saved.size() < 1024) {
-                Saved.push_back(State);
-                P.save();
-            }
-            break;
-        case META_RESTOREDC: {
-            const int n = r.S(0);
-            const int count = n < 0 ? -n : int(Saved.size()) - n + 1;
-            if (count < 1 || count > int(Saved.size()))
-                break;
-            for (int i = 0; i < count; ++i) {
-                State = Saved.back();
-                Saved.pop_back();
-                P.restore();
-            }
-            break;
-        }
-        case META_INTERSECTCLIPRECT:
-            P.setClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0)), Qt::IntersectClip);
-            break;
-        case META_EXCLUDECLIPRECT: {
-            QPainterPath clip;
-            if (P.hasClipping()) {
-                clip = P.clipPath();
-            } else {
-                const QRectF device(0, 0, P.device()->width(), P.device()->height());
-                clip.addRect(P.worldTransform().inverted().mapRect(device));
-            }
-            QPainterPath cut;
-            cut.addRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0)));
-            P.setClipPath(clip.subtracted(cut));
-            break;
-        }
-        case META_SELECTCLIPREGION: ResetClip(); break;
-        case META_PATBLT: {
-            const quint32 rop = r.U32(0);
-            const QRectF rect(r.S(5), r.S(4), r.S(3), r.S(2));
-            if (rop == 0x00000042)
-                P.fillRect(rect.normalized(), Qt::black);
-            else if (rop == 0x00FF0062)
-                P.fillRect(rect.normalized(), Qt::white);
-            else
-                P.fillRect(rect.normalized(), MakeBrush());
-            break;
-        }
+        case META_SELECTOBJECT: Dc.SelectObject(r.U(0)); break;
+        case META_DELETEOBJECT: Dc.DeleteObject(r.U(0)); break;
+        case META_SAVEDC: Dc.SaveDC(); break;
+        case META_RESTOREDC: Dc.RestoreDC(r.S(0)); break;
+        case META_INTERSECTCLIPRECT: Dc.IntersectClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
+        case META_EXCLUDECLIPRECT: Dc.ExcludeClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
+        case META_SELECTCLIPREGION: Dc.ResetClip(); break;
+        case META_PATBLT: Dc.PatBlt(QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0)); break;
         case META_STRETCHDIB:
-            Dib(r, 11, QRectF(r.S(10), r.S(9), r.S(8), r.S(7)), QRect(r.S(6), r.S(5), r.S(4), r.S(3)));
+            Dib(r, 11, QRectF(r.S(10), r.S(9), r.S(8), r.S(7)), QRect(r.S(6), r.S(5), r.S(4), r.S(3)), r.U32(0));
             break;
         case META_DIBSTRETCHBLT:
             if (r.Words == (META_DIBSTRETCHBLT >> 8) + 3)
                 break; // no bitmap: a pattern operation we do not draw
-            Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)));
+            Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
             break;
         case META_DIBBITBLT:
             if (r.Words == (META_DIBBITBLT >> 8) + 3)
                 break;
-            Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)));
+            Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
             break;
         default: break; // records that drawings do not need are skipped
         }
@@ -745,15 +409,17 @@ void TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Shapes aliased as GDI draws them (and ten times faster than smoothed);
+    // text and stretched bitmaps smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The picture stays inside its rectangle.
     painter.setClipRect(target, Qt::IntersectClip);
-    WmfPlayback playback(*this, painter, target);
-    playback.Run();
-    for (size_t i = 0; i < playback.Saved.size(); ++i)
-        painter.restore();
+    {
+        WmfPlayback playback(*this, painter, target);
+        playback.Run();
+    }
     painter.restore();
 }
 

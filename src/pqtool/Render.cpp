@@ -3,7 +3,7 @@
 
 #include "Commands.h"
 
-#include "platform/EmfRenderer.h"
+#include "platform/EmfPlayer.h"
 #include "platform/Rounding.h"
 #include "questions/RA3Questions.h"
 

@@ -5,6 +5,7 @@
 #include "RA3Questions.h"
 
 #include "platform/Rounding.h"
+#include "platform/TextGuard.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -109,7 +110,7 @@ void DrawLabel(QPainter& p, const THotSpot& spot, const TRect& box, const QPoint
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.setPen(style.Text);
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, OneLine(spot.Text));
+    scn::DrawTextGuarded(p, r, Qt::AlignCenter | Qt::TextSingleLine, OneLine(spot.Text));
     p.restore();
 }
 
@@ -126,7 +127,7 @@ void DrawInstructions(QPainter& p, const QString& text, int ppi, const QRect& ba
     p.setFont(font.ToQFont(ppi));
     p.setPen(ColorToQColor(font.Color));
     p.setClipRect(band, Qt::IntersectClip);
-    p.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    scn::DrawTextGuarded(p, band, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     p.restore();
 }
 

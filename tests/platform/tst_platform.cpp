@@ -271,6 +271,8 @@ void TestPlatform::metafileSize_data() {
     QTest::newRow("placeable WMF") << fixtures::WmfBytes(0, 0, 2880, 720, 1440) << false << 5080 << 1270 << 192 << 48;
     QTest::newRow("WMF negative origin") << fixtures::WmfBytes(-100, -50, 1340, 670, 1440) << false << 2540 << 1270 << 96 << 48;
     // 1000 / 3 units per inch * 2540 = 846.67 -> MulDiv rounds to 847.
+    // The placeable header's checksum is advisory: a wrong one is taken as it is.
+    QTest::newRow("WMF wrong checksum") << fixtures::WmfBytes(0, 0, 2880, 720, 1440, false) << false << 5080 << 1270 << 192 << 48;
     QTest::newRow("WMF rounding") << fixtures::WmfBytes(0, 0, 1000, 1000, 3000) << false << 847 << 847 << 32 << 32;
 }
 
@@ -295,7 +297,6 @@ void TestPlatform::metafileRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("bitmap") << fixtures::BmpBytes(4, 4);
-    QTest::newRow("bad checksum") << fixtures::WmfBytes(0, 0, 100, 100, 1440, false);
     QTest::newRow("zero units per inch") << fixtures::WmfBytes(0, 0, 100, 100, 0);
     QTest::newRow("inverted box") << fixtures::WmfBytes(100, 0, 0, 100, 1440);
     QTest::newRow("inverted frame") << fixtures::EmfBytes(2540, 0, 0, 100);

@@ -35,6 +35,16 @@ public:
         ++Count_;
         return *this;
     }
+    // A record with raw parameter bytes (padded to whole 32-bit words).
+    EmfBuilder& Raw(quint32 type, QByteArray params) {
+        while (params.size() % 4)
+            params.append('\0');
+        Put32(Records_, type);
+        Put32(Records_, 8 + params.size());
+        Records_ += params;
+        ++Count_;
+        return *this;
+    }
     EmfBuilder& Brush(int slot, QColor c) { return Record(39, {slot, 0, ColorRef(c), 0}); }
     EmfBuilder& Pen(int slot, int width, QColor c) { return Record(38, {slot, 0, width, 0, ColorRef(c)}); }
     EmfBuilder& Select(qint64 slot) { return Record(37, {slot}); }

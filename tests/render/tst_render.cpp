@@ -3,7 +3,7 @@
 
 #include "MetafileBuilders.h"
 
-#include "platform/EmfRenderer.h"
+#include "platform/EmfPlayer.h"
 #include "platform/Font.h"
 #include "platform/Rounding.h"
 #include "platform/WmfPlayer.h"
@@ -341,7 +341,7 @@ void TestRender::enhancedMetafile() {
     emf.Brush(1, Qt::red).Select(1).NullPen().Rectangle(0, 0, 96, 96);
     emf.Brush(2, Qt::blue).Select(2).Ellipse(100, 8, 190, 88);
     const auto metafile = TMetafile::FromBytes(emf.Build(QRect(QPoint(0, 0), QPoint(191, 95)), 5080, 2540));
-    QVERIFY(TEmfRenderer(metafile->Bytes()).Ok());
+    QVERIFY(TEmfPlayer::RecordsLength(metafile->Bytes()) > 0);
     const QImage same = DrawGraphic(*metafile, 192, 96);
     QCOMPARE(same.pixelColor(48, 48), QColor(Qt::red));
     QCOMPARE(same.pixelColor(94, 48), QColor(Qt::red));

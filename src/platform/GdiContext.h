@@ -1,0 +1,239 @@
+#pragma once
+// One GDI device context drawing onto a QPainter: the state that the
+// metafile records of both formats change (object table, pen, brush, font,
+// map mode with window and viewport, world transform, clipping, paths,
+// background, text colour and alignment, fill mode, raster operation,
+// SaveDC/RestoreDC, current position, arc direction) and the drawing
+// operations, in logical coordinates. The Windows metafile decoder and the
+// enhanced metafile decoder both play their records through it.
+
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <vector>
+
+class QPainter;
+
+struct TGdiPen {
+    quint32 Style = 0; // PS_SOLID, cosmetic
+    double Width = 0;  // logical units; 0 draws one device pixel
+    QColor Color = Qt::black;
+    std::vector<double> Dashes; // PS_USERSTYLE, in units of the width
+};
+
+struct TGdiBrush {
+    int Style = 0; // BS_SOLID
+    QColor Color = Qt::white;
+    int Hatch = 0;
+    QImage Pattern;
+};
+
+struct TGdiFont {
+    int Height = 0; // negative: character height, positive: cell height
+    int Width = 0;
+    int Escapement = 0; // tenths of a degree
+    int Weight = 400;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    int Charset = 0;
+    QString Face;
+};
+
+struct TGdiObject {
+    enum Kind { Free, Pen, Brush, Font, Other } Type = Free;
+    TGdiPen PenValue;
+    TGdiBrush BrushValue;
+    TGdiFont FontValue;
+};
+
+class TGdiContext {
+public:
+    // Map modes (SetMapMode).
+    enum { MM_TEXT = 1, MM_LOMETRIC, MM_HIMETRIC, MM_LOENGLISH, MM_HIENGLISH, MM_TWIPS, MM_ISOTROPIC, MM_ANISOTROPIC };
+
+    // deviceToPainter maps device units onto the painter's coordinates; the
+    // painter's clip when playback begins is the clip that SelectClipRgn(0)
+    // returns to. devicePerMM: device units per millimetre (the metric map
+    // modes).
+    TGdiContext(QPainter& painter, const QTransform& deviceToPainter, QSizeF devicePerMM = {96 / 25.4, 96 / 25.4});
+    ~TGdiContext();
+    TGdiContext(const TGdiContext&) = delete;
+    TGdiContext& operator=(const TGdiContext&) = delete;
+
+    QPainter& Painter() { return P_; }
+    // The painter's transform from device units (for players drawing in
+    // device space, such as EMF+).
+    const QTransform& DeviceToPainter() const { return Base_; }
+    // Logical to painter coordinates as the state now stands.
+    QTransform LogicalToPainter() const;
+
+    // ---- state
+    void SetBkColor(QColor c) { S_.BkColor = c; }
+    void SetBkMode(int mode) { S_.BkMode = mode; }
+    void SetPolyFillMode(int mode) { S_.PolyFill = mode; }
+    void SetTextColor(QColor c) { S_.TextColor = c; }
+    void SetTextAlign(int align) { S_.TextAlign = align; }
+    void SetRop2(int rop) { S_.Rop2 = rop; }
+    void SetArcDirection(int direction) { S_.ArcClockwise = direction == 2; }
+    void SetMiterLimit(double limit) { S_.MiterLimit = limit; }
+    void SetMapMode(int mode);
+    void SetWindowOrg(QPointF p);
+    void SetWindowExt(QSizeF s);
+    void SetViewportOrg(QPointF p);
+    void SetViewportExt(QSizeF s);
+    void OffsetWindowOrg(QPointF d) { SetWindowOrg(S_.WinOrg + d); }
+    void OffsetViewportOrg(QPointF d) { SetViewportOrg(S_.VpOrg + d); }
+    void ScaleWindowExt(double xNum, double xDen, double yNum, double yDen);
+    void ScaleViewportExt(double xNum, double xDen, double yNum, double yDen);
+    void SetWorldTransform(const QTransform& t);
+    // mode: 1 identity, 2 left multiply, 3 right multiply, 4 set.
+    void ModifyWorldTransform(const QTransform& t, int mode);
+    void MoveTo(QPointF p) { S_.Pos = p; }
+    QPointF Position() const { return S_.Pos; }
+    int FontCharset() const { return S_.Font.Charset; }
+
+    // ---- objects: WMF puts each new object in the lowest free slot, EMF
+    // names the slot; stock objects are selected by number.
+    int AddObject(const TGdiObject& object);
+    void SetObject(quint32 index, const TGdiObject& object);
+    void SelectObject(quint32 index);
+    void SelectStockObject(int stock);
+    void DeleteObject(quint32 index);
+    const TGdiObject* Object(quint32 index) const;
+    void SelectPen(const TGdiPen& pen) { S_.Pen = pen; }
+    void SelectBrush(const TGdiBrush& brush) { S_.Brush = brush; }
+    void SelectFont(const TGdiFont& font) { S_.Font = font; }
+
+    // ---- SaveDC / RestoreDC (n < 0: relative, n > 0: absolute level)
+    void SaveDC();
+    void RestoreDC(int n);
+
+    // ---- drawing (logical coordinates)
+    void LineTo(QPointF p);
+    void Rectangle(const QRectF& r);
+    void RoundRect(const QRectF& r, QSizeF corner);
+    void Ellipse(const QRectF& r);
+    enum class ArcKind { Arc, ArcTo, Chord, Pie };
+    void ArcLike(ArcKind kind, const QRectF& box, QPointF start, QPointF end);
+    void AngleArc(QPointF centre, double radius, double startDegrees, double sweepDegrees);
+    void Polyline(const QPolygonF& points);
+    void PolylineTo(const QPolygonF& points);
+    void Polygon(const QPolygonF& points);
+    void PolyPolygon(const std::vector<QPolygonF>& polygons);
+    void PolyPolyline(const std::vector<QPolygonF>& polylines);
+    void PolyBezier(const QPolygonF& points, bool fromCurrent);
+    // PolyDraw: PT_MOVETO 6, PT_LINETO 2, PT_BEZIERTO 4, PT_CLOSEFIGURE 1.
+    void PolyDraw(const QPolygonF& points, const QByteArray& types);
+    void SetPixel(QPointF p, QColor c);
+    // ETO_OPAQUE 2, ETO_CLIPPED 4; dx: advances in logical units (empty:
+    // the font's own); dy: vertical advances (ETO_PDY), may be empty.
+    void TextOut(QPointF ref, const QString& text, const std::vector<double>& dx, const std::vector<double>& dy,
+                 int options, const QRectF& rect);
+    // A bitmap into dest (logical); source in the image's pixels (top-down).
+    // rop: ternary raster operation.
+    void DrawImage(const QImage& image, const QRectF& dest, const QRectF& source, quint32 rop);
+    // PatBlt: the brush (or black, white, inversion) over a rectangle.
+    void PatBlt(const QRectF& rect, quint32 rop);
+    // Regions (rectangles in logical units) painted with a brush or the
+    // selected one; FrameRgn draws a border of the given logical size.
+    void FillRegion(const QPainterPath& region, const TGdiBrush& brush);
+    void FrameRegion(const QPainterPath& region, const TGdiBrush& brush, QSizeF border);
+    void InvertRegion(const QPainterPath& region);
+    void PaintRegion(const QPainterPath& region) { FillRegion(region, S_.Brush); }
+    // GradientFill of rectangles (horizontal or vertical) and triangles.
+    struct Vertex {
+        QPointF Point;
+        QColor Color;
+    };
+    void GradientRect(const Vertex& a, const Vertex& b, bool vertical);
+    void GradientTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+
+    // ---- clipping (logical coordinates unless said)
+    void IntersectClipRect(const QRectF& r);
+    void ExcludeClipRect(const QRectF& r);
+    // RGN_AND 1, RGN_OR 2, RGN_XOR 3, RGN_DIFF 4, RGN_COPY 5; region in
+    // device units; an empty region with RGN_COPY resets the clip.
+    void SelectClipRegion(const QPainterPath& deviceRegion, int mode);
+    void ResetClip();
+    // Combines the clip with a path in the painter's present coordinates
+    // (the RGN_ modes above); the picture's rectangle always bounds it.
+    void ClipWith(const QPainterPath& path, int mode);
+    // Sets the painter's transform from the state again (after another
+    // player, such as EMF+, drew with its own).
+    void ApplyTransform();
+
+    // ---- paths
+    void BeginPath();
+    void EndPath() { S_.PathOpen = false; }
+    void AbortPath();
+    void CloseFigure();
+    void FlattenPath();
+    void WidenPath();
+    void StrokePath();
+    void FillPath();
+    void StrokeAndFillPath();
+    void SelectClipPath(int mode);
+
+private:
+    struct State {
+        TGdiPen Pen;
+        TGdiBrush Brush;
+        TGdiFont Font;
+        QColor TextColor = Qt::black;
+        QColor BkColor = Qt::white;
+        int BkMode = 2; // OPAQUE
+        int TextAlign = 0;
+        int PolyFill = 1; // ALTERNATE
+        int Rop2 = 13;    // R2_COPYPEN
+        bool ArcClockwise = false;
+        double MiterLimit = 10;
+        int MapMode = MM_TEXT;
+        QPointF WinOrg;
+        QSizeF WinExt{1, 1};
+        QPointF VpOrg;
+        QSizeF VpExt{1, 1};
+        QTransform World;
+        QPointF Pos;
+        QPainterPath Path; // logical coordinates
+        bool PathOpen = false;
+        bool HasPath = false;
+    };
+
+    QTransform PageToDevice() const;
+    QPen MakePen() const;
+    QBrush MakeBrush(const TGdiBrush& brush) const;
+    // Draws or, inside a path bracket, records a figure.
+    void Shape(const QPainterPath& path, bool fill, bool stroke);
+    void Stroke(const QPainterPath& path) { Shape(path, false, true); }
+    bool ApplyRop2(); // false: the operation draws nothing
+    QPainterPath ArcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
+    Qt::FillRule FillRule() const { return S_.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
+
+    QPainter& P_;
+    QTransform Base_;
+    QSizeF DevicePerMM_;
+    State S_;
+    std::vector<State> Saved_;
+    std::vector<TGdiObject> Objects_;
+    bool InitialClip_ = false;
+    QPainterPath InitialClipPath_; // painter device coordinates
+};
+
+// The QColor of a COLORREF (0x00BBGGRR).
+inline QColor ColorFromRef(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// The pen, solid when its dashes would be too many to stroke along the path
+// (more than 100 000, or shorter than half a device pixel): a metafile may ask
+// for dashes of a thousandth of a pixel along a line across the picture.
+QPen BoundedDashes(const QPen& pen, const QPainterPath& path, const QTransform& device);
+
+// Text of an 8-bit text record in the code page of the font's charset
+// (ANSI and unknown charsets: Windows-1252).
+QString DecodeCharsetText(const char* data, qsizetype size, int charset);

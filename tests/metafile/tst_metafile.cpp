@@ -1,0 +1,516 @@
+// The metafile players (placeable WMF, EMF, EMF+ in comments) through the
+// picture layer, checked on pixels; and the guard that keeps text the glyph
+// cache cannot make away from it.
+
+#include "MetafileBuilders.h"
+
+#include "platform/Errors.h"
+#include "platform/Picture.h"
+#include "platform/TextGuard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cstring>
+#include <QPainter>
+#include <QtTest>
+
+using namespace fixture;
+using scn::TextDrawing;
+
+Q_DECLARE_METATYPE(scn::TextDrawing)
+
+namespace {
+
+QImage White(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage DrawGraphic(const TGraphic& g, int w, int h) {
+    QImage image = White(w, h);
+    QPainter p(&image);
+    g.Draw(p, QRectF(0, 0, w, h));
+    return image;
+}
+
+// The bounding box of the pixels darker than mid grey.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QByteArray ReadData(const QString& name) {
+    QFile f(QStringLiteral(METAFILE_DATA_DIR "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+
+// ---- small records of the enhanced metafile and EMF+ formats
+
+void PutF(QByteArray& b, float f) {
+    quint32 bits;
+    std::memcpy(&bits, &f, 4);
+    Put32(b, bits);
+}
+
+QByteArray Ints(std::initializer_list<qint64> values) {
+    QByteArray b;
+    for (qint64 v : values)
+        Put32(b, v);
+    return b;
+}
+
+// A 16-bit poly record: bounds, count, points.
+QByteArray Poly16(std::initializer_list<QPoint> points) {
+    QByteArray b = Ints({0, 0, 0, 0, qint64(points.size())});
+    for (const QPoint& p : points) {
+        Put16(b, p.x());
+        Put16(b, p.y());
+    }
+    return b;
+}
+
+// A bottom-up 24-bit DIB header and its bits for w x 1 pixels.
+QByteArray DibRow(std::initializer_list<QColor> colours, QByteArray& bits) {
+    QByteArray header = Ints({40, qint64(colours.size()), 1});
+    Put16(header, 1);
+    Put16(header, 24);
+    header += Ints({0, 0, 0, 0, 0, 0});
+    bits.clear();
+    for (const QColor& c : colours)
+        bits.append(char(c.blue())).append(char(c.green())).append(char(c.red()));
+    while (bits.size() % 4)
+        bits.append('\0');
+    return header;
+}
+
+QByteArray StretchDibits(QRect dest, std::initializer_list<QColor> colours) {
+    QByteArray bits;
+    const QByteArray header = DibRow(colours, bits);
+    QByteArray b = Ints({0, 0, 0, 0, dest.x(), dest.y(), 0, 0, qint64(colours.size()), 1});
+    b += Ints({80, header.size(), 80 + header.size(), bits.size(), 0, 0x00CC0020, dest.width(), dest.height()});
+    return b + header + bits;
+}
+
+QByteArray TextW(QPoint at, const QString& text, int options = 0) {
+    QByteArray b = Ints({0, 0, 0, 0, 1});
+    PutF(b, 1);
+    PutF(b, 1);
+    b += Ints({at.x(), at.y(), text.size(), 76, options, 0, 0, 0, 0, 0});
+    for (QChar c : text)
+        Put16(b, c.unicode());
+    return b;
+}
+
+// An extended pen: style, width, colour, user dashes.
+QByteArray ExtPen(int slot, quint32 style, int width, QColor c, std::initializer_list<int> dashes = {}) {
+    QByteArray b = Ints({slot, 0, 0, 0, 0, style, width, 0, ColorRef(c), 0, qint64(dashes.size())});
+    for (int d : dashes)
+        Put32(b, d);
+    return b;
+}
+
+QByteArray Xform(float m11, float m12, float m21, float m22, float dx, float dy) {
+    QByteArray b;
+    for (float f : {m11, m12, m21, m22, dx, dy})
+        PutF(b, f);
+    return b;
+}
+
+quint32 Argb(QColor c) { return 0xFF000000u | (quint32(c.red()) << 16) | (quint32(c.green()) << 8) | quint32(c.blue()); }
+
+// One EMF+ record.
+QByteArray Plus(int type, int flags, const QByteArray& data) {
+    QByteArray b;
+    Put16(b, type);
+    Put16(b, flags);
+    Put32(b, 12 + data.size());
+    Put32(b, data.size());
+    return b + data;
+}
+
+QByteArray Floats(std::initializer_list<float> values) {
+    QByteArray b;
+    for (float f : values)
+        PutF(b, f);
+    return b;
+}
+
+// An EMF+ header record (dual: GDI records stand in for the EMF+ ones).
+QByteArray PlusHeader(bool dual) { return Plus(0x4001, dual ? 1 : 0, Ints({0xDBC01002, 0, 96, 96})); }
+
+// EMF+ records in a GDI comment.
+QByteArray PlusComment(const QByteArray& records) {
+    QByteArray b = Ints({4 + records.size(), 0x2B464D45});
+    return b + records;
+}
+
+QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
+
+struct Probe {
+    QPoint At;
+    QColor Colour;
+};
+using Probes = QList<Probe>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Probes)
+
+namespace {
+} // namespace
+
+class TestMetafile : public QObject {
+    Q_OBJECT
+private slots:
+    void textDrawingChoice_data();
+    void textDrawingChoice();
+    void outlinesLookLikeGlyphs_data();
+    void outlinesLookLikeGlyphs();
+    void hugeGlyphMetafileDrawn();
+    void enhancedRecords_data();
+    void enhancedRecords();
+    void enhancedTextAlignment_data();
+    void enhancedTextAlignment();
+    void enhancedDashes();
+};
+
+void TestMetafile::textDrawingChoice_data() {
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<double>("pixelSize");
+    QTest::addColumn<double>("stretch");
+    QTest::addColumn<TextDrawing>("expected");
+    const QTransform identity;
+    QTest::newRow("ordinary text") << identity << 16.0 << 100.0 << TextDrawing::Glyphs;
+    QTest::newRow("rotated") << QTransform().rotate(30) << 16.0 << 100.0 << TextDrawing::Glyphs;
+    QTest::newRow("printer scale") << QTransform::fromScale(6.25, 6.25) << 16.0 << 100.0 << TextDrawing::Glyphs;
+    QTest::newRow("large heading") << identity << 400.0 << 100.0 << TextDrawing::Outlines;
+    QTest::newRow("wide stretch") << identity << 12.0 << 4000.0 << TextDrawing::Outlines;
+    // The fuzzed metafile: a window one unit wide stretched over the picture.
+    QTest::newRow("one axis far stretched") << QTransform::fromScale(192, 96.0 / 714) << 12.0 << 100.0
+                                            << TextDrawing::Outlines;
+    QTest::newRow("thinner than a pixel") << QTransform::fromScale(1, 0.01) << 16.0 << 100.0 << TextDrawing::Outlines;
+    QTest::newRow("perspective") << QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1) << 16.0 << 100.0 << TextDrawing::Outlines;
+    QTest::newRow("larger than any page") << QTransform::fromScale(1000, 1000) << 64.0 << 100.0 << TextDrawing::LeftOut;
+    QTest::newRow("font height near the limit") << identity << 2147483647.0 << 100.0 << TextDrawing::LeftOut;
+    QTest::newRow("collapsed axis") << QTransform::fromScale(1, 0) << 16.0 << 100.0 << TextDrawing::LeftOut;
+    QTest::newRow("not a number") << QTransform::fromScale(qQNaN(), 1) << 16.0 << 100.0 << TextDrawing::LeftOut;
+    QTest::newRow("zero size") << identity << 0.0 << 100.0 << TextDrawing::LeftOut;
+}
+
+void TestMetafile::textDrawingChoice() {
+    QFETCH(QTransform, transform);
+    QFETCH(double, pixelSize);
+    QFETCH(double, stretch);
+    QFETCH(TextDrawing, expected);
+    QCOMPARE(scn::TextDrawingFor(transform, pixelSize, stretch), expected);
+}
+
+void TestMetafile::outlinesLookLikeGlyphs_data() {
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("inRect");
+    QTest::newRow("at a baseline") << 0 << false;
+    QTest::newRow("centred in a box") << int(Qt::AlignCenter | Qt::TextSingleLine) << true;
+    QTest::newRow("wrapped from the top left") << int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) << true;
+}
+
+void TestMetafile::outlinesLookLikeGlyphs() {
+    // Text too large for glyphs comes out where Qt's own drawing puts it.
+    QFETCH(int, flags);
+    QFETCH(bool, inRect);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(300);
+    const QString text = QStringLiteral("Hi");
+    const QRectF rect(20, 20, 560, 360);
+    auto draw = [&](bool guarded) {
+        QImage image = White(600, 400);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        if (inRect)
+            guarded ? scn::DrawTextGuarded(p, rect, flags, text) : p.drawText(rect, flags, text);
+        else
+            guarded ? scn::DrawTextGuarded(p, QPointF(30, 300), text) : p.drawText(QPointF(30, 300), text);
+        return image;
+    };
+    {
+        QImage probe = White(1, 1);
+        QPainter p(&probe);
+        p.setFont(font);
+        QCOMPARE(scn::TextDrawingFor(p), TextDrawing::Outlines);
+    }
+    const QRect plain = InkBox(draw(false)), guarded = InkBox(draw(true));
+    QVERIFY(plain.width() > 100 && plain.height() > 100);
+    for (int d : {plain.left() - guarded.left(), plain.top() - guarded.top(), plain.right() - guarded.right(),
+                  plain.bottom() - guarded.bottom()})
+        QVERIFY2(std::abs(d) <= 3, qPrintable(QStringLiteral("plain %1,%2 %3x%4 guarded %5,%6 %7x%8")
+                                                  .arg(plain.x()).arg(plain.y()).arg(plain.width()).arg(plain.height())
+                                                  .arg(guarded.x()).arg(guarded.y()).arg(guarded.width())
+                                                  .arg(guarded.height())));
+}
+
+void TestMetafile::hugeGlyphMetafileDrawn() {
+    // A placeable metafile with a wrong header checksum, a window one unit
+    // wide and text with no font selected: taken, its bytes kept, and drawn
+    // at every size without handing the glyph cache an impossible glyph.
+    const QByteArray bytes = ReadData(QStringLiteral("wmf-textout-huge-glyph.wmf"));
+    QCOMPARE(bytes.size(), 397);
+    const auto metafile = TMetafile::FromBytes(bytes);
+    QCOMPARE(metafile->SaveToBytes(), bytes);
+    for (const QSize size : {QSize(64, 48), QSize(192, 96), QSize(3, 2), QSize(1920, 1080)}) {
+        const QImage image = DrawGraphic(*metafile, size.width(), size.height());
+        QCOMPARE(image.size(), size);
+    }
+}
+
+void TestMetafile::enhancedRecords_data() {
+    // 192 x 96 reference pixels drawn at the same size: logical units are pixels.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Probes>("probes");
+    const QColor red(Qt::red), blue(Qt::blue), green(Qt::green), white(Qt::white);
+    auto filled = [](QColor c) { return EmfBuilder().Brush(1, c).Select(1).NullPen(); };
+
+    // Shapes
+    QTest::newRow("rectangle") << Emf(filled(red).Rectangle(10, 10, 100, 60))
+                               << Probes{{{50, 30}, red}, {{150, 80}, white}};
+    QTest::newRow("ellipse") << Emf(filled(blue).Ellipse(0, 0, 192, 96)) << Probes{{{96, 48}, blue}, {{3, 3}, white}};
+    QTest::newRow("rounded rectangle") << Emf(filled(green).Record(44, {10, 10, 182, 86, 80, 60}))
+                                       << Probes{{{96, 48}, green}, {{12, 12}, white}, {{96, 12}, green}};
+    QTest::newRow("polygon16") << Emf(filled(red).Raw(86, Poly16({{0, 0}, {190, 0}, {0, 94}})))
+                               << Probes{{{20, 20}, red}, {{180, 85}, white}};
+    QTest::newRow("polygon32") << Emf(filled(red).Record(3, {0, 0, 0, 0, 3, 0, 0, 190, 0, 0, 94}))
+                               << Probes{{{20, 20}, red}, {{180, 85}, white}};
+    QByteArray twoSquares = Ints({0, 0, 0, 0, 2, 8, 4, 4});
+    for (QPoint p : {QPoint(10, 10), QPoint(180, 10), QPoint(180, 86), QPoint(10, 86), QPoint(60, 30),
+                     QPoint(130, 30), QPoint(130, 66), QPoint(60, 66)})
+        Put16(twoSquares, p.x()), Put16(twoSquares, p.y());
+    QTest::newRow("polypolygon16 alternate") << Emf(filled(blue).Raw(91, twoSquares))
+                                             << Probes{{{20, 20}, blue}, {{95, 48}, white}};
+    QTest::newRow("polypolygon16 winding") << Emf(filled(blue).Record(19, {2}).Raw(91, twoSquares))
+                                           << Probes{{{20, 20}, blue}, {{95, 48}, blue}};
+    // Arcs: the box is the whole picture; from the right middle to the top middle.
+    QTest::newRow("pie") << Emf(filled(red).Record(47, {0, 0, 192, 96, 192, 48, 96, 0}))
+                         << Probes{{{140, 25}, red}, {{50, 70}, white}};
+    QTest::newRow("pie clockwise") << Emf(filled(red).Record(57, {2}).Record(47, {0, 0, 192, 96, 192, 48, 96, 0}))
+                                   << Probes{{{140, 25}, white}, {{50, 70}, red}};
+    // A chord with the hollow brush is outlined, not filled.
+    QTest::newRow("hollow chord") << Emf(EmfBuilder().Pen(1, 3, blue).Select(1).Select(0x80000005)
+                                             .Record(46, {0, 0, 192, 96, 192, 48, 0, 48}))
+                                  << Probes{{{96, 20}, white}, {{96, 0}, blue}, {{96, 48}, blue}};
+    QTest::newRow("chord filled") << Emf(filled(green).Record(46, {0, 0, 192, 96, 192, 48, 0, 48}))
+                                  << Probes{{{96, 20}, green}, {{96, 70}, white}};
+    QTest::newRow("lines") << Emf(EmfBuilder().Pen(1, 6, red).Select(1).Record(27, {0, 48}).Record(54, {192, 48}))
+                           << Probes{{{96, 48}, red}, {{96, 30}, white}};
+
+    // State: objects, SaveDC, transforms, map modes
+    QTest::newRow("restored brush") << Emf(filled(red).Record(33, {}).Brush(2, blue).Select(2).Record(34, {-1})
+                                               .Rectangle(0, 0, 192, 96))
+                                    << Probes{{{96, 48}, red}};
+    QTest::newRow("stock black brush") << Emf(EmfBuilder().Select(0x80000004).NullPen().Rectangle(0, 0, 96, 96))
+                                       << Probes{{{50, 48}, QColor(Qt::black)}, {{150, 48}, white}};
+    QTest::newRow("world transform") << Emf(filled(red).Raw(35, Xform(1, 0, 0, 1, 100, 0)).Rectangle(0, 0, 50, 50))
+                                     << Probes{{{120, 20}, red}, {{20, 20}, white}};
+    QTest::newRow("modified world transform")
+        << Emf(filled(red).Raw(36, Xform(2, 0, 0, 2, 0, 0) + Ints({4})).Rectangle(0, 0, 40, 20))
+        << Probes{{{70, 30}, red}, {{90, 45}, white}};
+    QTest::newRow("anisotropic mapping") << Emf(filled(blue).Record(17, {8}).Record(9, {100, 100})
+                                                    .Record(11, {192, 96}).Rectangle(0, 0, 50, 50))
+                                         << Probes{{{90, 40}, blue}, {{100, 60}, white}};
+    // Hundredths of a millimetre, y upwards: 10 mm = 37.8 reference pixels.
+    QTest::newRow("metric mapping") << Emf(filled(green).Record(17, {3}).Rectangle(0, 0, 1000, -1000))
+                                    << Probes{{{20, 20}, green}, {{50, 50}, white}};
+
+    // Clipping
+    QTest::newRow("intersect clip") << Emf(filled(red).Record(30, {0, 0, 96, 96}).Rectangle(0, 0, 192, 96))
+                                    << Probes{{{50, 50}, red}, {{150, 50}, white}};
+    QTest::newRow("exclude clip") << Emf(filled(red).Record(29, {0, 0, 96, 96}).Rectangle(0, 0, 192, 96))
+                                  << Probes{{{50, 50}, white}, {{150, 50}, red}};
+    QByteArray region = Ints({32, 1, 1, 16, 0, 0, 96, 48, 0, 0, 96, 48});
+    QTest::newRow("clip region") << Emf(filled(blue).Raw(75, Ints({region.size(), 5}) + region).Rectangle(0, 0, 192, 96))
+                                 << Probes{{{50, 20}, blue}, {{50, 70}, white}, {{150, 20}, white}};
+    QTest::newRow("restored clip") << Emf(filled(blue).Record(33, {}).Record(30, {0, 0, 10, 10}).Record(34, {-1})
+                                              .Rectangle(0, 0, 192, 96))
+                                   << Probes{{{150, 70}, blue}};
+
+    // Paths
+    auto triangle = [](EmfBuilder b) {
+        return b.Record(59, {}).Record(27, {0, 0}).Record(54, {190, 0}).Record(54, {0, 94}).Record(61, {}).Record(60, {});
+    };
+    QTest::newRow("fill path") << Emf(triangle(filled(green)).Record(62, {0, 0, 0, 0}))
+                               << Probes{{{20, 20}, green}, {{180, 85}, white}};
+    QTest::newRow("nothing drawn inside a path") << Emf(triangle(filled(green)))
+                                                 << Probes{{{20, 20}, white}};
+    QTest::newRow("clip path") << Emf(triangle(filled(red)).Record(67, {5}).Rectangle(0, 0, 192, 96))
+                               << Probes{{{20, 20}, red}, {{180, 85}, white}};
+    QTest::newRow("stroke path") << Emf(triangle(EmfBuilder().Pen(1, 8, blue).Select(1)).Record(64, {0, 0, 0, 0}))
+                                 << Probes{{{96, 1}, blue}, {{40, 40}, white}};
+
+    // Pens
+    QTest::newRow("geometric pen width") << Emf(EmfBuilder().Raw(95, ExtPen(1, 0x00010200, 20, red)).Select(1)
+                                                    .Record(27, {20, 48}).Record(54, {170, 48}))
+                                         << Probes{{{96, 40}, red}, {{96, 56}, red}, {{96, 62}, white},
+                                                   {{15, 48}, white}};
+    QTest::newRow("null pen") << Emf(EmfBuilder().Select(0x80000008).Select(0x80000005).Rectangle(10, 10, 180, 80))
+                              << Probes{{{10, 10}, white}, {{96, 48}, white}};
+
+    // Bitmaps and raster operations
+    QTest::newRow("stretched bitmap") << Emf(EmfBuilder().Raw(81, StretchDibits(QRect(0, 0, 192, 96), {red, blue})))
+                                      << Probes{{{40, 48}, red}, {{150, 48}, blue}};
+    QTest::newRow("pattern blit") << Emf(filled(green).Record(76, {0, 0, 0, 0, 20, 20, 50, 50, 0x00F00021, 0, 0,
+                                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+                                  << Probes{{{40, 40}, green}, {{100, 40}, white}};
+    QTest::newRow("blackness blit") << Emf(EmfBuilder().Record(76, {0, 0, 0, 0, 20, 20, 50, 50, 0x00000042, 0, 0,
+                                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+                                    << Probes{{{40, 40}, QColor(Qt::black)}};
+
+    // A record running past the end of the data ends the playback; what
+    // came before stays.
+    QByteArray cut = Emf(filled(red).Rectangle(0, 0, 96, 96).Record(43, {96, 0, 192, 96}));
+    // header, brush, two selections, the first rectangle: then the second's size.
+    qToLittleEndian<quint32>(4000, cut.data() + 88 + 24 + 12 + 12 + 24 + 4);
+    QTest::newRow("bad record keeps the drawing") << cut << Probes{{{50, 50}, red}, {{150, 50}, white}};
+    // A record too short for its points.
+    QTest::newRow("short record keeps the drawing")
+        << Emf(filled(red).Rectangle(0, 0, 96, 96).Record(3, {0, 0, 0, 0, 1000, 0, 0}).Rectangle(96, 0, 192, 96))
+        << Probes{{{50, 50}, red}, {{150, 50}, white}};
+
+    // EMF+: a dual file plays its EMF+ records and skips the GDI ones
+    // standing in for them; GetDC hands drawing back to GDI.
+    const QByteArray greenRects = Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({0, 0, 96, 96}));
+    QTest::newRow("dual file") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(true)))
+                                          .Raw(70, PlusComment(greenRects))
+                                          .Brush(1, red).Select(1).NullPen().Rectangle(0, 0, 96, 96))
+                               << Probes{{{50, 50}, green}};
+    QTest::newRow("GetDC") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(true)))
+                                      .Raw(70, PlusComment(greenRects + Plus(0x4004, 0, {})))
+                                      .Brush(1, red).Select(1).NullPen().Rectangle(96, 0, 192, 96))
+                           << Probes{{{50, 50}, green}, {{150, 50}, red}};
+    QTest::newRow("EMF+ ellipse") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) +
+                                                                           Plus(0x400E, 0x8000, Ints({Argb(blue)}) + Floats({0, 0, 192, 96})))))
+                                  << Probes{{{96, 48}, blue}, {{3, 3}, white}};
+    QTest::newRow("EMF+ transform") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) +
+                                                                             Plus(0x402D, 0, Floats({100, 0})) + greenRects)))
+                                    << Probes{{{150, 50}, green}, {{50, 50}, white}};
+    QTest::newRow("EMF+ save and restore")
+        << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + Plus(0x4025, 0, Ints({7})) +
+                                                Plus(0x402D, 0, Floats({100, 0})) + Plus(0x4026, 0, Ints({7})) +
+                                                greenRects)))
+        << Probes{{{50, 50}, green}, {{150, 50}, white}};
+    QTest::newRow("EMF+ clip") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) +
+                                                                        Plus(0x4032, 0x0100, Floats({0, 0, 48, 96})) + greenRects)))
+                               << Probes{{{20, 50}, green}, {{70, 50}, white}};
+    // A brush object, a pen object and a path object.
+    const QByteArray brushObject = Plus(0x4008, 0x0100 | 2, Ints({0xDBC01002, 0, Argb(red)}));
+    const QByteArray penObject = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0, 0}) + Floats({10}) +
+                                                             Ints({0xDBC01002, 0, Argb(blue)}));
+    QByteArray pathData = Ints({0xDBC01002, 3, 0}) + Floats({0, 0, 190, 0, 0, 94});
+    pathData.append(char(0)).append(char(1)).append(char(0x81)).append(char(0));
+    const QByteArray pathObject = Plus(0x4008, 0x0300 | 4, pathData);
+    QTest::newRow("EMF+ fill path") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + brushObject + pathObject +
+                                                                             Plus(0x4014, 4, Ints({2})))))
+                                    << Probes{{{20, 20}, red}, {{180, 85}, white}};
+    QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
+                                                                             Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
+                                    << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
+}
+
+void TestMetafile::enhancedRecords() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Probes, probes);
+    const auto metafile = TMetafile::FromBytes(bytes);
+    QVERIFY(metafile->Enhanced());
+    // The fixtures seed the picture fuzzer (kind byte 2: metafile) and the
+    // comparison with LibreOffice (tools/compare-metafiles).
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                            QStringLiteral("-"));
+    for (const auto& [variable, prefix, suffix] : {std::tuple{"SCENARA_SEED_DIR", QByteArray(1, '\2'), ""},
+                                                   std::tuple{"SCENARA_METAFILE_DIR", QByteArray(), ".emf"}}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (folder.isEmpty())
+            continue;
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(QStringLiteral("emf-") + name + QLatin1String(suffix)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(prefix + bytes);
+    }
+    const QImage image = DrawGraphic(*metafile, 192, 96);
+    for (const Probe& probe : probes) {
+        const QColor c = image.pixelColor(probe.At);
+        const bool near = std::abs(c.red() - probe.Colour.red()) <= 8 && std::abs(c.green() - probe.Colour.green()) <= 8 &&
+                          std::abs(c.blue() - probe.Colour.blue()) <= 8;
+        QVERIFY2(near, qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
+                                      .arg(probe.At.x()).arg(probe.At.y()).arg(c.name(), probe.Colour.name())));
+    }
+}
+
+void TestMetafile::enhancedTextAlignment_data() {
+    // "HH" at (96, 48) in 30-pixel Liberation Sans; the ink's box against the point.
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("options");
+    QTest::newRow("left top") << 0 << "HH" << 0;
+    QTest::newRow("centre baseline") << (6 | 24) << "HH" << 0;
+    QTest::newRow("right bottom") << (2 | 8) << "HH" << 0;
+    QTest::newRow("Cyrillic") << 0 << QStringLiteral("\u0416\u0416") << 0;
+}
+
+void TestMetafile::enhancedTextAlignment() {
+    QFETCH(int, align);
+    QFETCH(QString, text);
+    QFETCH(int, options);
+    QByteArray font = Ints({1, -30, 0, 0, 0, 400, 0, 0, 0, 0});
+    const QString face = QStringLiteral("Liberation Sans");
+    for (QChar c : face)
+        Put16(font, c.unicode());
+    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const auto metafile = TMetafile::FromBytes(
+        Emf(EmfBuilder().Raw(82, font).Select(1).Record(18, {1}).Record(22, {align}).Raw(84, TextW({96, 48}, text, options))));
+    const QRect ink = InkBox(DrawGraphic(*metafile, 192, 96));
+    QVERIFY(ink.width() > 20 && ink.height() > 15);
+    const QString where = QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+    if ((align & 6) == 0)
+        QVERIFY2(ink.left() >= 96 && ink.left() <= 100, qPrintable(where));
+    else if ((align & 6) == 6)
+        QVERIFY2(std::abs(ink.center().x() - 96) <= 2, qPrintable(where));
+    else
+        QVERIFY2(ink.right() <= 96 && ink.right() >= 90, qPrintable(where));
+    if ((align & 24) == 0)
+        QVERIFY2(ink.top() >= 48 && ink.top() <= 56, qPrintable(where));
+    else if ((align & 24) == 24)
+        QVERIFY2(std::abs(ink.bottom() - 48) <= 1, qPrintable(where));
+    else
+        QVERIFY2(ink.bottom() <= 45 && ink.bottom() >= 36, qPrintable(where));
+}
+
+void TestMetafile::enhancedDashes() {
+    // A dashed geometric pen and a user-styled one leave gaps along the line;
+    // a solid one none.
+    auto inkAlong = [](quint32 style, std::initializer_list<int> dashes) {
+        const auto m = TMetafile::FromBytes(Emf(EmfBuilder().Raw(95, ExtPen(1, style, 4, Qt::black, dashes)).Select(1)
+                                                    .Record(27, {0, 48}).Record(54, {192, 48})));
+        const QImage image = DrawGraphic(*m, 192, 96);
+        int n = 0;
+        for (int x = 10; x < 182; ++x)
+            n += qGray(image.pixel(x, 48)) < 128;
+        return n;
+    };
+    const int solid = inkAlong(0x00010200, {}), dashed = inkAlong(0x00010201, {}),
+              user = inkAlong(0x00010207, {8, 8});
+    QCOMPARE(solid, 172);
+    // Dashes far under a pixel (a fuzzed file asked for millions of them
+    // along one line) are drawn as the solid line they look like.
+    QCOMPARE(inkAlong(0x00010207, {0, 0}), 172);
+    QVERIFY2(dashed > 40 && dashed < 150, qPrintable(QString::number(dashed)));
+    QVERIFY2(user > 60 && user < 110, qPrintable(QString::number(user)));
+}
+
+QTEST_MAIN(TestMetafile)
+#include "tst_metafile.moc"

@@ -1,0 +1,180 @@
+// compare-metafiles: draws every enhanced and placeable Windows metafile of
+// the given folders through our players and through LibreOffice's converter
+// (soffice --headless --convert-to png, from Debian's libreoffice-draw-nogui:
+// scripts/install-deps.sh --compare-tool), and prints a similarity per file
+// and a summary.
+//
+// The similarity is the overlap of the two drawings' ink (pixels darker or
+// more coloured than near-white), each cropped to its own ink and brought to
+// 96 x 96, so that margins and picture sizes the two programs choose
+// differently do not count: 1 is the same drawing, 0 nothing in common.
+//
+//   compare-metafiles [--keep DIR] FOLDER...
+
+#include "platform/Errors.h"
+#include "platform/Picture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+constexpr int Side = 96;
+
+bool Ink(QRgb c) {
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return qAlpha(c) > 128 && (std::min({r, g, b}) < 225 || std::max({r, g, b}) - std::min({r, g, b}) > 30);
+}
+
+// The ink of an image cropped to its bounding box and scaled to Side x Side.
+QImage InkMask(const QImage& source, bool& blank) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (Ink(line[x]))
+                box |= QRect(x, y, 1, 1);
+    }
+    blank = box.isEmpty();
+    if (blank)
+        return {};
+    QImage mask(box.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            mask.scanLine(y)[x] = Ink(image.pixel(box.x() + x, box.y() + y)) ? 255 : 0;
+    return mask.scaled(Side, Side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+double Overlap(const QImage& a, const QImage& b) {
+    long both = 0, either = 0;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const bool ia = a.constScanLine(y)[x] > 60, ib = b.constScanLine(y)[x] > 60;
+            both += ia && ib;
+            either += ia || ib;
+        }
+    return either ? double(both) / double(either) : 1.0;
+}
+
+// Our drawing at the metafile's own size (at most 1200 pixels across).
+QImage Ours(const QByteArray& bytes, QString& error) {
+    try {
+        const auto metafile = TMetafile::FromBytes(bytes);
+        QSize size(metafile->Width(), metafile->Height());
+        if (size.width() > 1200 || size.height() > 1200)
+            size = size.scaled(1200, 1200, Qt::KeepAspectRatio);
+        QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        metafile->Draw(p, QRectF(image.rect()));
+        return image;
+    } catch (const Exception& e) {
+        error = e.Message;
+        return {};
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString keep;
+    if (args.size() >= 2 && args[0] == QLatin1String("--keep")) {
+        keep = args[1];
+        args = args.mid(2);
+    }
+    if (args.isEmpty() || args[0].startsWith(QLatin1String("-"))) {
+        std::fprintf(stderr, "usage: compare-metafiles [--keep DIR] FOLDER...\n");
+        return 2;
+    }
+    QStringList files;
+    for (const QString& folder : args) {
+        QDirIterator it(folder, {QStringLiteral("*.emf"), QStringLiteral("*.wmf"), QStringLiteral("*.EMF"),
+                                 QStringLiteral("*.WMF")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.sort();
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "no metafiles found\n");
+        return 1;
+    }
+
+    // LibreOffice converts copies named by number, in batches, with a
+    // profile of its own so that a running LibreOffice is left alone.
+    QTemporaryDir work;
+    const QString out = keep.isEmpty() ? work.filePath(QStringLiteral("lo")) : keep;
+    QDir().mkpath(out);
+    QStringList copies;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString copy = work.filePath(QStringLiteral("%1.%2").arg(i, 4, 10, QLatin1Char('0')).arg(QFileInfo(files[i]).suffix().toLower()));
+        QFile::copy(files[i], copy);
+        copies << copy;
+    }
+    for (int i = 0; i < copies.size(); i += 40) {
+        QProcess soffice;
+        QStringList sargs{QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("png"),
+                          QStringLiteral("--outdir"), out};
+        sargs += copies.mid(i, 40);
+        soffice.start(QStringLiteral("soffice"), sargs);
+        if (!soffice.waitForStarted()) {
+            std::fprintf(stderr, "soffice is not installed: scripts/install-deps.sh --compare-tool\n");
+            return 1;
+        }
+        soffice.waitForFinished(600000);
+    }
+
+    QTextStream o(stdout);
+    int refused = 0, blank = 0, loFailed = 0, scored = 0, good = 0;
+    double total = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        QFile f(files[i]);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        const QImage lo(QDir(out).filePath(QStringLiteral("%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+        QString error;
+        const QImage ours = Ours(bytes, error);
+        if (!keep.isEmpty() && !ours.isNull())
+            ours.save(QDir(out).filePath(QStringLiteral("%1-ours.png").arg(i, 4, 10, QLatin1Char('0'))));
+        QString verdict;
+        if (ours.isNull()) {
+            ++refused;
+            verdict = QStringLiteral("refused (%1)").arg(error);
+        } else if (lo.isNull()) {
+            ++loFailed;
+            verdict = QStringLiteral("LibreOffice drew nothing");
+        } else {
+            bool oursBlank = false, loBlank = false;
+            const QImage a = InkMask(ours, oursBlank), b = InkMask(lo, loBlank);
+            double s = 0;
+            if (oursBlank && loBlank)
+                s = 1;
+            else if (!oursBlank && !loBlank)
+                s = Overlap(a, b);
+            if (oursBlank && !loBlank)
+                ++blank;
+            ++scored;
+            total += s;
+            good += s >= 0.8;
+            verdict = QString::number(s, 'f', 3) + (oursBlank && !loBlank ? QStringLiteral(" (ours blank)") : QString());
+        }
+        o << verdict << "\t" << files[i] << "\n";
+    }
+    o << "\n" << files.size() << " files: " << scored << " compared, mean similarity "
+      << QString::number(scored ? total / scored : 0, 'f', 3) << ", " << good << " at 0.8 or better; " << refused
+      << " refused by us, " << blank << " blank in ours only, " << loFailed << " not converted by LibreOffice\n";
+    return 0;
+}
