@@ -4,6 +4,7 @@
 
 #include "RA3Questions.h"
 #include "platform/Rounding.h"
+#include "platform/TextGuard.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -649,7 +650,7 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
             canvas.setClipRect(inside, Qt::IntersectClip);
             canvas.setFont(boxFont);
             canvas.setPen(boxTextColour);
-            canvas.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, spot->Text);
+            scn::DrawTextGuarded(canvas, inside, Qt::AlignCenter | Qt::TextSingleLine, spot->Text);
             canvas.restore();
         }
     }
@@ -660,7 +661,7 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
         canvas.setPen(QColor(Qt::black));
         QString text = WorksheetWordList(question, options);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        canvas.drawText(ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        scn::DrawTextGuarded(canvas, ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     }
     canvas.restore();
 }

@@ -6,6 +6,7 @@
 #include "RA3Questions.h"
 #include "platform/Errors.h"
 #include "platform/Rounding.h"
+#include "platform/TextGuard.h"
 
 #include <QCollator>
 #include <QFontMetrics>
@@ -166,7 +167,7 @@ void DrawWorksheetNameLine(QPainter& canvas, const TPrinterResolution& printer, 
     canvas.setFont(WorksheetHeadingFont(printer));
     canvas.setPen(QColor(Qt::black));
     canvas.setBrush(Qt::NoBrush);
-    canvas.drawText(ToRectF(band), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    scn::DrawTextGuarded(canvas, ToRectF(band), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     QString::fromLatin1(kWorksheetNameLine));
     // Everything below the band, as far as any page reaches.
     constexpr double kFar = 1e7;
@@ -230,7 +231,7 @@ void DrawCutOutPage(const TPicQuestionEX& question, QPainter& canvas, const TPri
     canvas.setFont(WorksheetHeadingFont(printer));
     canvas.setPen(QColor(Qt::black));
     canvas.setBrush(Qt::NoBrush);
-    canvas.drawText(ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    scn::DrawTextGuarded(canvas, ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     QString::fromLatin1(kCutOutHeading));
 
     QPen cut(QColor(Qt::black), m.PenUnit, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
@@ -244,7 +245,7 @@ void DrawCutOutPage(const TPicQuestionEX& question, QPainter& canvas, const TPri
         canvas.setClipRect(ToRectF(piece.Box), Qt::IntersectClip);
         canvas.setFont(font);
         canvas.setPen(textColour);
-        canvas.drawText(ToRectF(piece.Box), Qt::AlignCenter | Qt::TextSingleLine, piece.Word);
+        scn::DrawTextGuarded(canvas, ToRectF(piece.Box), Qt::AlignCenter | Qt::TextSingleLine, piece.Word);
         canvas.restore();
     }
     canvas.restore();
