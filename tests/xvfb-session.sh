@@ -36,6 +36,17 @@ while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); do
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
+# The number can be written a moment before the server takes connections (seen
+# on a loaded machine: the program then found no display); wait until it does.
+if command -v xdpyinfo >/dev/null 2>&1; then
+    i=0
+    until xdpyinfo >/dev/null 2>&1; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb ended"; cat "$work/xvfb.log"; exit 1; }
+        [ $i -lt 100 ] || { echo "Xvfb on $DISPLAY takes no connections"; cat "$work/xvfb.log"; exit 1; }
+        sleep 0.1
+        i=$((i + 1))
+    done
+fi
 
 mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
