@@ -412,12 +412,10 @@ QPainterPath TGdiContext::ArcPath(ArcKind kind, const QRectF& rect, QPointF star
 void TGdiContext::ArcLike(ArcKind kind, const QRectF& box, QPointF start, QPointF end) {
     const QPainterPath path = ArcPath(kind, box, start, end);
     const bool closed = kind == ArcKind::Chord || kind == ArcKind::Pie;
-    if (kind == ArcKind::ArcTo && S_.PathOpen) {
-        S_.Path.connectPath(path);
-        S_.HasPath = true;
-    } else {
+    if (kind == ArcKind::ArcTo)
+        ContinueFigure(path);
+    else
         Shape(path, closed, true);
-    }
     if (kind == ArcKind::ArcTo)
         S_.Pos = path.currentPosition();
 }
@@ -428,13 +426,17 @@ void TGdiContext::AngleArc(QPointF centre, double radius, double startDegrees, d
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     QPainterPath path(S_.Pos);
     path.arcTo(box, startDegrees, std::clamp(sweepDegrees, -3600.0, 3600.0));
+    ContinueFigure(path);
+    S_.Pos = path.currentPosition();
+}
+
+void TGdiContext::ContinueFigure(const QPainterPath& path) {
     if (S_.PathOpen) {
         S_.Path.connectPath(path);
         S_.HasPath = true;
     } else {
         Stroke(path);
     }
-    S_.Pos = path.currentPosition();
 }
 
 void TGdiContext::Polyline(const QPolygonF& points) {
@@ -451,12 +453,7 @@ void TGdiContext::PolylineTo(const QPolygonF& points) {
     QPainterPath path(S_.Pos);
     for (const QPointF& p : points)
         path.lineTo(p);
-    if (S_.PathOpen) {
-        S_.Path.connectPath(path);
-        S_.HasPath = true;
-    } else {
-        Stroke(path);
-    }
+    ContinueFigure(path);
     S_.Pos = points.back();
 }
 
@@ -494,12 +491,10 @@ void TGdiContext::PolyBezier(const QPolygonF& points, bool fromCurrent) {
     QPainterPath path(fromCurrent ? S_.Pos : points[i++]);
     for (; i + 2 < points.size(); i += 3)
         path.cubicTo(points[i], points[i + 1], points[i + 2]);
-    if (fromCurrent && S_.PathOpen) {
-        S_.Path.connectPath(path);
-        S_.HasPath = true;
-    } else {
+    if (fromCurrent)
+        ContinueFigure(path);
+    else
         Stroke(path);
-    }
     if (fromCurrent)
         S_.Pos = path.currentPosition();
 }
@@ -519,12 +514,7 @@ void TGdiContext::PolyDraw(const QPolygonF& points, const QByteArray& types) {
         if (uchar(types[std::min(i, types.size() - 1)]) & 1)
             path.closeSubpath();
     }
-    if (S_.PathOpen) {
-        S_.Path.connectPath(path);
-        S_.HasPath = true;
-    } else {
-        Stroke(path);
-    }
+    ContinueFigure(path);
     S_.Pos = path.currentPosition();
 }
 

@@ -212,6 +212,9 @@ private:
     // Draws or, inside a path bracket, records a figure.
     void Shape(const QPainterPath& path, bool fill, bool stroke);
     void Stroke(const QPainterPath& path) { Shape(path, false, true); }
+    // A figure drawn on from the current position (the *To records): inside a
+    // path bracket it joins the figure being recorded, otherwise it is stroked.
+    void ContinueFigure(const QPainterPath& path);
     bool ApplyRop2(); // false: the operation draws nothing
     QPainterPath ArcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
     Qt::FillRule FillRule() const { return S_.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
