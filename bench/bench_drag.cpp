@@ -6,12 +6,12 @@
 // paint it asks for is carried out too. Runs on the offscreen platform unless
 // told otherwise.
 
-#include "uMain.h"
+#include "editor/EditorWindow.h"
 
 #include "common/CommonUi.h"
 #include "common/PaintPanel.h"
-#include "platform/Registry.h"
-#include "questions/RA3Questions.h"
+#include "settings/Registry.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <QApplication>

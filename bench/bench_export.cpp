@@ -6,7 +6,7 @@
 // and page size <= 1.4 x JPEG size (counter size_vs_jpeg).
 
 #include "export/Export.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QBuffer>
 #include <QFile>

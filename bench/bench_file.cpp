@@ -4,7 +4,7 @@
 // the picture; saving includes the atomic replace, and the flush to disk that
 // makes it safe, so it is shown next to plain writing with and without one).
 
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QBuffer>
 #include <QFile>

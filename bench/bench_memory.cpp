@@ -10,11 +10,11 @@
 // 1.2 x the full decode; what stays afterwards under 100 MB above the
 // program's own.
 
-#include "uViewer.h"
+#include "viewer/ViewerWindow.h"
 
 #include "common/PaintPanel.h"
-#include "platform/Picture.h"
-#include "questions/RA3Questions.h"
+#include "picture/Picture.h"
+#include "questions/Question.h"
 
 #include <QApplication>
 #include <QBuffer>

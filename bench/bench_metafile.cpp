@@ -10,8 +10,8 @@
 // 1.09 s, on the same machine and in the same run.)
 // The files are generated on first use and kept in /tmp.
 
-#include "platform/Picture.h"
-#include "questions/RA3Questions.h"
+#include "picture/Picture.h"
+#include "questions/Question.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 // The 6000 x 4000 JPEG and its question are generated on first use and kept
 // in /tmp.
 
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 //    question) to the window shown and exposed, next to a bare QMainWindow.
 // Runs on the offscreen platform unless told otherwise.
 
-#include "uMain.h"
+#include "editor/EditorWindow.h"
 
 #include "common/CommonUi.h"
-#include "platform/Registry.h"
+#include "settings/Registry.h"
 
 #include <QApplication>
 #include <QMainWindow>

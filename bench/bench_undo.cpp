@@ -11,13 +11,13 @@
 // the heap in use after the picture was drawn twice. Target: at most 1.2 times the
 // one copy (the steps share one graphic).
 
-#include "ChangeLabel.h"
-#include "uMain.h"
+#include "editor/undo/ChangeLabel.h"
+#include "editor/EditorWindow.h"
 
 #include "common/CommonUi.h"
 #include "common/PaintPanel.h"
-#include "platform/Registry.h"
-#include "questions/RA3Questions.h"
+#include "settings/Registry.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <QApplication>

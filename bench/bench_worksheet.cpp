@@ -9,7 +9,7 @@
 // time <= 2 x (time_vs_sheet) and size <= 1.2 x (size_vs_sheet): the
 // picture is decoded and stored once, whatever the number of copies.
 
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 #include "questions/Worksheet.h"
 
 #include <QBuffer>

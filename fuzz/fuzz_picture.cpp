@@ -7,11 +7,11 @@
 // the envelope; metafiles (placeable WMF, EMF with or without EMF+) go
 // through their players.
 
-#include "platform/EmfPlayer.h"
+#include "picture/metafile/EmfPlayer.h"
 #include "platform/Errors.h"
-#include "platform/JpegOrientation.h"
-#include "platform/Picture.h"
-#include "platform/WmfPlayer.h"
+#include "picture/JpegOrientation.h"
+#include "picture/Picture.h"
+#include "picture/metafile/WmfPlayer.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

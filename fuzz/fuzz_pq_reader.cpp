@@ -1,7 +1,7 @@
 // Fuzzes the .pq reader over whole files, pictures included: loading must
 // raise the system's errors and never crash, hang or allocate beyond the file.
 
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // answer sheet and as a student sheet. Margins, coordinates and font sizes
 // anywhere in the 32-bit range must draw without overflow, crash or hang.
 
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 #include "questions/Worksheet.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 #include "AnswerKeyboard.h"
 
 #include "PaintPanel.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "AppearanceMenu.h"
 
-#include "Skins.h"
+#include "SkinManager.h"
 
 #include <QActionGroup>
 

@@ -1,5 +1,5 @@
 #include "CommonUi.h"
-#include "Skins.h"
+#include "SkinManager.h"
 
 #include <QApplication>
 #include <QFileInfo>

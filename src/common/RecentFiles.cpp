@@ -1,6 +1,6 @@
 #include "RecentFiles.h"
 
-#include "platform/Registry.h"
+#include "settings/Registry.h"
 
 #include <QAction>
 #include <QMenu>

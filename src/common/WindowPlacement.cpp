@@ -1,7 +1,7 @@
 #include "WindowPlacement.h"
 
-#include "Skins.h"
-#include "platform/Registry.h"
+#include "SkinManager.h"
+#include "settings/Registry.h"
 #include "platform/Rounding.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "WordMenu.h"
 
 #include "platform/Rounding.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "ExportMenu.h"
 
-#include "uMain.h"
+#include "EditorWindow.h"
 
 #include "common/FileDialogs.h"
 #include "export/Export.h"
 #include "platform/Errors.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QApplication>
 #include <QDir>

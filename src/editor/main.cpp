@@ -2,8 +2,8 @@
 // question, or opens the question file named on its command line (as the
 // desktop's "Open with" passes it).
 
-#include "HotSpotEdit.h"
-#include "uMain.h"
+#include "TextDialog.h"
+#include "EditorWindow.h"
 
 #include "common/CommonUi.h"
 

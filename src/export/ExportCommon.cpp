@@ -5,7 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "ExportCommon.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 
 #include "ExportCommon.h"
 #include "platform/Errors.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "Commands.h"
 
-#include "printing/PgSizeUtils.h"
-#include "questions/RA3Questions.h"
+#include "printing/PageLayout.h"
+#include "questions/Question.h"
 #include "questions/Worksheet.h"
 
 #include <QFileInfo>

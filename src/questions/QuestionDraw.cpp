@@ -2,7 +2,7 @@
 // and the answering view scaled into the host's rectangle. Both compose the
 // whole question on an off-screen image and hand it to the canvas in one copy.
 
-#include "RA3Questions.h"
+#include "Question.h"
 
 #include "platform/Rounding.h"
 #include "platform/TextGuard.h"

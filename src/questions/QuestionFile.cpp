@@ -1,7 +1,7 @@
 // The .pq file: a plain little-endian byte sequence, field after field, with
 // the picture's own bytes at the end. The reader trusts no length it finds.
 
-#include "RA3Questions.h"
+#include "Question.h"
 #include "StreamIO.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Label geometry: hit tests, box measuring, margins and picture scale.
 
-#include "RA3Questions.h"
+#include "Question.h"
 #include "platform/Font.h"
 #include "platform/Rounding.h"
 

@@ -3,7 +3,7 @@
 
 #include "Worksheet.h"
 
-#include "RA3Questions.h"
+#include "Question.h"
 #include "platform/Errors.h"
 #include "platform/Rounding.h"
 #include "platform/TextGuard.h"

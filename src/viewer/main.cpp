@@ -2,7 +2,7 @@
 //   LabelPlay [FILE...]   several arguments are joined with single blanks, so
 //                         a path with blanks passed without quotes still opens.
 
-#include "uViewer.h"
+#include "ViewerWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,7 +5,7 @@
 // writes COUNT string values under KEY, one write at a time: PREFIX1 =
 // "PREFIX-1" and so on.
 
-#include "platform/Registry.h"
+#include "settings/Registry.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

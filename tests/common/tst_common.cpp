@@ -6,11 +6,11 @@
 #include "common/HelpWindow.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
-#include "common/Skins.h"
+#include "common/SkinManager.h"
 #include "common/WindowPlacement.h"
-#include "platform/IniFile.h"
-#include "platform/Registry.h"
-#include "platform/SpecialFolders.h"
+#include "settings/IniFile.h"
+#include "settings/Registry.h"
+#include "settings/SpecialFolders.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,19 +2,19 @@
 // real windows; dialogs are answered by timers.
 
 #include "ColorPalette.h"
-#include "HotSpotEdit.h"
-#include "uBorders.h"
-#include "uMain.h"
-#include "uStartUp.h"
+#include "editor/TextDialog.h"
+#include "editor/MarginsDialog.h"
+#include "editor/EditorWindow.h"
+#include "editor/SamplePrompt.h"
 
 #include "common/AboutBox.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
-#include "common/Skins.h"
+#include "common/SkinManager.h"
 #include "common/WindowPlacement.h"
-#include "platform/Registry.h"
-#include "platform/SpecialFolders.h"
-#include "questions/RA3Questions.h"
+#include "settings/Registry.h"
+#include "settings/SpecialFolders.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,18 +1,18 @@
 // The editor's document commands and label editing, driven through the real
 // main window with mouse and key events; dialogs are answered by timers.
 
-#include "HotSpotEdit.h"
-#include "uBorders.h"
-#include "uMain.h"
+#include "editor/TextDialog.h"
+#include "editor/MarginsDialog.h"
+#include "editor/EditorWindow.h"
 
 #include "ColorPalette.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "common/WordMenu.h"
 #include "platform/Font.h"
-#include "platform/Registry.h"
-#include "printing/uPrint.h"
-#include "questions/RA3Questions.h"
+#include "settings/Registry.h"
+#include "printing/PrintPreviewDialog.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <QApplication>

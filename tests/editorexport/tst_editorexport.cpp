@@ -2,9 +2,9 @@
 // file name with the save dialog and writes that format; a failure is shown
 // in an error box.
 
-#include "uMain.h"
+#include "editor/EditorWindow.h"
 
-#include "platform/Registry.h"
+#include "settings/Registry.h"
 
 #include <QAction>
 #include <QApplication>

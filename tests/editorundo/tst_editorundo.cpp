@@ -3,16 +3,16 @@
 // before and after it; the changed mark follows the stack; the arrow keys
 // move the selected label, a run of presses being one step.
 
-#include "ChangePicture.h"
-#include "HotSpotEdit.h"
-#include "uBorders.h"
-#include "uMain.h"
+#include "editor/undo/ChangePicture.h"
+#include "editor/TextDialog.h"
+#include "editor/MarginsDialog.h"
+#include "editor/EditorWindow.h"
 
 #include "ColorPalette.h"
 #include "common/PaintPanel.h"
 #include "platform/Canvas.h"
-#include "platform/Registry.h"
-#include "questions/RA3Questions.h"
+#include "settings/Registry.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <QApplication>

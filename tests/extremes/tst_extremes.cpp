@@ -4,10 +4,10 @@
 // and clamp, never overflow. Run under UndefinedBehaviorSanitizer in CI, where
 // an overflow fails the run; the values below fail without it too.
 
-#include "uMain.h"
+#include "editor/EditorWindow.h"
 
 #include "platform/Font.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 #include "questions/Worksheet.h"
 
 #include <QPainter>

@@ -4,12 +4,12 @@
 // system's path (THand), so that Qt makes double clicks as it does for a
 // person; dialogs are answered by timers.
 
-#include "HotSpotEdit.h"
-#include "uMain.h"
+#include "editor/TextDialog.h"
+#include "editor/EditorWindow.h"
 
 #include "common/PaintPanel.h"
-#include "platform/Registry.h"
-#include "questions/RA3Questions.h"
+#include "settings/Registry.h"
+#include "questions/Question.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -3,10 +3,10 @@
 // the window system's path (THand), so that Qt makes double clicks as it
 // does for a person.
 
-#include "uViewer.h"
+#include "viewer/ViewerWindow.h"
 
 #include "common/WordMenu.h"
-#include "platform/Registry.h"
+#include "settings/Registry.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -2,8 +2,8 @@
 // it, its PQ.ini and the sample folder. The install checks copy it into
 // scratch layouts and compare its answers with the layout.
 
-#include "platform/AppPaths.h"
-#include "platform/SpecialFolders.h"
+#include "settings/AppPaths.h"
+#include "settings/SpecialFolders.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -5,7 +5,7 @@
 #include "MetafileBuilders.h"
 
 #include "platform/Errors.h"
-#include "platform/Picture.h"
+#include "picture/Picture.h"
 #include "platform/TextGuard.h"
 
 #include <QDir>

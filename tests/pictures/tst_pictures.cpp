@@ -3,16 +3,16 @@
 // kept behind a picture shown smaller than its size. Through the platform
 // layer, and through the editor's Insert and Paste picture.
 
-#include "uMain.h"
+#include "editor/EditorWindow.h"
 
 #include "PqFixtures.h"
-#include "common/DamagedPicture.h"
+#include "common/DamagedPictureNotice.h"
 #include "common/PaintPanel.h"
 #include "platform/Errors.h"
-#include "platform/JpegOrientation.h"
-#include "platform/Picture.h"
-#include "platform/Registry.h"
-#include "questions/RA3Questions.h"
+#include "picture/JpegOrientation.h"
+#include "picture/Picture.h"
+#include "settings/Registry.h"
+#include "questions/Question.h"
 
 #include <QAction>
 #include <QApplication>

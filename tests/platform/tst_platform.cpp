@@ -6,7 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
-#include "platform/Picture.h"
+#include "picture/Picture.h"
 #include "platform/Rounding.h"
 
 #include <QFontInfo>

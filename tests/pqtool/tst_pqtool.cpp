@@ -3,7 +3,7 @@
 
 #include "PqFixtures.h"
 
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QFile>
 #include <QJsonArray>

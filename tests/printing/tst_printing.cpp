@@ -3,14 +3,14 @@
 // to PDF and the command-line tool's PDF worksheets.
 
 #include "Recorder.h"
-#include "../render/MetafileBuilders.h"
+#include "MetafileBuilders.h"
 
-#include "printing/PgSizeUtils.h"
-#include "printing/PrnUtils.h"
-#include "printing/uPrint.h"
-#include "platform/Registry.h"
+#include "printing/PageLayout.h"
+#include "printing/PageMetrics.h"
+#include "printing/PrintPreviewDialog.h"
+#include "settings/Registry.h"
 #include "platform/Rounding.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 #include "questions/Worksheet.h"
 
 #include <QAction>

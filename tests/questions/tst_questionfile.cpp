@@ -3,7 +3,7 @@
 
 #include "PqFixtures.h"
 #include "platform/Cp1252.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "PqFixtures.h"
 #include "platform/Font.h"
-#include "questions/RA3Questions.h"
+#include "questions/Question.h"
 
 #include <QtTest>
 #include <cmath>

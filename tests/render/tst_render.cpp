@@ -3,11 +3,11 @@
 
 #include "MetafileBuilders.h"
 
-#include "platform/EmfPlayer.h"
+#include "picture/metafile/EmfPlayer.h"
 #include "platform/Font.h"
 #include "platform/Rounding.h"
-#include "platform/WmfPlayer.h"
-#include "questions/RA3Questions.h"
+#include "picture/metafile/WmfPlayer.h"
+#include "questions/Question.h"
 
 #include <QBuffer>
 #include <QImageWriter>

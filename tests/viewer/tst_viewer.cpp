@@ -1,12 +1,12 @@
 // LabelPlay's main window, driven as a student drives it: command line, layout,
 // the word list, answering by mouse and keyboard, Reset, settings.
 
-#include "uViewer.h"
+#include "viewer/ViewerWindow.h"
 
 #include "common/AnswerKeyboard.h"
 #include "common/RecentFiles.h"
 #include "common/WordMenu.h"
-#include "platform/Registry.h"
+#include "settings/Registry.h"
 
 #include <QAccessible>
 #include <QMenu>

@@ -12,7 +12,7 @@
 //   compare-metafiles [--keep DIR] FOLDER...
 
 #include "platform/Errors.h"
-#include "platform/Picture.h"
+#include "picture/Picture.h"
 
 #include <QCoreApplication>
 #include <QDir>

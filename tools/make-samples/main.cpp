@@ -15,8 +15,8 @@
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
-#include "platform/Picture.h"
-#include "questions/RA3Questions.h"
+#include "picture/Picture.h"
+#include "questions/Question.h"
 
 #include <QDir>
 #include <QFile>

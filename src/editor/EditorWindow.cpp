@@ -1,0 +1,758 @@
+#include "EditorWindow.h"
+
+#include "ColorPalette.h"
+#include "ExportMenu.h"
+#include "SamplePrompt.h"
+
+#include "common/AboutBox.h"
+#include "common/AppearanceMenu.h"
+#include "common/CommonUi.h"
+#include "common/FileDialogs.h"
+#include "common/HelpWindow.h"
+#include "common/HintStatus.h"
+#include "common/PaintPanel.h"
+#include "common/RecentFiles.h"
+#include "common/SkinManager.h"
+#include "common/WindowPlacement.h"
+#include "settings/AppPaths.h"
+#include "settings/IniFile.h"
+#include "settings/Registry.h"
+#include "platform/Rounding.h"
+#include "settings/SpecialFolders.h"
+#include "questions/Question.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QWidgetAction>
+
+static void InitEditorResources() { Q_INIT_RESOURCE(editor); }
+
+namespace {
+
+QIcon EditorIcon(const QString& name) { return QIcon(QStringLiteral(":/editor/icons/%1.svg").arg(name)); }
+
+// Every line of the label list is 16 pixels high.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(16);
+        return s;
+    }
+};
+
+QAction* MakeAction(QObject* parent, const QString& name, const QString& caption, const QString& hint,
+                    const QIcon& icon = {}, const QKeySequence& shortcut = {}) {
+    auto* a = new QAction(icon, caption, parent);
+    a->setObjectName(name);
+    a->setStatusTip(hint);
+    a->setToolTip(hint.isEmpty() ? caption : hint);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+// The file-name part of a path, after its last separator.
+QString FileNamePart(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+TPQFrm::TPQFrm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("PQFrm"));
+    static const bool resourcesReady = [] {
+        InitEditorResources();
+        scn::InitCommonUi();
+        return true;
+    }();
+    Q_UNUSED(resourcesReady);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("scenara-labelauth"), EditorIcon(QStringLiteral("editor32"))));
+    CreateActions();
+    CreateMenus();
+    CreateUndo();
+    CreateToolbars();
+    CreateClientArea();
+    CreateDialogs();
+    FormCreate();
+}
+
+TPQFrm::~TPQFrm() {
+    // FormDestroy: the question goes; the canvas belongs to the panel. The
+    // undo stack empties itself as it goes and must not tell the window.
+    UndoStack->disconnect(this);
+    Question.reset();
+}
+
+// ---------------------------------------------------------------- building
+
+void TPQFrm::CreateActions() {
+    NewFile = MakeAction(this, "NewFile", "New", "Start a new blank question", EditorIcon("new"), QKeySequence::New);
+    OpenFile = MakeAction(this, "OpenFile", "Open..", "Open a question file", scn::CommonIcon("open"),
+                          QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveFile = MakeAction(this, "SaveFile", "Save", "Save the current question", EditorIcon("save"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs = MakeAction(this, "SaveAs", "Save as..", "Save the question under a new name", EditorIcon("saveas"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Print1 = MakeAction(this, "Print1", "Print..", "Print a worksheet of the question", EditorIcon("print"),
+                        QKeySequence(Qt::CTRL | Qt::Key_P));
+    Exit1 = MakeAction(this, "Exit1", "Exit", "Leave the program", scn::CommonIcon("exit"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Undo1 = MakeAction(this, "Undo1", "Undo", "Undo the last change", EditorIcon("undo"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = MakeAction(this, "Redo1", "Redo", "Do the last undone change again", EditorIcon("redo"));
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Font1 = MakeAction(this, "Font1", "Font", "Choose the label font", EditorIcon("font"));
+    Text1 = MakeAction(this, "Text1", "Instructions text..", "Edit the instructions shown above the picture",
+                       EditorIcon("text"));
+    AddPic1 = MakeAction(this, "AddPic1", "Insert picture", "Add a picture", EditorIcon("addpic"));
+    Borders1 = MakeAction(this, "Borders1", "Margins..", "Set the margins around the picture", EditorIcon("margins"));
+    Contents1 = MakeAction(this, "Contents1", "Contents..", "Show the contents of the help",
+                           scn::CommonIcon("contents"), QKeySequence::HelpContents);
+    SearchHelp1 = MakeAction(this, "SearchHelp1", "Search for help on..", "Search the help index",
+                             scn::CommonIcon("search"));
+    About1 = MakeAction(this, "About1", "About..", "About this program", scn::CommonIcon("about"));
+
+    // Toolbar buttons: their own actions, with the captions and hints of the bar.
+    Filenew = MakeAction(this, "Filenew", "New", "Start a new blank question", EditorIcon("new"));
+    FileOpen2 = MakeAction(this, "FileOpen2", "Open", "Open a question file", scn::CommonIcon("open"));
+    FileSave = MakeAction(this, "FileSave", "Save", "Save the current question", EditorIcon("save"));
+    PrintBtn = MakeAction(this, "PrintBtn", "Print", "Print", EditorIcon("print"));
+    AddPic = MakeAction(this, "AddPic", "Add", "Add a picture", EditorIcon("addpic"));
+    PastePic = MakeAction(this, "PastePic", "Paste", "Paste a picture", EditorIcon("paste"));
+    UndoBtn = MakeAction(this, "UndoBtn", "Undo", "Undo the last change", EditorIcon("undo"));
+    RedoBtn = MakeAction(this, "RedoBtn", "Redo", "Do the last undone change again", EditorIcon("redo"));
+    AddLabel = MakeAction(this, "AddLabel", "Label", "Add a label", EditorIcon("label"));
+    SelectBtn = MakeAction(this, "SelectBtn", "Select", "Select and move labels", EditorIcon("select"));
+    EdLabel = MakeAction(this, "EdLabel", "Edit", "Edit the selected label text", EditorIcon("edit"));
+    DelLabel = MakeAction(this, "DelLabel", "Delete", "Delete the selected label", EditorIcon("delete"));
+    ResetBtn = MakeAction(this, "ResetBtn", "Reset", "Reset the question", scn::CommonIcon("reset"));
+    AddLabel->setCheckable(true);
+    SelectBtn->setCheckable(true);
+    LabelModeGroup = new QActionGroup(this);
+    LabelModeGroup->setExclusive(true);
+    LabelModeGroup->addAction(AddLabel);
+    LabelModeGroup->addAction(SelectBtn);
+    AddLabel->setChecked(true);
+
+    EditBtn = MakeAction(this, "EditBtn", "Editor", "Create or edit a question", EditorIcon("editor32"),
+                         QKeySequence(Qt::Key_F5));
+    PreviewBtn = MakeAction(this, "PreviewBtn", "Preview", "Show a preview of the question.",
+                            EditorIcon("preview32"), QKeySequence(Qt::Key_F6));
+    EditBtn->setCheckable(true);
+    PreviewBtn->setCheckable(true);
+    ViewGroup = new QActionGroup(this);
+    ViewGroup->setExclusive(true);
+    ViewGroup->addAction(EditBtn);
+    ViewGroup->addAction(PreviewBtn);
+    EditBtn->setChecked(true);
+
+    connect(NewFile, &QAction::triggered, this, &TPQFrm::NewFileClick);
+    connect(Filenew, &QAction::triggered, this, &TPQFrm::NewFileClick);
+    connect(OpenFile, &QAction::triggered, this, &TPQFrm::OpenFileClick);
+    connect(FileOpen2, &QAction::triggered, this, &TPQFrm::OpenFileClick);
+    connect(SaveFile, &QAction::triggered, this, &TPQFrm::SaveFileClick);
+    connect(FileSave, &QAction::triggered, this, &TPQFrm::SaveFileClick);
+    connect(SaveAs, &QAction::triggered, this, &TPQFrm::SaveAsClick);
+    connect(Print1, &QAction::triggered, this, &TPQFrm::Print1Click);
+    connect(PrintBtn, &QAction::triggered, this, &TPQFrm::Print1Click);
+    connect(Exit1, &QAction::triggered, this, &TPQFrm::Exit1Click);
+    connect(AddPic1, &QAction::triggered, this, &TPQFrm::AddPicClick);
+    connect(AddPic, &QAction::triggered, this, &TPQFrm::AddPicClick);
+    connect(PastePic, &QAction::triggered, this, &TPQFrm::PastePicClick);
+    connect(Undo1, &QAction::triggered, this, &TPQFrm::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &TPQFrm::Redo1Click);
+    connect(UndoBtn, &QAction::triggered, this, &TPQFrm::Undo1Click);
+    connect(RedoBtn, &QAction::triggered, this, &TPQFrm::Redo1Click);
+    connect(Font1, &QAction::triggered, this, &TPQFrm::Font1Click);
+    connect(Text1, &QAction::triggered, this, &TPQFrm::Text1Click);
+    connect(Borders1, &QAction::triggered, this, &TPQFrm::Borders1Click);
+    connect(Contents1, &QAction::triggered, this, &TPQFrm::Contents1Click);
+    connect(SearchHelp1, &QAction::triggered, this, &TPQFrm::SearchHelp1Click);
+    connect(About1, &QAction::triggered, this, &TPQFrm::About1Click);
+    connect(ResetBtn, &QAction::triggered, this, &TPQFrm::ResetBtnClick);
+    connect(EdLabel, &QAction::triggered, this, &TPQFrm::EdLabelClick);
+    connect(DelLabel, &QAction::triggered, this, &TPQFrm::DelLabelClick);
+    connect(LabelModeGroup, &QActionGroup::triggered, this, &TPQFrm::AddLabelClick);
+    connect(ViewGroup, &QActionGroup::triggered, this, &TPQFrm::EditBtnClick);
+}
+
+void TPQFrm::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("Menu"));
+    bar->setAccessibleName(QStringLiteral("Menu"));
+
+    File1 = bar->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->addAction(NewFile);
+    File1->addAction(OpenFile);
+    Reopen1 = File1->addMenu(scn::CommonIcon("reopen"), QStringLiteral("Re-open.."));
+    Reopen1->setObjectName(QStringLiteral("Reopen1"));
+    Reopen1->menuAction()->setStatusTip(QStringLiteral("Open one of the files used last"));
+    MRUList = new TMRUList(Reopen1, this);
+    connect(MRUList, &TMRUList::Click, this, &TPQFrm::MRUListClick);
+    File1->addSeparator();
+    File1->addAction(SaveFile);
+    File1->addAction(SaveAs);
+    File1->addSeparator();
+    File1->addAction(Print1);
+    File1->addMenu(CreateExportMenu(this));
+    File1->addSeparator();
+    File1->addAction(Exit1);
+    connect(File1, &QMenu::aboutToShow, this, &TPQFrm::File1Click);
+
+    Edit1 = bar->addMenu(QStringLiteral("&Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->addAction(Undo1);
+    Edit1->addAction(Redo1);
+
+    Format1 = bar->addMenu(QStringLiteral("F&ormat"));
+    Format1->setObjectName(QStringLiteral("Format1"));
+    Format1->addAction(Font1);
+    Format1->addAction(Text1);
+
+    Picture1 = bar->addMenu(QStringLiteral("&Picture"));
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->addAction(AddPic1);
+    Picture1->addAction(Borders1);
+    connect(Picture1, &QMenu::aboutToShow, this, &TPQFrm::Picture1Click);
+
+    Appearance1 = new TAppearanceMenu(this);
+    bar->addMenu(Appearance1);
+
+    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->addAction(Contents1);
+    Help1->addAction(SearchHelp1);
+    Help1->addSeparator();
+    Help1->addAction(About1);
+}
+
+void TPQFrm::CreateToolbars() {
+    Toolbar = addToolBar(QStringLiteral("Toolbar"));
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    Toolbar->setFloatable(false);
+    Toolbar->setIconSize(QSize(24, 24));
+    Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar->addAction(Filenew);
+    Toolbar->addAction(FileOpen2);
+    Toolbar->addAction(FileSave);
+    Toolbar->addAction(PrintBtn);
+    Toolbar->addAction(AddPic);
+    Toolbar->addAction(PastePic);
+    Toolbar->addAction(UndoBtn);
+    Toolbar->addAction(RedoBtn);
+    Toolbar->addSeparator();
+    Toolbar->addAction(AddLabel);
+    Toolbar->addAction(SelectBtn);
+    Toolbar->addAction(EdLabel);
+    Toolbar->addAction(DelLabel);
+
+    // The two colour drop-downs, each holding its palette.
+    auto makeColourButton = [this](const QString& name, const QString& caption, const QString& hint,
+                                   const QString& motif, TColor initial, TColorPalette*& palette) {
+        auto* button = new QToolButton(Toolbar);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setAccessibleName(caption);
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setIconSize(QSize(24, 24));
+        auto* menu = new QMenu(button);
+        palette = new TColorPalette(initial, menu);
+        palette->setObjectName(name == QLatin1String("ColorBtn") ? QStringLiteral("ColorPalette")
+                                                                   : QStringLiteral("FillColorPalette"));
+        palette->setAccessibleName(caption + QStringLiteral(" colour"));
+        auto* holder = new QWidgetAction(menu);
+        holder->setDefaultWidget(palette);
+        menu->addAction(holder);
+        button->setMenu(menu);
+        button->setIcon(TColorPalette::ButtonIcon(motif, initial));
+        TColorPalette* p = palette;
+        connect(p, &TColorPalette::Chosen, menu, &QMenu::close);
+        connect(p, &TColorPalette::Change, button,
+                [button, p, motif] { button->setIcon(TColorPalette::ButtonIcon(motif, p->Color())); });
+        Toolbar->addWidget(button);
+        return button;
+    };
+    ColorBtn = makeColourButton(QStringLiteral("ColorBtn"), QStringLiteral("Line"), QStringLiteral("Line colour"),
+                                QStringLiteral(":/editor/icons/line.svg"), clBlack, ColorPalette);
+    FillBtn = makeColourButton(QStringLiteral("FillBtn"), QStringLiteral("Fill"),
+                               QStringLiteral("Label background colour"), QStringLiteral(":/editor/icons/fill.svg"),
+                               clWhite, FillColorPalette);
+    connect(ColorPalette, &TColorPalette::Change, this, &TPQFrm::ColorPaletteChange);
+    connect(FillColorPalette, &TColorPalette::Change, this, &TPQFrm::FillColorPaletteChange);
+
+    Toolbar->addAction(ResetBtn);
+    Toolbar->addSeparator();
+    PictureSizeLabel = new QLabel(QStringLiteral(" Picture size "), Toolbar);
+    PictureSizeLabel->setObjectName(QStringLiteral("PictureSizeLabel"));
+    Toolbar->addWidget(PictureSizeLabel);
+    ResizeUpDn = new QSpinBox(Toolbar);
+    ResizeUpDn->setObjectName(QStringLiteral("ResizeUpDn"));
+    ResizeUpDn->setAccessibleName(QStringLiteral("Picture size"));
+    ResizeUpDn->setToolTip(QStringLiteral("Picture size"));
+    ResizeUpDn->setStatusTip(QStringLiteral("Picture size"));
+    ResizeUpDn->setRange(5, 100);
+    ResizeUpDn->setSingleStep(5);
+    ResizeUpDn->setSuffix(QStringLiteral(" %"));
+    ResizeUpDn->setValue(100);
+    ResizeUpDn->setMinimumWidth(70);
+    // The text cannot be typed into; the arrows (and the arrow keys) step it.
+    if (auto* edit = ResizeUpDn->findChild<QLineEdit*>())
+        edit->setReadOnly(true);
+    PictureSizeLabel->setBuddy(ResizeUpDn);
+    Toolbar->addWidget(ResizeUpDn);
+    connect(ResizeUpDn, &QSpinBox::valueChanged, this, &TPQFrm::ResizeUpDnValueChanged);
+
+    // The side bar with the two large view buttons.
+    TBXToolbar2 = new QToolBar(QStringLiteral("View"), this);
+    TBXToolbar2->setObjectName(QStringLiteral("TBXToolbar2"));
+    TBXToolbar2->setAccessibleName(QStringLiteral("View"));
+    TBXToolbar2->setMovable(false);
+    TBXToolbar2->setFloatable(false);
+    TBXToolbar2->setIconSize(QSize(32, 32));
+    TBXToolbar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    TBXToolbar2->addAction(EditBtn);
+    TBXToolbar2->addAction(PreviewBtn);
+    for (QAction* a : {EditBtn, PreviewBtn})
+        if (QWidget* w = TBXToolbar2->widgetForAction(a))
+            w->setMinimumSize(70, 70);
+    addToolBar(Qt::LeftToolBarArea, TBXToolbar2);
+}
+
+void TPQFrm::CreateClientArea() {
+    Splitter = new QSplitter(Qt::Horizontal, this);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+
+    LabelListbox = new QListWidget(Splitter);
+    LabelListbox->setObjectName(QStringLiteral("LabelListbox"));
+    LabelListbox->setAccessibleName(QStringLiteral("Labels"));
+    LabelListbox->setStatusTip(QStringLiteral("Click to select a label. Double click to edit"));
+    LabelListbox->setToolTip(QStringLiteral("Click to select a label. Double click to edit"));
+    QFont listFont(scn::TahomaFace());
+    listFont.setPointSize(10);
+    LabelListbox->setFont(listFont);
+    LabelListbox->setItemDelegate(new TFixedHeightDelegate(LabelListbox));
+    LabelListbox->setUniformItemSizes(true);
+    LabelListbox->setMinimumWidth(60);
+    LabelListbox->installEventFilter(this);
+    connect(LabelListbox, &QListWidget::itemDoubleClicked, this, &TPQFrm::LabelListboxDblClick);
+
+    ScrollBox = new QScrollArea(Splitter);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setAccessibleName(QStringLiteral("Picture area"));
+    ScrollBox->setWidgetResizable(false);
+    ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PicHost = new QWidget;
+    PicHost->setObjectName(QStringLiteral("PicHost"));
+    Pic = new TPaintPanel(PicHost);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setAccessibleName(QStringLiteral("Question"));
+    Pic->setStatusTip(QStringLiteral("Click on a label to edit"));
+    Pic->setMouseTracking(true);
+    Pic->installEventFilter(this);
+    ScrollBox->setWidget(PicHost);
+    ScrollBox->viewport()->installEventFilter(this); // ScrollBoxResize
+    ScrollBox->installEventFilter(this);             // the arrow keys move labels
+    connect(Pic, &TPaintPanel::OnPaint, this, &TPQFrm::PicPaint);
+    connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TPQFrm::PicDragCancelled);
+
+    Splitter->addWidget(LabelListbox);
+    Splitter->addWidget(ScrollBox);
+    Splitter->setStretchFactor(0, 0);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({150, 800});
+    setCentralWidget(Splitter);
+
+    StatusLabel = new QLabel(QStringLiteral(" "), this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setAccessibleName(QStringLiteral("Status"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(StatusLabel, 1);
+
+    WordsPUM = new QMenu(this);
+    WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
+    WordsPUM->setAccessibleName(QStringLiteral("Words"));
+    connect(WordsPUM, &QMenu::aboutToShow, this, &TPQFrm::WordsPUMPopup);
+    connect(WordsPUM, &QMenu::triggered, this, &TPQFrm::WordClick);
+}
+
+// The desktop's own file dialogs where it offers them, Qt's elsewhere (and
+// in the tests, which drive them); the font dialog is always Qt's own.
+QFileDialog* TPQFrm::OpenDlg() {
+    if (!OpenDlg_) {
+        OpenDlg_ = new QFileDialog(this, QStringLiteral("Open"));
+        OpenDlg_->setObjectName(QStringLiteral("OpenDlg"));
+        scn::PrepareFileDialog(OpenDlg_);
+        OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDlg_->setFileMode(QFileDialog::ExistingFile);
+        OpenDlg_->setNameFilter(QStringLiteral("Picture question files(*.pq)"));
+    }
+    return OpenDlg_;
+}
+
+QFileDialog* TPQFrm::SaveDlg() {
+    if (!SaveDlg_) {
+        SaveDlg_ = new QFileDialog(this, QStringLiteral("Save as"));
+        SaveDlg_->setObjectName(QStringLiteral("SaveDlg"));
+        scn::PrepareFileDialog(SaveDlg_);
+        SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDlg_->setFileMode(QFileDialog::AnyFile);
+        SaveDlg_->setNameFilter(QStringLiteral("Picture question files (*pq)(*.pq)"));
+    }
+    return SaveDlg_;
+}
+
+QFileDialog* TPQFrm::PicDlg() {
+    if (!PicDlg_) {
+        PicDlg_ = new QFileDialog(this, QStringLiteral("Insert picture"));
+        PicDlg_->setObjectName(QStringLiteral("PicDlg"));
+        scn::PrepareFileDialog(PicDlg_);
+        PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
+        PicDlg_->setFileMode(QFileDialog::ExistingFile);
+        PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)"),
+                                 QStringLiteral("JPEG Image File (*.jpg)"),
+                                 QStringLiteral("JPEG Image File (*.jpeg)"),
+                                 QStringLiteral("Bitmaps (*.bmp *.dib)"),
+                                 QStringLiteral("Enhanced Metafiles (*.emf)")});
+    }
+    return PicDlg_;
+}
+
+QFontDialog* TPQFrm::FontDlg() {
+    if (!FontDlg_) {
+        FontDlg_ = new QFontDialog(this);
+        FontDlg_->setObjectName(QStringLiteral("FontDlg"));
+        FontDlg_->setOption(QFontDialog::DontUseNativeDialog);
+        AddFontColourList(FontDlg_);
+    }
+    return FontDlg_;
+}
+
+void TPQFrm::CreateDialogs() {
+    HelpRouter1 = new THelpRouter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    Timer1->setSingleShot(false); // it stops itself when it fires
+    connect(Timer1, &QTimer::timeout, this, &TPQFrm::Timer1Timer);
+}
+
+// ---------------------------------------------------------------- start
+
+void TPQFrm::FormCreate() {
+    // The question on the panel's canvas; its label font is the canvas font,
+    // the toolkit's default (8 points, the dialog face) for the first question.
+    Pic->Canvas()->Font = TFont{};
+    Pic->Canvas()->Font.Name = scn::TahomaFace();
+    Pic->Canvas()->Font.Size = 8;
+    Question = std::make_unique<TPicQuestionEX>();
+    Question->Canvas = Pic->Canvas();
+    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
+
+    UpdateTitle(QStringLiteral("untitled"));
+    FileName = QStringLiteral("untitled");
+    DocumentState = dsNew;
+
+    LoadRecentFiles();
+    HintStatus_ = new THintStatus(this, StatusLabel);
+    SetupDocumentCommands();
+    SetupHelp();
+    ResetBtn->setVisible(false);
+
+    // A stored value of the wrong type stops the rest of the reading: the
+    // window still opens, on Qt's own placement and without the prompt.
+    try {
+        ReadSettings();
+        if (!RestoreWindowState())
+            PlaceWindowDefault();
+        Shown_ = false; // the show handler may now start the prompt's timer
+    } catch (const ERegistryException& e) {
+        Shown_ = true; // no prompt at this start
+        ShowSettingsError(e.Message);
+    }
+}
+
+void TPQFrm::ShowSettingsError(const QString& message) {
+    // Shown once the window is up, like the toolkit's error box.
+    QTimer::singleShot(0, this, [this, message] {
+        QMessageBox::critical(this, ApplicationTitle(), message);
+    });
+}
+
+QString TPQFrm::DefaultSampleDir() {
+    return GetSpecialFolder(scn::CSIDL_COMMON_APPDATA) + QStringLiteral("/Brightwell/Scenara/sample");
+}
+
+void TPQFrm::ReadSettings() {
+    const QString ini = scn::ProgramIniFile();
+    if (QFileInfo(ini).isFile()) {
+        TIniFile file(ini);
+        SampleDir = file.ReadString(QStringLiteral("sample"), QStringLiteral("SampleDir"));
+        OpenDir = file.ReadString(QStringLiteral("user"), QStringLiteral("OpenDir"));
+    }
+    if (SampleDir.isEmpty())
+        SampleDir = DefaultSampleDir();
+    TRegistry reg(false);
+    if (reg.OpenKeyReadOnly(RegistryKey())) {
+        if (reg.ValueExists(QStringLiteral("OpenDir")))
+            OpenDir = reg.ReadString(QStringLiteral("OpenDir"));
+        if (reg.ValueExists(QStringLiteral("SaveDir")))
+            SaveDir = reg.ReadString(QStringLiteral("SaveDir"));
+    }
+    if (OpenDir.isEmpty())
+        OpenDir = GetSpecialFolder(scn::CSIDL_PERSONAL);
+    if (SaveDir.isEmpty())
+        SaveDir = GetSpecialFolder(scn::CSIDL_PERSONAL);
+}
+
+bool TPQFrm::RestoreWindowState() { return scn::RestoreWindowState(this, RegistryKey()); }
+
+void TPQFrm::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
+
+void TPQFrm::LoadRecentFiles() { MRUList->LoadFromRegistry(RegistryKey()); }
+
+void TPQFrm::SaveRecentFiles() { MRUList->SaveToRegistry(RegistryKey()); }
+
+void TPQFrm::SaveFolders() {
+    TRegistry reg;
+    if (!reg.OpenKey(RegistryKey(), true))
+        return;
+    try {
+        reg.WriteString(QStringLiteral("OpenDir"), OpenDir);
+        reg.WriteString(QStringLiteral("SaveDir"), SaveDir);
+    } catch (const ERegistryException&) {
+        // not stored; closing goes on
+    }
+}
+
+void TPQFrm::SaveWindowState() { scn::SaveWindowState(this, RegistryKey()); }
+
+void TPQFrm::SetupHelp() {
+    HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelAuthor")),
+                               QStringLiteral("\"Scenara\" Editor Help"));
+    const bool available = HelpRouter1->Available();
+    Contents1->setEnabled(available);
+    SearchHelp1->setEnabled(available);
+}
+
+void TPQFrm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!Shown_) {
+        Shown_ = true;
+        Timer1->start();
+    }
+    LayoutPicturePanel();
+}
+
+void TPQFrm::OpenAtStart(const QString& fileName) {
+    OpenedAtStart_ = true;
+    QTimer::singleShot(0, this, [this, fileName] { MRUListClick(fileName); });
+}
+
+void TPQFrm::Timer1Timer() {
+    Timer1->stop();
+    if (OpenedAtStart_)
+        return; // the user chose a question already
+    try {
+        if (!StartUpPromptWanted())
+            return;
+    } catch (const ERegistryException& e) {
+        QMessageBox::critical(this, ApplicationTitle(), e.Message);
+        return;
+    }
+    bool yes = false;
+    {
+        TStartUpFrm prompt(nullptr);
+        prompt.setWindowTitle(QStringLiteral("Sample files"));
+        yes = prompt.exec() == QDialog::Accepted;
+    }
+    if (!yes)
+        return;
+    try {
+        OpenDlg()->setDirectory(SampleDir);
+        if (OpenDlg()->exec() == QDialog::Accepted && !OpenDlg()->selectedFiles().isEmpty())
+            OpenQuestionFile(OpenDlg()->selectedFiles().constFirst());
+    } catch (const Exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), e.Message);
+    }
+}
+
+// ---------------------------------------------------------------- closing
+
+void TPQFrm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TPQFrm::FormClose() {
+    SaveRecentFiles();
+    SaveFolders();
+    SaveWindowState();
+    if (HelpRouter1->Window())
+        HelpRouter1->Window()->close();
+}
+
+// ---------------------------------------------------------------- title, layout, painting
+
+void TPQFrm::UpdateTitle(const QString& name) {
+    const QString prefix = IsChanged() ? QStringLiteral("\"Scenara\" Editor - *") : QStringLiteral("\"Scenara\" Editor - ");
+    setWindowTitle(prefix + FileNamePart(name));
+}
+
+bool TPQFrm::InPreview() const { return PreviewBtn->isChecked(); }
+
+TRect TPQFrm::PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight) {
+    TRect r{0, 0, canvasWidth, canvasHeight};
+    if (preview) {
+        // The canvas's shape, as large as the client area allows.
+        const float x = canvasHeight != 0 ? float(canvasWidth) / float(canvasHeight) : 1.0f;
+        int w = scn::RoundHalfEven(float(clientHeight) * x);
+        int h = clientHeight;
+        if (w > clientWidth) {
+            w = clientWidth;
+            h = x != 0.0f ? scn::RoundHalfEven(float(clientWidth) / x) : clientHeight;
+        }
+        r = {0, 0, w, h};
+    }
+    // In 64 bits and clamped: a canvas from a file can be as wide as the
+    // 32-bit range.
+    const long long dx =
+        (static_cast<long long>(clientWidth) - r.Right) / 2; // truncated toward zero
+    const long long dy = (static_cast<long long>(clientHeight) - r.Bottom) / 2;
+    const auto edge = [](long long v) {
+        return int(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
+    return {edge(r.Left + dx), edge(r.Top + dy), edge(r.Right + dx), edge(r.Bottom + dy)};
+}
+
+void TPQFrm::LayoutPicturePanel() {
+    if (!Question)
+        return;
+    const QSize client = ScrollBox->viewport()->size();
+    const TRect r = PanelRect(InPreview(), Question->CanvasWidth, Question->CanvasHeight, client.width(),
+                              client.height());
+    // A panel larger than the client area starts at the origin on that axis,
+    // so that the scroll bars reach all of it.
+    const int left = std::max(0, r.Left);
+    const int top = std::max(0, r.Top);
+    const int w =
+        int(std::clamp<long long>(static_cast<long long>(r.Right) - r.Left, 1, QWIDGETSIZE_MAX));
+    const int h =
+        int(std::clamp<long long>(static_cast<long long>(r.Bottom) - r.Top, 1, QWIDGETSIZE_MAX));
+    PicHost->resize(int(std::clamp<long long>(
+                        std::max<long long>(client.width(), static_cast<long long>(left) + w), 0,
+                        QWIDGETSIZE_MAX)),
+                    int(std::clamp<long long>(
+                        std::max<long long>(client.height(), static_cast<long long>(top) + h), 0,
+                        QWIDGETSIZE_MAX)));
+    Pic->setGeometry(left, top, w, h);
+    Pic->update();
+}
+
+void TPQFrm::PicPaint() {
+    if (!Question)
+        return;
+    if (InPreview())
+        Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
+    else
+        Question->DrawFullSize();
+    DamagedNotice_.Check(this, ApplicationTitle(), Question->Picture);
+}
+
+void TPQFrm::EditBtnClick(QAction* sender) {
+    // The group has already pressed the clicked button and released the other.
+    if (!Question || !sender)
+        return;
+    const bool preview = sender == PreviewBtn;
+    if (preview == (Question->AnswerView == 1))
+        return; // already down: nothing changes
+    Question->SetAnswerView(preview ? 1 : 0);
+    Pic->setStatusTip(preview ? QString() : QStringLiteral("Click on a label to edit."));
+    LayoutPicturePanel();
+    PicPaint();
+}
+
+// ---------------------------------------------------------------- events
+
+bool TPQFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (ScrollBox && watched == ScrollBox->viewport() && event->type() == QEvent::Resize) {
+        LayoutPicturePanel(); // ScrollBoxResize
+    } else if (watched == Pic) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: { // the second press of a double click
+            auto* m = static_cast<QMouseEvent*>(event);
+            PicMouseDown(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            PicMouseMove(m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            PicMouseUp(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if ((watched == LabelListbox || watched == ScrollBox) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (LabelKeyMove(key->key(), key->modifiers()))
+            return true;
+        if (watched == LabelListbox && LabelListboxKeyDown(key->key()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- help, About
+
+void TPQFrm::Contents1Click() { HelpRouter1->ShowContents(); }
+
+void TPQFrm::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
+
+void TPQFrm::About1Click() {
+    // The program's own file version, as its version resource would give it.
+    TAboutFrm about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")), QStringLiteral(LABELAUTH_VERSION));
+    about.move(geometry().center() - about.rect().center());
+    about.exec();
+}

@@ -1,0 +1,695 @@
+// The document commands of the main window (New, Open, Re-open, Save, Save
+// as, Print, Exit, the picture, font, instructions, margins, colours, picture
+// size, the preview's Reset), the document's changed state with the prompts
+// that guard unsaved work, and the enabled state of the commands.
+
+#include "EditorWindow.h"
+
+#include "editor/undo/ChangePicture.h"
+#include "editor/undo/ChangeQuestion.h"
+#include "ColorPalette.h"
+#include "TextDialog.h"
+#include "MarginsDialog.h"
+
+#include "common/PaintPanel.h"
+#include "common/RecentFiles.h"
+#include "picture/JpegOrientation.h"
+#include "platform/Rounding.h"
+#include "printing/PrintPreviewDialog.h"
+#include "questions/Question.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+// The folder part of a path, as the dialogs want it.
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// The folder a dialog opens in: the one asked for, or when it is gone (a
+// documents folder that was never made, a removed USB stick) its nearest
+// existing parent, else the home folder.
+QString ExistingFolder(const QString& folder) {
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QDir::homePath();
+        path = parent;
+    }
+    return path;
+}
+
+// The message of whatever a command raised.
+QString ErrorText(const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Exception*>(&e))
+        return own->Message;
+    return QString::fromLocal8Bit(e.what());
+}
+
+// A failed save names the file, also when the stream layer's message alone
+// ("Stream write error") does not.
+QString SaveErrorText(const std::exception& e, const QString& fileName) {
+    const QString message = ErrorText(e);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (message.contains(shown))
+        return message;
+    return QStringLiteral("Cannot save file \"%1\". %2").arg(shown, message);
+}
+
+// Clipboard formats that may hold a metafile: the Windows clipboard's own
+// names as Qt reports them, and the MIME types other programs offer.
+bool IsMetafileFormat(const QString& format) {
+    const QString f = format.toLower();
+    return f.contains(QLatin1String("emf")) || f.contains(QLatin1String("wmf")) ||
+           f.contains(QLatin1String("metafile"));
+}
+
+// A metafile graphic from the clipboard's metafile formats, or null.
+std::shared_ptr<TMetafile> ClipboardMetafile(const QMimeData& data) {
+    for (const QString& format : data.formats()) {
+        if (!IsMetafileFormat(format))
+            continue;
+        try {
+            return TMetafile::FromBytes(data.data(format));
+        } catch (const EInvalidGraphic&) {
+            // not one we can read: try the next format
+        }
+    }
+    return nullptr;
+}
+
+// Clipboard formats of bitmaps kept as their bytes: the device-independent
+// bitmap (the Windows clipboard's DIB, with or without a file header) and
+// BMP files; and JPEG images, kept as JPEG.
+bool IsDibFormat(const QString& format) {
+    const QString f = format.toLower();
+    return f.contains(QLatin1String("bmp")) || f.contains(QLatin1String("dib")) ||
+           f.contains(QLatin1String("deviceindependentbitmap"));
+}
+
+bool IsJpegFormat(const QString& format) {
+    const QString f = format.toLower();
+    return f == QLatin1String("image/jpeg") || f == QLatin1String("image/jpg") ||
+           f == QLatin1String("image/pjpeg");
+}
+
+// A bitmap or JPEG graphic from those formats, or null. A photo on its side
+// comes in upright.
+std::shared_ptr<const TGraphic> ClipboardBitmapOrJpeg(const QMimeData& data) {
+    for (const QString& format : data.formats()) {
+        try {
+            const QByteArray bytes = data.data(format);
+            if (IsDibFormat(format))
+                return bytes.startsWith("BM") ? TBitmap::FromBytes(bytes) : TBitmap::FromDib(bytes);
+            if (IsJpegFormat(format))
+                return TJPEGImage::FromBytes(UprightJpeg(bytes));
+        } catch (const EInvalidGraphic&) {
+            // not one we can read: try the next format
+        }
+    }
+    return nullptr;
+}
+
+bool IsQuestionFile(const QString& path) { return path.endsWith(QLatin1String(".pq"), Qt::CaseInsensitive); }
+
+// The local files of a drop.
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+// The Windows font dialog's colour list, which Qt's font dialog lacks.
+struct TNamedColour {
+    const char* Name;
+    TColor Colour;
+};
+constexpr TNamedColour kFontColours[] = {
+    {"Black", RGBToColor(0, 0, 0)},         {"Maroon", RGBToColor(128, 0, 0)},
+    {"Green", RGBToColor(0, 128, 0)},       {"Olive", RGBToColor(128, 128, 0)},
+    {"Navy", RGBToColor(0, 0, 128)},        {"Purple", RGBToColor(128, 0, 128)},
+    {"Teal", RGBToColor(0, 128, 128)},      {"Gray", RGBToColor(128, 128, 128)},
+    {"Silver", RGBToColor(192, 192, 192)},  {"Red", RGBToColor(255, 0, 0)},
+    {"Lime", RGBToColor(0, 255, 0)},        {"Yellow", RGBToColor(255, 255, 0)},
+    {"Blue", RGBToColor(0, 0, 255)},        {"Fuchsia", RGBToColor(255, 0, 255)},
+    {"Aqua", RGBToColor(0, 255, 255)},      {"White", RGBToColor(255, 255, 255)},
+};
+
+QIcon SwatchIcon(TColor colour) {
+    QPixmap pixmap(16, 12);
+    pixmap.fill(ColorToQColor(colour));
+    QPainter p(&pixmap);
+    p.setPen(Qt::gray);
+    p.drawRect(0, 0, 15, 11);
+    return QIcon(pixmap);
+}
+
+// Fills the colour box with the list, plus the current colour when the list
+// does not hold it (a system colour such as the window-text colour), and
+// selects the current colour.
+void LoadFontColours(QComboBox* box, TColor current) {
+    box->clear();
+    bool found = false;
+    for (const TNamedColour& c : kFontColours)
+        found = found || c.Colour == current;
+    if (!found)
+        box->addItem(SwatchIcon(current),
+                     current == clWindowText ? QStringLiteral("Automatic") : QStringLiteral("Custom"),
+                     QVariant::fromValue(uint(current)));
+    for (const TNamedColour& c : kFontColours)
+        box->addItem(SwatchIcon(c.Colour), QString::fromLatin1(c.Name), QVariant::fromValue(uint(c.Colour)));
+    box->setCurrentIndex(box->findData(QVariant::fromValue(uint(current))));
+}
+
+QFont ToDialogFont(const TFont& f) {
+    QFont font(f.Name);
+    font.setPointSize(std::clamp(f.Size, 1, 1638));
+    font.setBold((f.Style & fsBold) != 0);
+    font.setItalic((f.Style & fsItalic) != 0);
+    font.setUnderline((f.Style & fsUnderline) != 0);
+    font.setStrikeOut((f.Style & fsStrikeOut) != 0);
+    return font;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void TPQFrm::SetupDocumentCommands() {
+    // Qt has no idle event: the command states follow every change they
+    // depend on (the document, the label selection, the view, the clipboard).
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto clipboardChanged = [this, clipboard] {
+        const QMimeData* data = clipboard->mimeData();
+        bool picture = false;
+        if (data) {
+            picture = data->hasImage();
+            for (const QString& format : data->formats())
+                picture = picture || IsMetafileFormat(format) || IsDibFormat(format) ||
+                          IsJpegFormat(format);
+        }
+        ClipboardHasPicture_ = picture;
+        UpdateCommandStates();
+    };
+    connect(clipboard, &QClipboard::dataChanged, this, clipboardChanged);
+    clipboardChanged();
+    connect(LabelListbox, &QListWidget::itemSelectionChanged, this, &TPQFrm::UpdateCommandStates);
+    connect(ViewGroup, &QActionGroup::triggered, this, &TPQFrm::UpdateCommandStates);
+    connect(LabelModeGroup, &QActionGroup::triggered, this, &TPQFrm::UpdateCommandStates);
+
+    setAcceptDrops(true);
+    UpdateCommandStates();
+}
+
+// The font dialog gets the colour list of the system's font dialog, next to
+// its underline and strike-out boxes.
+void TPQFrm::AddFontColourList(QFontDialog* dialog) {
+    QGroupBox* effects = nullptr;
+    if (auto* check = dialog->findChild<QCheckBox*>())
+        effects = qobject_cast<QGroupBox*>(check->parentWidget());
+    QWidget* host = effects ? static_cast<QWidget*>(effects) : static_cast<QWidget*>(dialog);
+    auto* colourBox = new QComboBox(host);
+    colourBox->setObjectName(QStringLiteral("FontColour"));
+    colourBox->setAccessibleName(QStringLiteral("Colour"));
+    if (effects && effects->layout()) {
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(QStringLiteral("&Colour:"), effects);
+        caption->setBuddy(colourBox);
+        row->addWidget(caption);
+        row->addWidget(colourBox, 1);
+        if (auto* box = qobject_cast<QBoxLayout*>(effects->layout()))
+            box->addLayout(row);
+        else
+            effects->layout()->addWidget(colourBox);
+    }
+}
+
+// ---------------------------------------------------------------- changed state
+
+// A change that is no undo step (a label dialog cancelled, a box clicked
+// without moving it): the question counts as changed until it is saved.
+void TPQFrm::MarkModified() {
+    UndoStack->resetClean();
+    UndoStackChanged();
+}
+
+// Asks whether to save the changed document. Yes saves, and a cancelled or
+// failed save stops the command that asked, so that nothing unsaved is thrown
+// away; No goes on; Cancel stops.
+bool TPQFrm::AskToSaveChanges(const QString& question) {
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), FileName + question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveChangesPrompt"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveDocument();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPQFrm::QuerySaveChanges() {
+    if (!IsChanged())
+        return true;
+    return AskToSaveChanges(QStringLiteral(" has changed.\rDo you want to save the changes?"));
+}
+
+bool TPQFrm::QueryClose() {
+    if (IsChanged())
+        return AskToSaveChanges(
+            QStringLiteral(" has changed.\rDo you want to save the changes before closing?"));
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QStringLiteral("Exit program"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ExitPrompt"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+// ---------------------------------------------------------------- New, Open, Re-open
+
+void TPQFrm::NewFileClick() {
+    if (!QuerySaveChanges())
+        return;
+    MouseState = msNone;
+    LabelListbox->clear();
+    Question.reset();
+    // The new question's label font: Arial 10 points, plain; its colour stays.
+    TFont& font = Pic->Canvas()->Font;
+    font.Name = QStringLiteral("arial");
+    font.Style = 0;
+    font.Size = 10;
+    ShowEditingView();
+
+    Question = std::make_unique<TPicQuestionEX>();
+    Question->Canvas = Pic->Canvas();
+    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
+    LayoutPicturePanel();
+    Question->SetAnswerView(0);
+    PicPaint();
+    ResetBtn->setVisible(false);
+
+    DocumentState = dsNew;
+    FileName = QStringLiteral("untitled");
+    UndoStack->clear();
+    UpdateTitle(FileName);
+    WordsPUM->clear();
+    UpdatingControls = true;
+    FillColorPalette->SetColor(clWhite, true);
+    ColorPalette->SetColor(clBlack, true);
+    UpdatingControls = false;
+    AddLabel->setChecked(true);
+    UpdatingControls = true;
+    ResizeUpDn->setValue(scn::RoundHalfEven(Question->Scale * 100.0f));
+    UpdatingControls = false;
+    UpdateCommandStates();
+}
+
+void TPQFrm::ShowEditingView() {
+    if (PreviewBtn->isChecked())
+        Pic->setStatusTip(QStringLiteral("Click on a label to edit."));
+    EditBtn->setChecked(true);
+    PreviewBtn->setChecked(false);
+}
+
+void TPQFrm::OpenQuestionFile(const QString& fileName) {
+    // The file is read into a new question, so that a file that fails half
+    // way leaves the open document as it was. What the reader keeps from the
+    // question it reads into (a picture when the file has none, the canvas
+    // size) comes along, as does the label font on failure.
+    auto loaded = std::make_unique<TPicQuestionEX>();
+    loaded->Picture = Question->Picture;
+    loaded->CanvasWidth = Question->CanvasWidth;
+    loaded->CanvasHeight = Question->CanvasHeight;
+    loaded->Canvas = Pic->Canvas();
+    const TFont labelFont = Pic->Canvas()->Font;
+    try {
+        loaded->LoadFromFile(fileName);
+    } catch (...) {
+        Pic->Canvas()->Font = labelFont;
+        throw;
+    }
+    MouseState = msNone;
+    Question = std::move(loaded);
+
+    LabelListbox->clear();
+    for (int i = 0; i < Question->LabelCount(); ++i)
+        LabelListbox->addItem(Question->GetLabelText(i));
+    if (LabelListbox->count() > 0)
+        LabelListbox->setCurrentRow(0);
+
+    ShowEditingView();
+    Question->SetAnswerView(0);
+    LayoutPicturePanel();
+    PicPaint();
+    ResetBtn->setVisible(false);
+
+    FileName = fileName;
+    DocumentState = dsSaved;
+    UndoStack->clear();
+    UpdateTitle(fileName);
+    MRUList->Add(fileName);
+
+    UpdatingControls = true;
+    ColorPalette->SetColor(Question->LineColour, true);
+    FillColorPalette->SetColor(Question->FillColour, true);
+    UpdatingControls = false;
+    RebuildWordMenu();
+    AddLabel->setChecked(true);
+    ShowScaleInSizeBox(Question->Scale);
+    UpdateCommandStates();
+}
+
+void TPQFrm::ShowScaleInSizeBox(float scale) {
+    // The size box shows the question's scale when it is one the box offers;
+    // otherwise it keeps its value (the question keeps its scale either way).
+    const float percent = scale * 100.0f;
+    if (std::isfinite(percent) && percent > -1e6f && percent < 1e6f) {
+        const int value = scn::RoundHalfEven(percent);
+        if (value >= ResizeUpDn->minimum() && value <= ResizeUpDn->maximum()) {
+            UpdatingControls = true;
+            ResizeUpDn->setValue(value);
+            UpdatingControls = false;
+        }
+    }
+}
+
+void TPQFrm::OpenFileClick() {
+    if (!QuerySaveChanges())
+        return;
+    OpenDlg()->setDirectory(ExistingFolder(OpenDir));
+    if (OpenDlg()->exec() != QDialog::Accepted || OpenDlg()->selectedFiles().isEmpty())
+        return;
+    const QString name = OpenDlg()->selectedFiles().constFirst();
+    try {
+        OpenQuestionFile(name);
+        OpenDir = FolderOf(name);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+    }
+}
+
+void TPQFrm::MRUListClick(const QString& fileName) {
+    if (!QuerySaveChanges())
+        return;
+    try {
+        OpenQuestionFile(fileName);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+    }
+}
+
+// ---------------------------------------------------------------- Save, Save as
+
+bool TPQFrm::SaveDocument() {
+    if (DocumentState == dsNew || DocumentState == dsNewModified)
+        return SaveDocumentAs();
+    try {
+        Question->SaveToFile(FileName);
+    } catch (const std::exception& e) {
+        // The old file is as it was (the save is atomic); the document keeps
+        // its name and its changed mark.
+        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, FileName));
+        return false;
+    }
+    DocumentState = dsSaved;
+    UndoStack->setClean();
+    UpdateTitle(FileName);
+    UpdateCommandStates();
+    return true;
+}
+
+QString TPQFrm::QuestionFileName(const QString& chosen) {
+    // The extension runs from the last dot of the file-name part; ".pq" in
+    // any case stays as typed, any other is replaced, none gets ".pq".
+    const qsizetype nameStart = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype dot = chosen.lastIndexOf(QLatin1Char('.'));
+    if (dot < nameStart)
+        return chosen + QStringLiteral(".pq");
+    if (chosen.mid(dot).toUpper() == QLatin1String(".PQ"))
+        return chosen;
+    return chosen.left(dot) + QStringLiteral(".pq");
+}
+
+bool TPQFrm::SaveDocumentAs() {
+    SaveDlg()->setDirectory(ExistingFolder(SaveDir));
+    if (SaveDlg()->exec() != QDialog::Accepted || SaveDlg()->selectedFiles().isEmpty())
+        return false;
+    const QString chosen = SaveDlg()->selectedFiles().constFirst();
+    const QString name = QuestionFileName(chosen);
+    try {
+        Question->SaveToFile(name);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, name));
+        return false;
+    }
+    DocumentState = dsSaved;
+    FileName = name;
+    UndoStack->setClean();
+    UpdateTitle(name);
+    MRUList->Add(name);
+    SaveDir = FolderOf(chosen);
+    UpdateCommandStates();
+    return true;
+}
+
+void TPQFrm::SaveFileClick() { SaveDocument(); }
+
+void TPQFrm::SaveAsClick() { SaveDocumentAs(); }
+
+// ---------------------------------------------------------------- Print, Exit
+
+void TPQFrm::Print1Click() {
+    if (!Question || (!Question->Picture.HasGraphic() && Question->LabelCount() == 0))
+        return;
+    TPrintFrm frm(this, *Question);
+    frm.RememberOptionsIn(RegistryKey() + QStringLiteral("\\Print"));
+    frm.exec();
+}
+
+void TPQFrm::Exit1Click() { close(); }
+
+// ---------------------------------------------------------------- picture
+
+void TPQFrm::PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step) {
+    graphic = TChangePicture::Shared(std::move(graphic), *Question, *UndoStack);
+    UndoStack->push(new TChangePicture(*this, step, std::move(graphic)));
+}
+
+void TPQFrm::InsertPictureFile(const QString& fileName) {
+    TPicture picture;
+    try {
+        picture.LoadFromFile(fileName);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+        return;
+    }
+    PictureChanged(picture.Graphic, QStringLiteral("Insert picture"));
+}
+
+void TPQFrm::AddPicClick() {
+    if (PicDlg()->exec() != QDialog::Accepted || PicDlg()->selectedFiles().isEmpty())
+        return;
+    InsertPictureFile(PicDlg()->selectedFiles().constFirst());
+}
+
+void TPQFrm::PastePicClick() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    std::shared_ptr<const TGraphic> graphic;
+    try {
+        graphic = ClipboardMetafile(*data);
+        if (!graphic)
+            graphic = ClipboardBitmapOrJpeg(*data);
+        if (!graphic && data->hasImage()) {
+            const QImage image = qvariant_cast<QImage>(data->imageData());
+            if (image.isNull())
+                throw EInvalidGraphic(QStringLiteral("The clipboard's picture cannot be read"));
+            graphic = TBitmap::FromImage(image);
+        }
+        if (!graphic)
+            return; // text and other data are no picture
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+        return;
+    }
+    PictureChanged(graphic, QStringLiteral("Paste picture"));
+}
+
+// ---------------------------------------------------------------- font, text, margins
+
+void TPQFrm::Font1Click() {
+    TFont labelFont = Pic->Canvas()->Font;
+    FontDlg()->setCurrentFont(ToDialogFont(labelFont));
+    auto* colourBox = FontDlg()->findChild<QComboBox*>(QStringLiteral("FontColour"));
+    if (colourBox)
+        LoadFontColours(colourBox, labelFont.Color);
+    if (FontDlg()->exec() != QDialog::Accepted)
+        return;
+    const QFont chosen = FontDlg()->selectedFont();
+    labelFont.Name = chosen.family();
+    labelFont.Size = chosen.pointSize() > 0 ? chosen.pointSize() : scn::RoundHalfEven(chosen.pointSizeF());
+    uint8_t style = 0;
+    if (chosen.bold())
+        style |= fsBold;
+    if (chosen.italic())
+        style |= fsItalic;
+    if (chosen.underline())
+        style |= fsUnderline;
+    if (chosen.strikeOut())
+        style |= fsStrikeOut;
+    labelFont.Style = style;
+    if (colourBox && colourBox->currentIndex() >= 0)
+        labelFont.Color = TColor(colourBox->currentData().toUInt());
+    UndoStack->push(new TChangeLabelFont(*this, labelFont));
+}
+
+void TPQFrm::Text1Click() {
+    THotSpotFrm* dialog = HotSpotFrm();
+    dialog->SetInstructionsMode(true);
+    dialog->SetText(Question->GetInstructions());
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    UndoStack->push(new TChangeInstructions(*this, dialog->Text()));
+}
+
+void TPQFrm::Borders1Click() {
+    const TMargins before = Question->Margins();
+    TBorderFrm dialog(this, *Question);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The dialog has given the question its margins.
+    UndoStack->push(new TChangeMargins(*this, before, Question->Margins()));
+}
+
+// ---------------------------------------------------------------- colours, size
+
+void TPQFrm::ColorPaletteChange() {
+    if (UpdatingControls)
+        return;
+    UndoStack->push(new TChangeColour(*this, TChangeColour::Line, ColorPalette->Color()));
+}
+
+void TPQFrm::FillColorPaletteChange() {
+    if (UpdatingControls)
+        return;
+    UndoStack->push(new TChangeColour(*this, TChangeColour::Fill, FillColorPalette->Color()));
+}
+
+void TPQFrm::ResizeUpDnValueChanged(int value) {
+    if (UpdatingControls)
+        return;
+    UndoStack->push(new TChangePictureSize(*this, static_cast<float>(value * 0.01)));
+}
+
+// ---------------------------------------------------------------- preview
+
+void TPQFrm::ResetBtnClick() {
+    Question->ResetAndDraw(TRect{0, 0, Pic->width(), Pic->height()});
+    UpdateCommandStates();
+}
+
+// ---------------------------------------------------------------- command states
+
+void TPQFrm::UpdateCommandStates() {
+    if (!Question)
+        return;
+    const bool preview = InPreview();
+    const bool picture = Question->Picture.HasGraphic();
+    const bool selected = !LabelListbox->selectedItems().isEmpty();
+    FileSave->setEnabled(!preview && IsChanged());
+    PastePic->setEnabled(!preview && ClipboardHasPicture_);
+    DelLabel->setEnabled(!preview && selected);
+    EdLabel->setEnabled(!preview && selected);
+    // Disabling the Label button does not release it: presses on a question
+    // without a picture still add labels.
+    AddLabel->setEnabled(!preview && picture);
+    SelectBtn->setEnabled(!preview && picture);
+    AddPic->setEnabled(!preview);
+    ResetBtn->setVisible(preview);
+    ResetBtn->setEnabled(preview && Question->AnsweredCount() > 0);
+    ResizeUpDn->setEnabled(!preview && picture);
+    PrintBtn->setEnabled(picture);
+    UpdateUndoActions();
+    // Qt's shortcuts act on the menu items without opening the menus, so the
+    // menu items are kept current here as well.
+    File1Click();
+    Picture1Click();
+}
+
+void TPQFrm::File1Click() {
+    Reopen1->setEnabled(MRUList->Count() > 0);
+    Print1->setEnabled(Question && (Question->LabelCount() > 0 || Question->Picture.HasGraphic()));
+}
+
+void TPQFrm::Picture1Click() { AddPic1->setEnabled(!InPreview()); }
+
+// ---------------------------------------------------------------- dropping files
+
+void TPQFrm::dragEnterEvent(QDragEnterEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.size() == 1 && (IsQuestionFile(files.constFirst()) || !InPreview()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TPQFrm::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.size() != 1) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QString file = files.constFirst();
+    // Handled once the drop has finished, so that prompts and error boxes do
+    // not run inside the drag.
+    QMetaObject::invokeMethod(
+        this,
+        [this, file] {
+            if (IsQuestionFile(file)) {
+                if (!QuerySaveChanges())
+                    return;
+                try {
+                    OpenQuestionFile(file);
+                } catch (const std::exception& e) {
+                    QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+                }
+            } else if (!InPreview()) {
+                InsertPictureFile(file);
+            }
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,301 @@
+// Placing and editing labels with the mouse on the paint panel, the label
+// list with Edit and Delete, and the word menu the preview is answered with.
+//
+// During a press only a rubber band is drawn, by inverting pixels of the
+// panel's kept image (drawing a figure twice restores them); the question is
+// drawn again once, at the release.
+
+#include "EditorWindow.h"
+
+#include "editor/undo/AddRemoveLabel.h"
+#include "editor/undo/ChangeLabel.h"
+#include "TextDialog.h"
+
+#include "common/PaintPanel.h"
+#include "common/WordMenu.h"
+#include "questions/Question.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QUndoStack>
+
+namespace {
+
+// The rubber band's pen: green, inverted onto what is there.
+const QColor kRubberBand(0x00, 0x80, 0x00);
+
+QPoint ToQPoint(const TPoint& p) { return {p.X, p.Y}; }
+
+// A line of the rubber band. Like the system's lines it draws nothing from a
+// point to itself, so that a press without movement leaves no mark.
+void RubberLine(TPaintPanel* panel, const TPoint& from, const TPoint& to) {
+    if (from.X != to.X || from.Y != to.Y)
+        panel->XorLine(ToQPoint(from), ToQPoint(to), kRubberBand);
+}
+
+// The outline of a box as the system draws a rectangle: its right and bottom
+// edges exclusive.
+QRect Outline(const TRect& r) { return {r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1}; }
+
+} // namespace
+
+// ---------------------------------------------------------------- label list
+
+void TPQFrm::RefillLabelList() {
+    LabelListbox->clear();
+    for (int i = 0; i < Question->LabelCount(); ++i)
+        LabelListbox->addItem(Question->GetLabelText(i));
+}
+
+int TPQFrm::SelectedLabel() const {
+    const QList<QListWidgetItem*> items = LabelListbox->selectedItems();
+    return items.isEmpty() ? -1 : LabelListbox->row(items.constFirst());
+}
+
+void TPQFrm::SelectLabel(int index) {
+    if (index >= 0 && index < LabelListbox->count())
+        LabelListbox->setCurrentRow(index);
+}
+
+// ---------------------------------------------------------------- word menu
+
+void TPQFrm::RebuildWordMenu() {
+    if (Question)
+        scn::RebuildWordMenu(WordsPUM, *Question, Pic->Canvas()->Font, font().pointSize());
+}
+
+void TPQFrm::UpdatePUMFont() { scn::UpdateWordMenuFont(WordsPUM, Pic->Canvas()->Font, font().pointSize()); }
+
+void TPQFrm::WordsPUMPopup() {
+    if (Question)
+        scn::TickAnsweredWords(WordsPUM, *Question);
+}
+
+void TPQFrm::WordClick(QAction* sender) {
+    const int tag = scn::WordTag(sender);
+    if (tag < 0 || !Question)
+        return;
+    const int i = Question->LabelAtDisplayPoint(LastPoint.X, LastPoint.Y);
+    if (tag != i)
+        return; // a wrong word changes nothing and gives no sign
+    Question->SetAnswered(i, true);
+    Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
+    UpdateCommandStates();
+}
+
+// ---------------------------------------------------------------- adding and changing labels
+
+void TPQFrm::AddLabelAt(const QString& text, int x, int y, const TPoint& anchor) {
+    if (text.isEmpty())
+        return;
+    // Measured as a change of text measures: the text's extent from (x, y),
+    // enlarged by 2 pixels on every side.
+    Question->AppendLabel(TRect{x, y, x + 1, y + 1}, text, anchor);
+    Question->ChangeLabelText(Question->LabelCount() - 1, text);
+    RebuildWordMenu();
+    RefillLabelList();
+}
+
+void TPQFrm::ApplyLabelText(const QString& text, int index) {
+    if (text.isEmpty())
+        return;
+    Question->ChangeLabelText(index, text);
+    PicPaint();
+    RefillLabelList();
+    SelectLabel(index);
+    RebuildWordMenu();
+}
+
+void TPQFrm::SetRubberBand(bool on) {
+    // While the rubber band is drawn the panel shows its kept image as it
+    // is (painting does not draw the question over the band), and ends the
+    // drag cleanly when it is cut short (PicDragCancelled).
+    if (on)
+        Pic->BeginRubberBand();
+    else
+        Pic->EndRubberBand();
+}
+
+void TPQFrm::PicDragCancelled() {
+    // The view switched, Esc, another window or a menu took over during the
+    // drag: the panel has put its pixels back; nothing is changed or marked.
+    MouseState = msNone;
+}
+
+void TPQFrm::AddLabelClick(QAction* sender) {
+    Q_UNUSED(sender); // the group has pressed it and released the other
+    Pic->unsetCursor();
+    UpdateCommandStates();
+}
+
+void TPQFrm::EdLabelClick() {
+    const int i = SelectedLabel();
+    if (i == -1)
+        return;
+    THotSpotFrm* dialog = HotSpotFrm();
+    dialog->SetText(Question->GetLabelText(i));
+    dialog->SetInstructionsMode(false);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    if (dialog->Text().isEmpty())
+        MarkModified();
+    else
+        UndoStack->push(new TChangeLabelText(*this, i, dialog->Text()));
+}
+
+void TPQFrm::DelLabelClick() {
+    const int i = SelectedLabel();
+    if (i == -1)
+        return;
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QStringLiteral("Delete selected label?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("DeletePrompt"));
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    UndoStack->push(new TDeleteLabel(*this, i));
+}
+
+void TPQFrm::LabelListboxDblClick() { EdLabelClick(); }
+
+bool TPQFrm::LabelListboxKeyDown(int key) {
+    if (key != Qt::Key_Delete)
+        return false;
+    DelLabelClick();
+    return true;
+}
+
+// ---------------------------------------------------------------- the mouse on the panel
+
+void TPQFrm::PicMouseDown(Qt::MouseButton button, int x, int y) {
+    Q_UNUSED(button); // any button
+    if (!Question)
+        return;
+    if (InPreview()) {
+        if (Question->LabelAtDisplayPoint(x, y) == -1)
+            return;
+        LastPoint = {x, y};
+        // The chosen word arrives after the menu has closed (WordClick).
+        if (!WordsPUM->isEmpty())
+            WordsPUM->popup(Pic->mapToGlobal(QPoint(x, y)));
+        return;
+    }
+    LastPoint = {x, y};
+    AnchorPoint = {x, y};
+    MouseState = msNone;
+    if (AddLabel->isChecked()) {
+        SetRubberBand(true);
+        MouseState = msNewLabel;
+        return;
+    }
+    const int i = Question->LabelAtPoint(x, y);
+    if (i != -1) {
+        MouseState = msMoveBox;
+        DragBox = Question->GetLabelBox(i);
+        SetRubberBand(true);
+        SelectLabel(i);
+        return;
+    }
+    const int j = Question->TargetAtPoint(x, y);
+    if (j != -1) {
+        MouseState = msMoveTarget;
+        SetRubberBand(true);
+        const TRect box = Question->GetLabelBox(j);
+        // Halves truncated toward zero, as the box's centre always is.
+        AnchorPoint = {int((int64_t(box.Left) + box.Right) / 2), int((int64_t(box.Top) + box.Bottom) / 2)};
+        RubberLine(Pic, AnchorPoint, LastPoint);
+        SelectLabel(j);
+    }
+}
+
+void TPQFrm::PicMouseMove(int x, int y) {
+    if (!Question)
+        return;
+    if (InPreview()) {
+        if (Question->LabelAtDisplayPoint(x, y) != -1)
+            Pic->setCursor(Qt::PointingHandCursor);
+        else
+            Pic->unsetCursor();
+        return;
+    }
+    switch (MouseState) {
+    case msNone:
+        if (SelectBtn->isChecked()) {
+            if (Question->LabelAtPoint(x, y) != -1 || Question->TargetAtPoint(x, y) != -1)
+                Pic->setCursor(Qt::SizeAllCursor);
+            else
+                Pic->unsetCursor();
+        }
+        break;
+    case msNewLabel:
+    case msMoveTarget:
+        RubberLine(Pic, AnchorPoint, LastPoint); // erases the last line
+        LastPoint = {x, y};
+        RubberLine(Pic, AnchorPoint, LastPoint);
+        break;
+    case msMoveBox:
+        // The press drew nothing: the first move inverts the outline at the
+        // box's own place, which stays until the release repaints.
+        Pic->XorRect(Outline(DragBox), kRubberBand);
+        DragBox = {DragBox.Left + (x - LastPoint.X), DragBox.Top + (y - LastPoint.Y),
+                   DragBox.Right + (x - LastPoint.X), DragBox.Bottom + (y - LastPoint.Y)};
+        Pic->XorRect(Outline(DragBox), kRubberBand);
+        LastPoint = {x, y};
+        break;
+    default:
+        break;
+    }
+}
+
+void TPQFrm::PicMouseUp(Qt::MouseButton button, int x, int y) {
+    Q_UNUSED(button);
+    if (!Question || InPreview())
+        return;
+    const int i = SelectedLabel();
+    switch (MouseState) {
+    case msNewLabel: {
+        RubberLine(Pic, AnchorPoint, LastPoint);
+        SetRubberBand(false);
+        MouseState = msNone; // the dialog runs its own loop
+        THotSpotFrm* dialog = HotSpotFrm();
+        dialog->SetText(QString());
+        dialog->LabelMemo->setFont(Question->LabelQFont());
+        dialog->SetInstructionsMode(false);
+        if (dialog->exec() == QDialog::Accepted && !dialog->Text().isEmpty())
+            UndoStack->push(new TAddLabel(*this, dialog->Text(), TPoint{x, y}, AnchorPoint));
+        else
+            MarkModified(); // also after Cancel
+        break;
+    }
+    case msMoveBox:
+        SetRubberBand(false);
+        if (i >= 0 && i < Question->LabelCount() && !(Question->GetLabelBox(i) == DragBox)) {
+            UndoStack->push(new TMoveLabelBox(*this, i, Question->GetLabelBox(i), DragBox));
+            break;
+        }
+        // A click without movement: no step, yet the question counts as changed.
+        RefillLabelList();
+        SelectLabel(i);
+        PicPaint();
+        MarkModified();
+        break;
+    case msMoveTarget:
+        RubberLine(Pic, AnchorPoint, LastPoint);
+        LastPoint = {x, y};
+        SetRubberBand(false);
+        if (i >= 0 && i < Question->LabelCount() && !(Question->Label(i)->Target == LastPoint)) {
+            UndoStack->push(new TMoveLabelTarget(*this, i, Question->Label(i)->Target, LastPoint));
+            break;
+        }
+        RefillLabelList();
+        SelectLabel(i);
+        PicPaint();
+        MarkModified();
+        break;
+    default:
+        break;
+    }
+    MouseState = msNone;
+}

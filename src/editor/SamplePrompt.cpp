@@ -1,0 +1,80 @@
+#include "SamplePrompt.h"
+
+#include "EditorWindow.h"
+
+#include "settings/Registry.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+QString StartUpKey() { return TPQFrm::RegistryKey() + QStringLiteral("\\StartUp"); }
+
+bool StartUpPromptWanted() {
+    TRegistry reg(false);
+    if (!reg.OpenKeyReadOnly(StartUpKey()))
+        return true;
+    return !reg.ReadBool(QStringLiteral("NoShow"));
+}
+
+TStartUpFrm::TStartUpFrm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("StartUpFrm"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont f = font();
+    f.setPointSize(10);
+    setFont(f);
+    setFixedSize(330, 141);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(0, 0, 330, 42);
+    Shape1->setAutoFillBackground(true);
+    QPalette white = Shape1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Shape1->setPalette(white);
+    Shape1->setStyleSheet(QStringLiteral("background: white; color: black;"));
+
+    Label1 = new QLabel(QStringLiteral("Would you like to open one of the sample files?."), Shape1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(21, 14);
+    Label1->adjustSize();
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Don't ask me this again"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->move(16, 54);
+    CheckBox1->adjustSize();
+    CheckBox1->setChecked(false);
+
+    YesBtn = new QPushButton(QStringLiteral("Yes"), this);
+    YesBtn->setObjectName(QStringLiteral("YesBtn"));
+    YesBtn->setGeometry(47, 96, 104, 29);
+    YesBtn->setDefault(true);
+    NoBtn = new QPushButton(QStringLiteral("No"), this);
+    NoBtn->setObjectName(QStringLiteral("NoBtn"));
+    NoBtn->setGeometry(160, 96, 104, 29);
+    connect(YesBtn, &QPushButton::clicked, this, &TStartUpFrm::YesBtnClick);
+    connect(NoBtn, &QPushButton::clicked, this, &TStartUpFrm::NoBtnClick);
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void TStartUpFrm::YesBtnClick() { accept(); }
+
+void TStartUpFrm::NoBtnClick() { reject(); }
+
+void TStartUpFrm::done(int result) {
+    TRegistry reg;
+    if (reg.OpenKey(StartUpKey(), true)) {
+        try {
+            reg.WriteBool(QStringLiteral("NoShow"), CheckBox1->isChecked());
+        } catch (const ERegistryException&) {
+            // the choice is not stored; nothing is reported
+        }
+    }
+    QDialog::done(result);
+}

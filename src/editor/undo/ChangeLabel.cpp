@@ -1,0 +1,75 @@
+#include "ChangeLabel.h"
+
+#include "questions/Question.h"
+
+// ---------------------------------------------------------------- box
+
+TMoveLabelBox::TMoveLabelBox(TPQFrm& frm, int index, const TRect& from, const TRect& to, int key)
+    : TQuestionCommand(frm, QStringLiteral("Move label")), Index_(index), Old_(from), New_(to), Key_(key) {}
+
+void TMoveLabelBox::undo() {
+    Question().SetLabelBox(Index_, Old_);
+    Frm.ShowLabelMoved(Index_);
+}
+
+void TMoveLabelBox::redo() {
+    Question().SetLabelBox(Index_, New_);
+    Frm.ShowLabelMoved(Index_);
+}
+
+bool TMoveLabelBox::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const TMoveLabelBox*>(other);
+    if (!next || next->Index_ != Index_ || next->Key_ != Key_)
+        return false;
+    New_ = next->New_;
+    setObsolete(New_ == Old_); // a run that came back to where it started
+    return true;
+}
+
+// ---------------------------------------------------------------- target
+
+TMoveLabelTarget::TMoveLabelTarget(TPQFrm& frm, int index, const TPoint& from, const TPoint& to, int key)
+    : TQuestionCommand(frm, QStringLiteral("Move line end")), Index_(index), Old_(from), New_(to), Key_(key) {}
+
+void TMoveLabelTarget::undo() {
+    Question().SetLabelTarget(Index_, Old_);
+    Frm.ShowLabelMoved(Index_);
+}
+
+void TMoveLabelTarget::redo() {
+    Question().SetLabelTarget(Index_, New_);
+    Frm.ShowLabelMoved(Index_);
+}
+
+bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const TMoveLabelTarget*>(other);
+    if (!next || next->Index_ != Index_ || next->Key_ != Key_)
+        return false;
+    New_ = next->New_;
+    setObsolete(New_ == Old_);
+    return true;
+}
+
+// ---------------------------------------------------------------- text
+
+TChangeLabelText::TChangeLabelText(TPQFrm& frm, int index, const QString& text)
+    : TQuestionCommand(frm, QStringLiteral("Edit label")), Index_(index), NewText_(text) {
+    if (const THotSpot* spot = Question().Label(index)) {
+        OldKey_ = Question().Labels[size_t(index)].Key;
+        OldText_ = spot->Text;
+        OldBox_ = spot->Box;
+    }
+}
+
+void TChangeLabelText::undo() {
+    if (THotSpot* spot = Question().Label(Index_)) {
+        Question().Labels[size_t(Index_)].Key = OldKey_;
+        spot->Text = OldText_;
+        spot->Box = OldBox_;
+    }
+    Frm.ShowLabelsChanged(Index_);
+}
+
+// The same measuring from the same box and font as the first time: the steps
+// after this one have been undone before it is done again.
+void TChangeLabelText::redo() { Frm.ApplyLabelText(NewText_, Index_); }

@@ -1,0 +1,322 @@
+// Drawing of the picture kinds onto a QPainter: raster pictures stretched with
+// good-quality smoothing, metafiles played as vectors.
+
+#include "picture/metafile/EmfPlayer.h"
+#include "platform/Errors.h"
+#include "Picture.h"
+#include "picture/metafile/WmfPlayer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+#include <sys/mman.h>
+#include <vector>
+
+namespace {
+
+// The drawing state a metafile keeps between draws (in TMetafile::Cache_).
+struct MetafileCache {
+    std::unique_ptr<TEmfPlayer> Emf;
+    std::unique_ptr<TWmfPlayer> Wmf;
+    bool Failed = false;
+};
+
+// Size of the target rectangle on the device, so that printers and scaled
+// painters get a picture at their own resolution.
+QSize DeviceSize(const QPainter& painter, const QRectF& target) {
+    const QRectF device = painter.worldTransform().mapRect(target);
+    return QSize(int(std::lround(device.width())), int(std::lround(device.height())));
+}
+
+// A picture buffer in transparent huge pages where the system offers them: a
+// decode writes tens of megabytes at once, and faulting them in 4 KB pages
+// costs as much as decoding them. Null when the memory is not there.
+QImage NewLargeImage(int width, int height) {
+    const size_t bytesPerLine = size_t(width) * 4;
+    const size_t bytes = bytesPerLine * size_t(height);
+    constexpr size_t huge = size_t(2) << 20;
+    if (bytes < 4 * huge)
+        return QImage(width, height, QImage::Format_RGB32);
+    // Over-allocate so that the picture can start on a huge-page boundary.
+    const size_t mapped = bytes + huge;
+    void* base = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        return {};
+    auto* aligned = reinterpret_cast<uchar*>((reinterpret_cast<uintptr_t>(base) + huge - 1) & ~(huge - 1));
+    madvise(aligned, bytes, MADV_HUGEPAGE);
+    struct Mapping {
+        void* Base;
+        size_t Size;
+    };
+    auto* mapping = new Mapping{base, mapped};
+    return QImage(
+        aligned, width, height, qsizetype(bytesPerLine), QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            munmap(m->Base, m->Size);
+            delete m;
+        },
+        mapping);
+}
+
+struct JpegErrorManager {
+    jpeg_error_mgr Manager;
+    jmp_buf Jump;
+    unsigned int Denominator; // kept here, out of reach of the jump
+};
+
+// A JPEG image decoded by libjpeg straight at 1/2, 1/4 or 1/8 of its size when
+// the picture is shown at most that large: a photo in a small window then never
+// needs its full-size decode. libjpeg-turbo writes the pixels in Qt's own
+// layout, so nothing is converted afterwards. Null when no such reduction
+// applies, or for data libjpeg refuses (the caller then decodes in full).
+QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wanted) {
+    int denom = 1;
+    while (denom < 8 && full.width() / (denom * 2) >= wanted.width() && full.height() / (denom * 2) >= wanted.height())
+        denom *= 2;
+    if (denom == 1)
+        return {};
+    // Everything with a destructor lives outside the stretch that libjpeg's
+    // error exit can jump across.
+    auto image = std::make_unique<QImage>();
+    auto info = std::make_unique<jpeg_decompress_struct>();
+    auto error = std::make_unique<JpegErrorManager>();
+    error->Denominator = static_cast<unsigned int>(denom);
+    info->err = jpeg_std_error(&error->Manager);
+    error->Manager.error_exit = [](j_common_ptr c) { longjmp(reinterpret_cast<JpegErrorManager*>(c->err)->Jump, 1); };
+    error->Manager.output_message = [](j_common_ptr) {}; // damaged data is handled, not reported
+    if (setjmp(error->Jump)) {
+        jpeg_destroy_decompress(info.get());
+        return {};
+    }
+    jpeg_create_decompress(info.get());
+    jpeg_mem_src(info.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(info.get(), TRUE) != JPEG_HEADER_OK || info->jpeg_color_space == JCS_CMYK ||
+        info->jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(info.get()); // CMYK photos go through Qt's reader
+        return {};
+    }
+    // EXIF orientation is not applied: stored coordinates refer to the
+    // picture as its pixels lie.
+    info->scale_num = 1;
+    info->scale_denom = error->Denominator;
+    info->out_color_space = JCS_EXT_BGRA; // = QImage::Format_RGB32 in memory, alpha 0xFF
+    jpeg_start_decompress(info.get());
+    *image = NewLargeImage(int(info->output_width), int(info->output_height));
+    if (image->isNull()) {
+        jpeg_destroy_decompress(info.get());
+        return {};
+    }
+    while (info->output_scanline < info->output_height) {
+        JSAMPROW row = image->scanLine(int(info->output_scanline));
+        jpeg_read_scanlines(info.get(), &row, 1);
+    }
+    jpeg_finish_decompress(info.get());
+    jpeg_destroy_decompress(info.get());
+    return std::move(*image);
+}
+
+// The format every scaled picture is kept in, so that drawing it is a plain copy.
+QImage::Format DrawingFormat(const QImage& image) {
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+QImage ForDrawing(QImage image) {
+    const QImage::Format format = DrawingFormat(image);
+    if (image.format() != format)
+        image.convertTo(format);
+    return image;
+}
+
+// Shrinks a picture by averaging the source pixels under each pixel of the
+// result, weighted by how much of them it covers (what Qt's smooth scaling
+// does). Qt first converts a whole picture of 1, 4 or 8 bits per pixel (a
+// large run-length encoded bitmap) to 32 bits; here only a band of rows is
+// converted at a time, so the work needs little beyond the source and the
+// result.
+QImage AreaAverage(const QImage& source, const QSize& size) {
+    const QImage::Format format = DrawingFormat(source);
+    const int64_t sw = source.width(), sh = source.height();
+    const int64_t dw = size.width(), dh = size.height();
+    QImage result(size, format);
+    if (result.isNull() || sw < dw || sh < dh)
+        return {};
+    // Source column x covers [x dw, (x + 1) dw) and result column X covers
+    // [X sw, (X + 1) sw) on a common scale; a source column falls on at most
+    // two result columns since the result is no wider. The same holds for rows.
+    std::vector<uint64_t> row(size_t(dw) * 4), sum(size_t(dw) * 4), next(size_t(dw) * 4);
+    const uint64_t area = uint64_t(sw) * uint64_t(sh);
+    int64_t out = 0; // the result row being summed
+    constexpr int kBand = 64;
+    for (int64_t y0 = 0; y0 < sh; y0 += kBand) {
+        const int rows = int(std::min<int64_t>(kBand, sh - y0));
+        const QImage band = source.copy(0, int(y0), int(sw), rows).convertToFormat(format);
+        for (int r = 0; r < rows; ++r) {
+            std::fill(row.begin(), row.end(), 0);
+            const auto* line = reinterpret_cast<const QRgb*>(band.constScanLine(r));
+            for (int64_t x = 0; x < sw; ++x) {
+                const int64_t from = x * dw, to = from + dw;
+                const int64_t X = from / sw;
+                const int64_t split = std::min(to, (X + 1) * sw);
+                const QRgb p = line[x];
+                const uint64_t channels[4] = {p & 0xFFu, (p >> 8) & 0xFFu, (p >> 16) & 0xFFu,
+                                              p >> 24};
+                const uint64_t first = uint64_t(split - from), second = uint64_t(to - split);
+                for (int c = 0; c < 4; ++c) {
+                    row[size_t(X) * 4 + c] += channels[c] * first;
+                    if (second)
+                        row[size_t(X + 1) * 4 + c] += channels[c] * second;
+                }
+            }
+            const int64_t y = y0 + r;
+            const int64_t from = y * dh, to = from + dh;
+            const int64_t split = std::min(to, (out + 1) * sh);
+            const uint64_t first = uint64_t(split - from), second = uint64_t(to - split);
+            for (size_t i = 0; i < row.size(); ++i) {
+                sum[i] += row[i] * first;
+                next[i] += row[i] * second;
+            }
+            if (split == (out + 1) * sh) {
+                // Result row out is complete.
+                auto* dst = reinterpret_cast<QRgb*>(result.scanLine(int(out)));
+                for (int64_t X = 0; X < dw; ++X) {
+                    const uint64_t* v = &sum[size_t(X) * 4];
+                    auto avg = [&](int c) { return int((v[c] + area / 2) / area); };
+                    dst[X] = qRgba(avg(2), avg(1), avg(0),
+                                   format == QImage::Format_RGB32 ? 255 : avg(3));
+                }
+                sum.swap(next);
+                std::fill(next.begin(), next.end(), 0);
+                if (++out == dh)
+                    return result;
+            }
+        }
+    }
+    return result;
+}
+
+// The picture shrunk to size with smoothing.
+QImage ScaledDown(const QImage& source, const QSize& size) {
+    const QImage::Format format = source.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+        format == QImage::Format_ARGB32_Premultiplied)
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return AreaAverage(source, size);
+}
+
+} // namespace
+
+void TRasterGraphic::Draw(QPainter& painter, const QRectF& target) const {
+    if (target.isEmpty())
+        return;
+    const QSize device = DeviceSize(painter, target);
+    // Shown at or below its own size: scaled here with smoothing, since
+    // QPainter's own smooth scaling averages too few pixels when shrinking.
+    // Enlarged: the painter interpolates from the full picture.
+    const bool smaller = device.width() <= Size_.width() && device.height() <= Size_.height();
+    const QImage image = ImageAtSize(smaller ? device : Size_);
+    if (image.isNull()) {
+        DecodeFailed_ = true;
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, image);
+    painter.restore();
+}
+
+QImage TRasterGraphic::ImageAtSize(const QSize& size) const {
+    if (size.isEmpty())
+        return {};
+    for (QImage& kept : Kept_) {
+        if (!kept.isNull() && kept.size() == size) {
+            QImage image = std::move(kept);
+            kept = QImage();
+            Keep(image); // the most recent first
+            return image;
+        }
+    }
+    QImage source;
+    for (const QImage& kept : Kept_)
+        if (!kept.isNull() && kept.size() == Size_)
+            source = kept;
+    if (source.isNull() && Kind() == TGraphicKind::Jpeg)
+        source = DecodeJpegReduced(Bytes_, Size_, size);
+    if (source.isNull())
+        source = Image();
+    if (source.isNull()) {
+        DecodeFailed_ = true;
+        return {};
+    }
+    QImage image = source.size() == size ? ForDrawing(std::move(source))
+                                         : ForDrawing(ScaledDown(source, size));
+    source = QImage(); // the full-size decode goes now, unless it is kept
+    if (image.isNull()) {
+        DecodeFailed_ = true;
+        return {};
+    }
+    Keep(image);
+    return image;
+}
+
+void TRasterGraphic::Keep(QImage image) const {
+    image = ForDrawing(std::move(image));
+    if (!Kept_[0].isNull())
+        Kept_[1] = std::move(Kept_[0]);
+    Kept_[0] = std::move(image);
+    // A copy smaller than the picture replaces the full-size one: a picture
+    // shown smaller than its size keeps no full-size decode alive.
+    if (Kept_[0].size() != Size_ && Kept_[1].size() == Size_)
+        Kept_[1] = QImage();
+}
+
+namespace {
+
+MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, bool enhanced) {
+    if (!slot) {
+        auto cache = std::make_shared<MetafileCache>();
+        try {
+            // A malformed record ends the playback; what comes before it
+            // is still drawn.
+            if (enhanced)
+                cache->Emf = std::make_unique<TEmfPlayer>(bytes);
+            else
+                cache->Wmf = std::make_unique<TWmfPlayer>(bytes);
+        } catch (const EInvalidGraphic&) {
+            cache->Failed = true;
+        }
+        slot = cache;
+    }
+    return *static_cast<MetafileCache*>(slot.get());
+}
+
+} // namespace
+
+bool TMetafile::Damaged() const {
+    const auto* cache = static_cast<const MetafileCache*>(Cache_.get());
+    return cache && cache->Failed;
+}
+
+void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
+    MetafileCache& cache = CacheOf(Cache_, Bytes_, Enhanced_);
+    if (cache.Failed)
+        return; // Validate() tells why; a paint handler draws what it can
+    if (cache.Emf)
+        cache.Emf->Play(painter, target);
+    else if (cache.Wmf)
+        cache.Wmf->Play(painter, target);
+}
+
+// Raises EInvalidGraphic when the metafile's records do not hold together
+// (such a file is still drawn up to its bad record).
+void ValidateMetafileForDrawing(const TMetafile& metafile) {
+    if (metafile.Enhanced()) {
+        if (TEmfPlayer::RecordsLength(metafile.Bytes()) == 0)
+            throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    } else {
+        TWmfPlayer(metafile.Bytes()).Validate();
+    }
+}

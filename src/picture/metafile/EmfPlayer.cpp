@@ -1,0 +1,735 @@
+// Our own player of enhanced metafiles onto a QPainter.
+
+#include "EmfPlayer.h"
+
+#include "EmfPlusPlayer.h"
+#include "platform/Errors.h"
+#include "GdiContext.h"
+
+#include <QPainter>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Record types of the enhanced metafile format.
+enum : quint32 {
+    EMR_HEADER = 1,
+    EMR_POLYBEZIER = 2,
+    EMR_POLYGON = 3,
+    EMR_POLYLINE = 4,
+    EMR_POLYBEZIERTO = 5,
+    EMR_POLYLINETO = 6,
+    EMR_POLYPOLYLINE = 7,
+    EMR_POLYPOLYGON = 8,
+    EMR_SETWINDOWEXTEX = 9,
+    EMR_SETWINDOWORGEX = 10,
+    EMR_SETVIEWPORTEXTEX = 11,
+    EMR_SETVIEWPORTORGEX = 12,
+    EMR_EOF = 14,
+    EMR_SETPIXELV = 15,
+    EMR_SETMAPMODE = 17,
+    EMR_SETBKMODE = 18,
+    EMR_SETPOLYFILLMODE = 19,
+    EMR_SETROP2 = 20,
+    EMR_SETTEXTALIGN = 22,
+    EMR_SETTEXTCOLOR = 24,
+    EMR_SETBKCOLOR = 25,
+    EMR_MOVETOEX = 27,
+    EMR_EXCLUDECLIPRECT = 29,
+    EMR_INTERSECTCLIPRECT = 30,
+    EMR_SCALEVIEWPORTEXTEX = 31,
+    EMR_SCALEWINDOWEXTEX = 32,
+    EMR_SAVEDC = 33,
+    EMR_RESTOREDC = 34,
+    EMR_SETWORLDTRANSFORM = 35,
+    EMR_MODIFYWORLDTRANSFORM = 36,
+    EMR_SELECTOBJECT = 37,
+    EMR_CREATEPEN = 38,
+    EMR_CREATEBRUSHINDIRECT = 39,
+    EMR_DELETEOBJECT = 40,
+    EMR_ANGLEARC = 41,
+    EMR_ELLIPSE = 42,
+    EMR_RECTANGLE = 43,
+    EMR_ROUNDRECT = 44,
+    EMR_ARC = 45,
+    EMR_CHORD = 46,
+    EMR_PIE = 47,
+    EMR_CREATEPALETTE = 49,
+    EMR_LINETO = 54,
+    EMR_ARCTO = 55,
+    EMR_POLYDRAW = 56,
+    EMR_SETARCDIRECTION = 57,
+    EMR_SETMITERLIMIT = 58,
+    EMR_BEGINPATH = 59,
+    EMR_ENDPATH = 60,
+    EMR_CLOSEFIGURE = 61,
+    EMR_FILLPATH = 62,
+    EMR_STROKEANDFILLPATH = 63,
+    EMR_STROKEPATH = 64,
+    EMR_FLATTENPATH = 65,
+    EMR_WIDENPATH = 66,
+    EMR_SELECTCLIPPATH = 67,
+    EMR_ABORTPATH = 68,
+    EMR_COMMENT = 70,
+    EMR_FILLRGN = 71,
+    EMR_FRAMERGN = 72,
+    EMR_INVERTRGN = 73,
+    EMR_PAINTRGN = 74,
+    EMR_EXTSELECTCLIPRGN = 75,
+    EMR_BITBLT = 76,
+    EMR_STRETCHBLT = 77,
+    EMR_MASKBLT = 78,
+    EMR_SETDIBITSTODEVICE = 80,
+    EMR_STRETCHDIBITS = 81,
+    EMR_EXTCREATEFONTINDIRECTW = 82,
+    EMR_EXTTEXTOUTA = 83,
+    EMR_EXTTEXTOUTW = 84,
+    EMR_POLYBEZIER16 = 85,
+    EMR_POLYGON16 = 86,
+    EMR_POLYLINE16 = 87,
+    EMR_POLYBEZIERTO16 = 88,
+    EMR_POLYLINETO16 = 89,
+    EMR_POLYPOLYLINE16 = 90,
+    EMR_POLYPOLYGON16 = 91,
+    EMR_POLYDRAW16 = 92,
+    EMR_CREATEMONOBRUSH = 93,
+    EMR_CREATEDIBPATTERNBRUSHPT = 94,
+    EMR_EXTCREATEPEN = 95,
+    EMR_POLYTEXTOUTA = 96,
+    EMR_POLYTEXTOUTW = 97,
+    EMR_CREATECOLORSPACE = 99,
+    EMR_ALPHABLEND = 114,
+    EMR_TRANSPARENTBLT = 116,
+    EMR_GRADIENTFILL = 118,
+    EMR_CREATECOLORSPACEW = 122,
+};
+
+constexpr quint32 EmfSignature = 0x464D4520; // " EMF"
+constexpr qsizetype MinHeaderSize = 88;
+constexpr quint32 EmfPlusSignature = 0x2B464D45; // "EMF+"
+
+// A record too short for what it says it holds: ends the playback.
+struct Malformed {};
+
+struct Rec {
+    const uchar* Data;
+    qsizetype Size;
+    quint32 Type;
+    qsizetype Offset;
+
+    void Need(qsizetype at, qsizetype length) const {
+        if (at < 0 || length < 0 || at > Size || length > Size - at)
+            throw Malformed{};
+    }
+    qint32 I(qsizetype at) const {
+        Need(at, 4);
+        return qFromLittleEndian<qint32>(Data + at);
+    }
+    quint32 U(qsizetype at) const { return quint32(I(at)); }
+    qint16 I16(qsizetype at) const {
+        Need(at, 2);
+        return qFromLittleEndian<qint16>(Data + at);
+    }
+    float F(qsizetype at) const {
+        const quint32 bits = U(at);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return f;
+    }
+    QPointF Point(qsizetype at) const { return QPointF(I(at), I(at + 4)); }
+    QRectF Rect(qsizetype at) const { return QRectF(QPointF(I(at), I(at + 4)), QPointF(I(at + 8), I(at + 12))); }
+    // count points of 32-bit (or 16-bit) coordinates from at.
+    QPolygonF Points(qsizetype at, quint32 count, bool small) const {
+        const qsizetype each = small ? 4 : 8;
+        if (count > quint32(Size / each))
+            throw Malformed{};
+        Need(at, qsizetype(count) * each);
+        QPolygonF poly;
+        poly.reserve(qsizetype(count));
+        for (quint32 i = 0; i < count; ++i) {
+            const qsizetype p = at + qsizetype(i) * each;
+            poly << (small ? QPointF(I16(p), I16(p + 2)) : QPointF(I(p), I(p + 4)));
+        }
+        return poly;
+    }
+    QTransform Xform(qsizetype at) const { return QTransform(F(at), F(at + 4), F(at + 8), F(at + 12), F(at + 16), F(at + 20)); }
+};
+
+// RGNDATA: a 32-byte header (count of rectangles at 8), then the rectangles.
+QPainterPath Region(const Rec& r, qsizetype at, qsizetype size) {
+    r.Need(at, size);
+    if (size < 32)
+        throw Malformed{};
+    const quint32 count = r.U(at + 8);
+    if (count > quint32((size - 32) / 16))
+        throw Malformed{};
+    QPainterPath path;
+    for (quint32 i = 0; i < count; ++i) {
+        const QRectF rect = r.Rect(at + 32 + qsizetype(i) * 16);
+        path.addRect(rect.normalized());
+    }
+    return path.simplified();
+}
+
+// A device-independent bitmap from its header part and its bits, each at
+// an offset of the record.
+QImage RecordDib(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+    if (cbBmi < 12)
+        return {};
+    r.Need(offBmi, cbBmi);
+    r.Need(offBits, cbBits);
+    const quint32 headerSize = qFromLittleEndian<quint32>(r.Data + offBmi);
+    if (headerSize > quint32(cbBmi))
+        return {};
+    QByteArray file;
+    file.reserve(14 + cbBmi + cbBits);
+    file.append("BM", 2);
+    char word[4];
+    qToLittleEndian<quint32>(quint32(14 + cbBmi + cbBits), word);
+    file.append(word, 4);
+    file.append(QByteArray(4, '\0'));
+    qToLittleEndian<quint32>(quint32(14 + cbBmi), word);
+    file.append(word, 4);
+    file.append(reinterpret_cast<const char*>(r.Data + offBmi), cbBmi);
+    file.append(reinterpret_cast<const char*>(r.Data + offBits), cbBits);
+    QImage image;
+    image.loadFromData(file, "BMP");
+    return image;
+}
+
+bool BottomUp(const Rec& r, qsizetype offBmi, qsizetype cbBmi) {
+    if (cbBmi < 12)
+        return false;
+    const quint32 headerSize = r.U(offBmi);
+    if (headerSize == 12)
+        return r.I16(offBmi + 6) > 0;
+    return cbBmi >= 12 && r.I(offBmi + 8) > 0;
+}
+
+} // namespace
+
+qsizetype TEmfPlayer::RecordsLength(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+    if (size < MinHeaderSize || qFromLittleEndian<quint32>(d) != EMR_HEADER ||
+        qFromLittleEndian<quint32>(d + 40) != EmfSignature)
+        return 0;
+    qsizetype offset = 0;
+    while (offset + 8 <= size) {
+        const quint32 type = qFromLittleEndian<quint32>(d + offset);
+        const quint32 length = qFromLittleEndian<quint32>(d + offset + 4);
+        if (length < 8 || length % 4 != 0 || qsizetype(length) > size - offset)
+            return 0;
+        if (offset == 0 && length < MinHeaderSize)
+            return 0;
+        offset += length;
+        if (type == EMR_EOF)
+            return offset;
+    }
+    return 0;
+}
+
+TEmfPlayer::TEmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
+    const auto* d = reinterpret_cast<const uchar*>(Bytes_.constData());
+    const qsizetype size = Bytes_.size();
+    if (size < MinHeaderSize || qFromLittleEndian<quint32>(d) != EMR_HEADER ||
+        qFromLittleEndian<quint32>(d + 40) != EmfSignature)
+        throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    const quint32 headerSize = qFromLittleEndian<quint32>(d + 4);
+    if (headerSize < MinHeaderSize || headerSize > size)
+        throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    auto i32 = [&](qsizetype at) { return double(qFromLittleEndian<qint32>(d + at)); };
+    const QRectF bounds(QPointF(i32(8), i32(12)), QPointF(i32(16), i32(20)));
+    const QRectF frame(QPointF(i32(24), i32(28)), QPointF(i32(32), i32(36)));
+    const double devX = i32(72), devY = i32(76);
+    double mmX = i32(80), mmY = i32(84);
+    if (headerSize >= 108) {
+        // Micrometres are more precise when the header carries them.
+        const double umX = i32(100), umY = i32(104);
+        if (umX > 0 && umY > 0)
+            mmX = umX / 1000, mmY = umY / 1000;
+    }
+    if (devX > 0 && devY > 0 && mmX > 0 && mmY > 0) {
+        DevicePerMM_ = QSizeF(devX / mmX, devY / mmY);
+    } else {
+        DevicePerMM_ = QSizeF(96 / 25.4, 96 / 25.4);
+    }
+    if (frame.width() > 0 && frame.height() > 0) {
+        Frame_ = QRectF(frame.left() * DevicePerMM_.width() / 100, frame.top() * DevicePerMM_.height() / 100,
+                        frame.width() * DevicePerMM_.width() / 100, frame.height() * DevicePerMM_.height() / 100);
+    } else {
+        // No usable frame: the bounds stand for it.
+        Frame_ = QRectF(bounds.topLeft(), QSizeF(std::max(1.0, bounds.width()), std::max(1.0, bounds.height())));
+    }
+    // An EMF+ header is the first record after the header, in a comment.
+    if (headerSize + 20 <= size) {
+        const uchar* c = d + headerSize;
+        EmfPlus_ = qFromLittleEndian<quint32>(c) == EMR_COMMENT && qFromLittleEndian<quint32>(c + 12) == EmfPlusSignature;
+    }
+}
+
+// One playback: the records decoded onto a GDI device context whose device
+// (the reference device) is mapped onto the target through the frame.
+struct EmfPlayback {
+    const TEmfPlayer& Player;
+    TGdiContext Dc;
+    TEmfPlusPlayer Plus;
+    // In a file with EMF+ records, the GDI records stand in for them and
+    // are skipped, except those that follow an EMF+ GetDC.
+    bool PlayGdi = true;
+
+    EmfPlayback(const TEmfPlayer& player, QPainter& painter, const QTransform& deviceToPainter)
+        : Player(player), Dc(painter, deviceToPainter, player.DevicePerMM_), Plus(Dc, player) {
+        PlayGdi = !player.EmfPlus_;
+    }
+
+    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+        QImage image = Player.Images_.value(r.Offset);
+        if (image.isNull()) {
+            image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+            if (!image.isNull())
+                Player.Images_.insert(r.Offset, image);
+        }
+        return image;
+    }
+
+    void Run() {
+        const QByteArray& bytes = Player.Bytes_;
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        const qsizetype size = bytes.size();
+        qsizetype offset = 0;
+        try {
+            while (offset + 8 <= size) {
+                const quint32 type = qFromLittleEndian<quint32>(data + offset);
+                const quint32 length = qFromLittleEndian<quint32>(data + offset + 4);
+                if (length < 8 || qsizetype(length) > size - offset)
+                    return; // malformed: ends the playback
+                const Rec r{data + offset, qsizetype(length), type, offset};
+                if (type == EMR_EOF)
+                    return;
+                if (type == EMR_COMMENT)
+                    Comment(r);
+                else if (PlayGdi && offset > 0)
+                    Play(r);
+                offset += length;
+            }
+        } catch (const Malformed&) {
+        }
+    }
+
+    void Comment(const Rec& r) {
+        const quint32 cbData = r.U(8);
+        r.Need(12, cbData);
+        if (cbData < 4 || r.U(12) != EmfPlusSignature)
+            return;
+        switch (Plus.Play(r.Data + 16, qsizetype(cbData) - 4)) {
+        case TEmfPlusPlayer::Outcome::GetDC:
+            PlayGdi = true;
+            Dc.ApplyTransform(); // the GDI records draw in their own coordinates again
+            break;
+        case TEmfPlusPlayer::Outcome::Drew: PlayGdi = false; break;
+        case TEmfPlusPlayer::Outcome::Malformed: throw Malformed{};
+        case TEmfPlusPlayer::Outcome::EndOfFile: PlayGdi = false; break;
+        }
+    }
+
+    void Poly(const Rec& r, bool small) {
+        const quint32 count = r.U(24);
+        const QPolygonF points = r.Points(28, count, small);
+        switch (r.Type) {
+        case EMR_POLYBEZIER:
+        case EMR_POLYBEZIER16: Dc.PolyBezier(points, false); break;
+        case EMR_POLYGON:
+        case EMR_POLYGON16: Dc.Polygon(points); break;
+        case EMR_POLYLINE:
+        case EMR_POLYLINE16: Dc.Polyline(points); break;
+        case EMR_POLYBEZIERTO:
+        case EMR_POLYBEZIERTO16: Dc.PolyBezier(points, true); break;
+        default: Dc.PolylineTo(points); break;
+        }
+    }
+
+    void PolyPoly(const Rec& r, bool small) {
+        const quint32 polys = r.U(24);
+        const quint32 total = r.U(28);
+        if (polys > quint32(r.Size / 4))
+            throw Malformed{};
+        r.Need(32, qsizetype(polys) * 4);
+        qsizetype at = 32 + qsizetype(polys) * 4;
+        const QPolygonF all = r.Points(at, total, small);
+        std::vector<QPolygonF> figures;
+        qsizetype used = 0;
+        for (quint32 i = 0; i < polys; ++i) {
+            const quint32 n = r.U(32 + qsizetype(i) * 4);
+            if (n > quint32(all.size() - used))
+                throw Malformed{};
+            figures.push_back(all.mid(used, qsizetype(n)));
+            used += n;
+        }
+        if (r.Type == EMR_POLYPOLYGON || r.Type == EMR_POLYPOLYGON16)
+            Dc.PolyPolygon(figures);
+        else
+            Dc.PolyPolyline(figures);
+    }
+
+    void PolyDraw(const Rec& r, bool small) {
+        const quint32 count = r.U(24);
+        const QPolygonF points = r.Points(28, count, small);
+        const qsizetype typesAt = 28 + qsizetype(count) * (small ? 4 : 8);
+        r.Need(typesAt, count);
+        Dc.PolyDraw(points, QByteArray(reinterpret_cast<const char*>(r.Data + typesAt), qsizetype(count)));
+    }
+
+    // An EMRTEXT at at; wide: UTF-16 text, else 8-bit in the font's charset.
+    void Text(const Rec& r, qsizetype at, bool wide) {
+        const QPointF ref = r.Point(at);
+        const quint32 chars = r.U(at + 8);
+        const quint32 offString = r.U(at + 12);
+        const quint32 options = r.U(at + 16);
+        const QRectF rect = r.Rect(at + 20);
+        const quint32 offDx = r.U(at + 36);
+        if (chars > quint32(r.Size))
+            throw Malformed{};
+        r.Need(offString, qsizetype(chars) * (wide ? 2 : 1));
+        const char* raw = reinterpret_cast<const char*>(r.Data + offString);
+        QString text;
+        if (options & 0x10) {
+            // ETO_GLYPH_INDEX: indexes into the writer's font, which we do
+            // not have; the text cannot be read back.
+            return;
+        }
+        if (wide) {
+            std::vector<char16_t> units(chars);
+            for (quint32 i = 0; i < chars; ++i)
+                units[i] = qFromLittleEndian<quint16>(raw + 2 * qsizetype(i));
+            text = QString::fromUtf16(units.data(), qsizetype(chars));
+        } else {
+            text = DecodeCharsetText(raw, chars, Dc.FontCharset());
+        }
+        std::vector<double> dx, dy;
+        const bool pdy = options & 0x2000;
+        if (offDx && chars && qsizetype(text.size()) == qsizetype(chars)) {
+            const qsizetype entries = qsizetype(chars) * (pdy ? 2 : 1);
+            r.Need(offDx, entries * 4);
+            for (quint32 i = 0; i < chars; ++i) {
+                dx.push_back(r.I(offDx + qsizetype(i) * (pdy ? 8 : 4)));
+                if (pdy)
+                    dy.push_back(r.I(offDx + qsizetype(i) * 8 + 4));
+            }
+        }
+        Dc.TextOut(ref, text, dx, dy, int(options), rect);
+    }
+
+    TGdiBrush BrushAt(quint32 index) const {
+        if (index & 0x80000000u) {
+            static constexpr int greys[] = {0xFF, 0xC0, 0x80, 0x40, 0x00};
+            TGdiBrush b;
+            const quint32 stock = index & 0x7FFFFFFF;
+            if (stock == 5)
+                b.Style = 1; // NULL_BRUSH
+            else if (stock <= 4)
+                b.Color = QColor(greys[stock], greys[stock], greys[stock]);
+            return b;
+        }
+        const TGdiObject* o = Dc.Object(index);
+        return o && o->Type == TGdiObject::Brush ? o->BrushValue : TGdiBrush{};
+    }
+
+    void Play(const Rec& r) {
+        switch (r.Type) {
+        case EMR_POLYBEZIER:
+        case EMR_POLYGON:
+        case EMR_POLYLINE:
+        case EMR_POLYBEZIERTO:
+        case EMR_POLYLINETO: Poly(r, false); break;
+        case EMR_POLYBEZIER16:
+        case EMR_POLYGON16:
+        case EMR_POLYLINE16:
+        case EMR_POLYBEZIERTO16:
+        case EMR_POLYLINETO16: Poly(r, true); break;
+        case EMR_POLYPOLYLINE:
+        case EMR_POLYPOLYGON: PolyPoly(r, false); break;
+        case EMR_POLYPOLYLINE16:
+        case EMR_POLYPOLYGON16: PolyPoly(r, true); break;
+        case EMR_POLYDRAW: PolyDraw(r, false); break;
+        case EMR_POLYDRAW16: PolyDraw(r, true); break;
+        case EMR_SETWINDOWEXTEX: Dc.SetWindowExt(QSizeF(r.I(8), r.I(12))); break;
+        case EMR_SETWINDOWORGEX: Dc.SetWindowOrg(r.Point(8)); break;
+        case EMR_SETVIEWPORTEXTEX: Dc.SetViewportExt(QSizeF(r.I(8), r.I(12))); break;
+        case EMR_SETVIEWPORTORGEX: Dc.SetViewportOrg(r.Point(8)); break;
+        case EMR_SCALEVIEWPORTEXTEX: Dc.ScaleViewportExt(r.I(8), r.I(12), r.I(16), r.I(20)); break;
+        case EMR_SCALEWINDOWEXTEX: Dc.ScaleWindowExt(r.I(8), r.I(12), r.I(16), r.I(20)); break;
+        case EMR_SETPIXELV: Dc.SetPixel(r.Point(8), ColorFromRef(r.U(16))); break;
+        case EMR_SETMAPMODE: Dc.SetMapMode(r.I(8)); break;
+        case EMR_SETBKMODE: Dc.SetBkMode(r.I(8)); break;
+        case EMR_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.I(8)); break;
+        case EMR_SETROP2: Dc.SetRop2(r.I(8)); break;
+        case EMR_SETTEXTALIGN: Dc.SetTextAlign(r.I(8)); break;
+        case EMR_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U(8))); break;
+        case EMR_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U(8))); break;
+        case EMR_MOVETOEX: Dc.MoveTo(r.Point(8)); break;
+        case EMR_EXCLUDECLIPRECT: Dc.ExcludeClipRect(r.Rect(8)); break;
+        case EMR_INTERSECTCLIPRECT: Dc.IntersectClipRect(r.Rect(8)); break;
+        case EMR_SAVEDC: Dc.SaveDC(); break;
+        case EMR_RESTOREDC: Dc.RestoreDC(r.I(8)); break;
+        case EMR_SETWORLDTRANSFORM: Dc.SetWorldTransform(r.Xform(8)); break;
+        case EMR_MODIFYWORLDTRANSFORM: Dc.ModifyWorldTransform(r.Xform(8), r.I(32)); break;
+        case EMR_SELECTOBJECT: Dc.SelectObject(r.U(8)); break;
+        case EMR_DELETEOBJECT: Dc.DeleteObject(r.U(8)); break;
+        case EMR_CREATEPEN: {
+            TGdiObject o;
+            o.Type = TGdiObject::Pen;
+            o.PenValue.Style = r.U(12);
+            o.PenValue.Width = std::abs(double(r.I(16)));
+            o.PenValue.Color = ColorFromRef(r.U(24));
+            Dc.SetObject(r.U(8), o);
+            break;
+        }
+        case EMR_EXTCREATEPEN: {
+            TGdiObject o;
+            o.Type = TGdiObject::Pen;
+            TGdiPen& pen = o.PenValue;
+            pen.Style = r.U(28);
+            pen.Width = std::abs(double(r.I(32)));
+            const quint32 brushStyle = r.U(36);
+            pen.Color = ColorFromRef(r.U(40));
+            if (brushStyle == 1) // BS_NULL: nothing is drawn
+                pen.Style = (pen.Style & ~0x0Fu) | 5;
+            if ((pen.Style & 0x000F0000) == 0) // PS_COSMETIC
+                pen.Width = 0;
+            const quint32 entries = r.U(48);
+            if ((pen.Style & 0x0F) == 7) {
+                if (entries > 64)
+                    throw Malformed{};
+                for (quint32 i = 0; i < entries; ++i)
+                    pen.Dashes.push_back(r.U(52 + qsizetype(i) * 4));
+            }
+            Dc.SetObject(r.U(8), o);
+            break;
+        }
+        case EMR_CREATEBRUSHINDIRECT: {
+            TGdiObject o;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = r.I(12);
+            o.BrushValue.Color = ColorFromRef(r.U(16));
+            o.BrushValue.Hatch = r.I(20);
+            Dc.SetObject(r.U(8), o);
+            break;
+        }
+        case EMR_CREATEMONOBRUSH:
+        case EMR_CREATEDIBPATTERNBRUSHPT: {
+            TGdiObject o;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = 3;
+            o.BrushValue.Color = Qt::gray;
+            o.BrushValue.Pattern = CachedImage(r, r.U(16), r.U(20), r.U(24), r.U(28));
+            Dc.SetObject(r.U(8), o);
+            break;
+        }
+        case EMR_EXTCREATEFONTINDIRECTW: {
+            TGdiObject o;
+            o.Type = TGdiObject::Font;
+            TGdiFont& f = o.FontValue;
+            f.Height = r.I(12);
+            f.Width = r.I(16);
+            f.Escapement = r.I(20);
+            f.Weight = r.I(28);
+            r.Need(32, 4);
+            f.Italic = r.Data[32];
+            f.Underline = r.Data[33];
+            f.StrikeOut = r.Data[34];
+            f.Charset = r.Data[35];
+            QString face;
+            for (qsizetype at = 40; at + 2 <= std::min<qsizetype>(r.Size, 40 + 64); at += 2) {
+                const char16_t c = qFromLittleEndian<quint16>(r.Data + at);
+                if (!c)
+                    break;
+                face += QChar(c);
+            }
+            f.Face = face;
+            Dc.SetObject(r.U(8), o);
+            break;
+        }
+        case EMR_CREATEPALETTE:
+        case EMR_CREATECOLORSPACE:
+        case EMR_CREATECOLORSPACEW: {
+            TGdiObject o;
+            o.Type = TGdiObject::Other;
+            Dc.SetObject(r.U(8), o);
+            break;
+        }
+        case EMR_ANGLEARC: Dc.AngleArc(r.Point(8), r.U(16), r.F(20), r.F(24)); break;
+        case EMR_ELLIPSE: Dc.Ellipse(r.Rect(8)); break;
+        case EMR_RECTANGLE: Dc.Rectangle(r.Rect(8)); break;
+        case EMR_ROUNDRECT: Dc.RoundRect(r.Rect(8), QSizeF(r.I(24), r.I(28))); break;
+        case EMR_ARC:
+        case EMR_CHORD:
+        case EMR_PIE:
+        case EMR_ARCTO: {
+            const auto kind = r.Type == EMR_ARC     ? TGdiContext::ArcKind::Arc
+                              : r.Type == EMR_CHORD ? TGdiContext::ArcKind::Chord
+                              : r.Type == EMR_PIE   ? TGdiContext::ArcKind::Pie
+                                                    : TGdiContext::ArcKind::ArcTo;
+            Dc.ArcLike(kind, r.Rect(8), r.Point(24), r.Point(32));
+            break;
+        }
+        case EMR_LINETO: Dc.LineTo(r.Point(8)); break;
+        case EMR_SETARCDIRECTION: Dc.SetArcDirection(r.I(8)); break;
+        case EMR_SETMITERLIMIT: Dc.SetMiterLimit(std::clamp(double(r.U(8)), 1.0, 100.0)); break;
+        case EMR_BEGINPATH: Dc.BeginPath(); break;
+        case EMR_ENDPATH: Dc.EndPath(); break;
+        case EMR_CLOSEFIGURE: Dc.CloseFigure(); break;
+        case EMR_FILLPATH: Dc.FillPath(); break;
+        case EMR_STROKEANDFILLPATH: Dc.StrokeAndFillPath(); break;
+        case EMR_STROKEPATH: Dc.StrokePath(); break;
+        case EMR_FLATTENPATH: Dc.FlattenPath(); break;
+        case EMR_WIDENPATH: Dc.WidenPath(); break;
+        case EMR_SELECTCLIPPATH: Dc.SelectClipPath(r.I(8)); break;
+        case EMR_ABORTPATH: Dc.AbortPath(); break;
+        case EMR_FILLRGN: Dc.FillRegion(Region(r, 32, r.U(24)), BrushAt(r.U(28))); break;
+        case EMR_FRAMERGN:
+            Dc.FrameRegion(Region(r, 40, r.U(24)), BrushAt(r.U(28)), QSizeF(r.I(32), r.I(36)));
+            break;
+        case EMR_INVERTRGN: Dc.InvertRegion(Region(r, 28, r.U(24))); break;
+        case EMR_PAINTRGN: Dc.PaintRegion(Region(r, 28, r.U(24))); break;
+        case EMR_EXTSELECTCLIPRGN: {
+            const quint32 cb = r.U(8);
+            const int mode = r.I(12);
+            Dc.SelectClipRegion(cb >= 32 ? Region(r, 16, cb) : QPainterPath(), mode);
+            break;
+        }
+        case EMR_BITBLT: {
+            const QRectF dest(r.I(24), r.I(28), r.I(32), r.I(36));
+            const quint32 rop = r.U(40);
+            const quint32 cbBmi = r.U(88);
+            if (cbBmi == 0) { // no source: a pattern operation
+                Dc.PatBlt(dest, rop);
+                break;
+            }
+            const QImage image = CachedImage(r, r.U(84), cbBmi, r.U(92), r.U(96));
+            Dc.DrawImage(image, dest, QRectF(r.I(44), r.I(48), dest.width(), dest.height()).normalized(), rop);
+            break;
+        }
+        case EMR_STRETCHBLT:
+        case EMR_ALPHABLEND:
+        case EMR_TRANSPARENTBLT:
+        case EMR_MASKBLT: {
+            const QRectF dest(r.I(24), r.I(28), r.I(32), r.I(36));
+            const quint32 rop = r.Type == EMR_STRETCHBLT || r.Type == EMR_MASKBLT ? r.U(40) : 0x00CC0020;
+            const quint32 cbBmi = r.U(88);
+            if (cbBmi == 0) {
+                Dc.PatBlt(dest, rop);
+                break;
+            }
+            QImage image = CachedImage(r, r.U(84), cbBmi, r.U(92), r.U(96));
+            QRectF source(r.I(44), r.I(48), dest.width(), dest.height());
+            if (r.Type != EMR_MASKBLT)
+                source.setSize(QSizeF(r.I(100), r.I(104)));
+            if (r.Type == EMR_TRANSPARENTBLT && !image.isNull()) {
+                // The colour given at 40 is left out.
+                const QRgb key = ColorFromRef(r.U(40)).rgb();
+                image = image.convertToFormat(QImage::Format_ARGB32);
+                for (int y = 0; y < image.height(); ++y) {
+                    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                    for (int x = 0; x < image.width(); ++x)
+                        if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                            line[x] = 0;
+                }
+            } else if (r.Type == EMR_ALPHABLEND && !image.isNull()) {
+                // BLENDFUNCTION: the constant alpha in byte 2; AC_SRC_ALPHA
+                // (byte 3) uses the bitmap's own alpha, which Qt's reader keeps.
+                const int constant = r.Data[42];
+                Dc.Painter().save();
+                Dc.Painter().setOpacity(constant / 255.0);
+                Dc.DrawImage(image, dest, source.normalized(), 0x00CC0020);
+                Dc.Painter().restore();
+                break;
+            }
+            Dc.DrawImage(image, dest, source.normalized(), rop);
+            break;
+        }
+        case EMR_STRETCHDIBITS:
+        case EMR_SETDIBITSTODEVICE: {
+            const bool stretch = r.Type == EMR_STRETCHDIBITS;
+            const QPointF at(r.I(24), r.I(28));
+            QRectF source(r.I(32), r.I(36), r.I(40), r.I(44));
+            const qsizetype offBmi = r.U(48), cbBmi = r.U(52);
+            const QImage image = CachedImage(r, offBmi, cbBmi, r.U(56), r.U(60));
+            if (image.isNull())
+                break;
+            const QRectF dest(at, stretch ? QSizeF(r.I(72), r.I(76)) : source.size());
+            // Source rows of a bottom-up DIB count from its bottom.
+            if (BottomUp(r, offBmi, cbBmi))
+                source.moveTop(image.height() - source.top() - source.height());
+            Dc.DrawImage(image, dest, source, stretch ? r.U(68) : 0x00CC0020);
+            break;
+        }
+        case EMR_EXTTEXTOUTA:
+        case EMR_EXTTEXTOUTW: Text(r, 36, r.Type == EMR_EXTTEXTOUTW); break;
+        case EMR_POLYTEXTOUTA:
+        case EMR_POLYTEXTOUTW: {
+            const quint32 strings = r.U(36);
+            if (strings > quint32(r.Size / 40))
+                throw Malformed{};
+            for (quint32 i = 0; i < strings; ++i)
+                Text(r, 40 + qsizetype(i) * 40, r.Type == EMR_POLYTEXTOUTW);
+            break;
+        }
+        case EMR_GRADIENTFILL: {
+            const quint32 vertices = r.U(24), shapes = r.U(28), mode = r.U(32);
+            if (vertices > quint32(r.Size / 16) || shapes > quint32(r.Size / 8))
+                throw Malformed{};
+            r.Need(36, qsizetype(vertices) * 16);
+            std::vector<TGdiContext::Vertex> v;
+            for (quint32 i = 0; i < vertices; ++i) {
+                const qsizetype at = 36 + qsizetype(i) * 16;
+                auto channel = [&](qsizetype o) { return qFromLittleEndian<quint16>(r.Data + at + o) >> 8; };
+                v.push_back({r.Point(at), QColor(channel(8), channel(10), channel(12))});
+            }
+            const qsizetype shapesAt = 36 + qsizetype(vertices) * 16;
+            for (quint32 i = 0; i < shapes; ++i) {
+                if (mode == 2) { // GRADIENT_FILL_TRIANGLE
+                    const qsizetype at = shapesAt + qsizetype(i) * 12;
+                    const quint32 a = r.U(at), b = r.U(at + 4), c = r.U(at + 8);
+                    if (a < vertices && b < vertices && c < vertices)
+                        Dc.GradientTriangle(v[a], v[b], v[c]);
+                } else {
+                    const qsizetype at = shapesAt + qsizetype(i) * 8;
+                    const quint32 a = r.U(at), b = r.U(at + 4);
+                    if (a < vertices && b < vertices)
+                        Dc.GradientRect(v[a], v[b], mode == 1);
+                }
+            }
+            break;
+        }
+        default: break; // records that drawings do not need (palettes, colour spaces, ICM) are skipped
+        }
+    }
+};
+
+void TEmfPlayer::Play(QPainter& painter, const QRectF& target) const {
+    if (target.isEmpty() || Frame_.isEmpty())
+        return;
+    painter.save();
+    // Shapes aliased as GDI draws them (and ten times faster than smoothed);
+    // text and stretched bitmaps smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The picture stays inside its rectangle.
+    painter.setClipRect(target, Qt::IntersectClip);
+    QTransform deviceToPainter;
+    deviceToPainter.translate(target.left(), target.top());
+    deviceToPainter.scale(target.width() / Frame_.width(), target.height() / Frame_.height());
+    deviceToPainter.translate(-Frame_.left(), -Frame_.top());
+    deviceToPainter *= painter.worldTransform();
+    {
+        EmfPlayback playback(*this, painter, deviceToPainter);
+        playback.Run();
+    }
+    painter.restore();
+}

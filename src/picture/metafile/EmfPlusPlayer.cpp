@@ -1,0 +1,924 @@
+// EMF+ records onto the painter of the metafile's device context.
+
+#include "EmfPlusPlayer.h"
+
+#include "EmfPlayer.h"
+#include "GdiContext.h"
+#include "platform/TextGuard.h"
+#include "WmfPlayer.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+enum : quint16 {
+    Header = 0x4001,
+    EndOfFile = 0x4002,
+    GetDC = 0x4004,
+    ObjectRecord = 0x4008,
+    Clear = 0x4009,
+    FillRects = 0x400A,
+    DrawRects = 0x400B,
+    FillPolygon = 0x400C,
+    DrawLines = 0x400D,
+    FillEllipse = 0x400E,
+    DrawEllipse = 0x400F,
+    FillPie = 0x4010,
+    DrawPie = 0x4011,
+    DrawArc = 0x4012,
+    FillRegion = 0x4013,
+    FillPath = 0x4014,
+    DrawPath = 0x4015,
+    FillClosedCurve = 0x4016,
+    DrawClosedCurve = 0x4017,
+    DrawCurve = 0x4018,
+    DrawBeziers = 0x4019,
+    DrawImage = 0x401A,
+    DrawImagePoints = 0x401B,
+    DrawString = 0x401C,
+    SetAntiAliasMode = 0x401E,
+    Save = 0x4025,
+    Restore = 0x4026,
+    BeginContainer = 0x4027,
+    BeginContainerNoParams = 0x4028,
+    EndContainer = 0x4029,
+    SetWorldTransform = 0x402A,
+    ResetWorldTransform = 0x402B,
+    MultiplyWorldTransform = 0x402C,
+    TranslateWorldTransform = 0x402D,
+    ScaleWorldTransform = 0x402E,
+    RotateWorldTransform = 0x402F,
+    SetPageTransform = 0x4030,
+    ResetClip = 0x4031,
+    SetClipRect = 0x4032,
+    SetClipPath = 0x4033,
+    SetClipRegion = 0x4034,
+    OffsetClip = 0x4035,
+    DrawDriverString = 0x4036,
+};
+
+// Object types (bits 8-14 of an Object record's flags).
+enum { BrushObject = 1, PenObject, PathObject, RegionObject, ImageObject, FontObject, FormatObject };
+
+struct Bad {};
+
+// Nested metafiles (images that are metafiles) are drawn this deep at most.
+thread_local int NestedMetafiles = 0;
+
+QColor Argb(quint32 v) { return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF), int(v >> 24)); }
+
+// Unit sizes in device pixels at the given resolution (page transforms).
+double UnitPixels(quint32 unit, double dpi) {
+    switch (unit) {
+    case 3: return dpi / 72;    // point
+    case 4: return dpi;         // inch
+    case 5: return dpi / 300;   // document
+    case 6: return dpi / 25.4;  // millimetre
+    default: return 1;          // world, display, pixel
+    }
+}
+
+} // namespace
+
+struct TEmfPlusPlayer::Object {
+    int Type = 0;
+    QBrush Brush;
+    QPen Pen;
+    QPainterPath Path;
+    QImage Image;
+    QByteArray Metafile; // an image that is a metafile: its bytes
+    QFont Font;
+    double FontPixels = 12; // em size in world units
+    int Align = 0, LineAlign = 0;
+};
+
+struct TEmfPlusPlayer::Reader {
+    const uchar* Data;
+    qsizetype Size;
+    qsizetype At = 0;
+
+    void Need(qsizetype n) const {
+        if (n < 0 || n > Size - At)
+            throw Bad{};
+    }
+    quint32 U32() {
+        Need(4);
+        const quint32 v = qFromLittleEndian<quint32>(Data + At);
+        At += 4;
+        return v;
+    }
+    qint32 I32() { return qint32(U32()); }
+    qint16 I16() {
+        Need(2);
+        const qint16 v = qFromLittleEndian<qint16>(Data + At);
+        At += 2;
+        return v;
+    }
+    float F() {
+        const quint32 bits = U32();
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return std::isfinite(f) ? f : 0.0f;
+    }
+    QPointF Point(bool compressed) {
+        // x before y: the reads are sequenced, unlike a constructor's arguments.
+        const double x = compressed ? double(I16()) : double(F());
+        const double y = compressed ? double(I16()) : double(F());
+        return QPointF(x, y);
+    }
+    QPointF Pair() { return Point(false); }
+    QRectF Rect(bool compressed) {
+        const QPointF p = Point(compressed);
+        const QPointF s = Point(compressed);
+        return QRectF(p, QSizeF(s.x(), s.y()));
+    }
+    // count points; compressed: 16-bit integers.
+    QPolygonF Points(quint32 count, bool compressed) {
+        if (count > quint32(Size / 4))
+            throw Bad{};
+        Need(qsizetype(count) * (compressed ? 4 : 8));
+        QPolygonF points;
+        points.reserve(qsizetype(count));
+        for (quint32 i = 0; i < count; ++i)
+            points << Point(compressed);
+        return points;
+    }
+    QTransform Matrix() {
+        const double m11 = F(), m12 = F(), m21 = F(), m22 = F(), dx = F(), dy = F();
+        return QTransform(m11, m12, m21, m22, dx, dy);
+    }
+    void Skip(qsizetype n) {
+        Need(n);
+        At += n;
+    }
+    Reader Sub(qsizetype n) {
+        Need(n);
+        Reader sub{Data + At, n};
+        At += n;
+        return sub;
+    }
+};
+
+namespace {
+
+// A cardinal spline through points as Bézier segments (GDI+'s curves).
+QPainterPath Curve(const QPolygonF& p, double tension, bool closed, qsizetype first = 0, qsizetype segments = -1) {
+    QPainterPath path;
+    const qsizetype n = p.size();
+    if (n < 2)
+        return path;
+    const double t = tension / 3;
+    auto at = [&](qsizetype i) {
+        if (closed)
+            return p[((i % n) + n) % n];
+        return p[std::clamp<qsizetype>(i, 0, n - 1)];
+    };
+    const qsizetype count = closed ? n : n - 1;
+    const qsizetype last = segments < 0 ? count : std::min(count, first + segments);
+    path.moveTo(at(first));
+    for (qsizetype i = first; i < last; ++i) {
+        const QPointF c1 = at(i) + t * (at(i + 1) - at(i - 1));
+        const QPointF c2 = at(i + 1) - t * (at(i + 2) - at(i));
+        path.cubicTo(c1, c2, at(i + 1));
+    }
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+QPainterPath ReadPath(TEmfPlusPlayer::Reader& r);
+
+} // namespace
+
+// The path object: points, then one type byte per point.
+namespace {
+QPainterPath ReadPath(TEmfPlusPlayer::Reader& r) {
+    r.U32(); // version
+    const quint32 count = r.U32();
+    const quint32 flags = r.U32();
+    if (flags & 0x1000) // relative (run-length) points: not written by the programs we meet
+        throw Bad{};
+    const QPolygonF points = r.Points(count, flags & 0x4000);
+    r.Need(count);
+    const uchar* types = r.Data + r.At;
+    r.At += count;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (quint32 i = 0; i < count; ++i) {
+        const int type = types[i] & 0x07;
+        if (type == 0) {
+            path.moveTo(points[i]);
+        } else if (type == 3 && i + 2 < count) {
+            path.cubicTo(points[i], points[i + 1], points[i + 2]);
+            i += 2;
+        } else {
+            path.lineTo(points[i]);
+        }
+        if (types[std::min(i, count - 1)] & 0x80)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+QPainterPath ReadRegionNode(TEmfPlusPlayer::Reader& r, int depth) {
+    if (depth > 32)
+        throw Bad{};
+    const quint32 type = r.U32();
+    switch (type) {
+    case 0x10000000: {
+        QPainterPath p;
+        p.addRect(r.Rect(false).normalized());
+        return p;
+    }
+    case 0x10000001: {
+        const quint32 size = r.U32();
+        TEmfPlusPlayer::Reader sub = r.Sub(size);
+        return ReadPath(sub);
+    }
+    case 0x10000002: return {};
+    case 0x10000003: {
+        QPainterPath p;
+        p.addRect(QRectF(-4e6, -4e6, 8e6, 8e6));
+        return p;
+    }
+    default: {
+        const QPainterPath left = ReadRegionNode(r, depth + 1);
+        const QPainterPath right = ReadRegionNode(r, depth + 1);
+        switch (type) {
+        case 1: return left.intersected(right);
+        case 2: return left.united(right);
+        case 3: return left.united(right).subtracted(left.intersected(right));
+        case 4: return left.subtracted(right);
+        case 5: return right.subtracted(left);
+        default: throw Bad{};
+        }
+    }
+    }
+}
+} // namespace
+
+TEmfPlusPlayer::TEmfPlusPlayer(TGdiContext& dc, const TEmfPlayer& player) : Dc_(dc), Player_(player) {}
+TEmfPlusPlayer::~TEmfPlusPlayer() = default;
+
+TEmfPlusPlayer::Outcome TEmfPlusPlayer::Play(const uchar* data, qsizetype size) {
+    Outcome outcome = Outcome::Drew;
+    qsizetype at = 0;
+    try {
+        while (at + 12 <= size) {
+            const quint16 type = qFromLittleEndian<quint16>(data + at);
+            const quint16 flags = qFromLittleEndian<quint16>(data + at + 2);
+            const quint32 recordSize = qFromLittleEndian<quint32>(data + at + 4);
+            const quint32 dataSize = qFromLittleEndian<quint32>(data + at + 8);
+            if (recordSize < 12 || recordSize > quint64(size - at) || dataSize > recordSize - 12)
+                return Outcome::Malformed;
+            Reader r{data + at + 12, qsizetype(dataSize)};
+            outcome = Outcome::Drew;
+            if (type == GetDC)
+                outcome = Outcome::GetDC;
+            else if (type == EndOfFile)
+                return Outcome::EndOfFile;
+            else
+                Record(type, flags, r);
+            at += recordSize;
+        }
+    } catch (const Bad&) {
+        return Outcome::Malformed;
+    }
+    return outcome;
+}
+
+// The graphics state that Save and BeginContainer keep. It is kept apart
+// from the painter's own save stack, which the GDI records use.
+TEmfPlusPlayer::Saved TEmfPlusPlayer::Keep(quint32 index) const {
+    const QPainter& p = Dc_.Painter();
+    return {index, World_, Page_, p.worldTransform().map(p.clipPath()), p.testRenderHint(QPainter::Antialiasing)};
+}
+
+void TEmfPlusPlayer::Apply() {
+    QPainter& p = Dc_.Painter();
+    const QTransform t = World_ * Page_ * Dc_.DeviceToPainter();
+    if (t.isInvertible())
+        p.setWorldTransform(t);
+}
+
+QBrush TEmfPlusPlayer::BrushFor(quint16 flags, quint32 id) const {
+    if (flags & 0x8000)
+        return QBrush(Argb(id));
+    if (id < 64 && Objects_[id] && Objects_[id]->Type == BrushObject)
+        return Objects_[id]->Brush;
+    return Qt::NoBrush;
+}
+
+QPen TEmfPlusPlayer::PenFor(quint32 id) const {
+    if (id < 64 && Objects_[id] && Objects_[id]->Type == PenObject)
+        return Objects_[id]->Pen;
+    return Qt::NoPen;
+}
+
+void TEmfPlusPlayer::Fill(const QPainterPath& path, const QBrush& brush) {
+    Apply();
+    Dc_.Painter().fillPath(path, brush);
+}
+
+void TEmfPlusPlayer::Draw(const QPainterPath& path, const QPen& pen) {
+    Apply();
+    QPainter& p = Dc_.Painter();
+    QPen drawn = pen;
+    // Lines are at least one device pixel wide, as GDI+ draws them.
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    if (drawn.widthF() * scale < 1)
+        drawn.setCosmetic(true), drawn.setWidthF(1);
+    p.strokePath(path, BoundedDashes(drawn, path, p.deviceTransform()));
+}
+
+void TEmfPlusPlayer::Combine(const QPainterPath& path, int mode) {
+    Apply();
+    static constexpr int gdiModes[] = {5, 1, 2, 3, 4, 5};
+    Dc_.ClipWith(path, gdiModes[std::clamp(mode, 0, 5)]);
+}
+
+void TEmfPlusPlayer::PlayImage(quint32 id, const QRectF& source, const QTransform& placement) {
+    if (id >= 64 || !Objects_[id] || Objects_[id]->Type != ImageObject)
+        return;
+    const Object& o = *Objects_[id];
+    Apply();
+    QPainter& p = Dc_.Painter();
+    p.save();
+    p.setTransform(placement, true);
+    if (!o.Image.isNull()) {
+        p.drawImage(QRectF(0, 0, 1, 1), o.Image, source);
+    } else if (!o.Metafile.isEmpty() && NestedMetafiles < 3) {
+        ++NestedMetafiles;
+        try {
+            if (TWmfPlayer::IsPlaceable(o.Metafile))
+                TWmfPlayer(o.Metafile).Play(p, QRectF(0, 0, 1, 1));
+            else
+                TEmfPlayer(o.Metafile).Play(p, QRectF(0, 0, 1, 1));
+        } catch (...) {
+        }
+        --NestedMetafiles;
+    }
+    p.restore();
+}
+
+void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size) {
+    const int slot = flags & 0xFF;
+    const int type = (flags >> 8) & 0x7F;
+    if (slot >= 64)
+        return;
+    Reader r{data, size};
+    auto o = std::make_shared<Object>();
+    o->Type = type;
+    auto readBrush = [](Reader& b) -> QBrush {
+        b.U32(); // version
+        const quint32 kind = b.U32();
+        switch (kind) {
+        case 0: return QBrush(Argb(b.U32()));
+        case 1: {
+            const quint32 style = b.U32();
+            const QColor fore = Argb(b.U32());
+            static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                         Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            return QBrush(fore, style < 6 ? hatches[style] : Qt::Dense4Pattern);
+        }
+        case 3: { // path gradient: the centre colour spreading to the first surrounding one
+            const quint32 dataFlags = b.U32();
+            b.U32(); // wrap mode
+            const QColor centre = Argb(b.U32());
+            const QPointF centrePoint = b.Point(false);
+            const quint32 colours = b.U32();
+            if (colours > quint32(b.Size / 4))
+                throw Bad{};
+            QColor outer = centre;
+            for (quint32 i = 0; i < colours; ++i) {
+                const QColor c = Argb(b.U32());
+                if (i == 0)
+                    outer = c;
+            }
+            double radius = 1;
+            if (dataFlags & 0x01) {
+                const quint32 pathSize = b.U32();
+                Reader sub = b.Sub(pathSize);
+                const QRectF box = ReadPath(sub).boundingRect();
+                radius = std::max(box.width(), box.height()) / 2;
+            } else {
+                const quint32 count = b.U32();
+                for (const QPointF& pt : b.Points(count, false))
+                    radius = std::max(radius, std::hypot(pt.x() - centrePoint.x(), pt.y() - centrePoint.y()));
+            }
+            QRadialGradient g(centrePoint, std::max(radius, 1e-3));
+            g.setColorAt(0, centre);
+            g.setColorAt(1, outer);
+            return QBrush(g);
+        }
+        case 4: { // linear gradient across its rectangle
+            const quint32 dataFlags = b.U32();
+            const quint32 wrap = b.U32();
+            const QRectF rect = b.Rect(false);
+            const QColor start = Argb(b.U32()), end = Argb(b.U32());
+            b.U32();
+            b.U32();
+            QLinearGradient g(rect.left(), rect.top(), rect.right(), rect.top());
+            g.setColorAt(0, start);
+            g.setColorAt(1, end);
+            g.setSpread(wrap == 0 ? QGradient::RepeatSpread : wrap == 4 ? QGradient::PadSpread : QGradient::ReflectSpread);
+            QBrush brush(g);
+            if (dataFlags & 0x02)
+                brush.setTransform(b.Matrix());
+            return brush;
+        }
+        default: return QBrush(Qt::gray); // textures
+        }
+    };
+    switch (type) {
+    case BrushObject: o->Brush = readBrush(r); break;
+    case PenObject: {
+        r.U32(); // version
+        r.U32(); // type
+        const quint32 penFlags = r.U32();
+        r.U32(); // unit
+        QPen pen;
+        pen.setWidthF(std::clamp(double(r.F()), 0.0, 1e5));
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        QTransform transform;
+        if (penFlags & 0x01)
+            transform = r.Matrix();
+        if (penFlags & 0x02) {
+            const qint32 cap = r.I32();
+            pen.setCapStyle(cap == 1 ? Qt::SquareCap : cap == 2 ? Qt::RoundCap : Qt::FlatCap);
+        }
+        if (penFlags & 0x04)
+            r.I32(); // end cap: Qt has one cap for both ends
+        if (penFlags & 0x08) {
+            const quint32 join = r.U32();
+            pen.setJoinStyle(join == 1 ? Qt::BevelJoin : join == 2 ? Qt::RoundJoin : Qt::MiterJoin);
+        }
+        if (penFlags & 0x10)
+            pen.setMiterLimit(r.F());
+        if (penFlags & 0x20) {
+            static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                                      Qt::DashDotDotLine};
+            const quint32 style = r.U32();
+            if (style < 5)
+                pen.setStyle(styles[style]);
+        }
+        if (penFlags & 0x40)
+            r.I32();
+        if (penFlags & 0x80)
+            pen.setDashOffset(r.F());
+        if (penFlags & 0x100) {
+            const quint32 n = r.U32();
+            if (n > 1024)
+                throw Bad{};
+            QList<qreal> dashes;
+            for (quint32 i = 0; i < n; ++i)
+                dashes << std::max(0.01f, r.F());
+            if (dashes.size() % 2)
+                dashes += dashes;
+            if (!dashes.isEmpty())
+                pen.setDashPattern(dashes);
+        }
+        if (penFlags & 0x200)
+            r.I32();
+        if (penFlags & 0x400) {
+            const quint32 n = r.U32();
+            r.Skip(qsizetype(n) * 4);
+        }
+        if (penFlags & 0x800)
+            r.Skip(r.U32());
+        if (penFlags & 0x1000)
+            r.Skip(r.U32());
+        QBrush brush = readBrush(r);
+        pen.setBrush(brush);
+        if (transform.isScaling()) {
+            const double width = pen.widthF() * std::sqrt(std::abs(transform.determinant()));
+            pen.setWidthF(std::isfinite(width) ? std::clamp(width, 0.0, 1e5) : 0.0);
+        }
+        o->Pen = pen;
+        break;
+    }
+    case PathObject: o->Path = ReadPath(r); break;
+    case RegionObject: {
+        r.U32(); // version
+        r.U32(); // node count
+        o->Path = ReadRegionNode(r, 0);
+        break;
+    }
+    case ImageObject: {
+        r.U32(); // version
+        const quint32 kind = r.U32();
+        if (kind == 1) { // bitmap
+            const qint32 width = r.I32(), height = r.I32(), stride = r.I32();
+            const quint32 format = r.U32();
+            const quint32 storage = r.U32();
+            const qsizetype left = r.Size - r.At;
+            if (storage == 1) {
+                o->Image.loadFromData(r.Data + r.At, int(left));
+            } else if (width > 0 && height > 0 && width <= 16384 && height <= 16384 && stride > 0 &&
+                       qint64(stride) * height <= left) {
+                QImage::Format f = QImage::Format_Invalid;
+                if (format == 0x0026200A)
+                    f = QImage::Format_ARGB32;
+                else if (format == 0x000E200B)
+                    f = QImage::Format_ARGB32_Premultiplied;
+                else if (format == 0x00022009)
+                    f = QImage::Format_RGB32;
+                else if (format == 0x00021808)
+                    f = QImage::Format_BGR888;
+                if (f != QImage::Format_Invalid)
+                    o->Image = QImage(r.Data + r.At, width, height, stride, f).copy();
+            }
+        } else if (kind == 2) { // metafile
+            r.U32(); // type
+            const quint32 length = r.U32();
+            r.Need(length);
+            o->Metafile = QByteArray(reinterpret_cast<const char*>(r.Data + r.At), qsizetype(length));
+        }
+        break;
+    }
+    case FontObject: {
+        r.U32(); // version
+        const float em = r.F();
+        const quint32 unit = r.U32();
+        const qint32 style = r.I32();
+        r.U32();
+        const quint32 length = r.U32();
+        r.Need(qsizetype(length) * 2);
+        QString family;
+        for (quint32 i = 0; i < length; ++i)
+            family += QChar(char16_t(qFromLittleEndian<quint16>(r.Data + r.At + 2 * qsizetype(i))));
+        QFont font(family);
+        font.setBold(style & 1);
+        font.setItalic(style & 2);
+        font.setUnderline(style & 4);
+        font.setStrikeOut(style & 8);
+        o->Font = font;
+        // The em size in world units; points and other units through the page resolution.
+        o->FontPixels = unit == 2 || unit == 0 ? em : em * UnitPixels(unit, DpiY_);
+        break;
+    }
+    case FormatObject: {
+        r.U32(); // version
+        r.U32(); // flags
+        r.U32(); // language
+        o->Align = int(r.U32());
+        o->LineAlign = int(r.U32());
+        break;
+    }
+    default: break; // image attributes, custom line caps
+    }
+    Objects_[size_t(slot)] = std::move(o);
+}
+
+void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
+    QPainter& p = Dc_.Painter();
+    const bool compressed = flags & 0x4000;
+    switch (type) {
+    case Header: {
+        r.U32(); // version
+        r.U32(); // flags
+        const double dx = r.U32(), dy = r.U32();
+        if (dx > 0 && dx < 1e5 && dy > 0 && dy < 1e5)
+            DpiX_ = dx, DpiY_ = dy;
+        break;
+    }
+    case ObjectRecord: {
+        const int slot = flags & 0xFF;
+        if (flags & 0x8000) { // continued: the total size first, then a piece
+            r.U32();
+            if (PendingSlot_ != slot)
+                Pending_.clear();
+            PendingSlot_ = slot;
+            if (Pending_.size() + (r.Size - r.At) > 256 * 1024 * 1024)
+                throw Bad{};
+            Pending_.append(reinterpret_cast<const char*>(r.Data + r.At), r.Size - r.At);
+            break;
+        }
+        if (PendingSlot_ == slot) {
+            Pending_.append(reinterpret_cast<const char*>(r.Data + r.At), r.Size - r.At);
+            const QByteArray whole = Pending_;
+            Pending_.clear();
+            PendingSlot_ = -1;
+            ReadObject(flags, reinterpret_cast<const uchar*>(whole.constData()), whole.size());
+        } else {
+            ReadObject(flags, r.Data + r.At, r.Size - r.At);
+        }
+        break;
+    }
+    case Clear: {
+        const QColor c = Argb(r.U32());
+        p.save();
+        p.setWorldTransform(Dc_.DeviceToPainter());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(Player_.Frame(), c.alpha() ? c : QColor(Qt::white));
+        p.restore();
+        break;
+    }
+    case FillRects:
+    case DrawRects: {
+        const quint32 brush = type == FillRects ? r.U32() : 0;
+        const quint32 count = r.U32();
+        if (count > quint32(r.Size / 8))
+            throw Bad{};
+        QPainterPath path;
+        for (quint32 i = 0; i < count; ++i)
+            path.addRect(r.Rect(compressed));
+        if (type == FillRects)
+            Fill(path, BrushFor(flags, brush));
+        else
+            Draw(path, PenFor(flags & 0xFF));
+        break;
+    }
+    case FillPolygon: {
+        const quint32 brush = r.U32();
+        const QPolygonF points = r.Points(r.U32(), compressed);
+        QPainterPath path;
+        path.addPolygon(points);
+        path.closeSubpath();
+        Fill(path, BrushFor(flags, brush));
+        break;
+    }
+    case DrawLines:
+    case DrawBeziers: {
+        const QPolygonF points = r.Points(r.U32(), compressed);
+        QPainterPath path;
+        if (type == DrawLines) {
+            path.addPolygon(points);
+            if (flags & 0x2000)
+                path.closeSubpath();
+        } else if (!points.isEmpty()) {
+            path.moveTo(points[0]);
+            for (qsizetype i = 1; i + 2 < points.size(); i += 3)
+                path.cubicTo(points[i], points[i + 1], points[i + 2]);
+        }
+        Draw(path, PenFor(flags & 0xFF));
+        break;
+    }
+    case FillEllipse:
+    case DrawEllipse: {
+        const quint32 brush = type == FillEllipse ? r.U32() : 0;
+        QPainterPath path;
+        path.addEllipse(r.Rect(compressed));
+        if (type == FillEllipse)
+            Fill(path, BrushFor(flags, brush));
+        else
+            Draw(path, PenFor(flags & 0xFF));
+        break;
+    }
+    case FillPie:
+    case DrawPie:
+    case DrawArc: {
+        const quint32 brush = type == FillPie ? r.U32() : 0;
+        // Angles run clockwise on the page; Qt's run the other way.
+        const double start = -r.F(), sweep = -r.F();
+        const QRectF box = r.Rect(compressed);
+        QPainterPath path;
+        if (type == DrawArc) {
+            path.arcMoveTo(box, start);
+            path.arcTo(box, start, sweep);
+        } else {
+            path.moveTo(box.center());
+            path.arcTo(box, start, sweep);
+            path.closeSubpath();
+        }
+        if (type == FillPie)
+            Fill(path, BrushFor(flags, brush));
+        else
+            Draw(path, PenFor(flags & 0xFF));
+        break;
+    }
+    case FillPath:
+    case DrawPath:
+    case FillRegion: {
+        const quint32 id = flags & 0xFF;
+        const quint32 other = r.U32();
+        if (id >= 64 || !Objects_[id])
+            break;
+        const QPainterPath path = Objects_[id]->Path;
+        if (type == DrawPath)
+            Draw(path, PenFor(other));
+        else
+            Fill(path, BrushFor(flags, other));
+        break;
+    }
+    case FillClosedCurve:
+    case DrawClosedCurve:
+    case DrawCurve: {
+        const quint32 brush = type == FillClosedCurve ? r.U32() : 0;
+        const double tension = r.F();
+        qsizetype first = 0, segments = -1;
+        if (type == DrawCurve) {
+            first = r.U32();
+            segments = r.U32();
+        }
+        const QPolygonF points = r.Points(r.U32(), compressed);
+        if (first > points.size())
+            break;
+        QPainterPath path = Curve(points, tension, type != DrawCurve, first, segments);
+        path.setFillRule((flags & 0x2000) ? Qt::WindingFill : Qt::OddEvenFill);
+        if (type == FillClosedCurve)
+            Fill(path, BrushFor(flags, brush));
+        else
+            Draw(path, PenFor(flags & 0xFF));
+        break;
+    }
+    case DrawImage:
+    case DrawImagePoints: {
+        r.U32(); // image attributes
+        r.U32(); // source unit
+        const QRectF source = r.Rect(false);
+        QTransform placement;
+        if (type == DrawImage) {
+            const QRectF dest = r.Rect(compressed);
+            placement = QTransform(dest.width(), 0, 0, dest.height(), dest.left(), dest.top());
+        } else {
+            const quint32 count = r.U32();
+            if (count != 3)
+                break;
+            const QPolygonF pts = r.Points(3, compressed);
+            // Upper-left, upper-right and lower-left corners of the destination.
+            placement = QTransform(pts[1].x() - pts[0].x(), pts[1].y() - pts[0].y(), pts[2].x() - pts[0].x(),
+                                   pts[2].y() - pts[0].y(), pts[0].x(), pts[0].y());
+        }
+        PlayImage(flags & 0xFF, source, placement);
+        break;
+    }
+    case DrawString: {
+        const quint32 brush = r.U32();
+        const quint32 format = r.U32();
+        const quint32 length = r.U32();
+        const QRectF layout = r.Rect(false);
+        r.Need(qsizetype(length) * 2);
+        QString text;
+        for (quint32 i = 0; i < length; ++i)
+            text += QChar(char16_t(qFromLittleEndian<quint16>(r.Data + r.At + 2 * qsizetype(i))));
+        const quint32 fontId = flags & 0xFF;
+        if (fontId >= 64 || !Objects_[fontId] || Objects_[fontId]->Type != FontObject)
+            break;
+        const Object& font = *Objects_[fontId];
+        int align = 0, lineAlign = 0;
+        if (format < 64 && Objects_[format] && Objects_[format]->Type == FormatObject)
+            align = Objects_[format]->Align, lineAlign = Objects_[format]->LineAlign;
+        Apply();
+        p.save();
+        // Laid out at a 64-pixel font, scaled to the em size.
+        const double k = font.FontPixels > 0 ? font.FontPixels / 64 : 1;
+        QFont f = font.Font;
+        f.setPixelSize(64);
+        p.setFont(f);
+        p.setPen(QPen(BrushFor(flags, brush), 0));
+        p.scale(k, k);
+        const int flagsH = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+        const int flagsV = lineAlign == 1 ? Qt::AlignVCenter : lineAlign == 2 ? Qt::AlignBottom : Qt::AlignTop;
+        QRectF box(layout.left() / k, layout.top() / k, layout.width() / k, layout.height() / k);
+        if (layout.width() <= 0 || layout.height() <= 0)
+            box.setSize(QSizeF(1e6, 1e6)); // no layout box: from the point, unwrapped
+        scn::DrawTextGuarded(p, box, flagsH | flagsV | (layout.width() > 0 ? Qt::TextWordWrap : 0), text);
+        p.restore();
+        break;
+    }
+    case DrawDriverString: {
+        const quint32 brush = r.U32();
+        const quint32 options = r.U32();
+        const quint32 matrixPresent = r.U32();
+        const quint32 count = r.U32();
+        if (count > quint32(r.Size / 10))
+            throw Bad{};
+        r.Need(qsizetype(count) * 10);
+        QString text;
+        for (quint32 i = 0; i < count; ++i)
+            text += QChar(char16_t(qFromLittleEndian<quint16>(r.Data + r.At + 2 * qsizetype(i))));
+        r.At += qsizetype(count) * 2;
+        const QPolygonF positions = r.Points(count, false);
+        QTransform matrix;
+        if (matrixPresent)
+            matrix = r.Matrix();
+        const quint32 fontId = flags & 0xFF;
+        // Without the Unicode lookup flag the codes are glyph indexes of the
+        // writer's font, which cannot be read back.
+        if (!(options & 1) || fontId >= 64 || !Objects_[fontId] || Objects_[fontId]->Type != FontObject)
+            break;
+        const Object& font = *Objects_[fontId];
+        Apply();
+        p.save();
+        const double k = font.FontPixels > 0 ? font.FontPixels / 64 : 1;
+        QFont f = font.Font;
+        f.setPixelSize(64);
+        p.setFont(f);
+        p.setPen(QPen(BrushFor(flags, brush), 0));
+        p.setTransform(matrix, true);
+        const bool realized = options & 4;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QPointF at = realized ? positions[0] : positions[i];
+            p.save();
+            p.translate(at);
+            p.scale(k, k);
+            scn::DrawTextGuarded(p, QPointF(0, 0), realized ? text : QString(text[i]));
+            p.restore();
+            if (realized)
+                break;
+        }
+        p.restore();
+        break;
+    }
+    case SetAntiAliasMode: p.setRenderHint(QPainter::Antialiasing, flags & 1); break;
+    case Save:
+    case BeginContainerNoParams: {
+        const quint32 index = r.U32();
+        if (Stack_.size() >= 1024)
+            break;
+        Stack_.push_back(Keep(index));
+        break;
+    }
+    case BeginContainer: {
+        const QRectF dest = r.Rect(false), source = r.Rect(false);
+        const quint32 index = r.U32();
+        if (Stack_.size() >= 1024)
+            break;
+        Stack_.push_back(Keep(index));
+        if (source.width() != 0 && source.height() != 0) {
+            QTransform t;
+            t.translate(dest.left(), dest.top());
+            t.scale(dest.width() / source.width(), dest.height() / source.height());
+            t.translate(-source.left(), -source.top());
+            World_ = t * World_;
+        }
+        break;
+    }
+    case Restore:
+    case EndContainer: {
+        const quint32 index = r.U32();
+        const auto it = std::find_if(Stack_.rbegin(), Stack_.rend(), [&](const Saved& s) { return s.Index == index; });
+        if (it == Stack_.rend())
+            break;
+        const size_t keep = size_t(Stack_.rend() - it) - 1;
+        while (Stack_.size() > keep + 1)
+            Stack_.pop_back();
+        const Saved saved = Stack_.back();
+        Stack_.pop_back();
+        World_ = saved.World;
+        Page_ = saved.Page;
+        p.setRenderHint(QPainter::Antialiasing, saved.Antialiased);
+        // The clip as it was, kept in the painter's device coordinates.
+        const QTransform now = p.worldTransform();
+        p.setWorldTransform(QTransform());
+        p.setClipPath(saved.Clip);
+        p.setWorldTransform(now);
+        break;
+    }
+    case SetWorldTransform: World_ = r.Matrix(); break;
+    case ResetWorldTransform: World_ = QTransform(); break;
+    case MultiplyWorldTransform: {
+        const QTransform m = r.Matrix();
+        World_ = (flags & 0x2000) ? World_ * m : m * World_;
+        break;
+    }
+    case TranslateWorldTransform: {
+        const QPointF d = r.Pair();
+        const QTransform m = QTransform::fromTranslate(d.x(), d.y());
+        World_ = (flags & 0x2000) ? World_ * m : m * World_;
+        break;
+    }
+    case ScaleWorldTransform: {
+        const QPointF f = r.Pair();
+        const QTransform m = QTransform::fromScale(f.x(), f.y());
+        World_ = (flags & 0x2000) ? World_ * m : m * World_;
+        break;
+    }
+    case RotateWorldTransform: {
+        const QTransform m = QTransform().rotate(r.F());
+        World_ = (flags & 0x2000) ? World_ * m : m * World_;
+        break;
+    }
+    case SetPageTransform: {
+        const double scale = r.F();
+        const quint32 unit = flags & 0xFF;
+        Page_ = QTransform::fromScale(scale * UnitPixels(unit, DpiX_), scale * UnitPixels(unit, DpiY_));
+        break;
+    }
+    case ResetClip:
+        Dc_.ResetClip();
+        break;
+    case SetClipRect: {
+        QPainterPath path;
+        path.addRect(r.Rect(false));
+        Combine(path, (flags >> 8) & 0x0F);
+        break;
+    }
+    case SetClipPath:
+    case SetClipRegion: {
+        const quint32 id = flags & 0xFF;
+        if (id < 64 && Objects_[id])
+            Combine(Objects_[id]->Path, (flags >> 8) & 0x0F);
+        break;
+    }
+    default: break; // rendering hints, compositing quality, offsets: drawing looks the same without them
+    }
+}

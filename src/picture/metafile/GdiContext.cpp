@@ -1,0 +1,897 @@
+// The GDI device context that the metafile decoders play their records through.
+
+#include "GdiContext.h"
+
+#include "platform/Cp1252.h"
+#include "platform/TextGuard.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QLinearGradient>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QRawFont>
+#include <algorithm>
+#include <iconv.h>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr size_t MaxObjects = 65536;
+constexpr size_t MaxSaved = 1024;
+
+QRectF Normal(const QRectF& r) { return r.normalized(); }
+
+// Angle (degrees, Qt's sense) at which the radial line towards p meets the
+// ellipse inscribed in box.
+double RadialAngle(const QRectF& box, QPointF p) {
+    const double rx = box.width() / 2, ry = box.height() / 2;
+    if (rx <= 0 || ry <= 0)
+        return 0;
+    const QPointF c = box.center();
+    return std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx) * 180.0 / std::numbers::pi;
+}
+
+bool Finite(const QTransform& t) {
+    return std::isfinite(t.m11()) && std::isfinite(t.m12()) && std::isfinite(t.m21()) && std::isfinite(t.m22()) &&
+           std::isfinite(t.dx()) && std::isfinite(t.dy());
+}
+
+} // namespace
+
+TGdiContext::TGdiContext(QPainter& painter, const QTransform& deviceToPainter, QSizeF devicePerMM)
+    : P_(painter), Base_(deviceToPainter), DevicePerMM_(devicePerMM) {
+    Objects_.resize(16);
+    InitialClip_ = P_.hasClipping();
+    if (InitialClip_)
+        InitialClipPath_ = P_.worldTransform().map(P_.clipPath());
+    ApplyTransform();
+}
+
+TGdiContext::~TGdiContext() {
+    for (size_t i = 0; i < Saved_.size(); ++i)
+        P_.restore();
+}
+
+// ---------------------------------------------------------------- mapping
+
+QTransform TGdiContext::PageToDevice() const {
+    double sx = 1, sy = 1;
+    switch (S_.MapMode) {
+    case MM_LOMETRIC: sx = 0.1; break;
+    case MM_HIMETRIC: sx = 0.01; break;
+    case MM_LOENGLISH: sx = 0.254; break;
+    case MM_HIENGLISH: sx = 0.0254; break;
+    case MM_TWIPS: sx = 25.4 / 1440; break;
+    case MM_ISOTROPIC:
+    case MM_ANISOTROPIC:
+        sx = S_.VpExt.width() / S_.WinExt.width();
+        sy = S_.VpExt.height() / S_.WinExt.height();
+        if (S_.MapMode == MM_ISOTROPIC) {
+            const double m = std::min(std::abs(sx), std::abs(sy));
+            sx = std::copysign(m, sx);
+            sy = std::copysign(m, sy);
+        }
+        break;
+    default: break; // MM_TEXT
+    }
+    if (S_.MapMode >= MM_LOMETRIC && S_.MapMode <= MM_TWIPS) {
+        // Metric modes: y grows upwards.
+        sy = -sx * DevicePerMM_.height();
+        sx = sx * DevicePerMM_.width();
+    }
+    return QTransform(sx, 0, 0, sy, S_.VpOrg.x() - S_.WinOrg.x() * sx, S_.VpOrg.y() - S_.WinOrg.y() * sy);
+}
+
+QTransform TGdiContext::LogicalToPainter() const { return S_.World * PageToDevice() * Base_; }
+
+void TGdiContext::ApplyTransform() {
+    const QTransform t = LogicalToPainter();
+    if (Finite(t) && t.isInvertible())
+        P_.setWorldTransform(t);
+}
+
+void TGdiContext::SetMapMode(int mode) {
+    if (mode < MM_TEXT || mode > MM_ANISOTROPIC)
+        return;
+    S_.MapMode = mode;
+    ApplyTransform();
+}
+
+void TGdiContext::SetWindowOrg(QPointF p) {
+    S_.WinOrg = p;
+    ApplyTransform();
+}
+
+void TGdiContext::SetViewportOrg(QPointF p) {
+    S_.VpOrg = p;
+    ApplyTransform();
+}
+
+void TGdiContext::SetWindowExt(QSizeF s) {
+    if (s.width() == 0 || s.height() == 0)
+        return;
+    S_.WinExt = s;
+    ApplyTransform();
+}
+
+void TGdiContext::SetViewportExt(QSizeF s) {
+    if (s.width() == 0 || s.height() == 0)
+        return;
+    S_.VpExt = s;
+    ApplyTransform();
+}
+
+void TGdiContext::ScaleWindowExt(double xNum, double xDen, double yNum, double yDen) {
+    if (xDen && yDen && xNum && yNum)
+        SetWindowExt(QSizeF(S_.WinExt.width() * xNum / xDen, S_.WinExt.height() * yNum / yDen));
+}
+
+void TGdiContext::ScaleViewportExt(double xNum, double xDen, double yNum, double yDen) {
+    if (xDen && yDen && xNum && yNum)
+        SetViewportExt(QSizeF(S_.VpExt.width() * xNum / xDen, S_.VpExt.height() * yNum / yDen));
+}
+
+void TGdiContext::SetWorldTransform(const QTransform& t) {
+    if (!Finite(t) || !t.isInvertible())
+        return;
+    S_.World = t;
+    ApplyTransform();
+}
+
+void TGdiContext::ModifyWorldTransform(const QTransform& t, int mode) {
+    switch (mode) {
+    case 1: SetWorldTransform(QTransform()); break;
+    case 2: SetWorldTransform(t * S_.World); break; // the new transform applies first
+    case 3: SetWorldTransform(S_.World * t); break;
+    case 4: SetWorldTransform(t); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+int TGdiContext::AddObject(const TGdiObject& object) {
+    for (size_t i = 0; i < Objects_.size(); ++i) {
+        if (Objects_[i].Type == TGdiObject::Free) {
+            Objects_[i] = object;
+            return int(i);
+        }
+    }
+    if (Objects_.size() >= MaxObjects)
+        return -1;
+    Objects_.push_back(object);
+    return int(Objects_.size() - 1);
+}
+
+void TGdiContext::SetObject(quint32 index, const TGdiObject& object) {
+    if (index >= MaxObjects)
+        return;
+    if (index >= Objects_.size())
+        Objects_.resize(index + 1);
+    Objects_[index] = object;
+}
+
+const TGdiObject* TGdiContext::Object(quint32 index) const {
+    return index < Objects_.size() && Objects_[index].Type != TGdiObject::Free ? &Objects_[index] : nullptr;
+}
+
+void TGdiContext::SelectObject(quint32 index) {
+    if (index & 0x80000000u) {
+        SelectStockObject(int(index & 0x7FFFFFFFu));
+        return;
+    }
+    const TGdiObject* o = Object(index);
+    if (!o)
+        return;
+    if (o->Type == TGdiObject::Pen)
+        S_.Pen = o->PenValue;
+    else if (o->Type == TGdiObject::Brush)
+        S_.Brush = o->BrushValue;
+    else if (o->Type == TGdiObject::Font)
+        S_.Font = o->FontValue;
+}
+
+void TGdiContext::SelectStockObject(int stock) {
+    static constexpr int greys[] = {0xFF, 0xC0, 0x80, 0x40, 0x00};
+    if (stock >= 0 && stock <= 4) {
+        S_.Brush = TGdiBrush{};
+        S_.Brush.Color = QColor(greys[stock], greys[stock], greys[stock]);
+    } else if (stock == 5) {
+        S_.Brush = TGdiBrush{};
+        S_.Brush.Style = 1; // BS_NULL
+    } else if (stock == 6 || stock == 7 || stock == 19) {
+        S_.Pen = TGdiPen{};
+        S_.Pen.Color = stock == 6 ? Qt::white : Qt::black;
+    } else if (stock == 8) {
+        S_.Pen = TGdiPen{};
+        S_.Pen.Style = 5; // PS_NULL
+    } else if (stock >= 10 && stock <= 17) {
+        S_.Font = TGdiFont{};
+    } else if (stock == 18) {
+        S_.Brush = TGdiBrush{};
+    }
+}
+
+void TGdiContext::DeleteObject(quint32 index) {
+    if (index < Objects_.size())
+        Objects_[index] = TGdiObject{};
+}
+
+// ---------------------------------------------------------------- SaveDC
+
+void TGdiContext::SaveDC() {
+    if (Saved_.size() >= MaxSaved)
+        return;
+    Saved_.push_back(S_);
+    P_.save();
+}
+
+void TGdiContext::RestoreDC(int n) {
+    const long long count = n < 0 ? -static_cast<long long>(n) : static_cast<long long>(Saved_.size()) - n + 1;
+    if (count < 1 || count > static_cast<long long>(Saved_.size()))
+        return;
+    for (long long i = 0; i < count; ++i) {
+        S_ = Saved_.back();
+        Saved_.pop_back();
+        P_.restore();
+    }
+}
+
+// ---------------------------------------------------------------- pens, brushes, raster operations
+
+QPen TGdiContext::MakePen() const {
+    const TGdiPen& w = S_.Pen;
+    const quint32 style = w.Style & 0x0F;
+    if (style == 5) // PS_NULL
+        return Qt::NoPen;
+    QPen pen(w.Color);
+    // GDI draws every line at least one device pixel wide; lines that come
+    // out under one and a half pixels are drawn one pixel wide (the fast
+    // cosmetic stroker).
+    const QTransform device = P_.deviceTransform();
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    if (w.Width <= 0 || !(w.Width * scale >= 1.5)) {
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+    } else {
+        pen.setWidthF(w.Width);
+    }
+    switch (style) {
+    case 1: pen.setStyle(Qt::DashLine); break;
+    case 2: pen.setStyle(Qt::DotLine); break;
+    case 3: pen.setStyle(Qt::DashDotLine); break;
+    case 4: pen.setStyle(Qt::DashDotDotLine); break;
+    case 8: pen.setStyle(Qt::DotLine); break; // PS_ALTERNATE
+    case 7: {                                 // PS_USERSTYLE
+        QList<qreal> dashes;
+        const double unit = pen.isCosmetic() ? 1.0 : std::max(w.Width, 1e-9);
+        for (double d : w.Dashes)
+            dashes << std::max(d / unit, 0.01);
+        if (dashes.size() % 2)
+            dashes += dashes;
+        if (!dashes.isEmpty())
+            pen.setDashPattern(dashes);
+        break;
+    }
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    switch (w.Style & 0x0F00) {
+    case 0x0100: pen.setCapStyle(Qt::SquareCap); break;
+    case 0x0200: pen.setCapStyle(Qt::FlatCap); break;
+    default: pen.setCapStyle(Qt::RoundCap); break;
+    }
+    switch (w.Style & 0xF000) {
+    case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
+    case 0x2000:
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setMiterLimit(S_.MiterLimit);
+        break;
+    default: pen.setJoinStyle(Qt::RoundJoin); break;
+    }
+    return pen;
+}
+
+QBrush TGdiContext::MakeBrush(const TGdiBrush& w) const {
+    switch (w.Style) {
+    case 0: return QBrush(w.Color);
+    case 1: return Qt::NoBrush;
+    case 2: {
+        static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                     Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        return QBrush(w.Color, w.Hatch >= 0 && w.Hatch < 6 ? hatches[w.Hatch] : Qt::SolidPattern);
+    }
+    default:
+        if (!w.Pattern.isNull())
+            return QBrush(w.Pattern);
+        return QBrush(w.Color);
+    }
+}
+
+bool TGdiContext::ApplyRop2() {
+    const QPaintEngine* engine = P_.paintEngine();
+    const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (S_.Rop2) {
+    case 11: return false; // R2_NOP
+    case 4: mode = QPainter::RasterOp_NotSource; break;
+    case 6: mode = QPainter::RasterOp_NotDestination; break;
+    case 7: mode = QPainter::RasterOp_SourceXorDestination; break;
+    case 9: mode = QPainter::RasterOp_SourceAndDestination; break;
+    case 10: mode = QPainter::RasterOp_NotSourceXorDestination; break;
+    case 15: mode = QPainter::RasterOp_SourceOrDestination; break;
+    default: break;
+    }
+    P_.setCompositionMode(rasterOps ? mode : QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
+    if (S_.PathOpen) {
+        S_.Path.addPath(path);
+        S_.HasPath = true;
+        return;
+    }
+    if (!ApplyRop2())
+        return;
+    P_.setPen(stroke ? BoundedDashes(MakePen(), path, P_.deviceTransform()) : QPen(Qt::NoPen));
+    P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
+    P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
+    P_.setBackground(S_.BkColor);
+    P_.drawPath(path);
+    P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TGdiContext::LineTo(QPointF p) {
+    if (S_.PathOpen) {
+        if (S_.Path.elementCount() == 0 || S_.Path.currentPosition() != S_.Pos)
+            S_.Path.moveTo(S_.Pos);
+        S_.Path.lineTo(p);
+        S_.HasPath = true;
+    } else {
+        QPainterPath line(S_.Pos);
+        line.lineTo(p);
+        Stroke(line);
+    }
+    S_.Pos = p;
+}
+
+void TGdiContext::Rectangle(const QRectF& r) {
+    QPainterPath path;
+    path.addRect(Normal(r));
+    Shape(path, true, true);
+}
+
+void TGdiContext::RoundRect(const QRectF& r, QSizeF corner) {
+    QPainterPath path;
+    path.addRoundedRect(Normal(r), std::abs(corner.width()) / 2, std::abs(corner.height()) / 2);
+    Shape(path, true, true);
+}
+
+void TGdiContext::Ellipse(const QRectF& r) {
+    QPainterPath path;
+    path.addEllipse(Normal(r));
+    Shape(path, true, true);
+}
+
+QPainterPath TGdiContext::ArcPath(ArcKind kind, const QRectF& rect, QPointF start, QPointF end) const {
+    const QRectF box = Normal(rect);
+    const double a = RadialAngle(box, start);
+    const double b = RadialAngle(box, end);
+    double span;
+    if (S_.ArcClockwise) {
+        span = -std::fmod(a - b + 720.0, 360.0);
+        if (span >= 0)
+            span = -360.0;
+    } else {
+        span = std::fmod(b - a + 720.0, 360.0);
+        if (span <= 0)
+            span = 360.0;
+    }
+    QPainterPath path;
+    if (kind == ArcKind::Pie) {
+        path.moveTo(box.center());
+        path.arcTo(box, a, span);
+        path.closeSubpath();
+    } else {
+        if (kind == ArcKind::ArcTo)
+            path.moveTo(S_.Pos);
+        else
+            path.arcMoveTo(box, a);
+        path.arcTo(box, a, span);
+        if (kind == ArcKind::Chord)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+void TGdiContext::ArcLike(ArcKind kind, const QRectF& box, QPointF start, QPointF end) {
+    const QPainterPath path = ArcPath(kind, box, start, end);
+    const bool closed = kind == ArcKind::Chord || kind == ArcKind::Pie;
+    if (kind == ArcKind::ArcTo)
+        ContinueFigure(path);
+    else
+        Shape(path, closed, true);
+    if (kind == ArcKind::ArcTo)
+        S_.Pos = path.currentPosition();
+}
+
+void TGdiContext::AngleArc(QPointF centre, double radius, double startDegrees, double sweepDegrees) {
+    if (!std::isfinite(radius) || !std::isfinite(startDegrees) || !std::isfinite(sweepDegrees))
+        return;
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath path(S_.Pos);
+    path.arcTo(box, startDegrees, std::clamp(sweepDegrees, -3600.0, 3600.0));
+    ContinueFigure(path);
+    S_.Pos = path.currentPosition();
+}
+
+void TGdiContext::ContinueFigure(const QPainterPath& path) {
+    if (S_.PathOpen) {
+        S_.Path.connectPath(path);
+        S_.HasPath = true;
+    } else {
+        Stroke(path);
+    }
+}
+
+void TGdiContext::Polyline(const QPolygonF& points) {
+    if (points.isEmpty())
+        return;
+    QPainterPath path;
+    path.addPolygon(points);
+    Stroke(path);
+}
+
+void TGdiContext::PolylineTo(const QPolygonF& points) {
+    if (points.isEmpty())
+        return;
+    QPainterPath path(S_.Pos);
+    for (const QPointF& p : points)
+        path.lineTo(p);
+    ContinueFigure(path);
+    S_.Pos = points.back();
+}
+
+void TGdiContext::Polygon(const QPolygonF& points) {
+    if (points.isEmpty())
+        return;
+    QPainterPath path;
+    path.setFillRule(FillRule());
+    path.addPolygon(points);
+    path.closeSubpath();
+    Shape(path, true, true);
+}
+
+void TGdiContext::PolyPolygon(const std::vector<QPolygonF>& polygons) {
+    QPainterPath path;
+    path.setFillRule(FillRule());
+    for (const QPolygonF& polygon : polygons) {
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    Shape(path, true, true);
+}
+
+void TGdiContext::PolyPolyline(const std::vector<QPolygonF>& polylines) {
+    QPainterPath path;
+    for (const QPolygonF& line : polylines)
+        path.addPolygon(line);
+    Stroke(path);
+}
+
+void TGdiContext::PolyBezier(const QPolygonF& points, bool fromCurrent) {
+    if (points.isEmpty())
+        return;
+    qsizetype i = 0;
+    QPainterPath path(fromCurrent ? S_.Pos : points[i++]);
+    for (; i + 2 < points.size(); i += 3)
+        path.cubicTo(points[i], points[i + 1], points[i + 2]);
+    if (fromCurrent)
+        ContinueFigure(path);
+    else
+        Stroke(path);
+    if (fromCurrent)
+        S_.Pos = path.currentPosition();
+}
+
+void TGdiContext::PolyDraw(const QPolygonF& points, const QByteArray& types) {
+    QPainterPath path(S_.Pos);
+    for (qsizetype i = 0; i < points.size() && i < types.size(); ++i) {
+        const int type = uchar(types[i]) & ~1;
+        if (type == 6) {
+            path.moveTo(points[i]);
+        } else if (type == 2) {
+            path.lineTo(points[i]);
+        } else if (type == 4 && i + 2 < points.size()) {
+            path.cubicTo(points[i], points[i + 1], points[i + 2]);
+            i += 2;
+        }
+        if (uchar(types[std::min(i, types.size() - 1)]) & 1)
+            path.closeSubpath();
+    }
+    ContinueFigure(path);
+    S_.Pos = path.currentPosition();
+}
+
+void TGdiContext::SetPixel(QPointF p, QColor c) {
+    if (S_.PathOpen)
+        return;
+    const QPointF device = P_.worldTransform().map(p);
+    P_.save();
+    P_.resetTransform();
+    P_.fillRect(QRectF(std::floor(device.x()), std::floor(device.y()), 1, 1), c);
+    P_.restore();
+}
+
+void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<double>& dx,
+                          const std::vector<double>& dy, int options, const QRectF& rect) {
+    if (S_.PathOpen)
+        return; // text outlines in paths are not kept
+    const bool updateCp = S_.TextAlign & 1;
+    if (updateCp)
+        ref = S_.Pos;
+    P_.save();
+    if (options & 2) // ETO_OPAQUE
+        P_.fillRect(Normal(rect), S_.BkColor);
+    if (options & 4) // ETO_CLIPPED
+        P_.setClipRect(Normal(rect), Qt::IntersectClip);
+
+    // Windows heights: negative = character height, positive = cell height.
+    const TGdiFont& f = S_.Font;
+    QFont font(f.Face.isEmpty() ? QStringLiteral("Arial") : f.Face);
+    double em = std::abs(double(f.Height));
+    if (em == 0)
+        em = 12;
+    if (f.Height > 0) {
+        QFont probe = font;
+        probe.setPixelSize(1000);
+        const QFontMetricsF m(probe);
+        if (m.height() > 0)
+            em = f.Height * 1000.0 / (m.ascent() + m.descent());
+    }
+    // Draw at one pixel size and scale to the logical height, so that
+    // small heights keep their precision and no height, however large,
+    // reaches the font engine itself.
+    const double k = 64.0 / em;
+    font.setPixelSize(64);
+    font.setWeight(QFont::Weight(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));
+    font.setItalic(f.Italic);
+    font.setUnderline(f.Underline);
+    font.setStrikeOut(f.StrikeOut);
+    if (f.Width > 0) {
+        const QFontMetricsF m(font);
+        const double avg = m.averageCharWidth();
+        if (avg > 0)
+            font.setStretch(std::clamp(int(std::lround(f.Width * k * 100 / avg)), 1, 4000));
+    }
+    const QFontMetricsF m(font);
+
+    P_.translate(ref);
+    if (f.Escapement)
+        P_.rotate(-f.Escapement / 10.0);
+    P_.scale(1 / k, 1 / k);
+
+    auto advance = [&](qsizetype i) {
+        return i < qsizetype(dx.size()) ? dx[size_t(i)] * k : m.horizontalAdvance(text[i]);
+    };
+    double width = 0;
+    if (!dx.empty()) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            width += advance(i);
+    } else {
+        width = m.horizontalAdvance(text);
+    }
+    double x = 0;
+    switch (S_.TextAlign & 6) {
+    case 2: x = -width; break;     // TA_RIGHT
+    case 6: x = -width / 2; break; // TA_CENTER
+    default: break;
+    }
+    double y = 0;
+    switch (S_.TextAlign & 24) {
+    case 0: y = m.ascent(); break;   // TA_TOP
+    case 8: y = -m.descent(); break; // TA_BOTTOM
+    default: break;                  // TA_BASELINE
+    }
+    if (S_.BkMode == 2 && !(options & 2))
+        P_.fillRect(QRectF(x, y - m.ascent(), width, m.ascent() + m.descent()), S_.BkColor);
+    P_.setFont(font);
+    P_.setPen(S_.TextColor);
+    P_.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
+    if (dx.empty() && dy.empty()) {
+        scn::DrawTextGuarded(P_, QPointF(x, y), text);
+    } else {
+        double cx = x, cy = y;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            scn::DrawTextGuarded(P_, QPointF(cx, cy), QString(text[i]));
+            cx += advance(i);
+            if (i < qsizetype(dy.size()))
+                cy -= dy[size_t(i)] * k;
+        }
+    }
+    P_.restore();
+    if (updateCp)
+        S_.Pos.rx() += width / k;
+}
+
+void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRectF& sourceRect, quint32 rop) {
+    if (image.isNull() || S_.PathOpen)
+        return;
+    // Only the part of the source inside the bitmap is copied: a record may
+    // name a source rectangle far larger than its bitmap.
+    QRectF source = sourceRect.isEmpty() ? QRectF(image.rect()) : sourceRect.intersected(QRectF(image.rect()));
+    if (source.isEmpty())
+        return;
+    QImage picture = image;
+    const bool flipX = dest.width() < 0, flipY = dest.height() < 0;
+    if (flipX || flipY) {
+        picture = image.copy(source.toAlignedRect()).mirrored(flipX, flipY);
+        source = picture.rect();
+    }
+    const QPaintEngine* engine = P_.paintEngine();
+    const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (rop) {
+    case 0x008800C6: mode = QPainter::RasterOp_SourceAndDestination; break; // SRCAND
+    case 0x00EE0086: mode = QPainter::RasterOp_SourceOrDestination; break;  // SRCPAINT
+    case 0x00660046: mode = QPainter::RasterOp_SourceXorDestination; break; // SRCINVERT
+    case 0x00330008: mode = QPainter::RasterOp_NotSource; break;            // NOTSRCCOPY
+    case 0x00220326: mode = QPainter::RasterOp_NotSourceAndDestination; break;
+    default: break;
+    }
+    if (rasterOps)
+        P_.setCompositionMode(mode);
+    P_.drawImage(Normal(dest), picture, source);
+    P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
+    if (S_.PathOpen)
+        return;
+    const QRectF r = Normal(rect);
+    const QPaintEngine* engine = P_.paintEngine();
+    const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    switch (rop) {
+    case 0x00000042: P_.fillRect(r, Qt::black); break; // BLACKNESS
+    case 0x00FF0062: P_.fillRect(r, Qt::white); break; // WHITENESS
+    case 0x00AA0029: break;                            // the destination as it is
+    case 0x00550009:                                   // DSTINVERT
+    case 0x005A0049:                                   // PATINVERT
+        if (rasterOps) {
+            P_.setCompositionMode(rop == 0x00550009 ? QPainter::RasterOp_NotDestination
+                                                    : QPainter::RasterOp_SourceXorDestination);
+            P_.fillRect(r, rop == 0x00550009 ? QBrush(Qt::black) : MakeBrush(S_.Brush));
+            P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        break;
+    default: P_.fillRect(r, MakeBrush(S_.Brush)); break;
+    }
+}
+
+void TGdiContext::FillRegion(const QPainterPath& region, const TGdiBrush& brush) {
+    if (S_.PathOpen)
+        return;
+    P_.fillPath(region, MakeBrush(brush));
+}
+
+void TGdiContext::FrameRegion(const QPainterPath& region, const TGdiBrush& brush, QSizeF border) {
+    if (S_.PathOpen)
+        return;
+    // The border lies inside the region: the region less itself shrunk.
+    QPainterPath inner;
+    for (const QPolygonF& polygon : region.toFillPolygons()) {
+        const QRectF r = polygon.boundingRect().adjusted(border.width(), border.height(), -border.width(),
+                                                           -border.height());
+        if (r.isValid())
+            inner.addRect(r);
+    }
+    P_.fillPath(region.subtracted(inner), MakeBrush(brush));
+}
+
+void TGdiContext::InvertRegion(const QPainterPath& region) {
+    const QPaintEngine* engine = P_.paintEngine();
+    if (S_.PathOpen || !engine || !engine->hasFeature(QPaintEngine::RasterOpModes))
+        return;
+    P_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    P_.fillPath(region, Qt::black);
+    P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TGdiContext::GradientRect(const Vertex& a, const Vertex& b, bool vertical) {
+    if (S_.PathOpen)
+        return;
+    const QRectF r = QRectF(a.Point, b.Point).normalized();
+    QLinearGradient gradient(a.Point, vertical ? QPointF(a.Point.x(), b.Point.y()) : QPointF(b.Point.x(), a.Point.y()));
+    gradient.setColorAt(0, a.Color);
+    gradient.setColorAt(1, b.Color);
+    P_.fillRect(r, gradient);
+}
+
+void TGdiContext::GradientTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (S_.PathOpen)
+        return;
+    // Shaded as the mean of its corners: Qt has no three-colour gradient.
+    const QColor mean((a.Color.red() + b.Color.red() + c.Color.red()) / 3,
+                      (a.Color.green() + b.Color.green() + c.Color.green()) / 3,
+                      (a.Color.blue() + b.Color.blue() + c.Color.blue()) / 3);
+    QPainterPath path;
+    path.addPolygon(QPolygonF({a.Point, b.Point, c.Point}));
+    path.closeSubpath();
+    P_.fillPath(path, mean);
+}
+
+// ---------------------------------------------------------------- clipping
+
+void TGdiContext::ResetClip() {
+    if (InitialClip_)
+        P_.setClipPath(P_.worldTransform().inverted().map(InitialClipPath_));
+    else
+        P_.setClipping(false);
+}
+
+void TGdiContext::IntersectClipRect(const QRectF& r) { P_.setClipRect(Normal(r), Qt::IntersectClip); }
+
+void TGdiContext::ExcludeClipRect(const QRectF& r) {
+    QPainterPath cut;
+    cut.addRect(Normal(r));
+    ClipWith(cut, 4);
+}
+
+void TGdiContext::ClipWith(const QPainterPath& logical, int mode) {
+    QPainterPath current;
+    if (P_.hasClipping()) {
+        current = P_.clipPath();
+    } else {
+        const QRectF device(0, 0, P_.device()->width(), P_.device()->height());
+        current.addRect(P_.worldTransform().inverted().mapRect(device));
+    }
+    switch (mode) {
+    case 1: P_.setClipPath(logical, Qt::IntersectClip); return; // RGN_AND
+    case 2: current = current.united(logical); break;           // RGN_OR
+    case 3: current = current.united(logical).subtracted(current.intersected(logical)); break;
+    case 4: current = current.subtracted(logical); break; // RGN_DIFF
+    default:                                              // RGN_COPY
+        ResetClip();
+        P_.setClipPath(logical, Qt::IntersectClip);
+        return;
+    }
+    P_.setClipPath(current);
+    // The picture stays inside its rectangle whatever the records say.
+    if (InitialClip_)
+        P_.setClipPath(P_.worldTransform().inverted().map(InitialClipPath_), Qt::IntersectClip);
+}
+
+void TGdiContext::SelectClipRegion(const QPainterPath& deviceRegion, int mode) {
+    if (mode == 5 && deviceRegion.isEmpty()) {
+        ResetClip();
+        return;
+    }
+    const QTransform logical = P_.worldTransform();
+    P_.setWorldTransform(Base_);
+    ClipWith(deviceRegion, mode);
+    P_.setWorldTransform(logical);
+}
+
+// ---------------------------------------------------------------- paths
+
+void TGdiContext::BeginPath() {
+    S_.Path = QPainterPath();
+    S_.PathOpen = true;
+    S_.HasPath = false;
+}
+
+void TGdiContext::AbortPath() {
+    S_.Path = QPainterPath();
+    S_.PathOpen = false;
+    S_.HasPath = false;
+}
+
+void TGdiContext::CloseFigure() {
+    if (S_.PathOpen)
+        S_.Path.closeSubpath();
+}
+
+void TGdiContext::FlattenPath() {
+    QPainterPath flat;
+    for (const QPolygonF& polygon : S_.Path.toSubpathPolygons())
+        flat.addPolygon(polygon);
+    S_.Path = flat;
+}
+
+void TGdiContext::WidenPath() {
+    const QPen pen = MakePen();
+    QPainterPathStroker stroker(pen);
+    if (pen.isCosmetic())
+        stroker.setWidth(1 / std::max(1e-9, std::sqrt(std::abs(P_.deviceTransform().determinant()))));
+    S_.Path = stroker.createStroke(S_.Path);
+}
+
+void TGdiContext::StrokePath() {
+    const QPainterPath path = S_.Path;
+    AbortPath();
+    Stroke(path);
+}
+
+void TGdiContext::FillPath() {
+    QPainterPath path = S_.Path;
+    path.setFillRule(FillRule());
+    AbortPath();
+    Shape(path, true, false);
+}
+
+void TGdiContext::StrokeAndFillPath() {
+    QPainterPath path = S_.Path;
+    path.setFillRule(FillRule());
+    AbortPath();
+    Shape(path, true, true);
+}
+
+void TGdiContext::SelectClipPath(int mode) {
+    QPainterPath path = S_.Path;
+    path.setFillRule(FillRule());
+    AbortPath();
+    ClipWith(path, mode);
+}
+
+// ---------------------------------------------------------------- dashes
+
+QPen BoundedDashes(const QPen& pen, const QPainterPath& path, const QTransform& device) {
+    if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen)
+        return pen;
+    double period = 0;
+    for (qreal d : pen.dashPattern())
+        period += d;
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    const double width = pen.isCosmetic() ? 1.0 : std::max(pen.widthF(), 1e-9);
+    // Cosmetic dashes are in device pixels, others in pen widths.
+    const double devicePeriod = pen.isCosmetic() ? period : period * width * scale;
+    const double deviceLength = path.length() * scale;
+    if (!(devicePeriod >= 0.5) || !std::isfinite(deviceLength) || deviceLength / devicePeriod > 100000) {
+        QPen solid = pen;
+        solid.setStyle(Qt::SolidLine);
+        return solid;
+    }
+    return pen;
+}
+
+// ---------------------------------------------------------------- 8-bit text
+
+QString DecodeCharsetText(const char* data, qsizetype size, int charset) {
+    const char* codePage = nullptr;
+    switch (charset) {
+    case 128: codePage = "SHIFT_JIS"; break;
+    case 129: codePage = "CP949"; break;
+    case 134: codePage = "GBK"; break;
+    case 136: codePage = "BIG5"; break;
+    case 161: codePage = "CP1253"; break;
+    case 162: codePage = "CP1254"; break;
+    case 163: codePage = "CP1258"; break;
+    case 177: codePage = "CP1255"; break;
+    case 178: codePage = "CP1256"; break;
+    case 186: codePage = "CP1257"; break;
+    case 204: codePage = "CP1251"; break;
+    case 222: codePage = "CP874"; break;
+    case 238: codePage = "CP1250"; break;
+    default: break;
+    }
+    if (codePage && size > 0) {
+        iconv_t cd = iconv_open("UTF-16LE", codePage);
+        if (cd != iconv_t(-1)) {
+            QByteArray in(data, size);
+            QByteArray out(size * 4 + 8, '\0');
+            char* inPtr = in.data();
+            char* outPtr = out.data();
+            size_t inLeft = size_t(size), outLeft = size_t(out.size());
+            iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+            iconv_close(cd);
+            const qsizetype written = out.size() - qsizetype(outLeft);
+            return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.constData()), written / 2);
+        }
+    }
+    return scn::FromCp1252(data, size);
+}

@@ -1,0 +1,440 @@
+// Our own player of placeable Windows metafiles onto a QPainter.
+
+#include "WmfPlayer.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Errors.h"
+#include "GdiContext.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr quint32 PlaceableKey = 0x9AC6CDD7;
+constexpr int PlaceableHeaderSize = 22;
+constexpr int MetaHeaderSize = 18;
+
+// Record functions of the Windows metafile format.
+enum : quint16 {
+    META_EOF = 0x0000,
+    META_SETBKCOLOR = 0x0201,
+    META_SETBKMODE = 0x0102,
+    META_SETPOLYFILLMODE = 0x0106,
+    META_SETROP2 = 0x0104,
+    META_SETTEXTCOLOR = 0x0209,
+    META_SETWINDOWORG = 0x020B,
+    META_SETWINDOWEXT = 0x020C,
+    META_OFFSETWINDOWORG = 0x020F,
+    META_SCALEWINDOWEXT = 0x0410,
+    META_LINETO = 0x0213,
+    META_MOVETO = 0x0214,
+    META_EXCLUDECLIPRECT = 0x0415,
+    META_INTERSECTCLIPRECT = 0x0416,
+    META_ARC = 0x0817,
+    META_ELLIPSE = 0x0418,
+    META_PIE = 0x081A,
+    META_RECTANGLE = 0x041B,
+    META_ROUNDRECT = 0x061C,
+    META_PATBLT = 0x061D,
+    META_SAVEDC = 0x001E,
+    META_SETPIXEL = 0x041F,
+    META_TEXTOUT = 0x0521,
+    META_POLYGON = 0x0324,
+    META_POLYLINE = 0x0325,
+    META_RESTOREDC = 0x0127,
+    META_SELECTCLIPREGION = 0x012C,
+    META_SELECTOBJECT = 0x012D,
+    META_SETTEXTALIGN = 0x012E,
+    META_CHORD = 0x0830,
+    META_EXTTEXTOUT = 0x0A32,
+    META_POLYPOLYGON = 0x0538,
+    META_DIBBITBLT = 0x0940,
+    META_DIBSTRETCHBLT = 0x0B41,
+    META_STRETCHDIB = 0x0F43,
+    META_DELETEOBJECT = 0x01F0,
+    META_CREATEPALETTE = 0x00F7,
+    META_CREATEPATTERNBRUSH = 0x01F9,
+    META_CREATEPENINDIRECT = 0x02FA,
+    META_CREATEFONTINDIRECT = 0x02FB,
+    META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_DIBCREATEPATTERNBRUSH = 0x0142,
+    META_CREATEREGION = 0x06FF,
+};
+
+// A record too short for its parameters: ends the playback.
+struct Malformed {};
+
+struct Record {
+    const uchar* Data; // start of the record (size field)
+    int Words;         // whole record in 16-bit words
+    quint16 Function;
+    int Offset;
+
+    int ParamWords() const { return Words - 3; }
+    int ParamBytes() const { return ParamWords() * 2; }
+    const uchar* Params() const { return Data + 6; }
+    quint16 U(int i) const {
+        if (i < 0 || i >= ParamWords())
+            throw Malformed{};
+        return qFromLittleEndian<quint16>(Params() + 2 * i);
+    }
+    qint16 S(int i) const { return qint16(U(i)); }
+    quint32 U32(int i) const { return quint32(U(i)) | (quint32(U(i + 1)) << 16); }
+    // Bytes from word i on; throws when fewer than length remain.
+    const char* Bytes(int i, qsizetype length) const {
+        if (i < 0 || length < 0 || qsizetype(i) * 2 + length > ParamBytes())
+            throw Malformed{};
+        return reinterpret_cast<const char*>(Params() + 2 * i);
+    }
+    qsizetype BytesFrom(int i) const { return std::max<qsizetype>(0, ParamBytes() - qsizetype(i) * 2); }
+};
+
+} // namespace
+
+QImage DecodeDib(const char* data, qsizetype size) {
+    if (!data || size < 12)
+        return {};
+    const auto* p = reinterpret_cast<const uchar*>(data);
+    const quint32 headerSize = qFromLittleEndian<quint32>(p);
+    qsizetype colours = 0;
+    if (headerSize == 12) {
+        const int bits = qFromLittleEndian<quint16>(p + 10);
+        colours = bits <= 8 ? (qsizetype(1) << bits) * 3 : 0;
+    } else if (headerSize >= 40 && headerSize <= 124 && size >= 40) {
+        const int bits = qFromLittleEndian<quint16>(p + 14);
+        const quint32 compression = qFromLittleEndian<quint32>(p + 16);
+        const quint32 used = qFromLittleEndian<quint32>(p + 32);
+        if (used > 65536)
+            return {};
+        colours = used ? qsizetype(used) * 4 : (bits <= 8 ? (qsizetype(1) << bits) * 4 : 0);
+        if (headerSize == 40 && compression == 3)
+            colours += 12; // the three bit-field masks follow a short header
+        else if (headerSize == 40 && compression == 6)
+            colours += 16;
+    } else {
+        return {};
+    }
+    const qsizetype offBits = 14 + qsizetype(headerSize) + colours;
+    if (offBits > size + 14)
+        return {};
+    // Put a file header in front so that Qt's bitmap reader takes it.
+    QByteArray file(14, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<quint32>(quint32(size + 14), file.data() + 2);
+    qToLittleEndian<quint32>(quint32(offBits), file.data() + 10);
+    file.append(data, size);
+    QImage image;
+    image.loadFromData(file, "BMP");
+    return image;
+}
+
+bool TWmfPlayer::IsPlaceable(const QByteArray& bytes) {
+    return bytes.size() >= 4 && qFromLittleEndian<quint32>(bytes.constData()) == PlaceableKey;
+}
+
+TWmfPlayer::TWmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
+    const auto* p = reinterpret_cast<const uchar*>(Bytes_.constData());
+    if (Bytes_.size() < PlaceableHeaderSize + MetaHeaderSize || !IsPlaceable(Bytes_))
+        throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    const int left = qFromLittleEndian<qint16>(p + 6);
+    const int top = qFromLittleEndian<qint16>(p + 8);
+    const int right = qFromLittleEndian<qint16>(p + 10);
+    const int bottom = qFromLittleEndian<qint16>(p + 12);
+    Bounds_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    Inch_ = qFromLittleEndian<quint16>(p + 14);
+    const uchar* header = p + PlaceableHeaderSize;
+    const int type = qFromLittleEndian<quint16>(header);
+    const int headerWords = qFromLittleEndian<quint16>(header + 2);
+    if ((type != 1 && type != 2) || headerWords < 9)
+        throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    FirstRecord_ = PlaceableHeaderSize + headerWords * 2;
+    if (FirstRecord_ > Bytes_.size())
+        throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+}
+
+// One playback: the records decoded onto a GDI device context whose window
+// is mapped onto the target rectangle.
+struct WmfPlayback {
+    const TWmfPlayer& Player;
+    TGdiContext Dc;
+
+    WmfPlayback(const TWmfPlayer& player, QPainter& painter, const QRectF& target)
+        : Player(player), Dc(painter, painter.worldTransform()) {
+        const QRect b = player.Bounds_;
+        Dc.SetMapMode(TGdiContext::MM_ANISOTROPIC);
+        Dc.SetViewportOrg(target.topLeft());
+        Dc.SetViewportExt(target.size());
+        Dc.SetWindowOrg(b.topLeft());
+        Dc.SetWindowExt(QSizeF(b.width() ? b.width() : 1, b.height() ? b.height() : 1));
+    }
+
+    static QRectF RectLTRB(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
+
+    static QPolygonF Points(const Record& r, int firstWord, int count) {
+        QPolygonF poly;
+        poly.reserve(count);
+        for (int i = 0; i < count; ++i)
+            poly << QPointF(r.S(firstWord + 2 * i), r.S(firstWord + 2 * i + 1));
+        return poly;
+    }
+
+
+    // A bitmap record: DIB at word dibWord, destination and source rectangles.
+    void Dib(const Record& r, int dibWord, QRectF dest, QRect source, quint32 rop) {
+        QImage image = Player.Dibs_.value(r.Offset);
+        if (image.isNull()) {
+            const qsizetype size = r.BytesFrom(dibWord);
+            image = DecodeDib(r.Bytes(dibWord, size), size);
+            if (image.isNull())
+                return;
+            Player.Dibs_.insert(r.Offset, image);
+        }
+        // Source rows of a bottom-up DIB count from its bottom.
+        const char* dib = r.Bytes(dibWord, 12);
+        const quint32 headerSize = qFromLittleEndian<quint32>(dib);
+        const qint32 h = headerSize == 12 ? qFromLittleEndian<qint16>(dib + 6)
+                                          : (r.BytesFrom(dibWord) >= 12 ? qFromLittleEndian<qint32>(dib + 8) : 0);
+        if (source.width() == 0 || source.height() == 0)
+            source = image.rect();
+        if (h > 0)
+            source.moveTop(image.height() - source.top() - source.height());
+        Dc.DrawImage(image, dest, source, rop);
+    }
+
+    void Run() {
+        const QByteArray& bytes = Player.Bytes_;
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        const qsizetype size = bytes.size();
+        qsizetype offset = Player.FirstRecord_;
+        try {
+            while (offset + 6 <= size) {
+                const quint32 words = qFromLittleEndian<quint32>(data + offset);
+                if (words < 3 || qsizetype(words) > (size - offset) / 2)
+                    return; // malformed: ends the playback
+                const Record r{data + offset, int(words), qFromLittleEndian<quint16>(data + offset + 4),
+                               int(offset)};
+                if (r.Function == META_EOF)
+                    return;
+                Play(r);
+                offset += qsizetype(words) * 2;
+            }
+        } catch (const Malformed&) {
+        }
+    }
+
+    void Play(const Record& r) {
+        switch (r.Function) {
+        case META_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U32(0))); break;
+        case META_SETBKMODE: Dc.SetBkMode(r.U(0)); break;
+        case META_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.U(0)); break;
+        case META_SETROP2: Dc.SetRop2(r.U(0)); break;
+        case META_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U32(0))); break;
+        case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
+        // The window maps onto the target rectangle: map mode and viewport
+        // records of the metafile do not move it.
+        case META_SETWINDOWORG: Dc.SetWindowOrg(QPointF(r.S(1), r.S(0))); break;
+        case META_SETWINDOWEXT: Dc.SetWindowExt(QSizeF(r.S(1), r.S(0))); break;
+        case META_OFFSETWINDOWORG: Dc.OffsetWindowOrg(QPointF(r.S(1), r.S(0))); break;
+        case META_SCALEWINDOWEXT: Dc.ScaleWindowExt(r.S(3), r.S(2), r.S(1), r.S(0)); break;
+        case META_MOVETO: Dc.MoveTo(QPointF(r.S(1), r.S(0))); break;
+        case META_LINETO: Dc.LineTo(QPointF(r.S(1), r.S(0))); break;
+        case META_RECTANGLE: Dc.Rectangle(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
+        case META_ROUNDRECT:
+            Dc.RoundRect(RectLTRB(r.S(5), r.S(4), r.S(3), r.S(2)), QSizeF(r.S(1), r.S(0)));
+            break;
+        case META_ELLIPSE: Dc.Ellipse(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
+        case META_ARC:
+        case META_PIE:
+        case META_CHORD: {
+            const auto kind = r.Function == META_ARC   ? TGdiContext::ArcKind::Arc
+                              : r.Function == META_PIE ? TGdiContext::ArcKind::Pie
+                                                       : TGdiContext::ArcKind::Chord;
+            Dc.ArcLike(kind, RectLTRB(r.S(7), r.S(6), r.S(5), r.S(4)), QPointF(r.S(3), r.S(2)),
+                       QPointF(r.S(1), r.S(0)));
+            break;
+        }
+        case META_SETPIXEL: Dc.SetPixel(QPointF(r.S(3), r.S(2)), ColorFromRef(r.U32(0))); break;
+        case META_POLYLINE:
+        case META_POLYGON: {
+            const int count = r.S(0);
+            if (count < 0 || count * 2 > r.ParamWords() - 1)
+                throw Malformed{};
+            if (r.Function == META_POLYLINE)
+                Dc.Polyline(Points(r, 1, count));
+            else
+                Dc.Polygon(Points(r, 1, count));
+            break;
+        }
+        case META_POLYPOLYGON: {
+            const int polygons = r.U(0);
+            std::vector<QPolygonF> all;
+            int word = 1 + polygons;
+            for (int i = 0; i < polygons; ++i) {
+                const int count = r.U(1 + i);
+                if (count * 2 > r.ParamWords() - word)
+                    throw Malformed{};
+                all.push_back(Points(r, word, count));
+                word += count * 2;
+            }
+            Dc.PolyPolygon(all);
+            break;
+        }
+        case META_TEXTOUT: {
+            const int length = r.S(0);
+            if (length < 0)
+                throw Malformed{};
+            const char* text = r.Bytes(1, length);
+            const int after = 1 + (length + 1) / 2;
+            Dc.TextOut(QPointF(r.S(after + 1), r.S(after)), DecodeCharsetText(text, length, Dc.FontCharset()), {}, {},
+                       0, {});
+            break;
+        }
+        case META_EXTTEXTOUT: {
+            const QPointF ref(r.S(1), r.S(0));
+            const int length = r.S(2);
+            const int options = r.U(3);
+            if (length < 0)
+                throw Malformed{};
+            int word = 4;
+            QRectF rect;
+            if (options & 6) {
+                rect = RectLTRB(r.S(4), r.S(5), r.S(6), r.S(7));
+                word = 8;
+            }
+            const char* text = r.Bytes(word, length);
+            const QString decoded = DecodeCharsetText(text, length, Dc.FontCharset());
+            word += (length + 1) / 2;
+            std::vector<double> dx;
+            // Advances are per byte; a double-byte code page gives fewer characters.
+            if (r.ParamWords() - word >= length && decoded.size() == length) {
+                dx.reserve(size_t(length));
+                for (int i = 0; i < length; ++i)
+                    dx.push_back(r.S(word + i));
+            }
+            Dc.TextOut(ref, decoded, dx, {}, options, rect);
+            break;
+        }
+        case META_CREATEPENINDIRECT: {
+            TGdiObject o;
+            o.Type = TGdiObject::Pen;
+            o.PenValue.Style = r.U(0);
+            o.PenValue.Width = std::abs(r.S(1));
+            o.PenValue.Color = ColorFromRef(r.U32(3));
+            Dc.AddObject(o);
+            break;
+        }
+        case META_CREATEBRUSHINDIRECT: {
+            TGdiObject o;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = r.U(0);
+            o.BrushValue.Color = ColorFromRef(r.U32(1));
+            o.BrushValue.Hatch = r.U(3);
+            Dc.AddObject(o);
+            break;
+        }
+        case META_DIBCREATEPATTERNBRUSH: {
+            TGdiObject o;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = 3;
+            o.BrushValue.Color = Qt::gray;
+            const qsizetype size = r.BytesFrom(2);
+            o.BrushValue.Pattern = DecodeDib(r.Bytes(2, size), size);
+            Dc.AddObject(o);
+            break;
+        }
+        case META_CREATEFONTINDIRECT: {
+            TGdiObject o;
+            o.Type = TGdiObject::Font;
+            TGdiFont& f = o.FontValue;
+            f.Height = r.S(0);
+            f.Width = r.S(1);
+            f.Escapement = r.S(2);
+            f.Weight = r.S(4);
+            const char* flags = r.Bytes(5, 4);
+            f.Italic = flags[0];
+            f.Underline = flags[1];
+            f.StrikeOut = flags[2];
+            f.Charset = uchar(flags[3]);
+            const qsizetype faceBytes = std::min<qsizetype>(32, r.BytesFrom(9));
+            const char* face = r.Bytes(9, faceBytes);
+            f.Face = scn::FromCp1252(face, qsizetype(qstrnlen(face, uint(faceBytes))));
+            Dc.AddObject(o);
+            break;
+        }
+        case META_CREATEPALETTE:
+        case META_CREATEPATTERNBRUSH:
+        case META_CREATEREGION: {
+            // Occupy a slot so that later object indexes stay right.
+            TGdiObject o;
+            o.Type = r.Function == META_CREATEPATTERNBRUSH ? TGdiObject::Brush : TGdiObject::Other;
+            o.BrushValue.Color = Qt::gray;
+            Dc.AddObject(o);
+            break;
+        }
+        case META_SELECTOBJECT: Dc.SelectObject(r.U(0)); break;
+        case META_DELETEOBJECT: Dc.DeleteObject(r.U(0)); break;
+        case META_SAVEDC: Dc.SaveDC(); break;
+        case META_RESTOREDC: Dc.RestoreDC(r.S(0)); break;
+        case META_INTERSECTCLIPRECT: Dc.IntersectClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
+        case META_EXCLUDECLIPRECT: Dc.ExcludeClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
+        case META_SELECTCLIPREGION: Dc.ResetClip(); break;
+        case META_PATBLT: Dc.PatBlt(QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0)); break;
+        case META_STRETCHDIB:
+            Dib(r, 11, QRectF(r.S(10), r.S(9), r.S(8), r.S(7)), QRect(r.S(6), r.S(5), r.S(4), r.S(3)), r.U32(0));
+            break;
+        case META_DIBSTRETCHBLT:
+            if (r.Words == (META_DIBSTRETCHBLT >> 8) + 3)
+                break; // no bitmap: a pattern operation we do not draw
+            Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
+            break;
+        case META_DIBBITBLT:
+            if (r.Words == (META_DIBBITBLT >> 8) + 3)
+                break;
+            Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
+            break;
+        default: break; // records that drawings do not need are skipped
+        }
+    }
+};
+
+void TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
+    if (target.isEmpty())
+        return;
+    painter.save();
+    // Shapes aliased as GDI draws them (and ten times faster than smoothed);
+    // text and stretched bitmaps smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The picture stays inside its rectangle.
+    painter.setClipRect(target, Qt::IntersectClip);
+    {
+        WmfPlayback playback(*this, painter, target);
+        playback.Run();
+    }
+    painter.restore();
+}
+
+void TWmfPlayer::Validate() const {
+    const auto* data = reinterpret_cast<const uchar*>(Bytes_.constData());
+    const qsizetype size = Bytes_.size();
+    qsizetype offset = FirstRecord_;
+    while (offset + 6 <= size) {
+        const quint32 words = qFromLittleEndian<quint32>(data + offset);
+        if (words < 3 || qsizetype(words) > (size - offset) / 2)
+            throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+        if (qFromLittleEndian<quint16>(data + offset + 4) == META_EOF)
+            return;
+        offset += qsizetype(words) * 2;
+    }
+    // Data ending without an end-of-file record is taken as long as no record
+    // was cut off (a few bytes of padding may follow the last one).
+}

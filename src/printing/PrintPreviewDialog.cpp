@@ -1,0 +1,448 @@
+// The print preview window and the printing of a worksheet.
+
+#include "PrintPreviewDialog.h"
+
+#include "PageMetrics.h"
+#include "platform/Errors.h"
+#include "settings/Registry.h"
+#include "platform/Rounding.h"
+#include "questions/Question.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon ToolIcon(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* widget) {
+    return QIcon::fromTheme(QLatin1String(themeName), widget->style()->standardIcon(fallback));
+}
+
+// The paint box: it leaves its painting to the window.
+class TPaintBox : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A white sheet of paper in the scroll box with its paint box.
+QWidget* NewPagePanel(QWidget* parent, QWidget*& box, QObject* filter, const QString& name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    box = new TPaintBox(panel);
+    box->setObjectName(name == QLatin1String("PagePanel") ? QStringLiteral("PB") : name + QStringLiteral("PB"));
+    box->installEventFilter(filter);
+    panel->installEventFilter(filter);
+    return panel;
+}
+
+// Space between the pages shown side by side.
+constexpr int kPageGap = 12;
+
+// Values of the remembered choices.
+const QString kWordOrderValue = QStringLiteral("WordOrder");
+const QString kNameLineValue = QStringLiteral("NameLine");
+const QString kCutOutValue = QStringLiteral("CutOut");
+const QString kAnswerKeyValue = QStringLiteral("AnswerKey");
+
+} // namespace
+
+TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer)
+    : QDialog(owner), Question(&question), Printer_(printer ? printer : &Printer()) {
+    setObjectName(QStringLiteral("PrintFrm"));
+    setWindowTitle(QStringLiteral("Print preview"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    resize(900, 700); // the size it returns to when no longer maximised
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    SpTBXToolbar1 = new QToolBar(this);
+    SpTBXToolbar1->setObjectName(QStringLiteral("SpTBXToolbar1"));
+    SpTBXToolbar1->setIconSize(QSize(24, 24));
+    SpTBXToolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpTBXToolbar1->setMovable(false);
+    layout->addWidget(SpTBXToolbar1);
+
+    CloseBtn = SpTBXToolbar1->addAction(ToolIcon("window-close", QStyle::SP_DialogCloseButton, this),
+                                        QStringLiteral("Close"));
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setToolTip(QStringLiteral("Close (Esc)"));
+    connect(CloseBtn, &QAction::triggered, this, &TPrintFrm::SpeedButton1Click);
+
+    PrintBtn = SpTBXToolbar1->addAction(ToolIcon("document-print", QStyle::SP_FileDialogDetailedView, this),
+                                        QStringLiteral("Print"));
+    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+    PrintBtn->setShortcut(QKeySequence::Print);
+    PrintBtn->setToolTip(QStringLiteral("Print (%1)").arg(QKeySequence(QKeySequence::Print).toString()));
+    connect(PrintBtn, &QAction::triggered, this, &TPrintFrm::PrintBtnClick);
+
+    auto* orientation = new QActionGroup(this);
+    orientation->setExclusive(true);
+    PortraitBtn = SpTBXToolbar1->addAction(ToolIcon("object-rotate-left", QStyle::SP_ArrowUp, this),
+                                           QStringLiteral("Portrait"));
+    PortraitBtn->setObjectName(QStringLiteral("PortraitBtn"));
+    LandscapeBtn = SpTBXToolbar1->addAction(ToolIcon("object-rotate-right", QStyle::SP_ArrowRight, this),
+                                            QStringLiteral("Landscape"));
+    LandscapeBtn->setObjectName(QStringLiteral("LandscapeBtn"));
+    for (QAction* a : {PortraitBtn, LandscapeBtn}) {
+        a->setCheckable(true);
+        orientation->addAction(a);
+    }
+    PortraitBtn->setChecked(true);
+    connect(orientation, &QActionGroup::triggered, this, &TPrintFrm::PortraitBtnClick);
+
+    SpTBXToolbar1->addSeparator();
+    auto* layouts = new QButtonGroup(this);
+    DefaultRB = new QRadioButton(QStringLiteral("&Default"), SpTBXToolbar1);
+    DefaultRB->setObjectName(QStringLiteral("DefaultRB"));
+    CenterRB = new QRadioButton(QStringLiteral("&Centre"), SpTBXToolbar1);
+    CenterRB->setObjectName(QStringLiteral("CenterRB"));
+    FitToPageRB = new QRadioButton(QStringLiteral("&Fit to page"), SpTBXToolbar1);
+    FitToPageRB->setObjectName(QStringLiteral("FitToPageRB"));
+    for (QRadioButton* rb : {DefaultRB, CenterRB, FitToPageRB}) {
+        layouts->addButton(rb);
+        SpTBXToolbar1->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, &TPrintFrm::LayoutRGClick);
+    }
+    DefaultRB->setChecked(true);
+
+    SpTBXToolbar1->addSeparator();
+    TextChk = new QCheckBox(QStringLiteral("Print label &text"), SpTBXToolbar1);
+    TextChk->setObjectName(QStringLiteral("TextChk"));
+    LinesChk = new QCheckBox(QStringLiteral("Print &lines"), SpTBXToolbar1);
+    LinesChk->setObjectName(QStringLiteral("LinesChk"));
+    LinesChk->setChecked(true);
+    for (QCheckBox* c : {TextChk, LinesChk}) {
+        SpTBXToolbar1->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, &TPrintFrm::LayoutRGClick);
+    }
+    connect(TextChk, &QCheckBox::toggled, this, &TPrintFrm::SheetOptionsChanged);
+
+    // The student sheet's choices and the pages that go with it.
+    SpTBXToolbar1->addSeparator();
+    auto* wordsLabel = new QLabel(QStringLiteral(" &Words: "), SpTBXToolbar1);
+    WordOrderCombo = new QComboBox(SpTBXToolbar1);
+    WordOrderCombo->setObjectName(QStringLiteral("WordOrderCombo"));
+    WordOrderCombo->addItems({QStringLiteral("Label order"), QStringLiteral("A to Z"), QStringLiteral("Shuffled")});
+    WordOrderCombo->setToolTip(QStringLiteral("The order of the word list on the student sheet"));
+    wordsLabel->setBuddy(WordOrderCombo);
+    SpTBXToolbar1->addWidget(wordsLabel);
+    SpTBXToolbar1->addWidget(WordOrderCombo);
+    connect(WordOrderCombo, &QComboBox::currentIndexChanged, this, &TPrintFrm::SheetOptionsChanged);
+    NameLineChk = new QCheckBox(QStringLiteral("&Name line"), SpTBXToolbar1);
+    NameLineChk->setObjectName(QStringLiteral("NameLineChk"));
+    NameLineChk->setToolTip(QStringLiteral("Name, class and date lines at the top of the student sheet"));
+    NameLineChk->setChecked(true);
+    CutOutChk = new QCheckBox(QStringLiteral("C&ut-out labels"), SpTBXToolbar1);
+    CutOutChk->setObjectName(QStringLiteral("CutOutChk"));
+    CutOutChk->setToolTip(QStringLiteral("A page of the words to cut out and stick in the boxes after each sheet"));
+    AnswerKeyChk = new QCheckBox(QStringLiteral("Add answer &key"), SpTBXToolbar1);
+    AnswerKeyChk->setObjectName(QStringLiteral("AnswerKeyChk"));
+    AnswerKeyChk->setToolTip(QStringLiteral("An answer sheet after the copies of the student sheet"));
+    for (QCheckBox* c : {NameLineChk, CutOutChk, AnswerKeyChk}) {
+        SpTBXToolbar1->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, &TPrintFrm::SheetOptionsChanged);
+    }
+
+    Scrollbox = new QScrollArea(this);
+    Scrollbox->setObjectName(QStringLiteral("Scrollbox"));
+    Scrollbox->setFrameShape(QFrame::NoFrame);
+    Scrollbox->setWidgetResizable(false);
+    Scrollbox->setBackgroundRole(QPalette::Dark);
+    layout->addWidget(Scrollbox, 1);
+
+    Sheets_ = new QWidget;
+    Sheets_->setObjectName(QStringLiteral("Sheets"));
+    PagePanel = NewPagePanel(Sheets_, PB, this, QStringLiteral("PagePanel"));
+    Scrollbox->setWidget(Sheets_);
+    Scrollbox->viewport()->installEventFilter(this);
+    PreviewPages_ = {TSheetPage{}};
+}
+
+TPrintFrm::~TPrintFrm() = default;
+
+TWorksheetLayout TPrintFrm::Layout() const {
+    if (CenterRB->isChecked())
+        return wlCentre;
+    if (FitToPageRB->isChecked())
+        return wlFitToPage;
+    return wlDefault;
+}
+
+QPageLayout::Orientation TPrintFrm::Orientation() const {
+    return Landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+bool TPrintFrm::PrintText() const { return TextChk->isChecked(); }
+bool TPrintFrm::PrintLines() const { return LinesChk->isChecked(); }
+
+TWorksheetOptions TPrintFrm::SheetOptions() const {
+    TWorksheetOptions o;
+    o.WordOrder = TWordOrder(std::clamp(WordOrderCombo->currentIndex(), 0, 2));
+    o.NameLine = NameLineChk->isChecked();
+    return o;
+}
+
+TClassSet TPrintFrm::ClassSet(int copies) const {
+    TClassSet set;
+    set.Copies = std::max(1, copies);
+    set.AnswerSheets = PrintText();
+    set.AnswerKey = AnswerKeyChk->isChecked();
+    set.CutOut = CutOutChk->isChecked();
+    return set;
+}
+
+void TPrintFrm::RememberOptionsIn(const QString& registryKey) {
+    OptionsKey_ = registryKey;
+    TRegistry reg(false);
+    if (!reg.OpenKeyReadOnly(registryKey))
+        return;
+    // A value of the wrong type, or none, leaves its default.
+    auto read = [&reg](const QString& name, int fallback) {
+        try {
+            return reg.ValueExists(name) ? int(reg.ReadInteger(name)) : fallback;
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    };
+    const int order = read(kWordOrderValue, 0);
+    WordOrderCombo->setCurrentIndex(order >= 0 && order <= 2 ? order : 0);
+    NameLineChk->setChecked(read(kNameLineValue, 1) != 0);
+    CutOutChk->setChecked(read(kCutOutValue, 0) != 0);
+    AnswerKeyChk->setChecked(read(kAnswerKeyValue, 0) != 0);
+}
+
+void TPrintFrm::done(int result) {
+    if (!OptionsKey_.isEmpty()) {
+        // Settings that cannot be written are not worth an error box.
+        try {
+            TRegistry reg;
+            if (reg.OpenKey(OptionsKey_, true)) {
+                reg.WriteInteger(kWordOrderValue, WordOrderCombo->currentIndex());
+                reg.WriteBool(kNameLineValue, NameLineChk->isChecked());
+                reg.WriteBool(kCutOutValue, CutOutChk->isChecked());
+                reg.WriteBool(kAnswerKeyValue, AnswerKeyChk->isChecked());
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    QDialog::done(result);
+}
+
+void TPrintFrm::SheetOptionsChanged() {
+    // Word order, name line, cut-out labels and key belong to student sheets.
+    const bool student = !PrintText();
+    for (QWidget* w : {static_cast<QWidget*>(WordOrderCombo), static_cast<QWidget*>(NameLineChk),
+                       static_cast<QWidget*>(CutOutChk), static_cast<QWidget*>(AnswerKeyChk)})
+        w->setEnabled(student);
+    UpdatePages();
+}
+
+TPrinterResolution TPrintFrm::Resolution() const {
+    const int res = Printer_->resolution();
+    return {res, res};
+}
+
+QSize TPrintFrm::PreviewSheetSize(int clientHeight, int ppi, int paperWidth, int paperHeight, int dpiX, int dpiY) {
+    if (ppi < 1 || paperWidth < 1 || paperHeight < 1 || dpiX < 1 || dpiY < 1)
+        return {0, 0};
+    // Screen inches per inch of paper.
+    const double g = (double(clientHeight - 20) / ppi) / (double(paperHeight) / dpiY);
+    const int w = scn::RoundHalfEven(static_cast<long double>(ppi) * g * paperWidth / dpiX);
+    const int h = scn::RoundHalfEven(static_cast<long double>(ppi) * g * paperHeight / dpiY);
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
+bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PB && event->type() == QEvent::Paint) {
+        PBPaint();
+        return true;
+    }
+    if (event->type() == QEvent::Paint) {
+        const qsizetype i = ExtraPageBoxes.indexOf(qobject_cast<QWidget*>(watched));
+        if (i >= 0 && size_t(i) + 1 < PreviewPages_.size()) {
+            PaintPage(ExtraPageBoxes[i], PreviewPages_[size_t(i) + 1]);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == PagePanel)
+            PB->setGeometry(PagePanel->rect());
+        const qsizetype i = ExtraPanels_.indexOf(qobject_cast<QWidget*>(watched));
+        if (i >= 0)
+            ExtraPageBoxes[i]->setGeometry(ExtraPanels_[i]->rect());
+    }
+    if (watched == Scrollbox->viewport() && event->type() == QEvent::Resize)
+        ScrollboxResize();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TPrintFrm::SpeedButton1Click() { reject(); }
+
+void TPrintFrm::LayoutRGClick() {
+    PB->update();
+    // The layout decides the size of the cut-out pieces.
+    UpdatePages();
+}
+
+void TPrintFrm::PortraitBtnClick(QAction* sender) {
+    const bool landscape = sender == LandscapeBtn;
+    if (landscape == Landscape_)
+        return;
+    Landscape_ = landscape;
+    // Sized again and repainted, with as many cut-out pages as the new
+    // paper needs.
+    UpdatePages();
+}
+
+void TPrintFrm::ScrollboxResize() {
+    TPageLayout page;
+    if (!GetPageLayout(Printer_, Orientation(), &page))
+        return;
+    const TPrinterResolution res = Resolution();
+    const QSize sheet = PreviewSheetSize(Scrollbox->viewport()->height(), logicalDpiY(), page.PaperRect.Width(),
+                                         page.PaperRect.Height(), res.X, res.Y);
+    PagePanel->move(0, 0);
+    PagePanel->resize(sheet);
+    for (qsizetype i = 0; i < ExtraPanels_.size(); ++i) {
+        ExtraPanels_[i]->move(int(i + 1) * (sheet.width() + kPageGap), 0);
+        ExtraPanels_[i]->resize(sheet);
+    }
+    Sheets_->resize(int(ExtraPanels_.size() + 1) * (sheet.width() + kPageGap) - kPageGap, sheet.height());
+}
+
+// The pages the preview shows: the sheet and, for a student sheet, the pages
+// printed with it once each (its cut-out labels, the answer key).
+void TPrintFrm::UpdatePages() {
+    int cutOutPages = 0;
+    TPageLayout page;
+    if (Question && CutOutChk->isChecked() && !PrintText() && GetPageLayout(Printer_, Orientation(), &page))
+        cutOutPages = int(CutOutPages(*Question, Resolution(), page.LayoutRect, Layout(), SheetOptions()).size());
+    PreviewPages_ = ClassSetPages(ClassSet(1), cutOutPages);
+    const qsizetype extra = qsizetype(PreviewPages_.size()) - 1;
+    while (ExtraPanels_.size() > extra) {
+        delete ExtraPanels_.takeLast();
+        ExtraPageBoxes.removeLast();
+    }
+    while (ExtraPanels_.size() < extra) {
+        QWidget* box = nullptr;
+        ExtraPanels_ << NewPagePanel(Sheets_, box, this,
+                                     QStringLiteral("PagePanel%1").arg(ExtraPanels_.size() + 2));
+        ExtraPageBoxes << box;
+        ExtraPanels_.last()->show();
+    }
+    ScrollboxResize();
+    PB->update();
+    for (QWidget* box : std::as_const(ExtraPageBoxes))
+        box->update();
+}
+
+void TPrintFrm::PBPaint() { PaintPage(PB, PreviewPages_.empty() ? TSheetPage{} : PreviewPages_.front()); }
+
+void TPrintFrm::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
+    TPageLayout page;
+    if (!GetPageLayout(Printer_, Orientation(), &page))
+        return;
+    QPainter painter(box);
+    // From here on the paint box is addressed in printer pixels of the sheet.
+    painter.setWindow(0, 0, std::max(1, page.PaperRect.Width()), std::max(1, page.PaperRect.Height()));
+    painter.setViewport(box->rect());
+    painter.fillRect(QRect(0, 0, page.PaperRect.Width(), page.PaperRect.Height()), Qt::white);
+
+    const TRect& l = page.LayoutRect;
+    QPen dotted(QColor(0, 0, 255), 0, Qt::DotLine);
+    dotted.setCosmetic(true);
+    painter.setPen(dotted);
+    painter.drawLine(l.Left, 0, l.Left, page.PaperRect.Height());
+    painter.drawLine(l.Right, 0, l.Right, page.PaperRect.Height());
+    painter.drawLine(0, l.Top, page.PaperRect.Width(), l.Top);
+    painter.drawLine(0, l.Bottom, page.PaperRect.Width(), l.Bottom);
+
+    if (Question)
+        DrawSheetPage(*Question, painter, Resolution(), l, false, Layout(), PrintLines(), SheetOptions(), sheetPage);
+}
+
+QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
+    QPrinter& printer = *Printer_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool fullPage = printer.fullPage();
+    // The copies are drawn here, so that the answer key comes once after them.
+    const int copies = printer.copyCount();
+    QString error;
+    QPainter painter;
+    try {
+        printer.setPageOrientation(Orientation());
+        TPageLayout page;
+        GetPageLayout(&printer, printer.pageLayout().orientation(), &page);
+        // The sheet is laid out in the coordinates of the whole paper, as
+        // the preview shows it; the printer's origin goes to the paper's
+        // corner so that the printed page matches the preview.
+        printer.setFullPage(true);
+        printer.setCopyCount(1);
+        if (!painter.begin(&printer)) {
+            if (!printer.outputFileName().isEmpty())
+                throw Exception(QStringLiteral("Cannot print to \"%1\": the file cannot be written")
+                                    .arg(printer.outputFileName()));
+            throw Exception(QStringLiteral("The printer \"%1\" could not start the print job")
+                                .arg(printer.printerName()));
+        }
+        bool blankPage = true;
+        DrawClassSet(*Question, painter, printer, Resolution(), page.LayoutRect, true, Layout(), PrintLines(),
+                     SheetOptions(), ClassSet(copies), blankPage);
+        if (!painter.end() || printer.printerState() == QPrinter::Error)
+            throw Exception(QStringLiteral("The printer reported an error; the sheet may not have been printed"));
+    } catch (const Exception& e) {
+        error = e.Message;
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    if (painter.isActive()) {
+        printer.abort();
+        painter.end();
+    }
+    printer.setFullPage(fullPage);
+    printer.setCopyCount(copies);
+    printer.setPageOrientation(remembered);
+    QApplication::restoreOverrideCursor();
+    return error;
+}
+
+void TPrintFrm::PrintBtnClick() {
+    QPrinter& printer = *Printer_;
+    const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setMinMax(1, 1);
+    dialog.setFromTo(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        printer.setPageOrientation(remembered);
+        return;
+    }
+    const QString error = PrintSheet(remembered);
+    if (!error.isEmpty())
+        QMessageBox::critical(this, QStringLiteral("Error"), error, QMessageBox::Ok);
+}

@@ -1,0 +1,178 @@
+#pragma once
+// The model of a picture question: instructions, a picture and an ordered
+// list of labels, each a text in a box joined by a line to a target point.
+// Both programs share it; it holds no widget.
+
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Errors.h"
+#include "platform/Geometry.h"
+#include "picture/Picture.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+constexpr int32_t FileVersion = 8082;    // current layout, with the scale
+constexpr int32_t OldFileVersion = 8081; // older layout, without it
+
+// One label. No virtual operations.
+class THotSpot {
+public:
+    QString Text;
+    TRect Box;
+    bool Answered = false;
+    TPoint Target;
+    TRect DisplayBox; // where the scaled drawing last put the box; never stored
+
+    // Copies Text, Box, Answered and Target (not DisplayBox); nothing for null.
+    void Assign(const THotSpot* source);
+    void SaveToStream(QIODevice& stream) const;
+    void LoadFromStream(QIODevice& stream);
+};
+
+// One entry of the label list: the key text and its label (owned).
+struct TLabelEntry {
+    QString Key;
+    std::unique_ptr<THotSpot> Spot;
+};
+
+class TBaseQuestion {
+public:
+    TBaseQuestion() = default;
+    virtual ~TBaseQuestion();
+    TBaseQuestion(const TBaseQuestion&) = delete;
+    TBaseQuestion& operator=(const TBaseQuestion&) = delete;
+
+    // The ten virtual operations, in their declared order.
+    virtual void SetLabelText(int index, const QString& text) = 0;
+    virtual QString GetLabelText(int index) const = 0;
+    virtual void SetInstructions(const QString& text) = 0;
+    virtual QString GetInstructions() const = 0;
+    virtual bool GetAnswered(int index) const = 0;
+    virtual void SetAnswered(int index, bool value) = 0;
+    virtual void SaveToStream(QIODevice& stream) const;
+    virtual void LoadFromStream(QIODevice& stream);
+    virtual void Assign(const TBaseQuestion* source);
+    virtual void ClearAnswers() = 0;
+
+    void ClearLabels();
+    int LabelCount() const { return int(Labels.size()); }
+
+    std::vector<TLabelEntry> Labels;
+    uint8_t QuestionKind = 0;
+    std::array<uint8_t, 32> Reserved{};
+    QString Instructions;
+
+protected:
+    // Raises EListError "List index out of bounds (%d)" for a negative index;
+    // returns false for an index at or above LabelCount.
+    bool CheckIndex(int index) const;
+};
+
+class TQuestion : public TBaseQuestion {};
+
+class TPicQuestion : public TQuestion {
+public:
+    void SetLabelText(int index, const QString& text) override;
+    QString GetLabelText(int index) const override;
+    void SetInstructions(const QString& text) override;
+    QString GetInstructions() const override;
+    bool GetAnswered(int index) const override;
+    void SetAnswered(int index, bool value) override;
+    void SaveToStream(QIODevice& stream) const override;
+    void LoadFromStream(QIODevice& stream) override;
+    void Assign(const TBaseQuestion* source) override;
+    void ClearAnswers() override;
+
+    void AppendLabel(const TRect& box, const QString& text, const TPoint& target);
+    void DeleteLabel(int index);
+
+    // Label geometry in canvas pixels.
+    int LabelAtPoint(int x, int y) const;
+    int TargetAtPoint(int x, int y) const;
+    TRect GetLabelBox(int index) const;
+    void SetLabelBox(int index, const TRect& box);
+    void SetLabelTarget(int index, const TPoint& point);
+    // The label at index, or null at or above LabelCount (negative raises).
+    THotSpot* Label(int index) const;
+};
+
+struct TMargins {
+    int32_t Left = 50;
+    int32_t Top = 50;
+    int32_t Right = 50;
+    int32_t Bottom = 50;
+    friend bool operator==(const TMargins&, const TMargins&) = default;
+};
+
+class TPicQuestionEX : public TPicQuestion {
+public:
+    TPicQuestionEX();
+    ~TPicQuestionEX() override;
+
+    void SaveToStream(QIODevice& stream) const override;
+    void LoadFromStream(QIODevice& stream) override;
+
+    // The .pq file. Saving is atomic: a temporary file in the same folder is
+    // put in place only when everything was written.
+    void SaveToFile(const QString& fileName);
+    void LoadFromFile(const QString& fileName);
+
+    void UpdateCanvasSize();
+    TRect GetCanvasRect() const { return {0, 0, CanvasWidth, CanvasHeight}; }
+    QString HotSpotText(int index) const;
+    int AnsweredCount() const;
+    void SetAnswerView(uint8_t value) { AnswerView = value; }
+
+    // Label geometry (canvas pixels, except LabelAtDisplayPoint).
+    void FitLabelBoxes();
+    void ChangeLabelText(int index, const QString& text);
+    void SetMargins(const TMargins& value);
+    void SetScale(float value);
+    int LabelAtDisplayPoint(int x, int y) const;
+    // The picture's size on the canvas at Scale (PW x PH); (0, 0) without one.
+    QSize PictureSize() const;
+    // Pixels per inch of the canvas's device (96 while no canvas is attached).
+    int PixelsPerInch() const;
+
+    // Scales the picture can be shown at. The editor sets 0.05 to 1.00; only
+    // a damaged file brings anything else. A stored scale that is not a
+    // finite number from kMinScale to kMaxScale (0, negative, NaN, infinite,
+    // absurdly small or large) sizes the picture as 1.0, and SetScale then
+    // moves the labels as if from 1.0; the stored value itself is kept and
+    // written back unchanged. SetScale ignores such values.
+    static constexpr float kMinScale = 0.01f;
+    static constexpr float kMaxScale = 10.0f;
+    static bool UsableScale(float value);
+    // Scale, or 1.0 when Scale is not usable.
+    float EffectiveScale() const;
+    // The font of Canvas as a QFont on the canvas's device.
+    QFont LabelQFont() const;
+
+    // Drawing: the editing view at one canvas pixel per screen pixel, and the
+    // answering view scaled into a rectangle of the host (records DisplayBox).
+    void DrawFullSize();
+    void DrawInRect(const TRect& rect);
+    void ResetAndDraw(const TRect& rect);
+
+    TPicture Picture;
+    int32_t Version = FileVersion;
+    int32_t CanvasWidth = 400;
+    int32_t CanvasHeight = 400;
+    TCanvas* Canvas = nullptr; // not owned
+    int32_t LeftMargin = 50;
+    int32_t TopMargin = 50;
+    int32_t RightMargin = 50;
+    int32_t BottomMargin = 50;
+    uint8_t AnswerView = 0;
+    TColor LineColour = clBlack;
+    TColor FillColour = clWhite;
+    float Scale = 1.0f;
+
+    TMargins Margins() const { return {LeftMargin, TopMargin, RightMargin, BottomMargin}; }
+};

@@ -1,0 +1,511 @@
+// LabelPlay's main window.
+
+#include "ViewerWindow.h"
+
+#include "common/AboutBox.h"
+#include "common/AnswerKeyboard.h"
+#include "common/AppearanceMenu.h"
+#include "common/FileDialogs.h"
+#include "common/HelpWindow.h"
+#include "common/HintStatus.h"
+#include "common/RecentFiles.h"
+#include "common/WindowPlacement.h"
+#include "common/WordMenu.h"
+#include "settings/AppPaths.h"
+#include "settings/IniFile.h"
+#include "settings/Registry.h"
+#include "platform/Rounding.h"
+#include "settings/SpecialFolders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+constexpr int kDesignedClientWidth = 680;
+constexpr int kDesignedClientHeight = 444;
+
+bool IsQuestionFile(const QUrl& url) {
+    return url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".pq"), Qt::CaseInsensitive);
+}
+
+QString ErrorText(const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Exception*>(&e))
+        return own->Message;
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+TPQViewFrm::TPQViewFrm(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
+    Q_INIT_RESOURCE(common);
+    // The window's own font; the word list's sizes are relative to it.
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    windowFont.setPointSize(8);
+    setFont(windowFont);
+    CreateControls();
+    resize(kDesignedClientWidth, kDesignedClientHeight);
+
+    // 1. The question, drawn on the panel's canvas, sized to the panel.
+    Question = std::make_unique<TPicQuestionEX>();
+    Question->Canvas = Pic->Canvas();
+    Question->CanvasWidth = Pic->width();
+    Question->CanvasHeight = Pic->height();
+
+    // 2.-4.
+    LoadRecentFiles();
+    SetupHelp();
+    UpdateCommandStates();
+
+    // 5. The caption never changes; it does not show the file's name.
+    setWindowTitle(QStringLiteral("\"Scenara\""));
+
+    // 6.-7. A missing file opens nothing and says nothing; a bad one says
+    // why, and start-up goes on.
+    const QString name = CommandLineFileName(args);
+    if (!name.isEmpty() && QFileInfo(name).isFile()) {
+        try {
+            OpenQuestionFile(name);
+        } catch (const std::exception& e) {
+            ShowError(ErrorText(e));
+        }
+    }
+
+    // 8.
+    if (!LoadSettings())
+        PlaceWindowDefault();
+    // The keys of keyboard answering work at once.
+    Pic->setFocus();
+}
+
+TPQViewFrm::~TPQViewFrm() {
+    // The question goes first, then the settings are saved.
+    Question.reset();
+    SaveRecentFiles();
+    SaveSettings();
+}
+
+void TPQViewFrm::CreateControls() {
+    // Menus.
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    OpenFile = File1->addAction(QStringLiteral("Open.."));
+    OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenFile->setStatusTip(QStringLiteral("Open a question file"));
+    OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
+    connect(OpenFile, &QAction::triggered, this, &TPQViewFrm::OpenFileClick);
+    Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), QStringLiteral("Re-open.."));
+    MRUList = new TMRUList(Reopen1, this);
+    connect(MRUList, &TMRUList::Click, this, &TPQViewFrm::MRUListClick);
+    File1->addSeparator();
+    Exit1 = File1->addAction(QStringLiteral("Exit"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Exit1->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+
+    Appearance1 = new TAppearanceMenu(this);
+    menuBar()->addMenu(Appearance1);
+
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Contents1 = Help1->addAction(QStringLiteral("Contents.."));
+    Contents1->setShortcut(QKeySequence::HelpContents);
+    Contents1->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
+    connect(Contents1, &QAction::triggered, this, &TPQViewFrm::Contents1Click);
+    SearchHelp1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
+                                   QStringLiteral("Search for help on.."));
+    connect(SearchHelp1, &QAction::triggered, this, &TPQViewFrm::SearchHelp1Click);
+    Help1->addSeparator();
+    About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), QStringLiteral("About.."));
+    connect(About1, &QAction::triggered, this, &TPQViewFrm::About1Click);
+
+    // The toolbar: Open, Reset and the progress bar.
+    auto* toolbar = addToolBar(QStringLiteral("Toolbar"));
+    toolbar->setObjectName(QStringLiteral("Toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setAllowedAreas(Qt::TopToolBarArea);
+    toolbar->setIconSize(QSize(24, 24));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolbar->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), QStringLiteral("Open"));
+    FileOpen2->setToolTip(QStringLiteral("Open"));
+    FileOpen2->setStatusTip(QStringLiteral("Open a question file"));
+    connect(FileOpen2, &QAction::triggered, this, &TPQViewFrm::OpenFileClick);
+    ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), QStringLiteral("Reset"));
+    ResetBtn->setToolTip(QStringLiteral("Reset"));
+    ResetBtn->setStatusTip(QStringLiteral("Reset the question"));
+    ResetBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(ResetBtn, &QAction::triggered, this, &TPQViewFrm::ResetBtnClick);
+    toolbar->addSeparator();
+    ProgressBar = new QProgressBar(toolbar);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setFixedSize(339, 17);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    toolbar->addWidget(ProgressBar);
+
+    // The paint panel, placed by LayoutPicturePanel in the band below.
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    Client->installEventFilter(this);
+    setCentralWidget(Client);
+    Pic = new TPaintPanel(Client);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setAccessibleName(QStringLiteral("Question"));
+    Pic->setMouseTracking(true);
+    Pic->setGeometry(0, 0, 400, 400);
+    Pic->installEventFilter(this);
+    connect(Pic, &TPaintPanel::OnPaint, this, &TPQViewFrm::PicPaint);
+
+    Keyboard = new scn::TAnswerKeyboard(Pic, [this] { return Question.get(); });
+    connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
+        if (!Question)
+            return;
+        KeyboardBox_ = index;
+        PressPoint = {point.x(), point.y()};
+        ShowWordList(Pic->mapToGlobal(point));
+    });
+
+    // The status bar shows the hint of what the mouse is over.
+    HintLabel = new QLabel(QStringLiteral(" "), this);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    HintLabel->setAccessibleName(QStringLiteral("Hint"));
+    statusBar()->addWidget(HintLabel, 1);
+    new THintStatus(this, HintLabel);
+    statusBar()->setSizeGripEnabled(true);
+
+    WordsPUM = new QMenu(this);
+    WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
+    WordsPUM->setAccessibleName(QStringLiteral("Words"));
+    WordsPUM->setFont(font()); // the menu's normal size is the window's
+
+    HelpRouter1 = new THelpRouter(this);
+
+    setAcceptDrops(true);
+}
+
+QString TPQViewFrm::CommandLineFileName(const QStringList& args) { return args.join(QLatin1Char(' ')); }
+
+TRect TPQViewFrm::PanelRect() const { return {0, 0, Pic->width(), Pic->height()}; }
+
+// ---------------------------------------------------------------------------
+// Opening a question
+
+void TPQViewFrm::OpenQuestionFile(const QString& fileName) {
+    // The file is read into a question of its own first: a file that fails
+    // half-way leaves the question shown, its answers, the word list and the
+    // bar exactly as they were. The panel's canvas receives the label font
+    // only once the whole file was read.
+    TImageCanvas scratch(Pic->Canvas()->PixelsPerInch());
+    scratch.PpiY = Pic->Canvas()->PixelsPerInchY();
+    scratch.Font = Pic->Canvas()->Font;
+    auto loaded = std::make_unique<TPicQuestionEX>();
+    loaded->Canvas = &scratch;
+    loaded->LoadFromFile(fileName);
+    Pic->Canvas()->Font = scratch.Font;
+    loaded->Canvas = Pic->Canvas();
+    Question = std::move(loaded);
+    Keyboard->Reset();
+    KeyboardBox_ = -1;
+
+    Question->SetAnswerView(1);
+    LayoutPicturePanel();
+    DrawQuestion();
+    MRUList->Add(fileName);
+    RebuildWordMenu();
+    ProgressBar->setValue(0);
+    // An empty range would make the bar a busy indicator; a question without
+    // labels shows an empty bar instead.
+    ProgressBar->setMaximum(std::max(1, Question->LabelCount()));
+    UpdateCommandStates();
+}
+
+void TPQViewFrm::ShowError(const QString& message) {
+    QMessageBox::critical(this, QString::fromLatin1(kViewerTitle), message, QMessageBox::Ok);
+}
+
+void TPQViewFrm::OpenWithErrorBox(const QString& fileName) {
+    try {
+        OpenQuestionFile(fileName);
+    } catch (const std::exception& e) {
+        ShowError(ErrorText(e));
+    }
+}
+
+void TPQViewFrm::OpenFileClick() {
+    QFileDialog dialog(this, QStringLiteral("Open"), OpenDir,
+                       QStringLiteral("Picture question files(*.pq)"));
+    dialog.setObjectName(QStringLiteral("OpenDlg"));
+    scn::PrepareFileDialog(&dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    try {
+        OpenQuestionFile(fileName);
+    } catch (const std::exception& e) {
+        // OpenDir, the word list, the bar and the recent files stay as they were.
+        ShowError(ErrorText(e));
+        return;
+    }
+    OpenDir = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+}
+
+void TPQViewFrm::MRUListClick(const QString& fileName) { OpenWithErrorBox(fileName); }
+
+QStringList TPQViewFrm::RecentFiles() const { return MRUList->Items(); }
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void TPQViewFrm::LoadRecentFiles() {
+    try {
+        MRUList->LoadFromRegistry(QString::fromLatin1(kViewerKey));
+    } catch (const Exception&) {
+        // an unreadable list starts empty
+    }
+}
+
+void TPQViewFrm::SaveRecentFiles() {
+    try {
+        MRUList->SaveToRegistry(QString::fromLatin1(kViewerKey));
+    } catch (const Exception&) {
+        // nothing is reported at exit
+    }
+}
+
+bool TPQViewFrm::LoadSettings() {
+    const QString key = QString::fromLatin1(kViewerKey);
+    bool restored = false;
+    // A missing or unreadable key gives the defaults, without a message.
+    try {
+        TRegistry reg(false);
+        if (reg.OpenKeyReadOnly(key) && reg.ValueExists(QStringLiteral("OpenDir")))
+            OpenDir = reg.ReadString(QStringLiteral("OpenDir"));
+    } catch (const Exception&) {
+    }
+    try {
+        restored = scn::RestoreWindowState(this, key);
+    } catch (const Exception&) {
+        restored = false;
+    }
+    if (OpenDir.isEmpty()) {
+        const QString iniFile = scn::ProgramIniFile();
+        if (QFileInfo(iniFile).isFile())
+            OpenDir = TIniFile(iniFile).ReadString(QStringLiteral("user"), QStringLiteral("OpenDir"));
+    }
+    if (OpenDir.isEmpty())
+        OpenDir = GetSpecialFolder(scn::CSIDL_COMMON_APPDATA) + QStringLiteral("/Brightwell/Scenara/sample");
+    return restored;
+}
+
+void TPQViewFrm::SaveSettings() {
+    const QString key = QString::fromLatin1(kViewerKey);
+    {
+        TRegistry reg;
+        if (!reg.OpenKey(key, true))
+            return;
+        try {
+            reg.WriteString(QStringLiteral("OpenDir"), OpenDir);
+        } catch (const Exception&) {
+            return; // nothing is saved and nothing reported
+        }
+    }
+    scn::SaveWindowState(this, key);
+}
+
+void TPQViewFrm::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
+
+// ---------------------------------------------------------------------------
+// Help and About
+
+void TPQViewFrm::SetupHelp() {
+    HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
+                               QStringLiteral("LabelPlay Help"));
+    const bool available = HelpRouter1->Available();
+    Contents1->setEnabled(available);
+    SearchHelp1->setEnabled(available);
+}
+
+void TPQViewFrm::Contents1Click() { HelpRouter1->ShowContents(); }
+
+void TPQViewFrm::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
+
+void TPQViewFrm::About1Click() {
+    TAboutFrm about(this, scn::ProgramFile(QStringLiteral("Media/SCNviewer.png")),
+                    QStringLiteral(LABELPLAY_VERSION));
+    about.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Layout and drawing
+
+void TPQViewFrm::LayoutPicturePanel() {
+    if (!Question) {
+        Pic->setGeometry(0, 0, 400, 400);
+        return;
+    }
+    // Client is the band between the toolbar dock and the status bar.
+    const int clientWidth = Client->width();
+    const int available = Client->height();
+    float ratio = 1.0f;
+    if (Question->CanvasWidth > 0 && Question->CanvasHeight > 0)
+        ratio = static_cast<float>(static_cast<long double>(Question->CanvasWidth) / Question->CanvasHeight);
+    int w = scn::RoundHalfEven(static_cast<long double>(available) * ratio);
+    int h = available;
+    if (w > clientWidth) {
+        w = clientWidth;
+        h = scn::RoundHalfEven(static_cast<long double>(w) / ratio);
+    }
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    Pic->setGeometry((clientWidth - w) / 2, (available - h) / 2, w, h);
+}
+
+void TPQViewFrm::PicPaint() {
+    if (!Question)
+        return;
+    Question->DrawInRect(PanelRect());
+    Keyboard->DrawFocusMark(Pic->KeptImage());
+    DamagedNotice_.Check(this, QString::fromLatin1(kViewerTitle), Question->Picture);
+}
+
+void TPQViewFrm::DrawQuestion() {
+    PicPaint();
+    Pic->update();
+}
+
+// ---------------------------------------------------------------------------
+// Answering
+
+void TPQViewFrm::RebuildWordMenu() {
+    if (!Question)
+        return;
+    scn::RebuildWordMenu(WordsPUM, *Question, Pic->Canvas()->Font, font().pointSize());
+}
+
+void TPQViewFrm::PicMouseMove(int x, int y) {
+    const bool overBox = Question && Question->LabelAtDisplayPoint(x, y) != -1;
+    if (overBox)
+        Pic->setCursor(Qt::PointingHandCursor);
+    else
+        Pic->unsetCursor();
+}
+
+void TPQViewFrm::PicMouseDown(int x, int y) {
+    if (!Question || Question->LabelAtDisplayPoint(x, y) == -1)
+        return;
+    KeyboardBox_ = -1;
+    PressPoint = {x, y};
+    ShowWordList(Pic->mapToGlobal(QPoint(x, y)));
+}
+
+void TPQViewFrm::ShowWordList(const QPoint& globalPos) {
+    if (WordsPUM->isEmpty())
+        return;
+    // Words already placed carry a tick: the list never shrinks, and the
+    // ticks show the student which words are still to place.
+    scn::TickAnsweredWords(WordsPUM, *Question);
+    QAction* chosen = WordsPUM->exec(globalPos);
+    // The choice is handled after the list has closed.
+    if (chosen)
+        WordMenuItemClick(chosen);
+    KeyboardBox_ = -1;
+}
+
+void TPQViewFrm::WordMenuItemClick(QAction* sender) {
+    const int tag = scn::WordTag(sender);
+    if (tag < 0 || !Question)
+        return;
+    const int box = KeyboardBox_ >= 0 ? KeyboardBox_ : Question->LabelAtDisplayPoint(PressPoint.X, PressPoint.Y);
+    if (tag != box)
+        return; // a wrong word changes nothing, silently
+    Question->SetAnswered(box, true);
+    DrawQuestion();
+    ProgressBar->setValue(Question->AnsweredCount());
+    UpdateCommandStates();
+    Keyboard->NotifyBoxChanged(box);
+}
+
+void TPQViewFrm::ResetBtnClick() {
+    if (!Question)
+        return;
+    Question->ResetAndDraw(PanelRect());
+    Keyboard->DrawFocusMark(Pic->KeptImage());
+    Pic->update();
+    ProgressBar->setValue(0);
+    UpdateCommandStates();
+    if (Keyboard->FocusIndex() >= 0)
+        Keyboard->NotifyBoxChanged(Keyboard->FocusIndex());
+}
+
+void TPQViewFrm::UpdateCommandStates() {
+    if (Question)
+        ResetBtn->setEnabled(Question->AnsweredCount() > 0);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool TPQViewFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client && event->type() == QEvent::Resize) {
+        LayoutPicturePanel();
+    } else if (watched == Pic) {
+        if (TPaintPanel::IsPress(event)) {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            PicMouseDown(p.x(), p.y());
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            PicMouseMove(p.x(), p.y());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TPQViewFrm::closeEvent(QCloseEvent* event) {
+    const auto answer = QMessageBox::question(this, QString::fromLatin1(kViewerTitle),
+                                              QStringLiteral("Exit program?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TPQViewFrm::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && !mime->urls().isEmpty() && IsQuestionFile(mime->urls().constFirst()))
+        event->acceptProposedAction();
+}
+
+void TPQViewFrm::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !IsQuestionFile(urls.constFirst()))
+        return;
+    event->acceptProposedAction();
+    OpenWithErrorBox(QDir::toNativeSeparators(urls.constFirst().toLocalFile()));
+}

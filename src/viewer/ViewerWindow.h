@@ -1,0 +1,111 @@
+#pragma once
+// LabelPlay's main window: opens one picture question at a time, shows it in
+// the answering view and lets the student fill its boxes from the word list.
+// The viewer never writes question files.
+
+#include "common/DamagedPictureNotice.h"
+#include "common/PaintPanel.h"
+#include "questions/Question.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class TMRUList;
+class THelpRouter;
+namespace scn {
+class TAnswerKeyboard;
+}
+
+// The application's title: message boxes carry it as their caption.
+inline constexpr const char* kViewerTitle = "Scenara - viewer";
+// The settings key of the viewer in the settings store.
+inline constexpr const char* kViewerKey = "SOFTWARE\\Brightwell\\LabelPlay";
+
+class TPQViewFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    // args: the command line's arguments after the program's name.
+    explicit TPQViewFrm(const QStringList& args = {}, QWidget* parent = nullptr);
+    ~TPQViewFrm() override;
+
+    // The command-line file name: the arguments joined with single blanks.
+    static QString CommandLineFileName(const QStringList& args);
+
+    // Opening a question; raises the loader's error and then changes nothing.
+    void OpenQuestionFile(const QString& fileName);
+    void LayoutPicturePanel();
+    bool LoadSettings();
+    void SaveSettings();
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    void PlaceWindowDefault();
+    void SetupHelp();
+    void RebuildWordMenu();
+    void UpdateCommandStates();
+
+    // Handlers.
+    void OpenFileClick();
+    void MRUListClick(const QString& fileName);
+    void Contents1Click();
+    void SearchHelp1Click();
+    void About1Click();
+    void ResetBtnClick();
+    void PicPaint();
+    void PicMouseDown(int x, int y);
+    void PicMouseMove(int x, int y);
+    void WordMenuItemClick(QAction* sender);
+
+    // The recent files, newest first (what "Re-open.." lists).
+    QStringList RecentFiles() const;
+
+    std::unique_ptr<TPicQuestionEX> Question;
+    QString OpenDir;
+    TPoint PressPoint;
+
+    // Controls.
+    QMenu* File1 = nullptr;
+    QAction* OpenFile = nullptr;
+    QMenu* Reopen1 = nullptr;
+    TMRUList* MRUList = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Appearance1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* SearchHelp1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* FileOpen2 = nullptr;
+    QAction* ResetBtn = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QWidget* Client = nullptr; // the band between the toolbar dock and the status bar
+    TPaintPanel* Pic = nullptr;
+    QLabel* HintLabel = nullptr;
+    QMenu* WordsPUM = nullptr;
+    THelpRouter* HelpRouter1 = nullptr;
+    scn::TAnswerKeyboard* Keyboard = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateControls();
+    // Draws the question into the panel now (and the keyboard's focus mark).
+    void DrawQuestion();
+    // Opens the word list at a screen point and handles the word chosen.
+    void ShowWordList(const QPoint& globalPos);
+    void OpenWithErrorBox(const QString& fileName);
+    void ShowError(const QString& message);
+    TRect PanelRect() const;
+
+    // The box the keyboard opened the word list for (-1: the mouse did, and
+    // the box is the one under PressPoint).
+    int KeyboardBox_ = -1;
+    TDamagedPictureNotice DamagedNotice_;
+};
