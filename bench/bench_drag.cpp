@@ -25,10 +25,10 @@
 namespace {
 
 QTemporaryDir* Dir = nullptr;
-TPQFrm* Window = nullptr;
+TEditorWindow* Window = nullptr;
 
 // The editor with a 6000 x 4000 JPEG picture and twenty labels, in Select mode.
-TPQFrm& Editor() {
+TEditorWindow& Editor() {
     if (Window)
         return *Window;
     const QString picture = Dir->filePath(QStringLiteral("big.jpg"));
@@ -39,7 +39,7 @@ TPQFrm& Editor() {
             line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
     }
     image.save(picture, "JPEG", 85);
-    Window = new TPQFrm;
+    Window = new TEditorWindow;
     Window->resize(1280, 1000);
     Window->show();
     while (!Window->windowHandle() || !Window->windowHandle()->isExposed())
@@ -64,7 +64,7 @@ void Send(QWidget* panel, QEvent::Type type, QPoint p) {
 
 // Baseline: the question drawn in full, as at the release of a drag.
 void BM_DrawFullSize(benchmark::State& state) {
-    TPQFrm& w = Editor();
+    TEditorWindow& w = Editor();
     for (auto _ : state)
         w.Question->DrawFullSize();
 }
@@ -72,7 +72,7 @@ BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
 // One move while a drag runs: a press at start, then moves back and forth.
 void DragMoves(benchmark::State& state, QPoint start) {
-    TPQFrm& w = Editor();
+    TEditorWindow& w = Editor();
     Send(w.Pic, QEvent::MouseButtonPress, start);
     int step = 0;
     for (auto _ : state) {
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     TRegistry::SetStoreFile(dir.filePath(QStringLiteral("registry.ini")));
     {
         TRegistry reg;
-        reg.OpenKey(TPQFrm::RegistryKey() + QStringLiteral("\\StartUp"), true);
+        reg.OpenKey(TEditorWindow::RegistryKey() + QStringLiteral("\\StartUp"), true);
         reg.WriteBool(QStringLiteral("NoShow"), true);
     }
     benchmark::Initialize(&argc, argv);

@@ -75,7 +75,7 @@ struct TFiles {
         f.write(jpeg);
         f.close();
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.Graphic = TJPEGImage::FromBytes(jpeg);
         q.UpdateCanvasSize();
@@ -130,7 +130,7 @@ void BM_ExportHtml(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.LoadFromFile(Files().Question);
         ExportHtml({QStringLiteral("photo"), &q}, Files().Page);

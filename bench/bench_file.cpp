@@ -46,7 +46,7 @@ struct Files {
     QString plain;
     Files() {
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.Graphic = TJPEGImage::FromBytes(BigJpeg());
         for (int i = 0; i < 20; ++i)
@@ -84,7 +84,7 @@ void BM_LoadQuestion(benchmark::State& state) {
     const QString path = TheFiles().question;
     TImageCanvas canvas;
     for (auto _ : state) {
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.LoadFromFile(path);
         benchmark::DoNotOptimize(q.CanvasWidth);
@@ -130,7 +130,7 @@ BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond);
 
 void BM_SaveQuestion(benchmark::State& state) {
     TImageCanvas canvas;
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     q.LoadFromFile(TheFiles().question);
     const QString path = TheFiles().dir.filePath("saved.pq");

@@ -71,7 +71,7 @@ void MakeFixture() {
     if (QFileInfo::exists(kQuestionPath))
         return;
     TImageCanvas canvas;
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     q.Picture.Graphic = TBitmap::FromBytes(HugeRleBitmap());
     q.UpdateCanvasSize();
@@ -164,7 +164,7 @@ int RunChild(const QString& mode) {
         std::printf("%ld %ld %ld\n", before, StatusKb("VmHWM:"), StatusKb("VmRSS:"));
         return 0;
     }
-    TPQViewFrm w;
+    TViewerWindow w;
     w.resize(1920, 1080);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))

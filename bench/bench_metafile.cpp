@@ -113,7 +113,7 @@ QByteArray ChartEmf() {
 
 void MakeQuestion(const QString& picture, const QString& question) {
     TImageCanvas canvas(96);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     q.Picture.LoadFromFile(picture);
     q.UpdateCanvasSize();
@@ -191,7 +191,7 @@ void FirstFrame(benchmark::State& state, const QString& question) {
     MakeFixtures();
     for (auto _ : state) {
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.LoadFromFile(question);
         q.SetAnswerView(1);

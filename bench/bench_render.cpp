@@ -63,7 +63,7 @@ void MakeFixtures() {
     }
     if (!QFileInfo::exists(kQuestionPath)) {
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.LoadFromFile(kJpegPath);
         q.UpdateCanvasSize();
@@ -75,7 +75,7 @@ void MakeFixtures() {
 }
 
 // The answering view's rectangle: the canvas's aspect fitted into 1920 x 1080.
-TRect ViewRect(const TPicQuestionEX& q) {
+TRect ViewRect(const TQuestion& q) {
     const double s = std::min(1920.0 / q.CanvasWidth, 1080.0 / q.CanvasHeight);
     return {0, 0, int(q.CanvasWidth * s), int(q.CanvasHeight * s)};
 }
@@ -197,7 +197,7 @@ long StatusKb(const char* key) {
 
 void OpenAndShow() {
     TImageCanvas canvas(96);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
     q.SetAnswerView(1);
@@ -243,7 +243,7 @@ BENCHMARK(BM_PeakMemoryOpenAndShow)->Unit(benchmark::kMillisecond)->Iterations(1
 void BM_RepaintAnswerView(benchmark::State& state) {
     MakeFixtures();
     TImageCanvas canvas(96);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
     q.SetAnswerView(1);

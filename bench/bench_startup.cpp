@@ -2,7 +2,7 @@
 //  - whole programs started to their first shown window: LabelAuth next to a
 //    bare Qt program that shows an empty main window (target: at most 1.5
 //    times the bare program);
-//  - in one process, creating TPQFrm (settings read, menus, toolbars, skin,
+//  - in one process, creating TEditorWindow (settings read, menus, toolbars, skin,
 //    question) to the window shown and exposed, next to a bare QMainWindow.
 // Runs on the offscreen platform unless told otherwise.
 
@@ -40,7 +40,7 @@ BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_EditorMainWindow(benchmark::State& state) {
     for (auto _ : state) {
-        TPQFrm w;
+        TEditorWindow w;
         WaitExposed(w);
         benchmark::DoNotOptimize(w.winId());
     }
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     TRegistry::SetStoreFile(dir.filePath(QStringLiteral("registry.ini")));
     {
         TRegistry reg;
-        reg.OpenKey(TPQFrm::RegistryKey() + QStringLiteral("\\StartUp"), true);
+        reg.OpenKey(TEditorWindow::RegistryKey() + QStringLiteral("\\StartUp"), true);
         reg.WriteBool(QStringLiteral("NoShow"), true);
     }
     benchmark::Initialize(&argc, argv);

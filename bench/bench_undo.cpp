@@ -35,8 +35,8 @@ namespace {
 
 QTemporaryDir* Dir = nullptr;
 
-std::unique_ptr<TPQFrm> ShownEditor() {
-    auto w = std::make_unique<TPQFrm>();
+std::unique_ptr<TEditorWindow> ShownEditor() {
+    auto w = std::make_unique<TEditorWindow>();
     w->resize(1280, 1000);
     w->show();
     while (!w->windowHandle() || !w->windowHandle()->isExposed())
@@ -64,10 +64,10 @@ double HeapBytes() {
 
 // ---------------------------------------------------------------- time
 
-TPQFrm* Window = nullptr;
+TEditorWindow* Window = nullptr;
 
 // The editor with a 6000 x 4000 JPEG picture and thirty labels, in Select mode.
-TPQFrm& Editor() {
+TEditorWindow& Editor() {
     if (Window)
         return *Window;
     const QString picture = MakePicture(QStringLiteral("big.jpg"), {6000, 4000}, "JPEG");
@@ -88,7 +88,7 @@ TPQFrm& Editor() {
 
 // Baseline: the question drawn in full.
 void BM_DrawFullSize(benchmark::State& state) {
-    TPQFrm& w = Editor();
+    TEditorWindow& w = Editor();
     for (auto _ : state)
         w.Question->DrawFullSize();
 }
@@ -101,7 +101,7 @@ BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 // the undo's time over the draw's, both from the same stretch of the run.
 void BM_UndoMove(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    TPQFrm& w = Editor();
+    TEditorWindow& w = Editor();
     const TRect box = w.Question->GetLabelBox(7);
     const TRect moved{box.Left + 40, box.Top + 25, box.Right + 40, box.Bottom + 25};
     w.UndoStack->push(new TMoveLabelBox(w, 7, box, moved));
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     TRegistry::SetStoreFile(dir.filePath(QStringLiteral("registry.ini")));
     {
         TRegistry reg;
-        reg.OpenKey(TPQFrm::RegistryKey() + QStringLiteral("\\StartUp"), true);
+        reg.OpenKey(TEditorWindow::RegistryKey() + QStringLiteral("\\StartUp"), true);
         reg.WriteBool(QStringLiteral("NoShow"), true);
     }
     benchmark::Initialize(&argc, argv);

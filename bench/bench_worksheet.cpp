@@ -121,7 +121,7 @@ void BM_WorksheetPdf(benchmark::State& state) {
     const int dpi = int(state.range(1));
     const QByteArray& jpeg = PhotoJpeg();
     TImageCanvas canvas(96);
-    TPicQuestionEX question;
+    TQuestion question;
     question.Canvas = &canvas;
     question.Picture.Graphic = TJPEGImage::FromBytes(jpeg);
     question.UpdateCanvasSize();
@@ -159,7 +159,7 @@ void BM_WorksheetPdf(benchmark::State& state) {
 
 // One sheet, or a class set of 30 copies and the key, into a PDF in memory;
 // answers the seconds and the PDF's bytes.
-std::pair<double, qint64> ClassSetPdf(const TPicQuestionEX& question, int copies) {
+std::pair<double, qint64> ClassSetPdf(const TQuestion& question, int copies) {
     constexpr int dpi = 600;
     const auto t0 = std::chrono::steady_clock::now();
     QByteArray pdf;
@@ -187,7 +187,7 @@ std::pair<double, qint64> ClassSetPdf(const TPicQuestionEX& question, int copies
 
 void BM_ClassSetPdf(benchmark::State& state) {
     TImageCanvas canvas(96);
-    TPicQuestionEX question;
+    TQuestion question;
     question.Canvas = &canvas;
     question.Picture.Graphic = TJPEGImage::FromBytes(PhotoJpeg());
     question.UpdateCanvasSize();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     buffer.open(QIODevice::ReadOnly);
 
     TImageCanvas canvas(96);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     try {
         // What LoadFromFile does after opening the file.

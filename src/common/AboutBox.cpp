@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QUrl>
 
-TAboutFrm::TAboutFrm(QWidget* owner, const QString& pictureFile, const QString& version)
+TAboutBox::TAboutBox(QWidget* owner, const QString& pictureFile, const QString& version)
     : QDialog(owner) {
     setObjectName(QStringLiteral("AboutFrm"));
     setWindowTitle(QStringLiteral("About"));
@@ -66,19 +66,19 @@ TAboutFrm::TAboutFrm(QWidget* owner, const QString& pictureFile, const QString& 
     SpeedButton1->setAccessibleName(QStringLiteral("OK"));
     SpeedButton1->setGeometry(373, 318, 93, 33);
     SpeedButton1->setDefault(true);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TAboutFrm::SpeedButton1Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
 
     if (owner)
         move(owner->geometry().center() - rect().center());
 }
 
-QString TAboutFrm::WebAddress() { return QStringLiteral("https://www.example.org/scenara"); }
+QString TAboutBox::WebAddress() { return QStringLiteral("https://www.example.org/scenara"); }
 
-QString TAboutFrm::FormatFileVersion(uint32_t ms, uint32_t ls) {
+QString TAboutBox::FormatFileVersion(uint32_t ms, uint32_t ls) {
     return QStringLiteral("%1.%2.%3.%4").arg(ms >> 16).arg(ms & 0xFFFF).arg(ls >> 16).arg(ls & 0xFFFF);
 }
 
-QImage TAboutFrm::DecoratePicture(const QImage& picture) {
+QImage TAboutBox::DecoratePicture(const QImage& picture) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width(), h = image.height();
     QPainter p(&image);
@@ -92,13 +92,13 @@ QImage TAboutFrm::DecoratePicture(const QImage& picture) {
     return image;
 }
 
-void TAboutFrm::Label1Click() {
+void TAboutBox::Label1Click() {
     QDesktopServices::openUrl(QUrl(WebAddress())); // failures are not reported
 }
 
-void TAboutFrm::SpeedButton1Click() { accept(); }
+void TAboutBox::SpeedButton1Click() { accept(); }
 
-bool TAboutFrm::eventFilter(QObject* watched, QEvent* event) {
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         Label1Click();
         return true;

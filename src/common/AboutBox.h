@@ -8,12 +8,12 @@
 
 class QLabel;
 
-class TAboutFrm : public QDialog {
+class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     // pictureFile: the About picture (may be missing: no picture then).
     // version: the program's version ("1.4.1.90"); empty shows "version ".
-    TAboutFrm(QWidget* owner, const QString& pictureFile, const QString& version);
+    TAboutBox(QWidget* owner, const QString& pictureFile, const QString& version);
 
     static QString WebAddress();
     // "%d.%d.%d.%d" of a version given as two 32-bit halves.

@@ -153,12 +153,12 @@ void TAnswerKeyboard::Reset() {
 }
 
 int TAnswerKeyboard::BoxCount() const {
-    const TPicQuestionEX* q = Question_();
+    const TQuestion* q = Question_();
     return q ? q->LabelCount() : 0;
 }
 
 QRect TAnswerKeyboard::BoxRect(int index) const {
-    const TPicQuestionEX* q = Question_();
+    const TQuestion* q = Question_();
     if (!q || index < 0 || index >= q->LabelCount())
         return {};
     const TRect& r = q->Labels[size_t(index)].Spot->DisplayBox;
@@ -168,12 +168,12 @@ QRect TAnswerKeyboard::BoxRect(int index) const {
 }
 
 QString TAnswerKeyboard::BoxName(int index) const {
-    const TPicQuestionEX* q = Question_();
+    const TQuestion* q = Question_();
     if (!q || index < 0 || index >= q->LabelCount())
         return {};
     const QString position = QStringLiteral("Box %1 of %2").arg(index + 1).arg(q->LabelCount());
     if (q->GetAnswered(index)) {
-        QString word = q->HotSpotText(index);
+        QString word = q->LabelWord(index);
         word.replace(QLatin1String("\r\n"), QLatin1String(" "));
         word.replace(QLatin1Char('\n'), QLatin1Char(' '));
         word.replace(QLatin1Char('\r'), QLatin1Char(' '));

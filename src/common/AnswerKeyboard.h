@@ -16,14 +16,14 @@
 #include <vector>
 
 class TPaintPanel;
-class TPicQuestionEX;
+class TQuestion;
 
 namespace scn {
 
 class TAnswerKeyboard : public QObject {
     Q_OBJECT
 public:
-    using QuestionGetter = std::function<TPicQuestionEX*()>;
+    using QuestionGetter = std::function<TQuestion*()>;
 
     // Watches the panel's keys, mouse presses and focus; the getter gives the
     // question shown (null while there is none).

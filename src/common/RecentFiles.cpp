@@ -5,18 +5,18 @@
 #include <QAction>
 #include <QMenu>
 
-TMRUList::TMRUList(QMenu* menu, QObject* parent) : QObject(parent), Menu_(menu) { Rebuild(); }
+TRecentFiles::TRecentFiles(QMenu* menu, QObject* parent) : QObject(parent), Menu_(menu) { Rebuild(); }
 
-QString TMRUList::FileNamePart(const QString& path) {
+QString TRecentFiles::FileNamePart(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
     return path.mid(cut + 1);
 }
 
-QString TMRUList::Caption(int index, const QString& path) {
+QString TRecentFiles::Caption(int index, const QString& path) {
     return QStringLiteral("&%1 %2").arg(index + 1).arg(FileNamePart(path));
 }
 
-void TMRUList::Add(const QString& path) {
+void TRecentFiles::Add(const QString& path) {
     if (path.isEmpty())
         return;
     for (qsizetype i = 0; i < Items_.size(); ++i) {
@@ -31,12 +31,12 @@ void TMRUList::Add(const QString& path) {
     Rebuild();
 }
 
-void TMRUList::Clear() {
+void TRecentFiles::Clear() {
     Items_.clear();
     Rebuild();
 }
 
-void TMRUList::Rebuild() {
+void TRecentFiles::Rebuild() {
     if (!Menu_)
         return;
     Menu_->clear();
@@ -54,7 +54,7 @@ void TMRUList::Rebuild() {
     Menu_->menuAction()->setEnabled(!Items_.isEmpty());
 }
 
-void TMRUList::LoadFromRegistry(const QString& key) {
+void TRecentFiles::LoadFromRegistry(const QString& key) {
     Items_.clear();
     TRegistry reg;
     if (reg.OpenKey(key + QStringLiteral("\\MRU"), true)) {
@@ -72,7 +72,7 @@ void TMRUList::LoadFromRegistry(const QString& key) {
     Rebuild();
 }
 
-void TMRUList::SaveToRegistry(const QString& key) const {
+void TRecentFiles::SaveToRegistry(const QString& key) const {
     TRegistry reg;
     if (!reg.OpenKey(key + QStringLiteral("\\MRU"), true))
         return;

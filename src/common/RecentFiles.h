@@ -8,13 +8,13 @@
 
 class QMenu;
 
-class TMRUList : public QObject {
+class TRecentFiles : public QObject {
     Q_OBJECT
 public:
     static constexpr int MaxItems = 4;
 
     // The entries are shown as the items of menu (which the list refills).
-    explicit TMRUList(QMenu* menu, QObject* parent = nullptr);
+    explicit TRecentFiles(QMenu* menu, QObject* parent = nullptr);
 
     QStringList Items() const { return Items_; }
     int Count() const { return int(Items_.size()); }

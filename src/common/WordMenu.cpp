@@ -54,12 +54,12 @@ int WordTag(const QAction* action) {
     return tag.isValid() ? tag.toInt() : -1;
 }
 
-void RebuildWordMenu(QMenu* menu, const TPicQuestionEX& question, const TFont& labelFont,
+void RebuildWordMenu(QMenu* menu, const TQuestion& question, const TFont& labelFont,
                      int windowPoints) {
     // The entries belong to the menu: clear() deletes them.
     menu->clear();
     for (int i = 0; i < question.LabelCount(); ++i) {
-        const QString text = question.HotSpotText(i);
+        const QString text = question.LabelWord(i);
         if (text.isEmpty())
             continue;
         QString caption = text;
@@ -78,7 +78,7 @@ void UpdateWordMenuFont(QMenu* menu, const TFont& labelFont, int windowPoints) {
             ApplyFont(action, menu, labelFont, windowPoints);
 }
 
-void TickAnsweredWords(QMenu* menu, const TPicQuestionEX& question) {
+void TickAnsweredWords(QMenu* menu, const TQuestion& question) {
     for (QAction* action : menu->actions()) {
         const int tag = WordTag(action);
         if (tag < 0)

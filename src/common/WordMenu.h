@@ -8,7 +8,7 @@
 
 #include <QMenu>
 
-class TPicQuestionEX;
+class TQuestion;
 
 namespace scn {
 
@@ -27,7 +27,7 @@ int WordTag(const QAction* action);
 // Empties the menu and fills it from the question's labels. windowPoints is
 // F above; the menu's own font is its normal size N. Texts are shown as they
 // are (an "&" in a word is not taken for a mnemonic).
-void RebuildWordMenu(QMenu* menu, const TPicQuestionEX& question, const TFont& labelFont,
+void RebuildWordMenu(QMenu* menu, const TQuestion& question, const TFont& labelFont,
                      int windowPoints);
 
 // Gives every word entry the label font's face and size percentage again
@@ -36,6 +36,6 @@ void UpdateWordMenuFont(QMenu* menu, const TFont& labelFont, int windowPoints);
 
 // Ticks exactly the entries whose labels are answered, so the words already
 // placed are marked when the list opens.
-void TickAnsweredWords(QMenu* menu, const TPicQuestionEX& question);
+void TickAnsweredWords(QMenu* menu, const TQuestion& question);
 
 } // namespace scn

@@ -83,7 +83,7 @@ QString FileNamePart(const QString& path) {
 
 } // namespace
 
-TPQFrm::TPQFrm(QWidget* parent) : QMainWindow(parent) {
+TEditorWindow::TEditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("PQFrm"));
     static const bool resourcesReady = [] {
         InitEditorResources();
@@ -101,7 +101,7 @@ TPQFrm::TPQFrm(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TPQFrm::~TPQFrm() {
+TEditorWindow::~TEditorWindow() {
     // FormDestroy: the question goes; the canvas belongs to the panel. The
     // undo stack empties itself as it goes and must not tell the window.
     UndoStack->disconnect(this);
@@ -110,7 +110,7 @@ TPQFrm::~TPQFrm() {
 
 // ---------------------------------------------------------------- building
 
-void TPQFrm::CreateActions() {
+void TEditorWindow::CreateActions() {
     NewFile = MakeAction(this, "NewFile", "New", "Start a new blank question", EditorIcon("new"), QKeySequence::New);
     OpenFile = MakeAction(this, "OpenFile", "Open..", "Open a question file", scn::CommonIcon("open"),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -171,37 +171,37 @@ void TPQFrm::CreateActions() {
     ViewGroup->addAction(PreviewBtn);
     EditBtn->setChecked(true);
 
-    connect(NewFile, &QAction::triggered, this, &TPQFrm::NewFileClick);
-    connect(Filenew, &QAction::triggered, this, &TPQFrm::NewFileClick);
-    connect(OpenFile, &QAction::triggered, this, &TPQFrm::OpenFileClick);
-    connect(FileOpen2, &QAction::triggered, this, &TPQFrm::OpenFileClick);
-    connect(SaveFile, &QAction::triggered, this, &TPQFrm::SaveFileClick);
-    connect(FileSave, &QAction::triggered, this, &TPQFrm::SaveFileClick);
-    connect(SaveAs, &QAction::triggered, this, &TPQFrm::SaveAsClick);
-    connect(Print1, &QAction::triggered, this, &TPQFrm::Print1Click);
-    connect(PrintBtn, &QAction::triggered, this, &TPQFrm::Print1Click);
-    connect(Exit1, &QAction::triggered, this, &TPQFrm::Exit1Click);
-    connect(AddPic1, &QAction::triggered, this, &TPQFrm::AddPicClick);
-    connect(AddPic, &QAction::triggered, this, &TPQFrm::AddPicClick);
-    connect(PastePic, &QAction::triggered, this, &TPQFrm::PastePicClick);
-    connect(Undo1, &QAction::triggered, this, &TPQFrm::Undo1Click);
-    connect(Redo1, &QAction::triggered, this, &TPQFrm::Redo1Click);
-    connect(UndoBtn, &QAction::triggered, this, &TPQFrm::Undo1Click);
-    connect(RedoBtn, &QAction::triggered, this, &TPQFrm::Redo1Click);
-    connect(Font1, &QAction::triggered, this, &TPQFrm::Font1Click);
-    connect(Text1, &QAction::triggered, this, &TPQFrm::Text1Click);
-    connect(Borders1, &QAction::triggered, this, &TPQFrm::Borders1Click);
-    connect(Contents1, &QAction::triggered, this, &TPQFrm::Contents1Click);
-    connect(SearchHelp1, &QAction::triggered, this, &TPQFrm::SearchHelp1Click);
-    connect(About1, &QAction::triggered, this, &TPQFrm::About1Click);
-    connect(ResetBtn, &QAction::triggered, this, &TPQFrm::ResetBtnClick);
-    connect(EdLabel, &QAction::triggered, this, &TPQFrm::EdLabelClick);
-    connect(DelLabel, &QAction::triggered, this, &TPQFrm::DelLabelClick);
-    connect(LabelModeGroup, &QActionGroup::triggered, this, &TPQFrm::AddLabelClick);
-    connect(ViewGroup, &QActionGroup::triggered, this, &TPQFrm::EditBtnClick);
+    connect(NewFile, &QAction::triggered, this, &TEditorWindow::NewFileClick);
+    connect(Filenew, &QAction::triggered, this, &TEditorWindow::NewFileClick);
+    connect(OpenFile, &QAction::triggered, this, &TEditorWindow::OpenFileClick);
+    connect(FileOpen2, &QAction::triggered, this, &TEditorWindow::OpenFileClick);
+    connect(SaveFile, &QAction::triggered, this, &TEditorWindow::SaveFileClick);
+    connect(FileSave, &QAction::triggered, this, &TEditorWindow::SaveFileClick);
+    connect(SaveAs, &QAction::triggered, this, &TEditorWindow::SaveAsClick);
+    connect(Print1, &QAction::triggered, this, &TEditorWindow::Print1Click);
+    connect(PrintBtn, &QAction::triggered, this, &TEditorWindow::Print1Click);
+    connect(Exit1, &QAction::triggered, this, &TEditorWindow::Exit1Click);
+    connect(AddPic1, &QAction::triggered, this, &TEditorWindow::AddPicClick);
+    connect(AddPic, &QAction::triggered, this, &TEditorWindow::AddPicClick);
+    connect(PastePic, &QAction::triggered, this, &TEditorWindow::PastePicClick);
+    connect(Undo1, &QAction::triggered, this, &TEditorWindow::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &TEditorWindow::Redo1Click);
+    connect(UndoBtn, &QAction::triggered, this, &TEditorWindow::Undo1Click);
+    connect(RedoBtn, &QAction::triggered, this, &TEditorWindow::Redo1Click);
+    connect(Font1, &QAction::triggered, this, &TEditorWindow::Font1Click);
+    connect(Text1, &QAction::triggered, this, &TEditorWindow::Text1Click);
+    connect(Borders1, &QAction::triggered, this, &TEditorWindow::Borders1Click);
+    connect(Contents1, &QAction::triggered, this, &TEditorWindow::Contents1Click);
+    connect(SearchHelp1, &QAction::triggered, this, &TEditorWindow::SearchHelp1Click);
+    connect(About1, &QAction::triggered, this, &TEditorWindow::About1Click);
+    connect(ResetBtn, &QAction::triggered, this, &TEditorWindow::ResetBtnClick);
+    connect(EdLabel, &QAction::triggered, this, &TEditorWindow::EdLabelClick);
+    connect(DelLabel, &QAction::triggered, this, &TEditorWindow::DelLabelClick);
+    connect(LabelModeGroup, &QActionGroup::triggered, this, &TEditorWindow::AddLabelClick);
+    connect(ViewGroup, &QActionGroup::triggered, this, &TEditorWindow::EditBtnClick);
 }
 
-void TPQFrm::CreateMenus() {
+void TEditorWindow::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Menu"));
     bar->setAccessibleName(QStringLiteral("Menu"));
@@ -213,8 +213,8 @@ void TPQFrm::CreateMenus() {
     Reopen1 = File1->addMenu(scn::CommonIcon("reopen"), QStringLiteral("Re-open.."));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
     Reopen1->menuAction()->setStatusTip(QStringLiteral("Open one of the files used last"));
-    MRUList = new TMRUList(Reopen1, this);
-    connect(MRUList, &TMRUList::Click, this, &TPQFrm::MRUListClick);
+    MRUList = new TRecentFiles(Reopen1, this);
+    connect(MRUList, &TRecentFiles::Click, this, &TEditorWindow::MRUListClick);
     File1->addSeparator();
     File1->addAction(SaveFile);
     File1->addAction(SaveAs);
@@ -223,7 +223,7 @@ void TPQFrm::CreateMenus() {
     File1->addMenu(CreateExportMenu(this));
     File1->addSeparator();
     File1->addAction(Exit1);
-    connect(File1, &QMenu::aboutToShow, this, &TPQFrm::File1Click);
+    connect(File1, &QMenu::aboutToShow, this, &TEditorWindow::File1Click);
 
     Edit1 = bar->addMenu(QStringLiteral("&Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -239,7 +239,7 @@ void TPQFrm::CreateMenus() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->addAction(AddPic1);
     Picture1->addAction(Borders1);
-    connect(Picture1, &QMenu::aboutToShow, this, &TPQFrm::Picture1Click);
+    connect(Picture1, &QMenu::aboutToShow, this, &TEditorWindow::Picture1Click);
 
     Appearance1 = new TAppearanceMenu(this);
     bar->addMenu(Appearance1);
@@ -252,7 +252,7 @@ void TPQFrm::CreateMenus() {
     Help1->addAction(About1);
 }
 
-void TPQFrm::CreateToolbars() {
+void TEditorWindow::CreateToolbars() {
     Toolbar = addToolBar(QStringLiteral("Toolbar"));
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
     Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
@@ -308,8 +308,8 @@ void TPQFrm::CreateToolbars() {
     FillBtn = makeColourButton(QStringLiteral("FillBtn"), QStringLiteral("Fill"),
                                QStringLiteral("Label background colour"), QStringLiteral(":/editor/icons/fill.svg"),
                                clWhite, FillColorPalette);
-    connect(ColorPalette, &TColorPalette::Change, this, &TPQFrm::ColorPaletteChange);
-    connect(FillColorPalette, &TColorPalette::Change, this, &TPQFrm::FillColorPaletteChange);
+    connect(ColorPalette, &TColorPalette::Change, this, &TEditorWindow::ColorPaletteChange);
+    connect(FillColorPalette, &TColorPalette::Change, this, &TEditorWindow::FillColorPaletteChange);
 
     Toolbar->addAction(ResetBtn);
     Toolbar->addSeparator();
@@ -331,7 +331,7 @@ void TPQFrm::CreateToolbars() {
         edit->setReadOnly(true);
     PictureSizeLabel->setBuddy(ResizeUpDn);
     Toolbar->addWidget(ResizeUpDn);
-    connect(ResizeUpDn, &QSpinBox::valueChanged, this, &TPQFrm::ResizeUpDnValueChanged);
+    connect(ResizeUpDn, &QSpinBox::valueChanged, this, &TEditorWindow::ResizeUpDnValueChanged);
 
     // The side bar with the two large view buttons.
     TBXToolbar2 = new QToolBar(QStringLiteral("View"), this);
@@ -349,7 +349,7 @@ void TPQFrm::CreateToolbars() {
     addToolBar(Qt::LeftToolBarArea, TBXToolbar2);
 }
 
-void TPQFrm::CreateClientArea() {
+void TEditorWindow::CreateClientArea() {
     Splitter = new QSplitter(Qt::Horizontal, this);
     Splitter->setObjectName(QStringLiteral("Splitter"));
     Splitter->setChildrenCollapsible(false);
@@ -366,7 +366,7 @@ void TPQFrm::CreateClientArea() {
     LabelListbox->setUniformItemSizes(true);
     LabelListbox->setMinimumWidth(60);
     LabelListbox->installEventFilter(this);
-    connect(LabelListbox, &QListWidget::itemDoubleClicked, this, &TPQFrm::LabelListboxDblClick);
+    connect(LabelListbox, &QListWidget::itemDoubleClicked, this, &TEditorWindow::LabelListboxDblClick);
 
     ScrollBox = new QScrollArea(Splitter);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -384,8 +384,8 @@ void TPQFrm::CreateClientArea() {
     ScrollBox->setWidget(PicHost);
     ScrollBox->viewport()->installEventFilter(this); // ScrollBoxResize
     ScrollBox->installEventFilter(this);             // the arrow keys move labels
-    connect(Pic, &TPaintPanel::OnPaint, this, &TPQFrm::PicPaint);
-    connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TPQFrm::PicDragCancelled);
+    connect(Pic, &TPaintPanel::OnPaint, this, &TEditorWindow::PicPaint);
+    connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TEditorWindow::PicDragCancelled);
 
     Splitter->addWidget(LabelListbox);
     Splitter->addWidget(ScrollBox);
@@ -403,13 +403,13 @@ void TPQFrm::CreateClientArea() {
     WordsPUM = new QMenu(this);
     WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
     WordsPUM->setAccessibleName(QStringLiteral("Words"));
-    connect(WordsPUM, &QMenu::aboutToShow, this, &TPQFrm::WordsPUMPopup);
-    connect(WordsPUM, &QMenu::triggered, this, &TPQFrm::WordClick);
+    connect(WordsPUM, &QMenu::aboutToShow, this, &TEditorWindow::WordsPUMPopup);
+    connect(WordsPUM, &QMenu::triggered, this, &TEditorWindow::WordClick);
 }
 
 // The desktop's own file dialogs where it offers them, Qt's elsewhere (and
 // in the tests, which drive them); the font dialog is always Qt's own.
-QFileDialog* TPQFrm::OpenDlg() {
+QFileDialog* TEditorWindow::OpenDlg() {
     if (!OpenDlg_) {
         OpenDlg_ = new QFileDialog(this, QStringLiteral("Open"));
         OpenDlg_->setObjectName(QStringLiteral("OpenDlg"));
@@ -421,7 +421,7 @@ QFileDialog* TPQFrm::OpenDlg() {
     return OpenDlg_;
 }
 
-QFileDialog* TPQFrm::SaveDlg() {
+QFileDialog* TEditorWindow::SaveDlg() {
     if (!SaveDlg_) {
         SaveDlg_ = new QFileDialog(this, QStringLiteral("Save as"));
         SaveDlg_->setObjectName(QStringLiteral("SaveDlg"));
@@ -433,7 +433,7 @@ QFileDialog* TPQFrm::SaveDlg() {
     return SaveDlg_;
 }
 
-QFileDialog* TPQFrm::PicDlg() {
+QFileDialog* TEditorWindow::PicDlg() {
     if (!PicDlg_) {
         PicDlg_ = new QFileDialog(this, QStringLiteral("Insert picture"));
         PicDlg_->setObjectName(QStringLiteral("PicDlg"));
@@ -449,7 +449,7 @@ QFileDialog* TPQFrm::PicDlg() {
     return PicDlg_;
 }
 
-QFontDialog* TPQFrm::FontDlg() {
+QFontDialog* TEditorWindow::FontDlg() {
     if (!FontDlg_) {
         FontDlg_ = new QFontDialog(this);
         FontDlg_->setObjectName(QStringLiteral("FontDlg"));
@@ -459,25 +459,25 @@ QFontDialog* TPQFrm::FontDlg() {
     return FontDlg_;
 }
 
-void TPQFrm::CreateDialogs() {
+void TEditorWindow::CreateDialogs() {
     HelpRouter1 = new THelpRouter(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     Timer1->setSingleShot(false); // it stops itself when it fires
-    connect(Timer1, &QTimer::timeout, this, &TPQFrm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TEditorWindow::Timer1Timer);
 }
 
 // ---------------------------------------------------------------- start
 
-void TPQFrm::FormCreate() {
+void TEditorWindow::FormCreate() {
     // The question on the panel's canvas; its label font is the canvas font,
     // the toolkit's default (8 points, the dialog face) for the first question.
     Pic->Canvas()->Font = TFont{};
     Pic->Canvas()->Font.Name = scn::TahomaFace();
     Pic->Canvas()->Font.Size = 8;
-    Question = std::make_unique<TPicQuestionEX>();
+    Question = std::make_unique<TQuestion>();
     Question->Canvas = Pic->Canvas();
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
 
@@ -504,18 +504,18 @@ void TPQFrm::FormCreate() {
     }
 }
 
-void TPQFrm::ShowSettingsError(const QString& message) {
+void TEditorWindow::ShowSettingsError(const QString& message) {
     // Shown once the window is up, like the toolkit's error box.
     QTimer::singleShot(0, this, [this, message] {
         QMessageBox::critical(this, ApplicationTitle(), message);
     });
 }
 
-QString TPQFrm::DefaultSampleDir() {
+QString TEditorWindow::DefaultSampleDir() {
     return GetSpecialFolder(scn::CSIDL_COMMON_APPDATA) + QStringLiteral("/Brightwell/Scenara/sample");
 }
 
-void TPQFrm::ReadSettings() {
+void TEditorWindow::ReadSettings() {
     const QString ini = scn::ProgramIniFile();
     if (QFileInfo(ini).isFile()) {
         TIniFile file(ini);
@@ -537,15 +537,15 @@ void TPQFrm::ReadSettings() {
         SaveDir = GetSpecialFolder(scn::CSIDL_PERSONAL);
 }
 
-bool TPQFrm::RestoreWindowState() { return scn::RestoreWindowState(this, RegistryKey()); }
+bool TEditorWindow::RestoreWindowState() { return scn::RestoreWindowState(this, RegistryKey()); }
 
-void TPQFrm::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
+void TEditorWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
 
-void TPQFrm::LoadRecentFiles() { MRUList->LoadFromRegistry(RegistryKey()); }
+void TEditorWindow::LoadRecentFiles() { MRUList->LoadFromRegistry(RegistryKey()); }
 
-void TPQFrm::SaveRecentFiles() { MRUList->SaveToRegistry(RegistryKey()); }
+void TEditorWindow::SaveRecentFiles() { MRUList->SaveToRegistry(RegistryKey()); }
 
-void TPQFrm::SaveFolders() {
+void TEditorWindow::SaveFolders() {
     TRegistry reg;
     if (!reg.OpenKey(RegistryKey(), true))
         return;
@@ -557,9 +557,9 @@ void TPQFrm::SaveFolders() {
     }
 }
 
-void TPQFrm::SaveWindowState() { scn::SaveWindowState(this, RegistryKey()); }
+void TEditorWindow::SaveWindowState() { scn::SaveWindowState(this, RegistryKey()); }
 
-void TPQFrm::SetupHelp() {
+void TEditorWindow::SetupHelp() {
     HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelAuthor")),
                                QStringLiteral("\"Scenara\" Editor Help"));
     const bool available = HelpRouter1->Available();
@@ -567,7 +567,7 @@ void TPQFrm::SetupHelp() {
     SearchHelp1->setEnabled(available);
 }
 
-void TPQFrm::showEvent(QShowEvent* event) {
+void TEditorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!Shown_) {
         Shown_ = true;
@@ -576,12 +576,12 @@ void TPQFrm::showEvent(QShowEvent* event) {
     LayoutPicturePanel();
 }
 
-void TPQFrm::OpenAtStart(const QString& fileName) {
+void TEditorWindow::OpenAtStart(const QString& fileName) {
     OpenedAtStart_ = true;
     QTimer::singleShot(0, this, [this, fileName] { MRUListClick(fileName); });
 }
 
-void TPQFrm::Timer1Timer() {
+void TEditorWindow::Timer1Timer() {
     Timer1->stop();
     if (OpenedAtStart_)
         return; // the user chose a question already
@@ -594,7 +594,7 @@ void TPQFrm::Timer1Timer() {
     }
     bool yes = false;
     {
-        TStartUpFrm prompt(nullptr);
+        TSamplePrompt prompt(nullptr);
         prompt.setWindowTitle(QStringLiteral("Sample files"));
         yes = prompt.exec() == QDialog::Accepted;
     }
@@ -611,7 +611,7 @@ void TPQFrm::Timer1Timer() {
 
 // ---------------------------------------------------------------- closing
 
-void TPQFrm::closeEvent(QCloseEvent* event) {
+void TEditorWindow::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -620,7 +620,7 @@ void TPQFrm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TPQFrm::FormClose() {
+void TEditorWindow::FormClose() {
     SaveRecentFiles();
     SaveFolders();
     SaveWindowState();
@@ -630,14 +630,14 @@ void TPQFrm::FormClose() {
 
 // ---------------------------------------------------------------- title, layout, painting
 
-void TPQFrm::UpdateTitle(const QString& name) {
+void TEditorWindow::UpdateTitle(const QString& name) {
     const QString prefix = IsChanged() ? QStringLiteral("\"Scenara\" Editor - *") : QStringLiteral("\"Scenara\" Editor - ");
     setWindowTitle(prefix + FileNamePart(name));
 }
 
-bool TPQFrm::InPreview() const { return PreviewBtn->isChecked(); }
+bool TEditorWindow::InPreview() const { return PreviewBtn->isChecked(); }
 
-TRect TPQFrm::PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight) {
+TRect TEditorWindow::PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight) {
     TRect r{0, 0, canvasWidth, canvasHeight};
     if (preview) {
         // The canvas's shape, as large as the client area allows.
@@ -661,7 +661,7 @@ TRect TPQFrm::PanelRect(bool preview, int canvasWidth, int canvasHeight, int cli
     return {edge(r.Left + dx), edge(r.Top + dy), edge(r.Right + dx), edge(r.Bottom + dy)};
 }
 
-void TPQFrm::LayoutPicturePanel() {
+void TEditorWindow::LayoutPicturePanel() {
     if (!Question)
         return;
     const QSize client = ScrollBox->viewport()->size();
@@ -685,7 +685,7 @@ void TPQFrm::LayoutPicturePanel() {
     Pic->update();
 }
 
-void TPQFrm::PicPaint() {
+void TEditorWindow::PicPaint() {
     if (!Question)
         return;
     if (InPreview())
@@ -695,7 +695,7 @@ void TPQFrm::PicPaint() {
     DamagedNotice_.Check(this, ApplicationTitle(), Question->Picture);
 }
 
-void TPQFrm::EditBtnClick(QAction* sender) {
+void TEditorWindow::EditBtnClick(QAction* sender) {
     // The group has already pressed the clicked button and released the other.
     if (!Question || !sender)
         return;
@@ -710,7 +710,7 @@ void TPQFrm::EditBtnClick(QAction* sender) {
 
 // ---------------------------------------------------------------- events
 
-bool TPQFrm::eventFilter(QObject* watched, QEvent* event) {
+bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (ScrollBox && watched == ScrollBox->viewport() && event->type() == QEvent::Resize) {
         LayoutPicturePanel(); // ScrollBoxResize
     } else if (watched == Pic) {
@@ -746,13 +746,13 @@ bool TPQFrm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- help, About
 
-void TPQFrm::Contents1Click() { HelpRouter1->ShowContents(); }
+void TEditorWindow::Contents1Click() { HelpRouter1->ShowContents(); }
 
-void TPQFrm::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
+void TEditorWindow::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
 
-void TPQFrm::About1Click() {
+void TEditorWindow::About1Click() {
     // The program's own file version, as its version resource would give it.
-    TAboutFrm about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")), QStringLiteral(LABELAUTH_VERSION));
+    TAboutBox about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")), QStringLiteral(LABELAUTH_VERSION));
     about.move(geometry().center() - about.rect().center());
     about.exec();
 }

@@ -4,16 +4,16 @@
 // and of the label editing, and the settings the editor keeps.
 //
 // The window's code is split by concern:
-//   uMain.cpp          building the window, settings, title, layout, painting,
-//                      help, About and the start-up prompt
-//   uMainCommands.cpp  the document commands (New, Open, Save, Print, picture,
-//                      font, text, margins, colours, picture size, Reset) and
-//                      the changed state
-//   uMainLabels.cpp    placing and editing labels with the mouse, the label
-//                      list and the word menu
-//   uMainUndo.cpp      the undo stack, the Edit menu and moving labels with
-//                      the arrow keys (the steps are the classes of
-//                      QuestionCommand.h)
+//   EditorWindow.cpp          building the window, settings, title, layout,
+//                             painting, help, About and the start-up prompt
+//   EditorWindowCommands.cpp  the document commands (New, Open, Save, Print,
+//                             picture, font, text, margins, colours, picture
+//                             size, Reset) and the changed state
+//   EditorWindowLabels.cpp    placing and editing labels with the mouse, the
+//                             label list and the word menu
+//   EditorWindowUndo.cpp      the undo stack, the Edit menu and moving labels
+//                             with the arrow keys (the steps are the classes
+//                             of undo/)
 
 #include "common/DamagedPictureNotice.h"
 #include "platform/Geometry.h"
@@ -42,16 +42,16 @@ class TColorPalette;
 class TGraphic;
 class THelpRouter;
 class THintStatus;
-class TMRUList;
+class TRecentFiles;
 class TPaintPanel;
-class TPicQuestionEX;
+class TQuestion;
 
 // Mouse states of the paint panel.
 enum : int32_t { msNone = -1, msNewLabel = 1, msMoveBox = 2, msMoveTarget = 3 };
 // Document states: untitled or saved, each unchanged or changed.
 enum : uint8_t { dsNew = 0, dsNewModified = 1, dsSaved = 2, dsSavedModified = 3 };
 
-class TPQFrm : public QMainWindow {
+class TEditorWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The editor's settings key, and the subkey of the start-up prompt.
@@ -59,11 +59,11 @@ public:
     // The caption of the program's message boxes.
     static QString ApplicationTitle() { return QStringLiteral("Scenara - editor"); }
 
-    explicit TPQFrm(QWidget* parent = nullptr);
-    ~TPQFrm() override;
+    explicit TEditorWindow(QWidget* parent = nullptr);
+    ~TEditorWindow() override;
 
     // ---- own fields, in the order the window declares them ----
-    std::unique_ptr<TPicQuestionEX> Question;
+    std::unique_ptr<TQuestion> Question;
     int32_t MouseState = msNone;
     TPoint LastPoint;
     TPoint AnchorPoint;
@@ -104,7 +104,7 @@ public:
     // The sample folder when PQ.ini names none.
     static QString DefaultSampleDir();
 
-    // ---- document commands (uMainCommands.cpp) ----
+    // ---- document commands (EditorWindowCommands.cpp) ----
     void MarkModified();
     bool QuerySaveChanges();
     bool QueryClose();
@@ -126,7 +126,7 @@ public:
     // Loads a picture file into the question (errors shown), as Insert picture.
     void InsertPictureFile(const QString& fileName);
 
-    // ---- label editing (uMainLabels.cpp) ----
+    // ---- label editing (EditorWindowLabels.cpp) ----
     void RebuildWordMenu();
     void UpdatePUMFont();
     void AddLabelAt(const QString& text, int x, int y, const TPoint& anchor);
@@ -134,7 +134,7 @@ public:
     void SetRubberBand(bool on);
     void PicDragCancelled();
 
-    // ---- undo (uMainUndo.cpp) ----
+    // ---- undo (EditorWindowUndo.cpp) ----
     // One step per change of the question; its clean state is the state last
     // saved or opened, and the changed mark follows it.
     QUndoStack* UndoStack = nullptr;
@@ -162,7 +162,7 @@ public:
     QAction* NewFile = nullptr;
     QAction* OpenFile = nullptr;
     QMenu* Reopen1 = nullptr;
-    TMRUList* MRUList = nullptr;
+    TRecentFiles* MRUList = nullptr;
     QAction* SaveFile = nullptr;
     QAction* SaveAs = nullptr;
     QAction* Print1 = nullptr;
@@ -228,14 +228,14 @@ public:
     QMenu* WordsPUM = nullptr;
 
 public slots:
-    // Help and About (uMain.cpp)
+    // Help and About (EditorWindow.cpp)
     void Contents1Click();
     void SearchHelp1Click();
     void About1Click();
     void Timer1Timer();
     void EditBtnClick(QAction* sender);
 
-    // Document commands (uMainCommands.cpp)
+    // Document commands (EditorWindowCommands.cpp)
     void NewFileClick();
     void OpenFileClick();
     void MRUListClick(const QString& fileName);
@@ -255,7 +255,7 @@ public slots:
     void File1Click();
     void Picture1Click();
 
-    // Label editing (uMainLabels.cpp)
+    // Label editing (EditorWindowLabels.cpp)
     void AddLabelClick(QAction* sender);
     void EdLabelClick();
     void DelLabelClick();
@@ -263,16 +263,16 @@ public slots:
     void WordsPUMPopup();
     void WordClick(QAction* sender);
 
-    // Undo and Redo (uMainUndo.cpp)
+    // Undo and Redo (EditorWindowUndo.cpp)
     void Undo1Click();
     void Redo1Click();
 
 public:
-    // Mouse on the paint panel (uMainLabels.cpp), in panel pixels.
+    // Mouse on the paint panel (EditorWindowLabels.cpp), in panel pixels.
     void PicMouseDown(Qt::MouseButton button, int x, int y);
     void PicMouseMove(int x, int y);
     void PicMouseUp(Qt::MouseButton button, int x, int y);
-    // The Delete key in the label list (uMainLabels.cpp); true when handled.
+    // The Delete key in the label list (EditorWindowLabels.cpp); true when handled.
     bool LabelListboxKeyDown(int key);
 
 protected:
@@ -304,7 +304,7 @@ private:
     THintStatus* HintStatus_ = nullptr;
     bool Shown_ = false;
 
-    // Document commands and label editing (uMainCommands.cpp, uMainLabels.cpp).
+    // Document commands and label editing (EditorWindowCommands.cpp, EditorWindowLabels.cpp).
     void ShowEditingView();
     // A new picture as one undo step named step.
     void PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step);
@@ -314,7 +314,7 @@ private:
     bool ClipboardHasPicture_ = false;
     TDamagedPictureNotice DamagedNotice_;
 
-    // Undo (uMainUndo.cpp).
+    // Undo (EditorWindowUndo.cpp).
     void CreateUndo();
     void UndoStackChanged();
     void UpdateUndoActions();

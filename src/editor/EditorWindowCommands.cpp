@@ -206,7 +206,7 @@ QFont ToDialogFont(const TFont& f) {
 
 // ---------------------------------------------------------------- set-up
 
-void TPQFrm::SetupDocumentCommands() {
+void TEditorWindow::SetupDocumentCommands() {
     // Qt has no idle event: the command states follow every change they
     // depend on (the document, the label selection, the view, the clipboard).
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -224,9 +224,9 @@ void TPQFrm::SetupDocumentCommands() {
     };
     connect(clipboard, &QClipboard::dataChanged, this, clipboardChanged);
     clipboardChanged();
-    connect(LabelListbox, &QListWidget::itemSelectionChanged, this, &TPQFrm::UpdateCommandStates);
-    connect(ViewGroup, &QActionGroup::triggered, this, &TPQFrm::UpdateCommandStates);
-    connect(LabelModeGroup, &QActionGroup::triggered, this, &TPQFrm::UpdateCommandStates);
+    connect(LabelListbox, &QListWidget::itemSelectionChanged, this, &TEditorWindow::UpdateCommandStates);
+    connect(ViewGroup, &QActionGroup::triggered, this, &TEditorWindow::UpdateCommandStates);
+    connect(LabelModeGroup, &QActionGroup::triggered, this, &TEditorWindow::UpdateCommandStates);
 
     setAcceptDrops(true);
     UpdateCommandStates();
@@ -234,7 +234,7 @@ void TPQFrm::SetupDocumentCommands() {
 
 // The font dialog gets the colour list of the system's font dialog, next to
 // its underline and strike-out boxes.
-void TPQFrm::AddFontColourList(QFontDialog* dialog) {
+void TEditorWindow::AddFontColourList(QFontDialog* dialog) {
     QGroupBox* effects = nullptr;
     if (auto* check = dialog->findChild<QCheckBox*>())
         effects = qobject_cast<QGroupBox*>(check->parentWidget());
@@ -259,7 +259,7 @@ void TPQFrm::AddFontColourList(QFontDialog* dialog) {
 
 // A change that is no undo step (a label dialog cancelled, a box clicked
 // without moving it): the question counts as changed until it is saved.
-void TPQFrm::MarkModified() {
+void TEditorWindow::MarkModified() {
     UndoStack->resetClean();
     UndoStackChanged();
 }
@@ -267,7 +267,7 @@ void TPQFrm::MarkModified() {
 // Asks whether to save the changed document. Yes saves, and a cancelled or
 // failed save stops the command that asked, so that nothing unsaved is thrown
 // away; No goes on; Cancel stops.
-bool TPQFrm::AskToSaveChanges(const QString& question) {
+bool TEditorWindow::AskToSaveChanges(const QString& question) {
     QMessageBox box(QMessageBox::Information, ApplicationTitle(), FileName + question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("SaveChangesPrompt"));
@@ -281,13 +281,13 @@ bool TPQFrm::AskToSaveChanges(const QString& question) {
     }
 }
 
-bool TPQFrm::QuerySaveChanges() {
+bool TEditorWindow::QuerySaveChanges() {
     if (!IsChanged())
         return true;
     return AskToSaveChanges(QStringLiteral(" has changed.\rDo you want to save the changes?"));
 }
 
-bool TPQFrm::QueryClose() {
+bool TEditorWindow::QueryClose() {
     if (IsChanged())
         return AskToSaveChanges(
             QStringLiteral(" has changed.\rDo you want to save the changes before closing?"));
@@ -299,7 +299,7 @@ bool TPQFrm::QueryClose() {
 
 // ---------------------------------------------------------------- New, Open, Re-open
 
-void TPQFrm::NewFileClick() {
+void TEditorWindow::NewFileClick() {
     if (!QuerySaveChanges())
         return;
     MouseState = msNone;
@@ -312,7 +312,7 @@ void TPQFrm::NewFileClick() {
     font.Size = 10;
     ShowEditingView();
 
-    Question = std::make_unique<TPicQuestionEX>();
+    Question = std::make_unique<TQuestion>();
     Question->Canvas = Pic->Canvas();
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
     LayoutPicturePanel();
@@ -336,19 +336,19 @@ void TPQFrm::NewFileClick() {
     UpdateCommandStates();
 }
 
-void TPQFrm::ShowEditingView() {
+void TEditorWindow::ShowEditingView() {
     if (PreviewBtn->isChecked())
         Pic->setStatusTip(QStringLiteral("Click on a label to edit."));
     EditBtn->setChecked(true);
     PreviewBtn->setChecked(false);
 }
 
-void TPQFrm::OpenQuestionFile(const QString& fileName) {
+void TEditorWindow::OpenQuestionFile(const QString& fileName) {
     // The file is read into a new question, so that a file that fails half
     // way leaves the open document as it was. What the reader keeps from the
     // question it reads into (a picture when the file has none, the canvas
     // size) comes along, as does the label font on failure.
-    auto loaded = std::make_unique<TPicQuestionEX>();
+    auto loaded = std::make_unique<TQuestion>();
     loaded->Picture = Question->Picture;
     loaded->CanvasWidth = Question->CanvasWidth;
     loaded->CanvasHeight = Question->CanvasHeight;
@@ -391,7 +391,7 @@ void TPQFrm::OpenQuestionFile(const QString& fileName) {
     UpdateCommandStates();
 }
 
-void TPQFrm::ShowScaleInSizeBox(float scale) {
+void TEditorWindow::ShowScaleInSizeBox(float scale) {
     // The size box shows the question's scale when it is one the box offers;
     // otherwise it keeps its value (the question keeps its scale either way).
     const float percent = scale * 100.0f;
@@ -405,7 +405,7 @@ void TPQFrm::ShowScaleInSizeBox(float scale) {
     }
 }
 
-void TPQFrm::OpenFileClick() {
+void TEditorWindow::OpenFileClick() {
     if (!QuerySaveChanges())
         return;
     OpenDlg()->setDirectory(ExistingFolder(OpenDir));
@@ -420,7 +420,7 @@ void TPQFrm::OpenFileClick() {
     }
 }
 
-void TPQFrm::MRUListClick(const QString& fileName) {
+void TEditorWindow::MRUListClick(const QString& fileName) {
     if (!QuerySaveChanges())
         return;
     try {
@@ -432,7 +432,7 @@ void TPQFrm::MRUListClick(const QString& fileName) {
 
 // ---------------------------------------------------------------- Save, Save as
 
-bool TPQFrm::SaveDocument() {
+bool TEditorWindow::SaveDocument() {
     if (DocumentState == dsNew || DocumentState == dsNewModified)
         return SaveDocumentAs();
     try {
@@ -450,7 +450,7 @@ bool TPQFrm::SaveDocument() {
     return true;
 }
 
-QString TPQFrm::QuestionFileName(const QString& chosen) {
+QString TEditorWindow::QuestionFileName(const QString& chosen) {
     // The extension runs from the last dot of the file-name part; ".pq" in
     // any case stays as typed, any other is replaced, none gets ".pq".
     const qsizetype nameStart = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))) + 1;
@@ -462,7 +462,7 @@ QString TPQFrm::QuestionFileName(const QString& chosen) {
     return chosen.left(dot) + QStringLiteral(".pq");
 }
 
-bool TPQFrm::SaveDocumentAs() {
+bool TEditorWindow::SaveDocumentAs() {
     SaveDlg()->setDirectory(ExistingFolder(SaveDir));
     if (SaveDlg()->exec() != QDialog::Accepted || SaveDlg()->selectedFiles().isEmpty())
         return false;
@@ -484,30 +484,30 @@ bool TPQFrm::SaveDocumentAs() {
     return true;
 }
 
-void TPQFrm::SaveFileClick() { SaveDocument(); }
+void TEditorWindow::SaveFileClick() { SaveDocument(); }
 
-void TPQFrm::SaveAsClick() { SaveDocumentAs(); }
+void TEditorWindow::SaveAsClick() { SaveDocumentAs(); }
 
 // ---------------------------------------------------------------- Print, Exit
 
-void TPQFrm::Print1Click() {
+void TEditorWindow::Print1Click() {
     if (!Question || (!Question->Picture.HasGraphic() && Question->LabelCount() == 0))
         return;
-    TPrintFrm frm(this, *Question);
+    TPrintPreviewDialog frm(this, *Question);
     frm.RememberOptionsIn(RegistryKey() + QStringLiteral("\\Print"));
     frm.exec();
 }
 
-void TPQFrm::Exit1Click() { close(); }
+void TEditorWindow::Exit1Click() { close(); }
 
 // ---------------------------------------------------------------- picture
 
-void TPQFrm::PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step) {
+void TEditorWindow::PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step) {
     graphic = TChangePicture::Shared(std::move(graphic), *Question, *UndoStack);
     UndoStack->push(new TChangePicture(*this, step, std::move(graphic)));
 }
 
-void TPQFrm::InsertPictureFile(const QString& fileName) {
+void TEditorWindow::InsertPictureFile(const QString& fileName) {
     TPicture picture;
     try {
         picture.LoadFromFile(fileName);
@@ -518,13 +518,13 @@ void TPQFrm::InsertPictureFile(const QString& fileName) {
     PictureChanged(picture.Graphic, QStringLiteral("Insert picture"));
 }
 
-void TPQFrm::AddPicClick() {
+void TEditorWindow::AddPicClick() {
     if (PicDlg()->exec() != QDialog::Accepted || PicDlg()->selectedFiles().isEmpty())
         return;
     InsertPictureFile(PicDlg()->selectedFiles().constFirst());
 }
 
-void TPQFrm::PastePicClick() {
+void TEditorWindow::PastePicClick() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
@@ -550,7 +550,7 @@ void TPQFrm::PastePicClick() {
 
 // ---------------------------------------------------------------- font, text, margins
 
-void TPQFrm::Font1Click() {
+void TEditorWindow::Font1Click() {
     TFont labelFont = Pic->Canvas()->Font;
     FontDlg()->setCurrentFont(ToDialogFont(labelFont));
     auto* colourBox = FontDlg()->findChild<QComboBox*>(QStringLiteral("FontColour"));
@@ -576,8 +576,8 @@ void TPQFrm::Font1Click() {
     UndoStack->push(new TChangeLabelFont(*this, labelFont));
 }
 
-void TPQFrm::Text1Click() {
-    THotSpotFrm* dialog = HotSpotFrm();
+void TEditorWindow::Text1Click() {
+    TTextDialog* dialog = TextDialog();
     dialog->SetInstructionsMode(true);
     dialog->SetText(Question->GetInstructions());
     if (dialog->exec() != QDialog::Accepted)
@@ -585,9 +585,9 @@ void TPQFrm::Text1Click() {
     UndoStack->push(new TChangeInstructions(*this, dialog->Text()));
 }
 
-void TPQFrm::Borders1Click() {
+void TEditorWindow::Borders1Click() {
     const TMargins before = Question->Margins();
-    TBorderFrm dialog(this, *Question);
+    TMarginsDialog dialog(this, *Question);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog has given the question its margins.
@@ -596,19 +596,19 @@ void TPQFrm::Borders1Click() {
 
 // ---------------------------------------------------------------- colours, size
 
-void TPQFrm::ColorPaletteChange() {
+void TEditorWindow::ColorPaletteChange() {
     if (UpdatingControls)
         return;
     UndoStack->push(new TChangeColour(*this, TChangeColour::Line, ColorPalette->Color()));
 }
 
-void TPQFrm::FillColorPaletteChange() {
+void TEditorWindow::FillColorPaletteChange() {
     if (UpdatingControls)
         return;
     UndoStack->push(new TChangeColour(*this, TChangeColour::Fill, FillColorPalette->Color()));
 }
 
-void TPQFrm::ResizeUpDnValueChanged(int value) {
+void TEditorWindow::ResizeUpDnValueChanged(int value) {
     if (UpdatingControls)
         return;
     UndoStack->push(new TChangePictureSize(*this, static_cast<float>(value * 0.01)));
@@ -616,14 +616,14 @@ void TPQFrm::ResizeUpDnValueChanged(int value) {
 
 // ---------------------------------------------------------------- preview
 
-void TPQFrm::ResetBtnClick() {
+void TEditorWindow::ResetBtnClick() {
     Question->ResetAndDraw(TRect{0, 0, Pic->width(), Pic->height()});
     UpdateCommandStates();
 }
 
 // ---------------------------------------------------------------- command states
 
-void TPQFrm::UpdateCommandStates() {
+void TEditorWindow::UpdateCommandStates() {
     if (!Question)
         return;
     const bool preview = InPreview();
@@ -649,16 +649,16 @@ void TPQFrm::UpdateCommandStates() {
     Picture1Click();
 }
 
-void TPQFrm::File1Click() {
+void TEditorWindow::File1Click() {
     Reopen1->setEnabled(MRUList->Count() > 0);
     Print1->setEnabled(Question && (Question->LabelCount() > 0 || Question->Picture.HasGraphic()));
 }
 
-void TPQFrm::Picture1Click() { AddPic1->setEnabled(!InPreview()); }
+void TEditorWindow::Picture1Click() { AddPic1->setEnabled(!InPreview()); }
 
 // ---------------------------------------------------------------- dropping files
 
-void TPQFrm::dragEnterEvent(QDragEnterEvent* event) {
+void TEditorWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
     if (files.size() == 1 && (IsQuestionFile(files.constFirst()) || !InPreview()))
         event->acceptProposedAction();
@@ -666,7 +666,7 @@ void TPQFrm::dragEnterEvent(QDragEnterEvent* event) {
         event->ignore();
 }
 
-void TPQFrm::dropEvent(QDropEvent* event) {
+void TEditorWindow::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
     if (files.size() != 1) {
         event->ignore();

@@ -44,37 +44,37 @@ QRect Outline(const TRect& r) { return {r.Left, r.Top, r.Right - r.Left - 1, r.B
 
 // ---------------------------------------------------------------- label list
 
-void TPQFrm::RefillLabelList() {
+void TEditorWindow::RefillLabelList() {
     LabelListbox->clear();
     for (int i = 0; i < Question->LabelCount(); ++i)
         LabelListbox->addItem(Question->GetLabelText(i));
 }
 
-int TPQFrm::SelectedLabel() const {
+int TEditorWindow::SelectedLabel() const {
     const QList<QListWidgetItem*> items = LabelListbox->selectedItems();
     return items.isEmpty() ? -1 : LabelListbox->row(items.constFirst());
 }
 
-void TPQFrm::SelectLabel(int index) {
+void TEditorWindow::SelectLabel(int index) {
     if (index >= 0 && index < LabelListbox->count())
         LabelListbox->setCurrentRow(index);
 }
 
 // ---------------------------------------------------------------- word menu
 
-void TPQFrm::RebuildWordMenu() {
+void TEditorWindow::RebuildWordMenu() {
     if (Question)
         scn::RebuildWordMenu(WordsPUM, *Question, Pic->Canvas()->Font, font().pointSize());
 }
 
-void TPQFrm::UpdatePUMFont() { scn::UpdateWordMenuFont(WordsPUM, Pic->Canvas()->Font, font().pointSize()); }
+void TEditorWindow::UpdatePUMFont() { scn::UpdateWordMenuFont(WordsPUM, Pic->Canvas()->Font, font().pointSize()); }
 
-void TPQFrm::WordsPUMPopup() {
+void TEditorWindow::WordsPUMPopup() {
     if (Question)
         scn::TickAnsweredWords(WordsPUM, *Question);
 }
 
-void TPQFrm::WordClick(QAction* sender) {
+void TEditorWindow::WordClick(QAction* sender) {
     const int tag = scn::WordTag(sender);
     if (tag < 0 || !Question)
         return;
@@ -88,7 +88,7 @@ void TPQFrm::WordClick(QAction* sender) {
 
 // ---------------------------------------------------------------- adding and changing labels
 
-void TPQFrm::AddLabelAt(const QString& text, int x, int y, const TPoint& anchor) {
+void TEditorWindow::AddLabelAt(const QString& text, int x, int y, const TPoint& anchor) {
     if (text.isEmpty())
         return;
     // Measured as a change of text measures: the text's extent from (x, y),
@@ -99,7 +99,7 @@ void TPQFrm::AddLabelAt(const QString& text, int x, int y, const TPoint& anchor)
     RefillLabelList();
 }
 
-void TPQFrm::ApplyLabelText(const QString& text, int index) {
+void TEditorWindow::ApplyLabelText(const QString& text, int index) {
     if (text.isEmpty())
         return;
     Question->ChangeLabelText(index, text);
@@ -109,7 +109,7 @@ void TPQFrm::ApplyLabelText(const QString& text, int index) {
     RebuildWordMenu();
 }
 
-void TPQFrm::SetRubberBand(bool on) {
+void TEditorWindow::SetRubberBand(bool on) {
     // While the rubber band is drawn the panel shows its kept image as it
     // is (painting does not draw the question over the band), and ends the
     // drag cleanly when it is cut short (PicDragCancelled).
@@ -119,23 +119,23 @@ void TPQFrm::SetRubberBand(bool on) {
         Pic->EndRubberBand();
 }
 
-void TPQFrm::PicDragCancelled() {
+void TEditorWindow::PicDragCancelled() {
     // The view switched, Esc, another window or a menu took over during the
     // drag: the panel has put its pixels back; nothing is changed or marked.
     MouseState = msNone;
 }
 
-void TPQFrm::AddLabelClick(QAction* sender) {
+void TEditorWindow::AddLabelClick(QAction* sender) {
     Q_UNUSED(sender); // the group has pressed it and released the other
     Pic->unsetCursor();
     UpdateCommandStates();
 }
 
-void TPQFrm::EdLabelClick() {
+void TEditorWindow::EdLabelClick() {
     const int i = SelectedLabel();
     if (i == -1)
         return;
-    THotSpotFrm* dialog = HotSpotFrm();
+    TTextDialog* dialog = TextDialog();
     dialog->SetText(Question->GetLabelText(i));
     dialog->SetInstructionsMode(false);
     if (dialog->exec() != QDialog::Accepted)
@@ -146,7 +146,7 @@ void TPQFrm::EdLabelClick() {
         UndoStack->push(new TChangeLabelText(*this, i, dialog->Text()));
 }
 
-void TPQFrm::DelLabelClick() {
+void TEditorWindow::DelLabelClick() {
     const int i = SelectedLabel();
     if (i == -1)
         return;
@@ -158,9 +158,9 @@ void TPQFrm::DelLabelClick() {
     UndoStack->push(new TDeleteLabel(*this, i));
 }
 
-void TPQFrm::LabelListboxDblClick() { EdLabelClick(); }
+void TEditorWindow::LabelListboxDblClick() { EdLabelClick(); }
 
-bool TPQFrm::LabelListboxKeyDown(int key) {
+bool TEditorWindow::LabelListboxKeyDown(int key) {
     if (key != Qt::Key_Delete)
         return false;
     DelLabelClick();
@@ -169,7 +169,7 @@ bool TPQFrm::LabelListboxKeyDown(int key) {
 
 // ---------------------------------------------------------------- the mouse on the panel
 
-void TPQFrm::PicMouseDown(Qt::MouseButton button, int x, int y) {
+void TEditorWindow::PicMouseDown(Qt::MouseButton button, int x, int y) {
     Q_UNUSED(button); // any button
     if (!Question)
         return;
@@ -210,7 +210,7 @@ void TPQFrm::PicMouseDown(Qt::MouseButton button, int x, int y) {
     }
 }
 
-void TPQFrm::PicMouseMove(int x, int y) {
+void TEditorWindow::PicMouseMove(int x, int y) {
     if (!Question)
         return;
     if (InPreview()) {
@@ -249,7 +249,7 @@ void TPQFrm::PicMouseMove(int x, int y) {
     }
 }
 
-void TPQFrm::PicMouseUp(Qt::MouseButton button, int x, int y) {
+void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
     Q_UNUSED(button);
     if (!Question || InPreview())
         return;
@@ -259,7 +259,7 @@ void TPQFrm::PicMouseUp(Qt::MouseButton button, int x, int y) {
         RubberLine(Pic, AnchorPoint, LastPoint);
         SetRubberBand(false);
         MouseState = msNone; // the dialog runs its own loop
-        THotSpotFrm* dialog = HotSpotFrm();
+        TTextDialog* dialog = TextDialog();
         dialog->SetText(QString());
         dialog->LabelMemo->setFont(Question->LabelQFont());
         dialog->SetInstructionsMode(false);

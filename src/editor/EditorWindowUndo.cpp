@@ -30,19 +30,19 @@ int32_t KeptInside(int32_t at, int delta, int64_t lo, int64_t hi) {
 
 } // namespace
 
-void TPQFrm::CreateUndo() {
+void TEditorWindow::CreateUndo() {
     UndoStack = new QUndoStack(this);
     UndoStack->setObjectName(QStringLiteral("UndoStack"));
     UndoStack->setUndoLimit(kUndoLimit);
-    connect(UndoStack, &QUndoStack::indexChanged, this, &TPQFrm::UndoStackChanged);
-    connect(UndoStack, &QUndoStack::cleanChanged, this, &TPQFrm::UndoStackChanged);
+    connect(UndoStack, &QUndoStack::indexChanged, this, &TEditorWindow::UndoStackChanged);
+    connect(UndoStack, &QUndoStack::cleanChanged, this, &TEditorWindow::UndoStackChanged);
 
     UpdateUndoActions();
 }
 
 // The changed state follows the stack: changed exactly when the question is
 // not in the state last saved or opened. Untitled or saved stays as it is.
-void TPQFrm::UndoStackChanged() {
+void TEditorWindow::UndoStackChanged() {
     const bool saved = DocumentState == dsSaved || DocumentState == dsSavedModified;
     const bool clean = UndoStack->isClean();
     DocumentState = saved ? (clean ? dsSaved : dsSavedModified) : (clean ? dsNew : dsNewModified);
@@ -50,7 +50,7 @@ void TPQFrm::UndoStackChanged() {
     UpdateCommandStates();
 }
 
-void TPQFrm::UpdateUndoActions() {
+void TEditorWindow::UpdateUndoActions() {
     // The preview's answers are no steps, and a step undone there would
     // change the question under the student's view.
     const bool editing = !InPreview();
@@ -68,7 +68,7 @@ void TPQFrm::UpdateUndoActions() {
         a->setEnabled(editing && UndoStack->canRedo());
 }
 
-void TPQFrm::Undo1Click() {
+void TEditorWindow::Undo1Click() {
     // Not while a press is followed: the release would apply its drag to
     // whatever the step left.
     if (InPreview() || MouseState != msNone)
@@ -76,7 +76,7 @@ void TPQFrm::Undo1Click() {
     UndoStack->undo();
 }
 
-void TPQFrm::Redo1Click() {
+void TEditorWindow::Redo1Click() {
     if (InPreview() || MouseState != msNone)
         return;
     UndoStack->redo();
@@ -84,19 +84,19 @@ void TPQFrm::Redo1Click() {
 
 // ---------------------------------------------------------------- showing a step
 
-void TPQFrm::ShowLabelsChanged(int select) {
+void TEditorWindow::ShowLabelsChanged(int select) {
     RefillLabelList();
     SelectLabel(select);
     RebuildWordMenu();
     PicPaint();
 }
 
-void TPQFrm::ShowLabelMoved(int index) {
+void TEditorWindow::ShowLabelMoved(int index) {
     SelectLabel(index);
     PicPaint();
 }
 
-void TPQFrm::ShowQuestionChanged() {
+void TEditorWindow::ShowQuestionChanged() {
     UpdatingControls = true;
     ColorPalette->SetColor(Question->LineColour, true);
     FillColorPalette->SetColor(Question->FillColour, true);
@@ -107,7 +107,7 @@ void TPQFrm::ShowQuestionChanged() {
 
 // ---------------------------------------------------------------- the arrow keys
 
-bool TPQFrm::LabelKeyMove(int key, Qt::KeyboardModifiers modifiers) {
+bool TEditorWindow::LabelKeyMove(int key, Qt::KeyboardModifiers modifiers) {
     int dx = 0;
     int dy = 0;
     switch (key) {
@@ -120,7 +120,7 @@ bool TPQFrm::LabelKeyMove(int key, Qt::KeyboardModifiers modifiers) {
     if (!Question || InPreview() || !SelectBtn->isChecked() || MouseState != msNone)
         return false;
     const int i = SelectedLabel();
-    const THotSpot* spot = i >= 0 ? Question->Label(i) : nullptr;
+    const TLabel* spot = i >= 0 ? Question->Label(i) : nullptr;
     if (!spot)
         return false;
     const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;

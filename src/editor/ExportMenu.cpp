@@ -22,11 +22,11 @@ namespace {
 
 // The name an export goes by: the question file's name, "Untitled" before it
 // was saved.
-QString ExportName(const TPQFrm& frm) {
+QString ExportName(const TEditorWindow& frm) {
     return frm.FileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(frm.FileName).completeBaseName();
 }
 
-void ExportAs(TPQFrm* frm, TExportFormat format, const QString& title) {
+void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
     if (!frm->Question)
         return;
     QFileDialog dialog(frm, title);
@@ -62,7 +62,7 @@ void ExportAs(TPQFrm* frm, TExportFormat format, const QString& title) {
     QApplication::restoreOverrideCursor();
     if (!error.isEmpty()) {
         frm->statusBar()->clearMessage();
-        QMessageBox::critical(frm, TPQFrm::ApplicationTitle(), error);
+        QMessageBox::critical(frm, TEditorWindow::ApplicationTitle(), error);
         return;
     }
     frm->statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
@@ -70,7 +70,7 @@ void ExportAs(TPQFrm* frm, TExportFormat format, const QString& title) {
 
 } // namespace
 
-QMenu* CreateExportMenu(TPQFrm* frm) {
+QMenu* CreateExportMenu(TEditorWindow* frm) {
     auto* menu = new QMenu(QStringLiteral("&Export"), frm);
     menu->setObjectName(QStringLiteral("Export1"));
     menu->menuAction()->setStatusTip(QStringLiteral("Save the question for a web browser or a learning platform"));

@@ -3,7 +3,7 @@
 // or H5P content, each asking for the file name with the save dialog.
 
 class QMenu;
-class TPQFrm;
+class TEditorWindow;
 
 // The submenu, owned by frm; its items export frm's question.
-QMenu* CreateExportMenu(TPQFrm* frm);
+QMenu* CreateExportMenu(TEditorWindow* frm);

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-TBorderFrm::TBorderFrm(QWidget* owner, TPicQuestionEX& question) : QDialog(owner), Question(question) {
+TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(owner), Question(question) {
     setObjectName(QStringLiteral("BorderFrm"));
     setWindowTitle(QStringLiteral("Picture margins"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -83,21 +83,21 @@ TBorderFrm::TBorderFrm(QWidget* owner, TPicQuestionEX& question) : QDialog(owner
     CancelBtn = new QPushButton(QIcon(QStringLiteral(":/editor/icons/cross.svg")), QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(176, 174, 96, 31);
-    connect(OKBtn, &QPushButton::clicked, this, &TBorderFrm::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TBorderFrm::CancelBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TMarginsDialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TMarginsDialog::CancelBtnClick);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }
 
-void TBorderFrm::LeftHsbChange(QScrollBar* sender) {
+void TMarginsDialog::LeftHsbChange(QScrollBar* sender) {
     QLineEdit* box = sender == LeftHsb ? LeftST : sender == TopHsb ? TopST : sender == RightHsb ? RightST : BottomST;
     box->setText(QString::number(sender->value()));
 }
 
-void TBorderFrm::OKBtnClick() {
+void TMarginsDialog::OKBtnClick() {
     Question.SetMargins(TMargins{LeftHsb->value(), TopHsb->value(), RightHsb->value(), BottomHsb->value()});
     accept();
 }
 
-void TBorderFrm::CancelBtnClick() { reject(); }
+void TMarginsDialog::CancelBtnClick() { reject(); }

@@ -8,14 +8,14 @@
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class TPicQuestionEX;
+class TQuestion;
 
-class TBorderFrm : public QDialog {
+class TMarginsDialog : public QDialog {
     Q_OBJECT
 public:
-    TBorderFrm(QWidget* owner, TPicQuestionEX& question);
+    TMarginsDialog(QWidget* owner, TQuestion& question);
 
-    TPicQuestionEX& Question;
+    TQuestion& Question;
     QScrollBar* LeftHsb = nullptr;
     QScrollBar* TopHsb = nullptr;
     QScrollBar* RightHsb = nullptr;

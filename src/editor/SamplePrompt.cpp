@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-QString StartUpKey() { return TPQFrm::RegistryKey() + QStringLiteral("\\StartUp"); }
+QString StartUpKey() { return TEditorWindow::RegistryKey() + QStringLiteral("\\StartUp"); }
 
 bool StartUpPromptWanted() {
     TRegistry reg(false);
@@ -20,7 +20,7 @@ bool StartUpPromptWanted() {
     return !reg.ReadBool(QStringLiteral("NoShow"));
 }
 
-TStartUpFrm::TStartUpFrm(QWidget* owner) : QDialog(owner) {
+TSamplePrompt::TSamplePrompt(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("StartUpFrm"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont f = font();
@@ -56,18 +56,18 @@ TStartUpFrm::TStartUpFrm(QWidget* owner) : QDialog(owner) {
     NoBtn = new QPushButton(QStringLiteral("No"), this);
     NoBtn->setObjectName(QStringLiteral("NoBtn"));
     NoBtn->setGeometry(160, 96, 104, 29);
-    connect(YesBtn, &QPushButton::clicked, this, &TStartUpFrm::YesBtnClick);
-    connect(NoBtn, &QPushButton::clicked, this, &TStartUpFrm::NoBtnClick);
+    connect(YesBtn, &QPushButton::clicked, this, &TSamplePrompt::YesBtnClick);
+    connect(NoBtn, &QPushButton::clicked, this, &TSamplePrompt::NoBtnClick);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }
 
-void TStartUpFrm::YesBtnClick() { accept(); }
+void TSamplePrompt::YesBtnClick() { accept(); }
 
-void TStartUpFrm::NoBtnClick() { reject(); }
+void TSamplePrompt::NoBtnClick() { reject(); }
 
-void TStartUpFrm::done(int result) {
+void TSamplePrompt::done(int result) {
     TRegistry reg;
     if (reg.OpenKey(StartUpKey(), true)) {
         try {

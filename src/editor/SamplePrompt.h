@@ -17,10 +17,10 @@ QString StartUpKey();
 // ("Failed to get data for 'NoShow'"); one of another type "Invalid data type".
 bool StartUpPromptWanted();
 
-class TStartUpFrm : public QDialog {
+class TSamplePrompt : public QDialog {
     Q_OBJECT
 public:
-    explicit TStartUpFrm(QWidget* owner);
+    explicit TSamplePrompt(QWidget* owner);
 
     QFrame* Shape1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-THotSpotFrm* HotSpotFrm() {
-    static THotSpotFrm* form = nullptr;
+TTextDialog* TextDialog() {
+    static TTextDialog* form = nullptr;
     if (!form)
-        form = new THotSpotFrm(nullptr);
+        form = new TTextDialog(nullptr);
     return form;
 }
 
-THotSpotFrm::THotSpotFrm(QWidget* owner) : QDialog(owner) {
+TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("HotSpotFrm"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(364, 164);
@@ -30,7 +30,7 @@ THotSpotFrm::THotSpotFrm(QWidget* owner) : QDialog(owner) {
     LabelMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     LabelMemo->setTabChangesFocus(true);
     LabelMemo->installEventFilter(this);
-    connect(LabelMemo, &QPlainTextEdit::textChanged, this, &THotSpotFrm::LabelMemoChange);
+    connect(LabelMemo, &QPlainTextEdit::textChanged, this, &TTextDialog::LabelMemoChange);
 
     OKBtn = new QPushButton(QStringLiteral("Apply"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -40,8 +40,8 @@ THotSpotFrm::THotSpotFrm(QWidget* owner) : QDialog(owner) {
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(203, 116, 108, 35);
     SpeedButton2->setAutoDefault(false);
-    connect(OKBtn, &QPushButton::clicked, this, &THotSpotFrm::OKBtnClick);
-    connect(SpeedButton2, &QPushButton::clicked, this, &THotSpotFrm::SpeedButton2Click);
+    connect(OKBtn, &QPushButton::clicked, this, &TTextDialog::OKBtnClick);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TTextDialog::SpeedButton2Click);
 
     SetInstructionsMode(false);
     LabelMemoChange();
@@ -49,19 +49,19 @@ THotSpotFrm::THotSpotFrm(QWidget* owner) : QDialog(owner) {
         move(s->availableGeometry().center() - rect().center());
 }
 
-void THotSpotFrm::SetInstructionsMode(bool value) {
+void TTextDialog::SetInstructionsMode(bool value) {
     InstructionsMode = value;
     setWindowTitle(value ? QStringLiteral("Instructions text") : QStringLiteral("Label text"));
     LabelMemo->setAccessibleName(windowTitle());
 }
 
-QString THotSpotFrm::Text() const {
+QString TTextDialog::Text() const {
     QString text = LabelMemo->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
 
-void THotSpotFrm::SetText(const QString& text) {
+void TTextDialog::SetText(const QString& text) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -69,9 +69,9 @@ void THotSpotFrm::SetText(const QString& text) {
     LabelMemo->moveCursor(QTextCursor::End);
 }
 
-void THotSpotFrm::LabelMemoChange() { OKBtn->setEnabled(!LabelMemo->toPlainText().isEmpty()); }
+void TTextDialog::LabelMemoChange() { OKBtn->setEnabled(!LabelMemo->toPlainText().isEmpty()); }
 
-bool THotSpotFrm::TextStorable() {
+bool TTextDialog::TextStorable() {
     const QString text = LabelMemo->toPlainText();
     if (scn::CanEncodeCp1252(text))
         return true;
@@ -88,15 +88,15 @@ bool THotSpotFrm::TextStorable() {
     return false;
 }
 
-void THotSpotFrm::OKBtnClick() {
+void TTextDialog::OKBtnClick() {
     if (!OKBtn->isEnabled() || !TextStorable())
         return;
     accept();
 }
 
-void THotSpotFrm::SpeedButton2Click() { reject(); }
+void TTextDialog::SpeedButton2Click() { reject(); }
 
-bool THotSpotFrm::eventFilter(QObject* watched, QEvent* event) {
+bool TTextDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LabelMemo && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -7,10 +7,10 @@
 class QPlainTextEdit;
 class QPushButton;
 
-class THotSpotFrm : public QDialog {
+class TTextDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit THotSpotFrm(QWidget* owner = nullptr);
+    explicit TTextDialog(QWidget* owner = nullptr);
 
     bool InstructionsMode = false;
     QPlainTextEdit* LabelMemo = nullptr;
@@ -38,4 +38,4 @@ private:
 };
 
 // The program's one text dialog, created on first use.
-THotSpotFrm* HotSpotFrm();
+TTextDialog* TextDialog();

@@ -73,8 +73,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("scenara-labelauth"));
     scn::InitCommonUi();
 
-    TPQFrm mainForm;
-    HotSpotFrm(); // the text dialog lives as long as the program
+    TEditorWindow mainForm;
+    TextDialog(); // the text dialog lives as long as the program
     // Arguments are joined with single blanks, as the viewer does, so that a
     // path split by a shell still names its file; one that does not exist is
     // passed over in silence.
@@ -86,6 +86,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("SCENARA_QUIT_WHEN_SHOWN"))
         QuitWhenExposed(mainForm);
     const int rc = app.exec();
-    delete HotSpotFrm();
+    delete TextDialog();
     return rc;
 }

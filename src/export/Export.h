@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class TPicQuestionEX;
+class TQuestion;
 
 enum class TExportFormat { Html, Scorm, Moodle, H5p };
 
@@ -18,7 +18,7 @@ struct TExportItem {
     // The name the question goes by: its file name without the extension.
     QString Name;
     // The question with its canvas attached (label font and pixels per inch).
-    const TPicQuestionEX* Question = nullptr;
+    const TQuestion* Question = nullptr;
 };
 
 // "html", "scorm", "moodle", "h5p".

@@ -67,9 +67,9 @@ QImage WhiteImage(const QSize& size) {
 // exporting never draws on the window the question is shown in.
 struct TScratchQuestion {
     TImageCanvas Canvas;
-    TPicQuestionEX Question;
+    TQuestion Question;
 
-    explicit TScratchQuestion(const TPicQuestionEX& source) : Canvas(source.PixelsPerInch()) {
+    explicit TScratchQuestion(const TQuestion& source) : Canvas(source.PixelsPerInch()) {
         if (source.Canvas)
             Canvas.Font = source.Canvas->Font;
         Question.Canvas = &Canvas;
@@ -88,7 +88,7 @@ struct TScratchQuestion {
     }
 };
 
-void RaiseIfUndecodable(const TPicQuestionEX& question) {
+void RaiseIfUndecodable(const TQuestion& question) {
     if (!question.Picture.HasGraphic())
         return;
     const auto* raster = dynamic_cast<const TRasterGraphic*>(question.Picture.Graphic.get());
@@ -98,7 +98,7 @@ void RaiseIfUndecodable(const TPicQuestionEX& question) {
 
 } // namespace
 
-QByteArray MetafileSvg(const TPicQuestionEX& question, const QSize& size) {
+QByteArray MetafileSvg(const TQuestion& question, const QSize& size) {
     if (!question.Picture.HasGraphic() || size.isEmpty())
         return {};
     const TGraphic& graphic = *question.Picture.Graphic;
@@ -139,7 +139,7 @@ QByteArray MetafileSvg(const TPicQuestionEX& question, const QSize& size) {
     return SameDrawing(direct, again) ? svg : QByteArray();
 }
 
-TWebPicture WebPicture(const TPicQuestionEX& question) {
+TWebPicture WebPicture(const TQuestion& question) {
     if (!question.Picture.HasGraphic())
         return {};
     const TGraphic& graphic = *question.Picture.Graphic;
@@ -174,7 +174,7 @@ TWebPicture WebPicture(const TPicQuestionEX& question) {
     }
 }
 
-QImage Background(const TPicQuestionEX& question) {
+QImage Background(const TQuestion& question) {
     const long long w = question.CanvasWidth, h = question.CanvasHeight;
     if (w <= 0 || h <= 0 || w * h > kMaxPixels)
         throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
@@ -201,7 +201,7 @@ QByteArray EncodeImage(const QImage& image, const char* format, int quality) {
     return bytes;
 }
 
-TEncodedImage EncodeBackground(const TPicQuestionEX& question, const QImage& background) {
+TEncodedImage EncodeBackground(const TQuestion& question, const QImage& background) {
     const bool photo = question.Picture.HasGraphic() && question.Picture.Graphic->Kind() == TGraphicKind::Jpeg;
     if (photo)
         return {EncodeImage(background, "jpeg", 90), QStringLiteral("image/jpeg"), QStringLiteral("jpg")};
@@ -223,7 +223,7 @@ QString HtmlText(const QString& text) {
     return html;
 }
 
-TWordChoices WordChoices(const TPicQuestionEX& question) {
+TWordChoices WordChoices(const TQuestion& question) {
     TWordChoices choices;
     for (const TLabelEntry& entry : question.Labels) {
         const QString text = entry.Spot ? entry.Spot->Text : QString();

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-class TPicQuestionEX;
+class TQuestion;
 
 namespace exporting {
 
@@ -24,17 +24,17 @@ struct TWebPicture {
     QByteArray Mime;
     QByteArray Bytes;
 };
-TWebPicture WebPicture(const TPicQuestionEX& question);
+TWebPicture WebPicture(const TQuestion& question);
 
 // The metafile drawn through its drawing interface into an SVG document of
 // size pixels. Empty when the drawing does not survive the trip (the SVG,
 // drawn again, differs from the drawing made directly).
-QByteArray MetafileSvg(const TPicQuestionEX& question, const QSize& size);
+QByteArray MetafileSvg(const TQuestion& question, const QSize& size);
 
 // The question at its canvas size as the answering view shows it before any
 // answer, without the instructions: the picture, every leader line and every
 // box empty. Raises Exception when the canvas cannot be drawn.
-QImage Background(const TPicQuestionEX& question);
+QImage Background(const TQuestion& question);
 
 // An image encoded as PNG or JPEG.
 QByteArray EncodeImage(const QImage& image, const char* format, int quality = -1);
@@ -45,7 +45,7 @@ struct TEncodedImage {
     QString Mime;
     QString Extension;
 };
-TEncodedImage EncodeBackground(const TPicQuestionEX& question, const QImage& background);
+TEncodedImage EncodeBackground(const TQuestion& question, const QImage& background);
 
 // Text for an HTML context: markup characters escaped, line breaks as <br>.
 QString HtmlText(const QString& text);
@@ -59,7 +59,7 @@ struct TWordChoices {
     std::vector<int> TextOfLabel; // per label: index into Texts, -1 for no text
     std::vector<int> Uses;        // per text: how many labels use it
 };
-TWordChoices WordChoices(const TPicQuestionEX& question);
+TWordChoices WordChoices(const TQuestion& question);
 
 // Writes bytes to fileName through a temporary file in the same folder; the
 // old file stays when anything fails. Raises EFCreateError.

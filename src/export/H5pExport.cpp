@@ -66,7 +66,7 @@ QJsonArray Indexes(const std::vector<int>& values) {
 void ExportH5p(const TExportItem& item, const QString& fileName) {
     if (!item.Question)
         throw Exception(QStringLiteral("There is no question to export"));
-    const TPicQuestionEX& q = *item.Question;
+    const TQuestion& q = *item.Question;
     const QImage canvas = exporting::Background(q);
     const exporting::TWordChoices words = exporting::WordChoices(q);
 

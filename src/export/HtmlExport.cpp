@@ -85,7 +85,7 @@ QString CssFamily(const QString& name) {
     return family;
 }
 
-QJsonObject FontData(const TPicQuestionEX& question) {
+QJsonObject FontData(const TQuestion& question) {
     const TFont font = question.Canvas ? question.Canvas->Font : TFont();
     const int ppi = question.PixelsPerInch();
     const int px = std::max(1, std::abs(font.Height(ppi)));
@@ -103,12 +103,12 @@ QJsonObject FontData(const TPicQuestionEX& question) {
 }
 
 QByteArray PageData(const TExportItem& item, bool scorm) {
-    const TPicQuestionEX& q = *item.Question;
+    const TQuestion& q = *item.Question;
     QJsonArray labels;
     for (const TLabelEntry& entry : q.Labels) {
         if (!entry.Spot)
             continue;
-        const THotSpot& s = *entry.Spot;
+        const TLabel& s = *entry.Spot;
         labels.append(QJsonObject{{"text", exporting::OneLine(s.Text)},
                                   {"box", QJsonArray{s.Box.Left, s.Box.Top, s.Box.Right, s.Box.Bottom}},
                                   {"target", QJsonArray{s.Target.X, s.Target.Y}}});
@@ -146,7 +146,7 @@ struct TPageParts {
 TPageParts PageParts(const TExportItem& item, bool scorm) {
     if (!item.Question)
         throw Exception(QStringLiteral("There is no question to export"));
-    const TPicQuestionEX& q = *item.Question;
+    const TQuestion& q = *item.Question;
     if (q.CanvasWidth <= 0 || q.CanvasHeight <= 0)
         throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be shown")
                             .arg(q.CanvasWidth)

@@ -24,7 +24,7 @@ void Text(QXmlStreamWriter& w, const QString& element, const QString& text, bool
 }
 
 void Question(QXmlStreamWriter& w, const TExportItem& item) {
-    const TPicQuestionEX& q = *item.Question;
+    const TQuestion& q = *item.Question;
     const QImage background = exporting::Background(q);
     const exporting::TEncodedImage image = exporting::EncodeBackground(q, background);
     const exporting::TWordChoices words = exporting::WordChoices(q);

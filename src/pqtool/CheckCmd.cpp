@@ -13,7 +13,7 @@ int Check(const QStringList& args) {
     int bad = 0;
     for (const QString& path : args) {
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         const auto report = [&](const QString& message) {
             Out() << path << ": " << message << "\n";

@@ -16,7 +16,7 @@ constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h
 
 struct TLoaded {
     std::unique_ptr<TImageCanvas> Canvas;
-    std::unique_ptr<TPicQuestionEX> Question;
+    std::unique_ptr<TQuestion> Question;
 };
 
 int RunExport(const QStringList& args) {
@@ -77,7 +77,7 @@ int RunExport(const QStringList& args) {
     std::vector<TLoaded> loaded;
     std::vector<TExportItem> items;
     for (const QString& file : files) {
-        TLoaded l{std::make_unique<TImageCanvas>(96), std::make_unique<TPicQuestionEX>()};
+        TLoaded l{std::make_unique<TImageCanvas>(96), std::make_unique<TQuestion>()};
         l.Question->Canvas = l.Canvas.get();
         try {
             l.Question->LoadFromFile(file);

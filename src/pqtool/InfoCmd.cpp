@@ -76,7 +76,7 @@ int Info(const QStringList& args) {
     const QString path = files.first();
 
     TImageCanvas canvas(96);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     int32_t storedVersion = 0;
     try {
@@ -109,7 +109,7 @@ int Info(const QStringList& args) {
         o["reserved"] = QString::fromLatin1(reserved.toHex());
         QJsonArray labels;
         for (int i = 0; i < q.LabelCount(); ++i) {
-            const THotSpot& s = *q.Label(i);
+            const TLabel& s = *q.Label(i);
             labels.append(QJsonObject{{"text", s.Text},
                                       {"box", QJsonArray{s.Box.Left, s.Box.Top, s.Box.Right, s.Box.Bottom}},
                                       {"target", QJsonArray{s.Target.X, s.Target.Y}}});
@@ -149,7 +149,7 @@ int Info(const QStringList& args) {
     s << "Reserved:       " << QString::fromLatin1(reserved.toHex(' ')) << "\n";
     s << "Labels:         " << q.LabelCount() << "\n";
     for (int i = 0; i < q.LabelCount(); ++i) {
-        const THotSpot& l = *q.Label(i);
+        const TLabel& l = *q.Label(i);
         s << QStringLiteral("  %1: %2 box (%3, %4, %5, %6) target (%7, %8)\n")
                  .arg(i)
                  .arg(Quoted(l.Text))

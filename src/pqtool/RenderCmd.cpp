@@ -117,7 +117,7 @@ bool ParseArguments(const QStringList& args, TRenderOptions& o) {
 }
 
 // Sets the answered flags from "all", "none" or a list of label indexes.
-bool ApplyAnswered(TPicQuestionEX& question, const QString& spec) {
+bool ApplyAnswered(TQuestion& question, const QString& spec) {
     question.ClearAnswers();
     if (spec == "none")
         return true;
@@ -148,7 +148,7 @@ int RunRender(const QStringList& args) {
     }
 
     TImageCanvas canvas(o.Dpi);
-    TPicQuestionEX question;
+    TQuestion question;
     question.Canvas = &canvas;
     try {
         question.LoadFromFile(o.File);

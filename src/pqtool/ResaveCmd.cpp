@@ -11,7 +11,7 @@ int Resave(const QStringList& args) {
         return 2;
     }
     TImageCanvas canvas(96);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     try {
         q.LoadFromFile(args[0]);

@@ -215,7 +215,7 @@ int RunWorksheet(const QStringList& args) {
             Err().flush();
         }
         TImageCanvas canvas(96); // the label font and the screen the question was made on
-        TPicQuestionEX question;
+        TQuestion question;
         question.Canvas = &canvas;
         try {
             question.LoadFromFile(file);

@@ -65,7 +65,7 @@ const QString kAnswerKeyValue = QStringLiteral("AnswerKey");
 
 } // namespace
 
-TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer)
+TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QPrinter* printer)
     : QDialog(owner), Question(&question), Printer_(printer ? printer : &Printer()) {
     setObjectName(QStringLiteral("PrintFrm"));
     setWindowTitle(QStringLiteral("Print preview"));
@@ -88,14 +88,14 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
                                         QStringLiteral("Close"));
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setToolTip(QStringLiteral("Close (Esc)"));
-    connect(CloseBtn, &QAction::triggered, this, &TPrintFrm::SpeedButton1Click);
+    connect(CloseBtn, &QAction::triggered, this, &TPrintPreviewDialog::SpeedButton1Click);
 
     PrintBtn = SpTBXToolbar1->addAction(ToolIcon("document-print", QStyle::SP_FileDialogDetailedView, this),
                                         QStringLiteral("Print"));
     PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
     PrintBtn->setShortcut(QKeySequence::Print);
     PrintBtn->setToolTip(QStringLiteral("Print (%1)").arg(QKeySequence(QKeySequence::Print).toString()));
-    connect(PrintBtn, &QAction::triggered, this, &TPrintFrm::PrintBtnClick);
+    connect(PrintBtn, &QAction::triggered, this, &TPrintPreviewDialog::PrintBtnClick);
 
     auto* orientation = new QActionGroup(this);
     orientation->setExclusive(true);
@@ -110,7 +110,7 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
         orientation->addAction(a);
     }
     PortraitBtn->setChecked(true);
-    connect(orientation, &QActionGroup::triggered, this, &TPrintFrm::PortraitBtnClick);
+    connect(orientation, &QActionGroup::triggered, this, &TPrintPreviewDialog::PortraitBtnClick);
 
     SpTBXToolbar1->addSeparator();
     auto* layouts = new QButtonGroup(this);
@@ -123,7 +123,7 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
     for (QRadioButton* rb : {DefaultRB, CenterRB, FitToPageRB}) {
         layouts->addButton(rb);
         SpTBXToolbar1->addWidget(rb);
-        connect(rb, &QRadioButton::clicked, this, &TPrintFrm::LayoutRGClick);
+        connect(rb, &QRadioButton::clicked, this, &TPrintPreviewDialog::LayoutRGClick);
     }
     DefaultRB->setChecked(true);
 
@@ -135,9 +135,9 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
     LinesChk->setChecked(true);
     for (QCheckBox* c : {TextChk, LinesChk}) {
         SpTBXToolbar1->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, &TPrintFrm::LayoutRGClick);
+        connect(c, &QCheckBox::clicked, this, &TPrintPreviewDialog::LayoutRGClick);
     }
-    connect(TextChk, &QCheckBox::toggled, this, &TPrintFrm::SheetOptionsChanged);
+    connect(TextChk, &QCheckBox::toggled, this, &TPrintPreviewDialog::SheetOptionsChanged);
 
     // The student sheet's choices and the pages that go with it.
     SpTBXToolbar1->addSeparator();
@@ -149,7 +149,7 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
     wordsLabel->setBuddy(WordOrderCombo);
     SpTBXToolbar1->addWidget(wordsLabel);
     SpTBXToolbar1->addWidget(WordOrderCombo);
-    connect(WordOrderCombo, &QComboBox::currentIndexChanged, this, &TPrintFrm::SheetOptionsChanged);
+    connect(WordOrderCombo, &QComboBox::currentIndexChanged, this, &TPrintPreviewDialog::SheetOptionsChanged);
     NameLineChk = new QCheckBox(QStringLiteral("&Name line"), SpTBXToolbar1);
     NameLineChk->setObjectName(QStringLiteral("NameLineChk"));
     NameLineChk->setToolTip(QStringLiteral("Name, class and date lines at the top of the student sheet"));
@@ -162,7 +162,7 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
     AnswerKeyChk->setToolTip(QStringLiteral("An answer sheet after the copies of the student sheet"));
     for (QCheckBox* c : {NameLineChk, CutOutChk, AnswerKeyChk}) {
         SpTBXToolbar1->addWidget(c);
-        connect(c, &QCheckBox::toggled, this, &TPrintFrm::SheetOptionsChanged);
+        connect(c, &QCheckBox::toggled, this, &TPrintPreviewDialog::SheetOptionsChanged);
     }
 
     Scrollbox = new QScrollArea(this);
@@ -180,9 +180,9 @@ TPrintFrm::TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer
     PreviewPages_ = {TSheetPage{}};
 }
 
-TPrintFrm::~TPrintFrm() = default;
+TPrintPreviewDialog::~TPrintPreviewDialog() = default;
 
-TWorksheetLayout TPrintFrm::Layout() const {
+TWorksheetLayout TPrintPreviewDialog::Layout() const {
     if (CenterRB->isChecked())
         return wlCentre;
     if (FitToPageRB->isChecked())
@@ -190,21 +190,21 @@ TWorksheetLayout TPrintFrm::Layout() const {
     return wlDefault;
 }
 
-QPageLayout::Orientation TPrintFrm::Orientation() const {
+QPageLayout::Orientation TPrintPreviewDialog::Orientation() const {
     return Landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-bool TPrintFrm::PrintText() const { return TextChk->isChecked(); }
-bool TPrintFrm::PrintLines() const { return LinesChk->isChecked(); }
+bool TPrintPreviewDialog::PrintText() const { return TextChk->isChecked(); }
+bool TPrintPreviewDialog::PrintLines() const { return LinesChk->isChecked(); }
 
-TWorksheetOptions TPrintFrm::SheetOptions() const {
+TWorksheetOptions TPrintPreviewDialog::SheetOptions() const {
     TWorksheetOptions o;
     o.WordOrder = TWordOrder(std::clamp(WordOrderCombo->currentIndex(), 0, 2));
     o.NameLine = NameLineChk->isChecked();
     return o;
 }
 
-TClassSet TPrintFrm::ClassSet(int copies) const {
+TClassSet TPrintPreviewDialog::ClassSet(int copies) const {
     TClassSet set;
     set.Copies = std::max(1, copies);
     set.AnswerSheets = PrintText();
@@ -213,7 +213,7 @@ TClassSet TPrintFrm::ClassSet(int copies) const {
     return set;
 }
 
-void TPrintFrm::RememberOptionsIn(const QString& registryKey) {
+void TPrintPreviewDialog::RememberOptionsIn(const QString& registryKey) {
     OptionsKey_ = registryKey;
     TRegistry reg(false);
     if (!reg.OpenKeyReadOnly(registryKey))
@@ -233,7 +233,7 @@ void TPrintFrm::RememberOptionsIn(const QString& registryKey) {
     AnswerKeyChk->setChecked(read(kAnswerKeyValue, 0) != 0);
 }
 
-void TPrintFrm::done(int result) {
+void TPrintPreviewDialog::done(int result) {
     if (!OptionsKey_.isEmpty()) {
         // Settings that cannot be written are not worth an error box.
         try {
@@ -250,7 +250,7 @@ void TPrintFrm::done(int result) {
     QDialog::done(result);
 }
 
-void TPrintFrm::SheetOptionsChanged() {
+void TPrintPreviewDialog::SheetOptionsChanged() {
     // Word order, name line, cut-out labels and key belong to student sheets.
     const bool student = !PrintText();
     for (QWidget* w : {static_cast<QWidget*>(WordOrderCombo), static_cast<QWidget*>(NameLineChk),
@@ -259,12 +259,12 @@ void TPrintFrm::SheetOptionsChanged() {
     UpdatePages();
 }
 
-TPrinterResolution TPrintFrm::Resolution() const {
+TPrinterResolution TPrintPreviewDialog::Resolution() const {
     const int res = Printer_->resolution();
     return {res, res};
 }
 
-QSize TPrintFrm::PreviewSheetSize(int clientHeight, int ppi, int paperWidth, int paperHeight, int dpiX, int dpiY) {
+QSize TPrintPreviewDialog::PreviewSheetSize(int clientHeight, int ppi, int paperWidth, int paperHeight, int dpiX, int dpiY) {
     if (ppi < 1 || paperWidth < 1 || paperHeight < 1 || dpiX < 1 || dpiY < 1)
         return {0, 0};
     // Screen inches per inch of paper.
@@ -274,7 +274,7 @@ QSize TPrintFrm::PreviewSheetSize(int clientHeight, int ppi, int paperWidth, int
     return {std::max(w, 1), std::max(h, 1)};
 }
 
-bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
+bool TPrintPreviewDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PB && event->type() == QEvent::Paint) {
         PBPaint();
         return true;
@@ -298,15 +298,15 @@ bool TPrintFrm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TPrintFrm::SpeedButton1Click() { reject(); }
+void TPrintPreviewDialog::SpeedButton1Click() { reject(); }
 
-void TPrintFrm::LayoutRGClick() {
+void TPrintPreviewDialog::LayoutRGClick() {
     PB->update();
     // The layout decides the size of the cut-out pieces.
     UpdatePages();
 }
 
-void TPrintFrm::PortraitBtnClick(QAction* sender) {
+void TPrintPreviewDialog::PortraitBtnClick(QAction* sender) {
     const bool landscape = sender == LandscapeBtn;
     if (landscape == Landscape_)
         return;
@@ -316,7 +316,7 @@ void TPrintFrm::PortraitBtnClick(QAction* sender) {
     UpdatePages();
 }
 
-void TPrintFrm::ScrollboxResize() {
+void TPrintPreviewDialog::ScrollboxResize() {
     TPageLayout page;
     if (!GetPageLayout(Printer_, Orientation(), &page))
         return;
@@ -334,7 +334,7 @@ void TPrintFrm::ScrollboxResize() {
 
 // The pages the preview shows: the sheet and, for a student sheet, the pages
 // printed with it once each (its cut-out labels, the answer key).
-void TPrintFrm::UpdatePages() {
+void TPrintPreviewDialog::UpdatePages() {
     int cutOutPages = 0;
     TPageLayout page;
     if (Question && CutOutChk->isChecked() && !PrintText() && GetPageLayout(Printer_, Orientation(), &page))
@@ -358,9 +358,9 @@ void TPrintFrm::UpdatePages() {
         box->update();
 }
 
-void TPrintFrm::PBPaint() { PaintPage(PB, PreviewPages_.empty() ? TSheetPage{} : PreviewPages_.front()); }
+void TPrintPreviewDialog::PBPaint() { PaintPage(PB, PreviewPages_.empty() ? TSheetPage{} : PreviewPages_.front()); }
 
-void TPrintFrm::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
+void TPrintPreviewDialog::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
     TPageLayout page;
     if (!GetPageLayout(Printer_, Orientation(), &page))
         return;
@@ -383,7 +383,7 @@ void TPrintFrm::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
         DrawSheetPage(*Question, painter, Resolution(), l, false, Layout(), PrintLines(), SheetOptions(), sheetPage);
 }
 
-QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
+QString TPrintPreviewDialog::PrintSheet(QPageLayout::Orientation remembered) {
     QPrinter& printer = *Printer_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool fullPage = printer.fullPage();
@@ -428,7 +428,7 @@ QString TPrintFrm::PrintSheet(QPageLayout::Orientation remembered) {
     return error;
 }
 
-void TPrintFrm::PrintBtnClick() {
+void TPrintPreviewDialog::PrintBtnClick() {
     QPrinter& printer = *Printer_;
     const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
     QPrintDialog dialog(&printer, this);

@@ -7,7 +7,7 @@
 // copies of the sheet as the dialog asks for, then the answer key.
 //
 // The editor's Print command:
-//     TPrintFrm frm(this, *Question);
+//     TPrintPreviewDialog frm(this, *Question);
 //     frm.RememberOptionsIn(key);
 //     frm.exec();
 
@@ -24,15 +24,15 @@ class QPrinter;
 class QRadioButton;
 class QScrollArea;
 class QToolBar;
-class TPicQuestionEX;
+class TQuestion;
 
-class TPrintFrm : public QDialog {
+class TPrintPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // Remembers the question (neither copied nor freed). Prints on the
     // program's printer (Printer()) unless another one is given.
-    TPrintFrm(QWidget* owner, TPicQuestionEX& question, QPrinter* printer = nullptr);
-    ~TPrintFrm() override;
+    TPrintPreviewDialog(QWidget* owner, TQuestion& question, QPrinter* printer = nullptr);
+    ~TPrintPreviewDialog() override;
 
     // The choices of the toolbar.
     TWorksheetLayout Layout() const;
@@ -106,7 +106,7 @@ private:
     std::vector<TSheetPage> PreviewPages_;  // what each page shows
     QString OptionsKey_;
 
-    TPicQuestionEX* Question;
+    TQuestion* Question;
     QPrinter* Printer_;
     bool Landscape_ = false;
 };

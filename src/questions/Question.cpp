@@ -9,9 +9,9 @@ namespace {
 const QString kDefaultInstructions = QStringLiteral("Click on one of the boxes and choose the correct label.");
 } // namespace
 
-// ---------------------------------------------------------------- THotSpot
+// ---------------------------------------------------------------- TLabel
 
-void THotSpot::Assign(const THotSpot* source) {
+void TLabel::Assign(const TLabel* source) {
     if (!source)
         return;
     Text = source->Text;
@@ -20,82 +20,82 @@ void THotSpot::Assign(const THotSpot* source) {
     Target = source->Target;
 }
 
-// ---------------------------------------------------------------- TBaseQuestion
+// ---------------------------------------------------------------- TQuestionBase
 
-TBaseQuestion::~TBaseQuestion() { ClearLabels(); }
+TQuestionBase::~TQuestionBase() { ClearLabels(); }
 
-void TBaseQuestion::ClearLabels() { Labels.clear(); }
+void TQuestionBase::ClearLabels() { Labels.clear(); }
 
-bool TBaseQuestion::CheckIndex(int index) const {
+bool TQuestionBase::CheckIndex(int index) const {
     if (index < 0)
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
     return index < LabelCount();
 }
 
-void TBaseQuestion::Assign(const TBaseQuestion* source) {
+void TQuestionBase::Assign(const TQuestionBase* source) {
     if (!source)
         return;
     QuestionKind = source->QuestionKind;
     Instructions = source->Instructions;
 }
 
-// ---------------------------------------------------------------- TPicQuestion
+// ---------------------------------------------------------------- TLabelledQuestion
 
-THotSpot* TPicQuestion::Label(int index) const {
+TLabel* TLabelledQuestion::Label(int index) const {
     return CheckIndex(index) ? Labels[size_t(index)].Spot.get() : nullptr;
 }
 
-void TPicQuestion::SetLabelText(int index, const QString& text) {
+void TLabelledQuestion::SetLabelText(int index, const QString& text) {
     if (!CheckIndex(index))
         return;
     Labels[size_t(index)].Key = text;
     Labels[size_t(index)].Spot->Text = text;
 }
 
-QString TPicQuestion::GetLabelText(int index) const {
+QString TLabelledQuestion::GetLabelText(int index) const {
     return CheckIndex(index) ? Labels[size_t(index)].Key : QString();
 }
 
-void TPicQuestion::SetInstructions(const QString& text) { Instructions = text; }
+void TLabelledQuestion::SetInstructions(const QString& text) { Instructions = text; }
 
-QString TPicQuestion::GetInstructions() const { return Instructions; }
+QString TLabelledQuestion::GetInstructions() const { return Instructions; }
 
-bool TPicQuestion::GetAnswered(int index) const {
-    const THotSpot* spot = Label(index);
+bool TLabelledQuestion::GetAnswered(int index) const {
+    const TLabel* spot = Label(index);
     return spot && spot->Answered;
 }
 
-void TPicQuestion::SetAnswered(int index, bool value) {
-    if (THotSpot* spot = Label(index))
+void TLabelledQuestion::SetAnswered(int index, bool value) {
+    if (TLabel* spot = Label(index))
         spot->Answered = value;
 }
 
-void TPicQuestion::ClearAnswers() {
+void TLabelledQuestion::ClearAnswers() {
     for (auto& entry : Labels)
         entry.Spot->Answered = false;
 }
 
-void TPicQuestion::AppendLabel(const TRect& box, const QString& text, const TPoint& target) {
-    auto spot = std::make_unique<THotSpot>();
+void TLabelledQuestion::AppendLabel(const TRect& box, const QString& text, const TPoint& target) {
+    auto spot = std::make_unique<TLabel>();
     spot->Text = text;
     spot->Box = box;
     spot->Target = target;
     Labels.push_back({text, std::move(spot)});
 }
 
-void TPicQuestion::DeleteLabel(int index) {
+void TLabelledQuestion::DeleteLabel(int index) {
     if (CheckIndex(index))
         Labels.erase(Labels.begin() + index);
 }
 
-void TPicQuestion::Assign(const TBaseQuestion* source) {
-    if (const auto* pic = dynamic_cast<const TPicQuestion*>(source)) {
+void TLabelledQuestion::Assign(const TQuestionBase* source) {
+    if (const auto* pic = dynamic_cast<const TLabelledQuestion*>(source)) {
         // The copies are made before the old labels go, so that a question
         // assigned to itself keeps its labels.
         std::vector<TLabelEntry> copies;
         copies.reserve(pic->Labels.size());
         for (const auto& entry : pic->Labels) {
-            auto spot = std::make_unique<THotSpot>();
+            auto spot = std::make_unique<TLabel>();
             spot->Assign(entry.Spot.get());
             copies.push_back({spot->Text, std::move(spot)});
         }
@@ -103,12 +103,12 @@ void TPicQuestion::Assign(const TBaseQuestion* source) {
         ClearLabels();
         Labels = std::move(copies);
     }
-    TBaseQuestion::Assign(source);
+    TQuestionBase::Assign(source);
 }
 
-// ---------------------------------------------------------------- TPicQuestionEX
+// ---------------------------------------------------------------- TQuestion
 
-TPicQuestionEX::TPicQuestionEX() {
+TQuestion::TQuestion() {
     QuestionKind = 1;
     Version = FileVersion;
     LeftMargin = TopMargin = RightMargin = BottomMargin = 50;
@@ -120,29 +120,29 @@ TPicQuestionEX::TPicQuestionEX() {
     CanvasHeight = 400;
 }
 
-TPicQuestionEX::~TPicQuestionEX() { Picture.Clear(); }
+TQuestion::~TQuestion() { Picture.Clear(); }
 
-QString TPicQuestionEX::HotSpotText(int index) const {
-    const THotSpot* spot = Label(index);
+QString TQuestion::LabelWord(int index) const {
+    const TLabel* spot = Label(index);
     return spot ? spot->Text : QString();
 }
 
-int TPicQuestionEX::AnsweredCount() const {
+int TQuestion::AnsweredCount() const {
     int count = 0;
     for (const auto& entry : Labels)
         count += entry.Spot->Answered ? 1 : 0;
     return count;
 }
 
-bool TPicQuestionEX::UsableScale(float value) {
+bool TQuestion::UsableScale(float value) {
     return std::isfinite(value) && value >= kMinScale && value <= kMaxScale;
 }
 
-float TPicQuestionEX::EffectiveScale() const { return UsableScale(Scale) ? Scale : 1.0f; }
+float TQuestion::EffectiveScale() const { return UsableScale(Scale) ? Scale : 1.0f; }
 
-int TPicQuestionEX::PixelsPerInch() const { return Canvas ? Canvas->PixelsPerInch() : 96; }
+int TQuestion::PixelsPerInch() const { return Canvas ? Canvas->PixelsPerInch() : 96; }
 
-QSize TPicQuestionEX::PictureSize() const {
+QSize TQuestion::PictureSize() const {
     if (!Picture.HasGraphic())
         return {0, 0};
     const long double scale = EffectiveScale();
@@ -156,7 +156,7 @@ QSize TPicQuestionEX::PictureSize() const {
             scn::RoundHalfEven(static_cast<long double>(Picture.Graphic->Height()) * scale)};
 }
 
-void TPicQuestionEX::UpdateCanvasSize() {
+void TQuestion::UpdateCanvasSize() {
     if (!Picture.HasGraphic())
         return;
     const QSize size = PictureSize();
@@ -164,7 +164,7 @@ void TPicQuestionEX::UpdateCanvasSize() {
     CanvasHeight = AddWrap(AddWrap(size.height(), TopMargin), BottomMargin);
 }
 
-QFont TPicQuestionEX::LabelQFont() const {
+QFont TQuestion::LabelQFont() const {
     if (!Canvas)
         return TFont().ToQFont(96);
     return Canvas->Font.ToQFont(Canvas->PixelsPerInch());

@@ -21,7 +21,7 @@ constexpr int32_t FileVersion = 8082;    // current layout, with the scale
 constexpr int32_t OldFileVersion = 8081; // older layout, without it
 
 // One label. No virtual operations.
-class THotSpot {
+class TLabel {
 public:
     QString Text;
     TRect Box;
@@ -30,7 +30,7 @@ public:
     TRect DisplayBox; // where the scaled drawing last put the box; never stored
 
     // Copies Text, Box, Answered and Target (not DisplayBox); nothing for null.
-    void Assign(const THotSpot* source);
+    void Assign(const TLabel* source);
     void SaveToStream(QIODevice& stream) const;
     void LoadFromStream(QIODevice& stream);
 };
@@ -38,15 +38,19 @@ public:
 // One entry of the label list: the key text and its label (owned).
 struct TLabelEntry {
     QString Key;
-    std::unique_ptr<THotSpot> Spot;
+    std::unique_ptr<TLabel> Spot;
 };
 
-class TBaseQuestion {
+// The question in three layers, one per layer of the file: the label list
+// and the instructions (TQuestionBase), label geometry (TLabelledQuestion),
+// and the picture, canvas size, margins, colours and scale (TQuestion, the
+// class both programs use).
+class TQuestionBase {
 public:
-    TBaseQuestion() = default;
-    virtual ~TBaseQuestion();
-    TBaseQuestion(const TBaseQuestion&) = delete;
-    TBaseQuestion& operator=(const TBaseQuestion&) = delete;
+    TQuestionBase() = default;
+    virtual ~TQuestionBase();
+    TQuestionBase(const TQuestionBase&) = delete;
+    TQuestionBase& operator=(const TQuestionBase&) = delete;
 
     // The ten virtual operations, in their declared order.
     virtual void SetLabelText(int index, const QString& text) = 0;
@@ -57,7 +61,7 @@ public:
     virtual void SetAnswered(int index, bool value) = 0;
     virtual void SaveToStream(QIODevice& stream) const;
     virtual void LoadFromStream(QIODevice& stream);
-    virtual void Assign(const TBaseQuestion* source);
+    virtual void Assign(const TQuestionBase* source);
     virtual void ClearAnswers() = 0;
 
     void ClearLabels();
@@ -74,9 +78,7 @@ protected:
     bool CheckIndex(int index) const;
 };
 
-class TQuestion : public TBaseQuestion {};
-
-class TPicQuestion : public TQuestion {
+class TLabelledQuestion : public TQuestionBase {
 public:
     void SetLabelText(int index, const QString& text) override;
     QString GetLabelText(int index) const override;
@@ -86,7 +88,7 @@ public:
     void SetAnswered(int index, bool value) override;
     void SaveToStream(QIODevice& stream) const override;
     void LoadFromStream(QIODevice& stream) override;
-    void Assign(const TBaseQuestion* source) override;
+    void Assign(const TQuestionBase* source) override;
     void ClearAnswers() override;
 
     void AppendLabel(const TRect& box, const QString& text, const TPoint& target);
@@ -99,7 +101,7 @@ public:
     void SetLabelBox(int index, const TRect& box);
     void SetLabelTarget(int index, const TPoint& point);
     // The label at index, or null at or above LabelCount (negative raises).
-    THotSpot* Label(int index) const;
+    TLabel* Label(int index) const;
 };
 
 struct TMargins {
@@ -110,10 +112,10 @@ struct TMargins {
     friend bool operator==(const TMargins&, const TMargins&) = default;
 };
 
-class TPicQuestionEX : public TPicQuestion {
+class TQuestion : public TLabelledQuestion {
 public:
-    TPicQuestionEX();
-    ~TPicQuestionEX() override;
+    TQuestion();
+    ~TQuestion() override;
 
     void SaveToStream(QIODevice& stream) const override;
     void LoadFromStream(QIODevice& stream) override;
@@ -125,7 +127,7 @@ public:
 
     void UpdateCanvasSize();
     TRect GetCanvasRect() const { return {0, 0, CanvasWidth, CanvasHeight}; }
-    QString HotSpotText(int index) const;
+    QString LabelWord(int index) const;
     int AnsweredCount() const;
     void SetAnswerView(uint8_t value) { AnswerView = value; }
 

@@ -87,7 +87,7 @@ struct LabelStyle {
 // One label: the leader line from the box centre to the target, the box filled
 // and outlined over it, then (when shown) its text centred on one line,
 // clipped to the box, on a transparent background.
-void DrawLabel(QPainter& p, const THotSpot& spot, const TRect& box, const QPoint& target, const LabelStyle& style,
+void DrawLabel(QPainter& p, const TLabel& spot, const TRect& box, const QPoint& target, const LabelStyle& style,
                bool answerView) {
     QPen line(style.Line, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(line);
@@ -148,7 +148,7 @@ int RoundedProduct(long double a, float f) { return scn::RoundHalfEven(a * stati
 
 } // namespace
 
-void TPicQuestionEX::DrawFullSize() {
+void TQuestion::DrawFullSize() {
     if (!Canvas)
         return;
     const int ppi = Canvas->PixelsPerInch();
@@ -169,7 +169,7 @@ void TPicQuestionEX::DrawFullSize() {
             for (const TLabelEntry& entry : Labels) {
                 if (!entry.Spot)
                     continue;
-                const THotSpot& spot = *entry.Spot;
+                const TLabel& spot = *entry.Spot;
                 DrawLabel(p, spot, spot.Box, Clamped(spot.Target.X, spot.Target.Y), style, AnswerView == 1);
             }
         }
@@ -178,7 +178,7 @@ void TPicQuestionEX::DrawFullSize() {
     Canvas->Draw(0, 0, image);
 }
 
-void TPicQuestionEX::DrawInRect(const TRect& rect) {
+void TQuestion::DrawInRect(const TRect& rect) {
     if (!Canvas)
         return;
     const int ppi = Canvas->PixelsPerInch();
@@ -248,7 +248,7 @@ void TPicQuestionEX::DrawInRect(const TRect& rect) {
             for (const TLabelEntry& entry : Labels) {
                 if (!entry.Spot)
                     continue;
-                THotSpot& spot = *entry.Spot;
+                TLabel& spot = *entry.Spot;
                 const long double l = rect.Left, t = rect.Top;
                 TRect d{scn::RoundHalfEven(spot.Box.Left * static_cast<long double>(f) + l),
                         scn::RoundHalfEven(spot.Box.Top * static_cast<long double>(f) + t),
@@ -271,7 +271,7 @@ void TPicQuestionEX::DrawInRect(const TRect& rect) {
     Canvas->Draw(0, 0, image);
 }
 
-void TPicQuestionEX::ResetAndDraw(const TRect& rect) {
+void TQuestion::ResetAndDraw(const TRect& rect) {
     for (TLabelEntry& entry : Labels)
         if (entry.Spot)
             entry.Spot->Answered = false;

@@ -48,16 +48,16 @@ std::shared_ptr<const TGraphic> GraphicFromBytes(uint8_t kind, const QByteArray&
 
 } // namespace
 
-// ---------------------------------------------------------------- THotSpot
+// ---------------------------------------------------------------- TLabel
 
-void THotSpot::SaveToStream(QIODevice& stream) const {
+void TLabel::SaveToStream(QIODevice& stream) const {
     WriteString(stream, Text);
     WriteRect(stream, Box);
     WriteInt32(stream, Target.X);
     WriteInt32(stream, Target.Y);
 }
 
-void THotSpot::LoadFromStream(QIODevice& stream) {
+void TLabel::LoadFromStream(QIODevice& stream) {
     Text = ReadString(stream);
     Box = ReadRect(stream);
     char b[8];
@@ -70,13 +70,13 @@ void THotSpot::LoadFromStream(QIODevice& stream) {
 
 // ---------------------------------------------------------------- base part
 
-void TBaseQuestion::SaveToStream(QIODevice& stream) const {
+void TQuestionBase::SaveToStream(QIODevice& stream) const {
     WriteString(stream, Instructions);
     WriteByte(stream, QuestionKind);
     WriteBytes(stream, reinterpret_cast<const char*>(Reserved.data()), qint64(Reserved.size()));
 }
 
-void TBaseQuestion::LoadFromStream(QIODevice& stream) {
+void TQuestionBase::LoadFromStream(QIODevice& stream) {
     Instructions = ReadString(stream);
     QuestionKind = ReadByte(stream);
     std::array<uint8_t, 32> reserved;
@@ -86,21 +86,21 @@ void TBaseQuestion::LoadFromStream(QIODevice& stream) {
 
 // ---------------------------------------------------------------- labels
 
-void TPicQuestion::SaveToStream(QIODevice& stream) const {
-    TBaseQuestion::SaveToStream(stream);
+void TLabelledQuestion::SaveToStream(QIODevice& stream) const {
+    TQuestionBase::SaveToStream(stream);
     WriteInt32(stream, LabelCount());
     for (const auto& entry : Labels)
         entry.Spot->SaveToStream(stream);
 }
 
-void TPicQuestion::LoadFromStream(QIODevice& stream) {
-    TBaseQuestion::LoadFromStream(stream);
+void TLabelledQuestion::LoadFromStream(QIODevice& stream) {
+    TQuestionBase::LoadFromStream(stream);
     ClearLabels();
     const int32_t count = ReadInt32(stream);
     // No room is reserved for the count: a damaged file may claim billions
     // of labels, and the reads below stop at the end of the file.
     for (int32_t i = 0; i < count; ++i) {
-        auto spot = std::make_unique<THotSpot>();
+        auto spot = std::make_unique<TLabel>();
         spot->LoadFromStream(stream);
         QString key = spot->Text;
         Labels.push_back({std::move(key), std::move(spot)});
@@ -109,12 +109,12 @@ void TPicQuestion::LoadFromStream(QIODevice& stream) {
 
 // ---------------------------------------------------------------- whole question
 
-void TPicQuestionEX::SaveToStream(QIODevice& stream) const {
+void TQuestion::SaveToStream(QIODevice& stream) const {
     // The picture is prepared first, so that a picture that cannot be stored
     // fails the save before anything is written.
     const auto [kind, pictureBytes] = StoredPicture(Picture);
 
-    TPicQuestion::SaveToStream(stream);
+    TLabelledQuestion::SaveToStream(stream);
     WriteUInt32(stream, LineColour);
     WriteUInt32(stream, FillColour);
     WriteRect(stream, {LeftMargin, TopMargin, RightMargin, BottomMargin});
@@ -131,8 +131,8 @@ void TPicQuestionEX::SaveToStream(QIODevice& stream) const {
     }
 }
 
-void TPicQuestionEX::LoadFromStream(QIODevice& stream) {
-    TPicQuestion::LoadFromStream(stream);
+void TQuestion::LoadFromStream(QIODevice& stream) {
+    TLabelledQuestion::LoadFromStream(stream);
     LineColour = ReadUInt32(stream);
     FillColour = ReadUInt32(stream);
     const TRect margins = ReadRect(stream);
@@ -161,7 +161,7 @@ void TPicQuestionEX::LoadFromStream(QIODevice& stream) {
     Picture.Graphic = GraphicFromBytes(kind, bytes);
 }
 
-void TPicQuestionEX::SaveToFile(const QString& fileName) {
+void TQuestion::SaveToFile(const QString& fileName) {
     // Written to a temporary file in the same folder and put in place only
     // when complete, so that a failed save leaves the old file as it was.
     QSaveFile file(fileName);
@@ -178,7 +178,7 @@ void TPicQuestionEX::SaveToFile(const QString& fileName) {
         throw EWriteError(QStringLiteral("Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
 }
 
-void TPicQuestionEX::LoadFromFile(const QString& fileName) {
+void TQuestion::LoadFromFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(NativeName(fileName), file.errorString()));

@@ -22,14 +22,14 @@ TRect MeasureBox(const TRect& box, const QFont& font, const QString& text) {
 
 // ---------------------------------------------------------------- canvas pixels
 
-int TPicQuestion::LabelAtPoint(int x, int y) const {
+int TLabelledQuestion::LabelAtPoint(int x, int y) const {
     for (int i = 0; i < LabelCount(); ++i)
         if (Labels[size_t(i)].Spot->Box.Contains(x, y))
             return i;
     return -1;
 }
 
-int TPicQuestion::TargetAtPoint(int x, int y) const {
+int TLabelledQuestion::TargetAtPoint(int x, int y) const {
     for (int i = 0; i < LabelCount(); ++i) {
         const TPoint& t = Labels[size_t(i)].Spot->Target;
         const long long tx = t.X, ty = t.Y;
@@ -39,24 +39,24 @@ int TPicQuestion::TargetAtPoint(int x, int y) const {
     return -1;
 }
 
-TRect TPicQuestion::GetLabelBox(int index) const {
-    const THotSpot* spot = Label(index);
+TRect TLabelledQuestion::GetLabelBox(int index) const {
+    const TLabel* spot = Label(index);
     return spot ? spot->Box : TRect{};
 }
 
-void TPicQuestion::SetLabelBox(int index, const TRect& box) {
-    if (THotSpot* spot = Label(index))
+void TLabelledQuestion::SetLabelBox(int index, const TRect& box) {
+    if (TLabel* spot = Label(index))
         spot->Box = box;
 }
 
-void TPicQuestion::SetLabelTarget(int index, const TPoint& point) {
-    if (THotSpot* spot = Label(index))
+void TLabelledQuestion::SetLabelTarget(int index, const TPoint& point) {
+    if (TLabel* spot = Label(index))
         spot->Target = point;
 }
 
 // ---------------------------------------------------------------- display pixels
 
-int TPicQuestionEX::LabelAtDisplayPoint(int x, int y) const {
+int TQuestion::LabelAtDisplayPoint(int x, int y) const {
     for (int i = 0; i < LabelCount(); ++i)
         if (Labels[size_t(i)].Spot->DisplayBox.Contains(x, y))
             return i;
@@ -65,14 +65,14 @@ int TPicQuestionEX::LabelAtDisplayPoint(int x, int y) const {
 
 // ---------------------------------------------------------------- measuring
 
-void TPicQuestionEX::FitLabelBoxes() {
+void TQuestion::FitLabelBoxes() {
     const QFont font = LabelQFont();
     for (auto& entry : Labels)
         entry.Spot->Box = MeasureBox(entry.Spot->Box, font, entry.Spot->Text);
 }
 
-void TPicQuestionEX::ChangeLabelText(int index, const QString& text) {
-    THotSpot* spot = Label(index);
+void TQuestion::ChangeLabelText(int index, const QString& text) {
+    TLabel* spot = Label(index);
     if (!spot)
         return;
     Labels[size_t(index)].Key = text;
@@ -82,7 +82,7 @@ void TPicQuestionEX::ChangeLabelText(int index, const QString& text) {
 
 // ---------------------------------------------------------------- margins and scale
 
-void TPicQuestionEX::SetMargins(const TMargins& value) {
+void TQuestion::SetMargins(const TMargins& value) {
     const int dx = SubWrap(value.Left, LeftMargin);
     const int dy = SubWrap(value.Top, TopMargin);
     // Adjusted by difference, not recomputed from the picture.
@@ -93,13 +93,13 @@ void TPicQuestionEX::SetMargins(const TMargins& value) {
     RightMargin = value.Right;
     BottomMargin = value.Bottom;
     for (auto& entry : Labels) {
-        THotSpot& spot = *entry.Spot;
+        TLabel& spot = *entry.Spot;
         spot.Box = MoveRect(spot.Box, dx, dy);
         spot.Target = {AddWrap(spot.Target.X, dx), AddWrap(spot.Target.Y, dy)};
     }
 }
 
-void TPicQuestionEX::SetScale(float value) {
+void TQuestion::SetScale(float value) {
     if (!Picture.HasGraphic() || !UsableScale(value))
         return;
     // The factor from the old scale, held as a 4-byte float. An old scale
@@ -109,7 +109,7 @@ void TPicQuestionEX::SetScale(float value) {
     Scale = value;
     UpdateCanvasSize();
     for (auto& entry : Labels) {
-        THotSpot& spot = *entry.Spot;
+        TLabel& spot = *entry.Spot;
         const int left = scn::RoundHalfEven(static_cast<long double>(spot.Box.Left) * r);
         const int top = scn::RoundHalfEven(static_cast<long double>(spot.Box.Top) * r);
         spot.Box = MoveRect(spot.Box, SubWrap(left, spot.Box.Left), SubWrap(top, spot.Box.Top));

@@ -523,7 +523,7 @@ TRect FitRect(const TRect& source, const TRect& bounds) {
     return result;
 }
 
-TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinterResolution& printer,
+TWorksheetMetrics WorksheetMetrics(const TQuestion& question, const TPrinterResolution& printer,
                                    const TRect& layoutRect, TWorksheetLayout layout) {
     TWorksheetMetrics m;
     int screen = question.Canvas ? question.Canvas->PixelsPerInch() : kScreenPpiWithoutCanvas;
@@ -572,7 +572,7 @@ TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinte
     return m;
 }
 
-QString WorksheetWordList(const TPicQuestionEX& question) {
+QString WorksheetWordList(const TQuestion& question) {
     QString list = QStringLiteral("Label the diagram using the following words:\r\n");
     for (const auto& entry : question.Labels) {
         if (!entry.Spot)
@@ -583,7 +583,7 @@ QString WorksheetWordList(const TPicQuestionEX& question) {
     return list;
 }
 
-void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+void DrawWorksheet(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& pageLayoutRect, bool printing, TWorksheetLayout layout, bool printText,
                    bool printLines, const TWorksheetOptions& options) {
     // The question and the word list share what the name line leaves.
@@ -620,7 +620,7 @@ void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrin
 
     const TRect& a = m.Area;
     for (const auto& entry : question.Labels) {
-        const THotSpot* spot = entry.Spot.get();
+        const TLabel* spot = entry.Spot.get();
         if (!spot)
             continue;
         const TRect b{RoundHalfEven(static_cast<long double>(spot->Box.Left) * m.Sx + a.Left),

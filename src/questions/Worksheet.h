@@ -23,7 +23,7 @@ class QImage;
 class QPagedPaintDevice;
 class QPainter;
 class TPicture;
-class TPicQuestionEX;
+class TQuestion;
 
 enum TWorksheetLayout : int {
     wlDefault = 0,   // top-left corner of the layout rectangle, natural print size
@@ -55,7 +55,7 @@ TRect FitRect(const TRect& source, const TRect& bounds);
 
 // The derived values for a question on a page (screen resolution from the
 // question's canvas, 96 without one).
-TWorksheetMetrics WorksheetMetrics(const TPicQuestionEX& question, const TPrinterResolution& printer,
+TWorksheetMetrics WorksheetMetrics(const TQuestion& question, const TPrinterResolution& printer,
                                    const TRect& layoutRect, TWorksheetLayout layout);
 
 // The order of the words in the student sheet's word list.
@@ -75,16 +75,16 @@ struct TWorksheetOptions {
 
 // The word list of the student sheet: the heading line, then every label's
 // word followed by "; ", in label order.
-QString WorksheetWordList(const TPicQuestionEX& question);
+QString WorksheetWordList(const TQuestion& question);
 // The same in the chosen order.
-QString WorksheetWordList(const TPicQuestionEX& question, const TWorksheetOptions& options);
+QString WorksheetWordList(const TQuestion& question, const TWorksheetOptions& options);
 
 // The labels' indices (empty entries left out) in the chosen word order.
 // Duplicated words stay duplicated; words equal but for case keep their
 // label order. A shuffle depends only on the words and boxes of the question
 // and the seed, and never gives back the label order when another exists.
-std::vector<int> WorksheetWordOrder(const TPicQuestionEX& question, TWordOrder order, uint64_t seed = 0);
-QStringList WorksheetWords(const TPicQuestionEX& question, TWordOrder order, uint64_t seed = 0);
+std::vector<int> WorksheetWordOrder(const TQuestion& question, TWordOrder order, uint64_t seed = 0);
+QStringList WorksheetWords(const TQuestion& question, TWordOrder order, uint64_t seed = 0);
 
 // The line a pupil writes their name on.
 extern const char* const kWorksheetNameLine;
@@ -109,7 +109,7 @@ TRect WorksheetBodyRect(const TRect& layoutRect, const TPrinterResolution& print
 // A student sheet with the name line has it at the top of layoutRect; the
 // question and the word list are laid out in the rest, and nothing of them
 // is drawn over it.
-void DrawWorksheet(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+void DrawWorksheet(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printText,
                    bool printLines, const TWorksheetOptions& options = {});
 
@@ -126,13 +126,13 @@ struct TCutOutPiece {
 
 // The pieces, page by page (a question with more words than one page holds
 // goes on over further pages). None for a question without words or picture.
-std::vector<std::vector<TCutOutPiece>> CutOutPages(const TPicQuestionEX& question, const TPrinterResolution& printer,
+std::vector<std::vector<TCutOutPiece>> CutOutPages(const TQuestion& question, const TPrinterResolution& printer,
                                                    const TRect& layoutRect, TWorksheetLayout layout,
                                                    const TWorksheetOptions& options);
 // The heading above the pieces.
 extern const char* const kCutOutHeading;
 // Draws one page of the cut-out sheet (its index in CutOutPages).
-void DrawCutOutPage(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+void DrawCutOutPage(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                     const TRect& layoutRect, TWorksheetLayout layout, const TWorksheetOptions& options, int page);
 
 // ---------------------------------------------------------------------------
@@ -157,7 +157,7 @@ struct TSheetPage {
 std::vector<TSheetPage> ClassSetPages(const TClassSet& set, int cutOutPages);
 
 // Draws one page of a class set.
-void DrawSheetPage(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+void DrawSheetPage(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printLines,
                    const TWorksheetOptions& options, const TSheetPage& page);
 
@@ -165,7 +165,7 @@ void DrawSheetPage(const TPicQuestionEX& question, QPainter& canvas, const TPrin
 // starting a new page before each page except when blankPage says the
 // device's current page is still empty (it is false afterwards). Answers the
 // number of pages drawn.
-int DrawClassSet(const TPicQuestionEX& question, QPainter& canvas, QPagedPaintDevice& device,
+int DrawClassSet(const TQuestion& question, QPainter& canvas, QPagedPaintDevice& device,
                  const TPrinterResolution& printer, const TRect& layoutRect, bool printing, TWorksheetLayout layout,
                  bool printLines, const TWorksheetOptions& options, const TClassSet& set, bool& blankPage);
 

@@ -40,7 +40,7 @@ uint64_t NextRandom(uint64_t& state) {
 
 // FNV-1a over the words and boxes: the same question always gives the same
 // key, another question (other words, or the same words elsewhere) another.
-uint64_t QuestionKey(const TPicQuestionEX& question) {
+uint64_t QuestionKey(const TQuestion& question) {
     uint64_t h = 0xCBF29CE484222325ULL;
     auto add = [&h](uint64_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) {
@@ -71,7 +71,7 @@ TRect SheetBox(const TWorksheetMetrics& m, const TRect& box) {
 }
 
 // The label font at its print size, as the answer sheet writes the words.
-QFont PrintedLabelFont(const TPicQuestionEX& question, const TPrinterResolution& printer, TWorksheetLayout layout,
+QFont PrintedLabelFont(const TQuestion& question, const TPrinterResolution& printer, TWorksheetLayout layout,
                        float k) {
     const TFont labelFont = question.Canvas ? question.Canvas->Font : TFont();
     int height = labelFont.Height(printer.Y); // negated without overflow
@@ -91,7 +91,7 @@ int HeadingBandHeight(const TPrinterResolution& printer) {
 // ---------------------------------------------------------------------------
 // Word order
 
-std::vector<int> WorksheetWordOrder(const TPicQuestionEX& question, TWordOrder order, uint64_t seed) {
+std::vector<int> WorksheetWordOrder(const TQuestion& question, TWordOrder order, uint64_t seed) {
     std::vector<int> labels;
     for (int i = 0; i < int(question.Labels.size()); ++i)
         if (question.Labels[size_t(i)].Spot)
@@ -125,14 +125,14 @@ std::vector<int> WorksheetWordOrder(const TPicQuestionEX& question, TWordOrder o
     return labels;
 }
 
-QStringList WorksheetWords(const TPicQuestionEX& question, TWordOrder order, uint64_t seed) {
+QStringList WorksheetWords(const TQuestion& question, TWordOrder order, uint64_t seed) {
     QStringList words;
     for (const int i : WorksheetWordOrder(question, order, seed))
         words << question.Labels[size_t(i)].Spot->Text;
     return words;
 }
 
-QString WorksheetWordList(const TPicQuestionEX& question, const TWorksheetOptions& options) {
+QString WorksheetWordList(const TQuestion& question, const TWorksheetOptions& options) {
     if (options.WordOrder == TWordOrder::LabelOrder)
         return WorksheetWordList(question);
     QString list = QStringLiteral("Label the diagram using the following words:\r\n");
@@ -177,7 +177,7 @@ void DrawWorksheetNameLine(QPainter& canvas, const TPrinterResolution& printer, 
 // ---------------------------------------------------------------------------
 // Cut-out labels
 
-std::vector<std::vector<TCutOutPiece>> CutOutPages(const TPicQuestionEX& question, const TPrinterResolution& printer,
+std::vector<std::vector<TCutOutPiece>> CutOutPages(const TQuestion& question, const TPrinterResolution& printer,
                                                    const TRect& layoutRect, TWorksheetLayout layout,
                                                    const TWorksheetOptions& options) {
     std::vector<std::vector<TCutOutPiece>> pages;
@@ -194,7 +194,7 @@ std::vector<std::vector<TCutOutPiece>> CutOutPages(const TPicQuestionEX& questio
     int64_t y = top;
     int64_t rowHeight = 0;
     for (const int i : WorksheetWordOrder(question, TWordOrder::Shuffled, options.Seed)) {
-        const THotSpot& spot = *question.Labels[size_t(i)].Spot;
+        const TLabel& spot = *question.Labels[size_t(i)].Spot;
         const TRect b = SheetBox(m, spot.Box);
         const int64_t w = int64_t(b.Right) - b.Left;
         const int64_t h = int64_t(b.Bottom) - b.Top;
@@ -220,7 +220,7 @@ std::vector<std::vector<TCutOutPiece>> CutOutPages(const TPicQuestionEX& questio
     return pages;
 }
 
-void DrawCutOutPage(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+void DrawCutOutPage(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                     const TRect& layoutRect, TWorksheetLayout layout, const TWorksheetOptions& options, int page) {
     const auto pages = CutOutPages(question, printer, layoutRect, layout, options);
     if (page < 0 || page >= int(pages.size()))
@@ -267,7 +267,7 @@ std::vector<TSheetPage> ClassSetPages(const TClassSet& set, int cutOutPages) {
     return pages;
 }
 
-void DrawSheetPage(const TPicQuestionEX& question, QPainter& canvas, const TPrinterResolution& printer,
+void DrawSheetPage(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printLines,
                    const TWorksheetOptions& options, const TSheetPage& page) {
     if (page.Kind == TSheetKind::CutOut)
@@ -277,7 +277,7 @@ void DrawSheetPage(const TPicQuestionEX& question, QPainter& canvas, const TPrin
                       printLines, options);
 }
 
-int DrawClassSet(const TPicQuestionEX& question, QPainter& canvas, QPagedPaintDevice& device,
+int DrawClassSet(const TQuestion& question, QPainter& canvas, QPagedPaintDevice& device,
                  const TPrinterResolution& printer, const TRect& layoutRect, bool printing, TWorksheetLayout layout,
                  bool printLines, const TWorksheetOptions& options, const TClassSet& set, bool& blankPage) {
     const int cutOutPages =

@@ -53,7 +53,7 @@ QString ErrorText(const std::exception& e) {
 
 } // namespace
 
-TPQViewFrm::TPQViewFrm(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
+TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
     Q_INIT_RESOURCE(common);
     // The window's own font; the word list's sizes are relative to it.
     QFont windowFont(QStringLiteral("Tahoma"));
@@ -64,7 +64,7 @@ TPQViewFrm::TPQViewFrm(const QStringList& args, QWidget* parent) : QMainWindow(p
     resize(kDesignedClientWidth, kDesignedClientHeight);
 
     // 1. The question, drawn on the panel's canvas, sized to the panel.
-    Question = std::make_unique<TPicQuestionEX>();
+    Question = std::make_unique<TQuestion>();
     Question->Canvas = Pic->Canvas();
     Question->CanvasWidth = Pic->width();
     Question->CanvasHeight = Pic->height();
@@ -95,24 +95,24 @@ TPQViewFrm::TPQViewFrm(const QStringList& args, QWidget* parent) : QMainWindow(p
     Pic->setFocus();
 }
 
-TPQViewFrm::~TPQViewFrm() {
+TViewerWindow::~TViewerWindow() {
     // The question goes first, then the settings are saved.
     Question.reset();
     SaveRecentFiles();
     SaveSettings();
 }
 
-void TPQViewFrm::CreateControls() {
+void TViewerWindow::CreateControls() {
     // Menus.
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     OpenFile = File1->addAction(QStringLiteral("Open.."));
     OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     OpenFile->setStatusTip(QStringLiteral("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
-    connect(OpenFile, &QAction::triggered, this, &TPQViewFrm::OpenFileClick);
+    connect(OpenFile, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
     Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), QStringLiteral("Re-open.."));
-    MRUList = new TMRUList(Reopen1, this);
-    connect(MRUList, &TMRUList::Click, this, &TPQViewFrm::MRUListClick);
+    MRUList = new TRecentFiles(Reopen1, this);
+    connect(MRUList, &TRecentFiles::Click, this, &TViewerWindow::MRUListClick);
     File1->addSeparator();
     Exit1 = File1->addAction(QStringLiteral("Exit"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -126,13 +126,13 @@ void TPQViewFrm::CreateControls() {
     Contents1 = Help1->addAction(QStringLiteral("Contents.."));
     Contents1->setShortcut(QKeySequence::HelpContents);
     Contents1->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
-    connect(Contents1, &QAction::triggered, this, &TPQViewFrm::Contents1Click);
+    connect(Contents1, &QAction::triggered, this, &TViewerWindow::Contents1Click);
     SearchHelp1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
                                    QStringLiteral("Search for help on.."));
-    connect(SearchHelp1, &QAction::triggered, this, &TPQViewFrm::SearchHelp1Click);
+    connect(SearchHelp1, &QAction::triggered, this, &TViewerWindow::SearchHelp1Click);
     Help1->addSeparator();
     About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), QStringLiteral("About.."));
-    connect(About1, &QAction::triggered, this, &TPQViewFrm::About1Click);
+    connect(About1, &QAction::triggered, this, &TViewerWindow::About1Click);
 
     // The toolbar: Open, Reset and the progress bar.
     auto* toolbar = addToolBar(QStringLiteral("Toolbar"));
@@ -147,12 +147,12 @@ void TPQViewFrm::CreateControls() {
     FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), QStringLiteral("Open"));
     FileOpen2->setToolTip(QStringLiteral("Open"));
     FileOpen2->setStatusTip(QStringLiteral("Open a question file"));
-    connect(FileOpen2, &QAction::triggered, this, &TPQViewFrm::OpenFileClick);
+    connect(FileOpen2, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
     ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), QStringLiteral("Reset"));
     ResetBtn->setToolTip(QStringLiteral("Reset"));
     ResetBtn->setStatusTip(QStringLiteral("Reset the question"));
     ResetBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(ResetBtn, &QAction::triggered, this, &TPQViewFrm::ResetBtnClick);
+    connect(ResetBtn, &QAction::triggered, this, &TViewerWindow::ResetBtnClick);
     toolbar->addSeparator();
     ProgressBar = new QProgressBar(toolbar);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
@@ -174,7 +174,7 @@ void TPQViewFrm::CreateControls() {
     Pic->setMouseTracking(true);
     Pic->setGeometry(0, 0, 400, 400);
     Pic->installEventFilter(this);
-    connect(Pic, &TPaintPanel::OnPaint, this, &TPQViewFrm::PicPaint);
+    connect(Pic, &TPaintPanel::OnPaint, this, &TViewerWindow::PicPaint);
 
     Keyboard = new scn::TAnswerKeyboard(Pic, [this] { return Question.get(); });
     connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
@@ -203,14 +203,14 @@ void TPQViewFrm::CreateControls() {
     setAcceptDrops(true);
 }
 
-QString TPQViewFrm::CommandLineFileName(const QStringList& args) { return args.join(QLatin1Char(' ')); }
+QString TViewerWindow::CommandLineFileName(const QStringList& args) { return args.join(QLatin1Char(' ')); }
 
-TRect TPQViewFrm::PanelRect() const { return {0, 0, Pic->width(), Pic->height()}; }
+TRect TViewerWindow::PanelRect() const { return {0, 0, Pic->width(), Pic->height()}; }
 
 // ---------------------------------------------------------------------------
 // Opening a question
 
-void TPQViewFrm::OpenQuestionFile(const QString& fileName) {
+void TViewerWindow::OpenQuestionFile(const QString& fileName) {
     // The file is read into a question of its own first: a file that fails
     // half-way leaves the question shown, its answers, the word list and the
     // bar exactly as they were. The panel's canvas receives the label font
@@ -218,7 +218,7 @@ void TPQViewFrm::OpenQuestionFile(const QString& fileName) {
     TImageCanvas scratch(Pic->Canvas()->PixelsPerInch());
     scratch.PpiY = Pic->Canvas()->PixelsPerInchY();
     scratch.Font = Pic->Canvas()->Font;
-    auto loaded = std::make_unique<TPicQuestionEX>();
+    auto loaded = std::make_unique<TQuestion>();
     loaded->Canvas = &scratch;
     loaded->LoadFromFile(fileName);
     Pic->Canvas()->Font = scratch.Font;
@@ -239,11 +239,11 @@ void TPQViewFrm::OpenQuestionFile(const QString& fileName) {
     UpdateCommandStates();
 }
 
-void TPQViewFrm::ShowError(const QString& message) {
+void TViewerWindow::ShowError(const QString& message) {
     QMessageBox::critical(this, QString::fromLatin1(kViewerTitle), message, QMessageBox::Ok);
 }
 
-void TPQViewFrm::OpenWithErrorBox(const QString& fileName) {
+void TViewerWindow::OpenWithErrorBox(const QString& fileName) {
     try {
         OpenQuestionFile(fileName);
     } catch (const std::exception& e) {
@@ -251,7 +251,7 @@ void TPQViewFrm::OpenWithErrorBox(const QString& fileName) {
     }
 }
 
-void TPQViewFrm::OpenFileClick() {
+void TViewerWindow::OpenFileClick() {
     QFileDialog dialog(this, QStringLiteral("Open"), OpenDir,
                        QStringLiteral("Picture question files(*.pq)"));
     dialog.setObjectName(QStringLiteral("OpenDlg"));
@@ -273,14 +273,14 @@ void TPQViewFrm::OpenFileClick() {
     OpenDir = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
 }
 
-void TPQViewFrm::MRUListClick(const QString& fileName) { OpenWithErrorBox(fileName); }
+void TViewerWindow::MRUListClick(const QString& fileName) { OpenWithErrorBox(fileName); }
 
-QStringList TPQViewFrm::RecentFiles() const { return MRUList->Items(); }
+QStringList TViewerWindow::RecentFiles() const { return MRUList->Items(); }
 
 // ---------------------------------------------------------------------------
 // Settings
 
-void TPQViewFrm::LoadRecentFiles() {
+void TViewerWindow::LoadRecentFiles() {
     try {
         MRUList->LoadFromRegistry(QString::fromLatin1(kViewerKey));
     } catch (const Exception&) {
@@ -288,7 +288,7 @@ void TPQViewFrm::LoadRecentFiles() {
     }
 }
 
-void TPQViewFrm::SaveRecentFiles() {
+void TViewerWindow::SaveRecentFiles() {
     try {
         MRUList->SaveToRegistry(QString::fromLatin1(kViewerKey));
     } catch (const Exception&) {
@@ -296,7 +296,7 @@ void TPQViewFrm::SaveRecentFiles() {
     }
 }
 
-bool TPQViewFrm::LoadSettings() {
+bool TViewerWindow::LoadSettings() {
     const QString key = QString::fromLatin1(kViewerKey);
     bool restored = false;
     // A missing or unreadable key gives the defaults, without a message.
@@ -321,7 +321,7 @@ bool TPQViewFrm::LoadSettings() {
     return restored;
 }
 
-void TPQViewFrm::SaveSettings() {
+void TViewerWindow::SaveSettings() {
     const QString key = QString::fromLatin1(kViewerKey);
     {
         TRegistry reg;
@@ -336,12 +336,12 @@ void TPQViewFrm::SaveSettings() {
     scn::SaveWindowState(this, key);
 }
 
-void TPQViewFrm::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
+void TViewerWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
 
 // ---------------------------------------------------------------------------
 // Help and About
 
-void TPQViewFrm::SetupHelp() {
+void TViewerWindow::SetupHelp() {
     HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
                                QStringLiteral("LabelPlay Help"));
     const bool available = HelpRouter1->Available();
@@ -349,12 +349,12 @@ void TPQViewFrm::SetupHelp() {
     SearchHelp1->setEnabled(available);
 }
 
-void TPQViewFrm::Contents1Click() { HelpRouter1->ShowContents(); }
+void TViewerWindow::Contents1Click() { HelpRouter1->ShowContents(); }
 
-void TPQViewFrm::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
+void TViewerWindow::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
 
-void TPQViewFrm::About1Click() {
-    TAboutFrm about(this, scn::ProgramFile(QStringLiteral("Media/SCNviewer.png")),
+void TViewerWindow::About1Click() {
+    TAboutBox about(this, scn::ProgramFile(QStringLiteral("Media/SCNviewer.png")),
                     QStringLiteral(LABELPLAY_VERSION));
     about.exec();
 }
@@ -362,7 +362,7 @@ void TPQViewFrm::About1Click() {
 // ---------------------------------------------------------------------------
 // Layout and drawing
 
-void TPQViewFrm::LayoutPicturePanel() {
+void TViewerWindow::LayoutPicturePanel() {
     if (!Question) {
         Pic->setGeometry(0, 0, 400, 400);
         return;
@@ -384,7 +384,7 @@ void TPQViewFrm::LayoutPicturePanel() {
     Pic->setGeometry((clientWidth - w) / 2, (available - h) / 2, w, h);
 }
 
-void TPQViewFrm::PicPaint() {
+void TViewerWindow::PicPaint() {
     if (!Question)
         return;
     Question->DrawInRect(PanelRect());
@@ -392,7 +392,7 @@ void TPQViewFrm::PicPaint() {
     DamagedNotice_.Check(this, QString::fromLatin1(kViewerTitle), Question->Picture);
 }
 
-void TPQViewFrm::DrawQuestion() {
+void TViewerWindow::DrawQuestion() {
     PicPaint();
     Pic->update();
 }
@@ -400,13 +400,13 @@ void TPQViewFrm::DrawQuestion() {
 // ---------------------------------------------------------------------------
 // Answering
 
-void TPQViewFrm::RebuildWordMenu() {
+void TViewerWindow::RebuildWordMenu() {
     if (!Question)
         return;
     scn::RebuildWordMenu(WordsPUM, *Question, Pic->Canvas()->Font, font().pointSize());
 }
 
-void TPQViewFrm::PicMouseMove(int x, int y) {
+void TViewerWindow::PicMouseMove(int x, int y) {
     const bool overBox = Question && Question->LabelAtDisplayPoint(x, y) != -1;
     if (overBox)
         Pic->setCursor(Qt::PointingHandCursor);
@@ -414,7 +414,7 @@ void TPQViewFrm::PicMouseMove(int x, int y) {
         Pic->unsetCursor();
 }
 
-void TPQViewFrm::PicMouseDown(int x, int y) {
+void TViewerWindow::PicMouseDown(int x, int y) {
     if (!Question || Question->LabelAtDisplayPoint(x, y) == -1)
         return;
     KeyboardBox_ = -1;
@@ -422,7 +422,7 @@ void TPQViewFrm::PicMouseDown(int x, int y) {
     ShowWordList(Pic->mapToGlobal(QPoint(x, y)));
 }
 
-void TPQViewFrm::ShowWordList(const QPoint& globalPos) {
+void TViewerWindow::ShowWordList(const QPoint& globalPos) {
     if (WordsPUM->isEmpty())
         return;
     // Words already placed carry a tick: the list never shrinks, and the
@@ -435,7 +435,7 @@ void TPQViewFrm::ShowWordList(const QPoint& globalPos) {
     KeyboardBox_ = -1;
 }
 
-void TPQViewFrm::WordMenuItemClick(QAction* sender) {
+void TViewerWindow::WordMenuItemClick(QAction* sender) {
     const int tag = scn::WordTag(sender);
     if (tag < 0 || !Question)
         return;
@@ -449,7 +449,7 @@ void TPQViewFrm::WordMenuItemClick(QAction* sender) {
     Keyboard->NotifyBoxChanged(box);
 }
 
-void TPQViewFrm::ResetBtnClick() {
+void TViewerWindow::ResetBtnClick() {
     if (!Question)
         return;
     Question->ResetAndDraw(PanelRect());
@@ -461,7 +461,7 @@ void TPQViewFrm::ResetBtnClick() {
         Keyboard->NotifyBoxChanged(Keyboard->FocusIndex());
 }
 
-void TPQViewFrm::UpdateCommandStates() {
+void TViewerWindow::UpdateCommandStates() {
     if (Question)
         ResetBtn->setEnabled(Question->AnsweredCount() > 0);
 }
@@ -469,7 +469,7 @@ void TPQViewFrm::UpdateCommandStates() {
 // ---------------------------------------------------------------------------
 // Events
 
-bool TPQViewFrm::eventFilter(QObject* watched, QEvent* event) {
+bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client && event->type() == QEvent::Resize) {
         LayoutPicturePanel();
     } else if (watched == Pic) {
@@ -486,7 +486,7 @@ bool TPQViewFrm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TPQViewFrm::closeEvent(QCloseEvent* event) {
+void TViewerWindow::closeEvent(QCloseEvent* event) {
     const auto answer = QMessageBox::question(this, QString::fromLatin1(kViewerTitle),
                                               QStringLiteral("Exit program?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -496,13 +496,13 @@ void TPQViewFrm::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TPQViewFrm::dragEnterEvent(QDragEnterEvent* event) {
+void TViewerWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* mime = event->mimeData();
     if (mime->hasUrls() && !mime->urls().isEmpty() && IsQuestionFile(mime->urls().constFirst()))
         event->acceptProposedAction();
 }
 
-void TPQViewFrm::dropEvent(QDropEvent* event) {
+void TViewerWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !IsQuestionFile(urls.constFirst()))
         return;

@@ -15,7 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
-class TMRUList;
+class TRecentFiles;
 class THelpRouter;
 namespace scn {
 class TAnswerKeyboard;
@@ -26,12 +26,12 @@ inline constexpr const char* kViewerTitle = "Scenara - viewer";
 // The settings key of the viewer in the settings store.
 inline constexpr const char* kViewerKey = "SOFTWARE\\Brightwell\\LabelPlay";
 
-class TPQViewFrm : public QMainWindow {
+class TViewerWindow : public QMainWindow {
     Q_OBJECT
 public:
     // args: the command line's arguments after the program's name.
-    explicit TPQViewFrm(const QStringList& args = {}, QWidget* parent = nullptr);
-    ~TPQViewFrm() override;
+    explicit TViewerWindow(const QStringList& args = {}, QWidget* parent = nullptr);
+    ~TViewerWindow() override;
 
     // The command-line file name: the arguments joined with single blanks.
     static QString CommandLineFileName(const QStringList& args);
@@ -63,7 +63,7 @@ public:
     // The recent files, newest first (what "Re-open.." lists).
     QStringList RecentFiles() const;
 
-    std::unique_ptr<TPicQuestionEX> Question;
+    std::unique_ptr<TQuestion> Question;
     QString OpenDir;
     TPoint PressPoint;
 
@@ -71,7 +71,7 @@ public:
     QMenu* File1 = nullptr;
     QAction* OpenFile = nullptr;
     QMenu* Reopen1 = nullptr;
-    TMRUList* MRUList = nullptr;
+    TRecentFiles* MRUList = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Appearance1 = nullptr;
     QMenu* Help1 = nullptr;

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Brightwell"));
     QApplication::setDesktopFileName(QStringLiteral("LabelPlay"));
 
-    TPQViewFrm window(parser.positionalArguments());
+    TViewerWindow window(parser.positionalArguments());
     window.show();
     return QApplication::exec();
 }

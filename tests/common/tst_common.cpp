@@ -231,7 +231,7 @@ private slots:
             reg.WriteInteger("3", 5); // not a path: skipped
         }
         QMenu menu;
-        TMRUList list(&menu);
+        TRecentFiles list(&menu);
         list.LoadFromRegistry("SOFTWARE\\Brightwell\\X");
         QCOMPARE(list.Items(), QStringList({"/q/a.pq", "/q/b.pq"}));
         QCOMPARE(menu.actions().size(), 2);
@@ -246,7 +246,7 @@ private slots:
 
     void recentFilesOrder() {
         QMenu menu;
-        TMRUList list(&menu);
+        TRecentFiles list(&menu);
         QVERIFY(!menu.menuAction()->isEnabled());
         for (const char* p : {"/1.pq", "/2.pq", "/3.pq", "/4.pq", "/5.pq"})
             list.Add(p);
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(list.Items(), QStringList({"/3.PQ", "/5.pq", "/4.pq", "/2.pq"}));
         // choosing an entry moves it to the top before reporting it
         QString chosen;
-        connect(&list, &TMRUList::Click, this, [&](const QString& f) { chosen = f; });
+        connect(&list, &TRecentFiles::Click, this, [&](const QString& f) { chosen = f; });
         menu.actions()[2]->trigger();
         QCOMPARE(chosen, QStringLiteral("/4.pq"));
         QCOMPARE(list.Items().first(), QStringLiteral("/4.pq"));
@@ -515,7 +515,7 @@ private slots:
         picture.fill(QColor(10, 20, 30));
         const QString file = Dir.filePath("about.png");
         QVERIFY(picture.save(file));
-        TAboutFrm about(nullptr, file, QStringLiteral("1.4.1.90"));
+        TAboutBox about(nullptr, file, QStringLiteral("1.4.1.90"));
         QCOMPARE(about.VersionLabel->text(), QStringLiteral("version 1.4.1.90"));
         QCOMPARE(about.minimumSize(), about.maximumSize()); // a fixed border
         const QImage shown = about.Pic->pixmap().toImage();
@@ -524,8 +524,8 @@ private slots:
         QCOMPARE(shown.pixelColor(10, 30), QColor(10, 20, 30));
         QCOMPARE(shown.pixelColor(50, 59), QColor(127, 127, 127));
         QCOMPARE(shown.pixelColor(50, 49), QColor(10, 20, 30));
-        QCOMPARE(TAboutFrm::FormatFileVersion((1u << 16) | 4u, (1u << 16) | 90u), QStringLiteral("1.4.1.90"));
-        TAboutFrm empty(nullptr, Dir.filePath("missing.png"), QString());
+        QCOMPARE(TAboutBox::FormatFileVersion((1u << 16) | 4u, (1u << 16) | 90u), QStringLiteral("1.4.1.90"));
+        TAboutBox empty(nullptr, Dir.filePath("missing.png"), QString());
         QVERIFY(empty.Pic->pixmap().isNull());
         QCOMPARE(empty.VersionLabel->text(), QStringLiteral("version "));
     }

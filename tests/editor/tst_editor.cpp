@@ -74,7 +74,7 @@ private slots:
     void cleanup() { QFile::remove(IniBeside()); }
 
     void firstStart() {
-        TPQFrm w;
+        TEditorWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
         QCOMPARE(w.FileName, QStringLiteral("untitled"));
         QCOMPARE(w.DocumentState, uint8_t(dsNew));
@@ -96,7 +96,7 @@ private slots:
         // the sample prompt comes a little after the window is shown, not
         // while it is being shown
         QString caption;
-        WhenModal<TStartUpFrm>([&](TStartUpFrm* d) {
+        WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
             caption = d->windowTitle();
             QVERIFY(!d->CheckBox1->isChecked());
             d->NoBtn->click();
@@ -112,8 +112,8 @@ private slots:
     void promptTickedIsNotShownAgain() {
         bool prompted = false;
         {
-            TPQFrm w;
-            WhenModal<TStartUpFrm>([&](TStartUpFrm* d) {
+            TEditorWindow w;
+            WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
                 prompted = true;
                 d->CheckBox1->setChecked(true);
                 d->close(); // the close button counts like No
@@ -123,7 +123,7 @@ private slots:
         }
         QVERIFY(!StartUpPromptWanted());
         TModalWatch watch; // a prompt that came back would be closed and noted
-        TPQFrm again;
+        TEditorWindow again;
         again.show();
         QTRY_VERIFY(!again.Timer1->isActive()); // the prompt's moment has passed
         QCoreApplication::processEvents();
@@ -136,7 +136,7 @@ private slots:
         const TRect bounds{s->availableGeometry().left() + 20, s->availableGeometry().top() + 30,
                            s->availableGeometry().left() + 620, s->availableGeometry().top() + 530};
         {
-            TPQFrm w;
+            TEditorWindow w;
             w.OpenDir = "/open/here";
             w.SaveDir = "/save/there";
             w.MRUList->Add("/q/one.pq");
@@ -148,7 +148,7 @@ private slots:
             QVERIFY(w.close()); // "Exit program" answered Yes: the settings are written
         }
         TSkinManager::Instance().SetSkin("Default");
-        TPQFrm w;
+        TEditorWindow w;
         QCOMPARE(w.OpenDir, QStringLiteral("/open/here"));
         QCOMPARE(w.SaveDir, QStringLiteral("/save/there"));
         QCOMPARE(w.MRUList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
@@ -169,14 +169,14 @@ private slots:
         ini.write("[sample]\nSampleDir=/srv/samples\n[user]\nOpenDir=/from/ini\n");
         ini.close();
         {
-            TPQFrm w;
+            TEditorWindow w;
             QCOMPARE(w.OpenDir, QStringLiteral("/from/ini"));
             QCOMPARE(w.SampleDir, QStringLiteral("/srv/samples"));
         }
         TRegistry reg;
         QVERIFY(reg.OpenKey(Key, true));
         reg.WriteString("OpenDir", "/from/registry");
-        TPQFrm w;
+        TEditorWindow w;
         QCOMPARE(w.OpenDir, QStringLiteral("/from/registry"));
         QCOMPARE(w.SaveDir, GetSpecialFolder(scn::CSIDL_PERSONAL));
     }
@@ -212,7 +212,7 @@ private slots:
             watch.emplace();
             box->accept();
         });
-        TPQFrm w;
+        TEditorWindow w;
         w.show();
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown, message);
@@ -239,12 +239,12 @@ private slots:
         QFETCH(QSize, canvas);
         QFETCH(QSize, client);
         QFETCH(TRect, rect);
-        QCOMPARE(TPQFrm::PanelRect(preview, canvas.width(), canvas.height(), client.width(), client.height()), rect);
+        QCOMPARE(TEditorWindow::PanelRect(preview, canvas.width(), canvas.height(), client.width(), client.height()), rect);
     }
 
     void layoutFollowsTheView() {
         WriteNoShow(true);
-        TPQFrm w;
+        TEditorWindow w;
         w.resize(900, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -269,7 +269,7 @@ private slots:
 
     void titleShowsChangesAndFileName() {
         WriteNoShow(true);
-        TPQFrm w;
+        TEditorWindow w;
         w.DocumentState = dsSavedModified;
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - *heart.pq"));
@@ -280,7 +280,7 @@ private slots:
 
     void controlsAreInPlace() {
         WriteNoShow(true);
-        TPQFrm w;
+        TEditorWindow w;
         // The picture size moves in steps of 5 from 5 to 100 %, and is not typed.
         QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
         w.ResizeUpDn->stepBy(1);
@@ -319,7 +319,7 @@ private slots:
 
     void statusBarFollowsHints() {
         WriteNoShow(true);
-        TPQFrm w;
+        TEditorWindow w;
         QStatusTipEvent tip(QStringLiteral("Add a label"));
         QApplication::sendEvent(&w, &tip);
         QCOMPARE(w.StatusLabel->text(), QStringLiteral("Add a label"));
@@ -330,12 +330,12 @@ private slots:
 
     void aboutShowsTheVersion() {
         WriteNoShow(true);
-        TPQFrm w;
+        TEditorWindow w;
         QString version;
         bool picture = false;
         // The editor's own file version, whatever the application was told.
         QCoreApplication::setApplicationVersion(QStringLiteral("0.0"));
-        WhenModal<TAboutFrm>([&](TAboutFrm* about) {
+        WhenModal<TAboutBox>([&](TAboutBox* about) {
             version = about->VersionLabel->text();
             picture = !about->Pic->pixmap().isNull();
             about->SpeedButton1->click();
@@ -356,12 +356,12 @@ private slots:
     void marginsDialog() {
         QFETCH(int, stored);
         QFETCH(int, opened);
-        TPicQuestionEX q;
+        TQuestion q;
         q.CanvasWidth = 400;
         q.CanvasHeight = 300;
         q.LeftMargin = stored;
         q.TopMargin = 200; // beyond 150
-        TBorderFrm dlg(nullptr, q);
+        TMarginsDialog dlg(nullptr, q);
         QCOMPARE(dlg.LeftHsb->maximum(), 200);
         QCOMPARE(dlg.RightHsb->maximum(), 200);
         QCOMPARE(dlg.TopHsb->maximum(), 150);
@@ -377,18 +377,18 @@ private slots:
     }
 
     void marginsApplyAndCancel() {
-        TPicQuestionEX q;
+        TQuestion q;
         q.LeftMargin = 250;
         const TMargins before = q.Margins();
         {
-            TBorderFrm dlg(nullptr, q);
-            WhenModal<TBorderFrm>([](TBorderFrm* d) { d->CancelBtn->click(); });
+            TMarginsDialog dlg(nullptr, q);
+            WhenModal<TMarginsDialog>([](TMarginsDialog* d) { d->CancelBtn->click(); });
             QCOMPARE(dlg.exec(), int(QDialog::Rejected));
             QCOMPARE(q.Margins(), before);
         }
-        TBorderFrm dlg(nullptr, q);
+        TMarginsDialog dlg(nullptr, q);
         const int half = q.CanvasWidth / 2;
-        WhenModal<TBorderFrm>([](TBorderFrm* d) {
+        WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
             d->TopHsb->setValue(7);
             d->OKBtn->click();
         });
@@ -407,13 +407,13 @@ private slots:
     void textDialogLabelMode() {
         QFETCH(QString, typed);
         QFETCH(bool, closes);
-        THotSpotFrm dlg;
+        TTextDialog dlg;
         dlg.SetInstructionsMode(false);
         dlg.SetText(QString());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Label text"));
         QVERIFY(!dlg.OKBtn->isEnabled());
         bool stillOpen = false;
-        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+        WhenModal<TTextDialog>([&](TTextDialog* d) {
             QTest::keyClicks(d->LabelMemo, typed);
             QCOMPARE(d->OKBtn->isEnabled(), !typed.isEmpty());
             QTest::keyClick(d->LabelMemo, Qt::Key_Return);
@@ -428,11 +428,11 @@ private slots:
     }
 
     void textDialogInstructionsMode() {
-        THotSpotFrm dlg;
+        TTextDialog dlg;
         dlg.SetInstructionsMode(true);
         dlg.SetText(QStringLiteral("Label the heart."));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Instructions text"));
-        WhenModal<THotSpotFrm>([](THotSpotFrm* d) {
+        WhenModal<TTextDialog>([](TTextDialog* d) {
             QTest::keyClick(d->LabelMemo, Qt::Key_Return);
             QTest::keyClicks(d->LabelMemo, "Use every word.");
             QVERIFY(d->isVisible());
@@ -443,11 +443,11 @@ private slots:
     }
 
     void textDialogRefusesWhatAFileCannotHold() {
-        THotSpotFrm dlg;
+        TTextDialog dlg;
         dlg.SetInstructionsMode(false);
         dlg.SetText(QString());
         QString warning;
-        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+        WhenModal<TTextDialog>([&](TTextDialog* d) {
             d->LabelMemo->setPlainText(QStringLiteral("Ω-loop"));
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 warning = box->text();

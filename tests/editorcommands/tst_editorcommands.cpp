@@ -70,7 +70,7 @@ void AnswerBox(QMessageBox::StandardButton answer, TShownBox* shown = nullptr,
 // Answers the next label or instructions dialog: a text with Apply, or Cancel
 // for an empty text. Notes the caption and the text it opened with.
 void AnswerText(const QString& text, QString* caption = nullptr, QString* before = nullptr) {
-    WhenModal<THotSpotFrm>([=](THotSpotFrm* d) {
+    WhenModal<TTextDialog>([=](TTextDialog* d) {
         if (caption)
             *caption = d->windowTitle();
         if (before)
@@ -160,8 +160,8 @@ class TestEditorCommands : public QObject {
     // The editor window, shown large enough for its whole panel (1200 x 900,
     // larger than the offscreen platform's 800 x 800 screen: initTestCase
     // checks that the window gets that size all the same).
-    std::unique_ptr<TPQFrm> Open() {
-        auto w = std::make_unique<TPQFrm>();
+    std::unique_ptr<TEditorWindow> Open() {
+        auto w = std::make_unique<TEditorWindow>();
         w->resize(1200, 900);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -169,12 +169,12 @@ class TestEditorCommands : public QObject {
         return w;
     }
 
-    void Press(TPQFrm& w, QPoint p) { QTest::mousePress(w.Pic, Qt::LeftButton, {}, p); }
-    void Move(TPQFrm& w, QPoint p) { QTest::mouseMove(w.Pic, p); }
-    void Release(TPQFrm& w, QPoint p) { QTest::mouseRelease(w.Pic, Qt::LeftButton, {}, p); }
+    void Press(TEditorWindow& w, QPoint p) { QTest::mousePress(w.Pic, Qt::LeftButton, {}, p); }
+    void Move(TEditorWindow& w, QPoint p) { QTest::mouseMove(w.Pic, p); }
+    void Release(TEditorWindow& w, QPoint p) { QTest::mouseRelease(w.Pic, Qt::LeftButton, {}, p); }
 
     // A new label by mouse in label mode: press, drag, release, type.
-    void DragLabel(TPQFrm& w, QPoint from, QPoint to, const QString& text) {
+    void DragLabel(TEditorWindow& w, QPoint from, QPoint to, const QString& text) {
         w.AddLabel->trigger();
         AnswerText(text);
         Press(w, from);
@@ -183,10 +183,10 @@ class TestEditorCommands : public QObject {
         Release(w, to);
     }
 
-    void UseSelect(TPQFrm& w) { w.SelectBtn->trigger(); }
+    void UseSelect(TEditorWindow& w) { w.SelectBtn->trigger(); }
 
     // Makes the document look saved and unchanged, without a file.
-    static void MarkSaved(TPQFrm& w, const QString& name) {
+    static void MarkSaved(TEditorWindow& w, const QString& name) {
         w.FileName = name;
         w.DocumentState = dsSaved;
         w.UpdateTitle(name);
@@ -195,7 +195,7 @@ class TestEditorCommands : public QObject {
     // A question file with a 400 x 300 bitmap at the given scale and two labels.
     QString MakeQuestionFile(const QString& name, float scale) {
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture-of-" + name + ".bmp"), {400, 300}));
         q.UpdateCanvasSize();
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!w->AddLabel->isEnabled());
         QVERIFY(w->AddLabel->isChecked());
         QString caption;
-        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+        WhenModal<TTextDialog>([&](TTextDialog* d) {
             caption = d->windowTitle();
             QVERIFY(d->LabelMemo->toPlainText().isEmpty());
             d->SetText("Stem");
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(w->MRUList->Items().value(0), path);
         QCOMPARE(w->SaveDir, QDir(folder.path()).absolutePath());
         QVERIFY(!w->FileSave->isEnabled());
-        TPicQuestionEX back;
+        TQuestion back;
         TImageCanvas canvas;
         back.Canvas = &canvas;
         back.LoadFromFile(path);
@@ -722,7 +722,7 @@ private slots:
         }
         const QString path = MakeQuestionFile("argument.pq", 1.0f);
         TModalWatch watch; // a prompt would be closed and noted
-        TPQFrm w;
+        TEditorWindow w;
         w.OpenAtStart(path);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -901,7 +901,7 @@ private slots:
         w->PreviewBtn->trigger();
         QVERIFY(w->PrintBtn->isEnabled()); // in both views
         bool shown = false;
-        WhenModal<TPrintFrm>([&](TPrintFrm* d) {
+        WhenModal<TPrintPreviewDialog>([&](TPrintPreviewDialog* d) {
             shown = true;
             d->reject();
         });
@@ -975,7 +975,7 @@ private slots:
         // Margins: the dialog applies them, the window lays out again.
         MarkSaved(*w, Dir.filePath("m.pq"));
         const TRect moved = w->Question->GetLabelBox(0);
-        WhenModal<TBorderFrm>([](TBorderFrm* d) {
+        WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
             d->LeftHsb->setValue(80);
             d->OKBtn->click();
         });
@@ -987,7 +987,7 @@ private slots:
 
         // Cancel marks nothing.
         MarkSaved(*w, Dir.filePath("m.pq"));
-        WhenModal<TBorderFrm>([](TBorderFrm* d) { d->CancelBtn->click(); });
+        WhenModal<TMarginsDialog>([](TMarginsDialog* d) { d->CancelBtn->click(); });
         w->Borders1->trigger();
         AnswerText("");
         w->Text1->trigger();

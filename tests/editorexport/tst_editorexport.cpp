@@ -42,7 +42,7 @@ private slots:
     void initTestCase() {
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         TRegistry reg;
-        QVERIFY(reg.OpenKey(TPQFrm::RegistryKey() + "\\StartUp", true));
+        QVERIFY(reg.OpenKey(TEditorWindow::RegistryKey() + "\\StartUp", true));
         reg.WriteBool("NoShow", true); // no sample prompt
     }
 
@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, extension);
         QFETCH(QByteArray, start);
-        TPQFrm w;
+        TEditorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.OpenQuestionFile(QStringLiteral(SAMPLES_DIR "/The water cycle.pq"));

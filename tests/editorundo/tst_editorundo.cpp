@@ -36,7 +36,7 @@
 
 namespace {
 
-using TChange = std::function<void(TPQFrm&)>;
+using TChange = std::function<void(TEditorWindow&)>;
 
 const QString Key = QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor");
 
@@ -58,13 +58,13 @@ QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Botto
 
 // Answers the next label or instructions dialog with a text.
 void AnswerText(const QString& text) {
-    WhenModal<THotSpotFrm>([text](THotSpotFrm* d) {
+    WhenModal<TTextDialog>([text](TTextDialog* d) {
         d->SetText(text);
         d->OKBtn->click();
     });
 }
 
-void Drag(TPQFrm& w, QPoint from, QPoint to) {
+void Drag(TEditorWindow& w, QPoint from, QPoint to) {
     QTest::mousePress(w.Pic, Qt::LeftButton, {}, from);
     QTest::mouseMove(w.Pic, (from + to) / 2);
     QTest::mouseMove(w.Pic, to);
@@ -72,7 +72,7 @@ void Drag(TPQFrm& w, QPoint from, QPoint to) {
 }
 
 // The selected label moved with the arrow keys, focus in the label list.
-void Keys(TPQFrm& w, int row, Qt::Key key, Qt::KeyboardModifiers modifiers, int times) {
+void Keys(TEditorWindow& w, int row, Qt::Key key, Qt::KeyboardModifiers modifiers, int times) {
     w.SelectBtn->trigger();
     w.LabelListbox->setCurrentRow(row);
     w.LabelListbox->setFocus();
@@ -80,7 +80,7 @@ void Keys(TPQFrm& w, int row, Qt::Key key, Qt::KeyboardModifiers modifiers, int 
         QTest::keyClick(w.LabelListbox, key, modifiers);
 }
 
-bool Marked(const TPQFrm& w) { return w.windowTitle().contains(QLatin1Char('*')); }
+bool Marked(const TEditorWindow& w) { return w.windowTitle().contains(QLatin1Char('*')); }
 
 } // namespace
 
@@ -92,8 +92,8 @@ class TestEditorUndo : public QObject {
     QString QuestionFile; // a 400 x 300 bitmap, three labels, instructions
     QString OtherPicture;
 
-    std::unique_ptr<TPQFrm> Open() {
-        auto w = std::make_unique<TPQFrm>();
+    std::unique_ptr<TEditorWindow> Open() {
+        auto w = std::make_unique<TEditorWindow>();
         w->resize(1200, 900);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -103,14 +103,14 @@ class TestEditorUndo : public QObject {
     }
 
     // The bytes SaveToFile writes for the question as it stands.
-    QByteArray Saved(TPQFrm& w) {
+    QByteArray Saved(TEditorWindow& w) {
         const QString path = Dir.filePath(QStringLiteral("state.pq"));
         w.Question->SaveToFile(path);
         return FileBytes(path);
     }
 
     // What the window shows of the labels agrees with the question.
-    static void CheckListAndWords(TPQFrm& w) {
+    static void CheckListAndWords(TEditorWindow& w) {
         QCOMPARE(w.LabelListbox->count(), w.Question->LabelCount());
         for (int i = 0; i < w.Question->LabelCount(); ++i)
             QCOMPARE(w.LabelListbox->item(i)->text(), w.Question->GetLabelText(i));
@@ -126,7 +126,7 @@ private slots:
         reg.WriteBool("NoShow", true); // no sample prompt
 
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture.bmp"), {400, 300}, 120));
         q.UpdateCanvasSize();
@@ -145,15 +145,15 @@ private slots:
         QTest::addColumn<TChange>("change");
         QTest::addColumn<QString>("step");
 
-        QTest::newRow("insert picture") << TChange([this](TPQFrm& w) { w.InsertPictureFile(OtherPicture); })
+        QTest::newRow("insert picture") << TChange([this](TEditorWindow& w) { w.InsertPictureFile(OtherPicture); })
                                         << "Insert picture";
-        QTest::newRow("paste picture") << TChange([](TPQFrm& w) {
+        QTest::newRow("paste picture") << TChange([](TEditorWindow& w) {
             QImage image(90, 70, QImage::Format_RGB32);
             image.fill(qRgb(200, 30, 30));
             QGuiApplication::clipboard()->setImage(image);
             w.PastePicClick();
         }) << "Paste picture";
-        QTest::newRow("font") << TChange([](TPQFrm& w) {
+        QTest::newRow("font") << TChange([](TEditorWindow& w) {
             WhenModal<QFontDialog>([](QFontDialog* d) {
                 QFont f("Liberation Serif");
                 f.setPointSize(18);
@@ -163,52 +163,52 @@ private slots:
             });
             w.Font1->trigger();
         }) << "Font";
-        QTest::newRow("instructions") << TChange([](TPQFrm& w) {
+        QTest::newRow("instructions") << TChange([](TEditorWindow& w) {
             AnswerText("Name every part.");
             w.Text1->trigger();
         }) << "Instructions text";
-        QTest::newRow("margins") << TChange([](TPQFrm& w) {
-            WhenModal<TBorderFrm>([](TBorderFrm* d) {
+        QTest::newRow("margins") << TChange([](TEditorWindow& w) {
+            WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
                 d->LeftHsb->setValue(90);
                 d->BottomHsb->setValue(7);
                 d->OKBtn->click();
             });
             w.Borders1->trigger();
         }) << "Margins";
-        QTest::newRow("line colour") << TChange([](TPQFrm& w) { w.ColorPalette->SetColor(RGBToColor(255, 0, 0), true); })
+        QTest::newRow("line colour") << TChange([](TEditorWindow& w) { w.ColorPalette->SetColor(RGBToColor(255, 0, 0), true); })
                                      << "Line colour";
-        QTest::newRow("fill colour") << TChange([](TPQFrm& w) { w.FillColorPalette->SetColor(RGBToColor(255, 255, 0), true); })
+        QTest::newRow("fill colour") << TChange([](TEditorWindow& w) { w.FillColorPalette->SetColor(RGBToColor(255, 255, 0), true); })
                                      << "Fill colour";
         // 55 % scales every place with rounding: undo must not scale back.
-        QTest::newRow("picture size") << TChange([](TPQFrm& w) { w.ResizeUpDn->setValue(55); }) << "Picture size";
-        QTest::newRow("add label") << TChange([](TPQFrm& w) {
+        QTest::newRow("picture size") << TChange([](TEditorWindow& w) { w.ResizeUpDn->setValue(55); }) << "Picture size";
+        QTest::newRow("add label") << TChange([](TEditorWindow& w) {
             w.AddLabel->trigger();
             AnswerText("Sepal");
             Drag(w, {120, 250}, {330, 280});
         }) << "Add label";
-        QTest::newRow("move box by mouse") << TChange([](TPQFrm& w) {
+        QTest::newRow("move box by mouse") << TChange([](TEditorWindow& w) {
             w.SelectBtn->trigger();
             const QPoint from = Centre(w.Question->GetLabelBox(1));
             Drag(w, from, from + QPoint(-37, 54));
         }) << "Move label";
-        QTest::newRow("move line end by mouse") << TChange([](TPQFrm& w) {
+        QTest::newRow("move line end by mouse") << TChange([](TEditorWindow& w) {
             w.SelectBtn->trigger();
             Drag(w, {151, 161}, {99, 201});
         }) << "Move line end";
-        QTest::newRow("edit label text") << TChange([](TPQFrm& w) {
+        QTest::newRow("edit label text") << TChange([](TEditorWindow& w) {
             w.LabelListbox->setCurrentRow(0);
             AnswerText("Petals of the flower");
             w.EdLabel->trigger();
         }) << "Edit label";
-        QTest::newRow("delete the middle label") << TChange([](TPQFrm& w) {
+        QTest::newRow("delete the middle label") << TChange([](TEditorWindow& w) {
             w.LabelListbox->setCurrentRow(1);
             WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             w.DelLabel->trigger();
         }) << "Delete label";
-        QTest::newRow("box by keys, merged") << TChange([](TPQFrm& w) { Keys(w, 2, Qt::Key_Right, {}, 4); })
+        QTest::newRow("box by keys, merged") << TChange([](TEditorWindow& w) { Keys(w, 2, Qt::Key_Right, {}, 4); })
                                              << "Move label";
         QTest::newRow("line end by Alt+Shift keys, merged")
-            << TChange([](TPQFrm& w) { Keys(w, 0, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier, 3); })
+            << TChange([](TEditorWindow& w) { Keys(w, 0, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier, 3); })
             << "Move line end";
     }
     void undoRedoGiveTheSavedBytes() {
@@ -253,7 +253,7 @@ private slots:
         const QString path = Dir.filePath("dragged.pq");
         QVERIFY(QFile::copy(QuestionFile, path));
         const QByteArray original = FileBytes(path);
-        auto w = std::make_unique<TPQFrm>();
+        auto w = std::make_unique<TEditorWindow>();
         w->resize(1200, 900);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -325,13 +325,13 @@ private slots:
         QFETCH(QPoint, moved);
         auto w = Open();
         QVERIFY(w);
-        const THotSpot before = [&] {
-            THotSpot s;
+        const TLabel before = [&] {
+            TLabel s;
             s.Assign(w->Question->Label(0));
             return s;
         }();
         Keys(*w, 0, Qt::Key(key), Qt::KeyboardModifiers(modifiers), times);
-        const THotSpot* now = w->Question->Label(0);
+        const TLabel* now = w->Question->Label(0);
         if (target) {
             QCOMPARE(now->Target, (TPoint{before.Target.X + moved.x(), before.Target.Y + moved.y()}));
             QCOMPARE(now->Box, before.Box);
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(w);
         for (int i = 0; i < 101; ++i)
             w->ColorPalette->SetColor(TColor(i + 1), true);
-        QCOMPARE(w->UndoStack->count(), TPQFrm::kUndoLimit);
+        QCOMPARE(w->UndoStack->count(), TEditorWindow::kUndoLimit);
         while (w->UndoStack->canUndo())
             w->Undo1->trigger();
         QCOMPARE(w->Question->LineColour, TColor(1));
@@ -424,7 +424,7 @@ private slots:
 
         // A new label's dialog cancelled changes nothing yet marks the
         // question, as before there was Undo; no step can take that back.
-        WhenModal<THotSpotFrm>([](THotSpotFrm* d) { d->reject(); });
+        WhenModal<TTextDialog>([](TTextDialog* d) { d->reject(); });
         w->AddLabel->trigger();
         Drag(*w, {100, 100}, {200, 200});
         QCOMPARE(w->UndoStack->count(), 0);

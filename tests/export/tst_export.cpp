@@ -68,8 +68,8 @@ int Distance(QRgb a, QColor b) {
 
 // The background at two places of the first label: inside its box (the fill
 // colour: the box is drawn empty) and on its line, outside the box.
-void CheckBackgroundPixels(const QImage& image, const TPicQuestionEX& q, int tolerance) {
-    const THotSpot& s = *q.Label(0);
+void CheckBackgroundPixels(const QImage& image, const TQuestion& q, int tolerance) {
+    const TLabel& s = *q.Label(0);
     const QPoint inside((s.Box.Left + s.Box.Right) / 2, (s.Box.Top + s.Box.Bottom) / 2);
     QVERIFY2(Distance(image.pixel(inside), ColorToQColor(q.FillColour)) <= tolerance,
              qPrintable(QColor(image.pixel(inside)).name()));
@@ -347,7 +347,7 @@ private slots:
         QFETCH(bool, rasterOp);
         QFETCH(bool, vectors);
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.Graphic = std::make_shared<TDrawnGraphic>([rasterOp](QPainter& p, const QRectF& r) {
             p.save();

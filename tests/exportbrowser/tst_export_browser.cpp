@@ -290,7 +290,7 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
         if (qEnvironmentVariableIntValue("SCENARA_SCREENSHOTS") != 1)
             QSKIP("set SCENARA_SCREENSHOTS=1 to write docs/screenshots/web-page*.png");
         TImageCanvas canvas(96);
-        TPicQuestionEX question;
+        TQuestion question;
         question.Canvas = &canvas;
         question.LoadFromFile(QStringLiteral(SAMPLES_DIR "/The water cycle.pq"));
         const QString page = Dir.filePath("shot.html");

@@ -33,7 +33,7 @@ Q_DECLARE_METATYPE(TExtreme)
 class TestExtremes : public QObject {
     Q_OBJECT
 
-    static void Build(TPicQuestionEX& q, const TExtreme& e) {
+    static void Build(TQuestion& q, const TExtreme& e) {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         q.Picture.Graphic = TBitmap::FromImage(picture);
@@ -94,7 +94,7 @@ private slots:
         QFETCH(TRect, area);
         QFETCH(TRect, picture);
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         Build(q, extreme);
         const TRect page{118, 118, 2362, 3390};
@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, canvasWidth);
         QFETCH(int, canvasHeight);
         QFETCH(TRect, rect);
-        QCOMPARE(TPQFrm::PanelRect(false, canvasWidth, canvasHeight, 800, 600), rect);
+        QCOMPARE(TEditorWindow::PanelRect(false, canvasWidth, canvasHeight, 800, 600), rect);
     }
 };
 

@@ -36,14 +36,14 @@ QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Botto
 
 // Answers the next label text dialog with a text.
 void AnswerText(const QString& text) {
-    WhenModal<THotSpotFrm>([text](THotSpotFrm* d) {
+    WhenModal<TTextDialog>([text](TTextDialog* d) {
         d->SetText(text);
         d->OKBtn->click();
     });
 }
 
 // Labels as (box, target) pairs, to see that nothing moved.
-QList<QPair<TRect, TPoint>> Labels(const TPicQuestionEX& q) {
+QList<QPair<TRect, TPoint>> Labels(const TQuestion& q) {
     QList<QPair<TRect, TPoint>> all;
     for (int i = 0; i < q.LabelCount(); ++i)
         all.append({q.GetLabelBox(i), q.Label(i)->Target});
@@ -97,8 +97,8 @@ class TestEditorInput : public QObject {
     QTemporaryDir Dir;
     QString Question; // a 400 x 300 bitmap with two labels, in the editing view
 
-    std::unique_ptr<TPQFrm> Open() {
-        auto w = std::make_unique<TPQFrm>();
+    std::unique_ptr<TEditorWindow> Open() {
+        auto w = std::make_unique<TEditorWindow>();
         w->resize(1000, 800);
         w->show();
         w->activateWindow();
@@ -109,7 +109,7 @@ class TestEditorInput : public QObject {
         return w;
     }
 
-    static void Key(TPQFrm& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    static void Key(TEditorWindow& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(w.windowHandle(), key, mods);
         QCoreApplication::processEvents();
     }
@@ -124,7 +124,7 @@ private slots:
         reg.WriteBool("NoShow", true); // no sample prompt
 
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(QColor(120, 160, 200));
@@ -209,7 +209,7 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         QString before;
-        WhenModal<THotSpotFrm>([&](THotSpotFrm* d) {
+        WhenModal<TTextDialog>([&](TTextDialog* d) {
             before = d->Text();
             d->SpeedButton2->click();
         });

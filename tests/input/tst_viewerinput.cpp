@@ -49,8 +49,8 @@ class TestViewerInput : public QObject {
     QTemporaryDir Dir;
     QString Question;
 
-    std::unique_ptr<TPQViewFrm> Open() {
-        auto w = std::make_unique<TPQViewFrm>(QStringList{Question});
+    std::unique_ptr<TViewerWindow> Open() {
+        auto w = std::make_unique<TViewerWindow>(QStringList{Question});
         w->resize(700, 560);
         w->show();
         w->activateWindow();
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(Dir.isValid());
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(QColor(200, 50, 50));

@@ -208,8 +208,8 @@ class TestPictures : public QObject {
     Q_OBJECT
     QTemporaryDir Dir;
 
-    std::unique_ptr<TPQFrm> Editor() {
-        auto w = std::make_unique<TPQFrm>();
+    std::unique_ptr<TEditorWindow> Editor() {
+        auto w = std::make_unique<TEditorWindow>();
         w->resize(1000, 800);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -543,7 +543,7 @@ private slots:
         // A question whose JPEG cannot be decoded.
         const QByteArray broken = WithoutQuantTables(fixtures::JpegBytes(300, 200));
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.Graphic = TJPEGImage::FromBytes(broken);
         q.UpdateCanvasSize();

@@ -57,7 +57,7 @@ private slots:
     void initTestCase() {
         QVERIFY(Dir.isValid());
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         fixtures::FillQuestion(q);
         q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(30, 20));
@@ -137,7 +137,7 @@ private slots:
         const QString bad = Path("damaged.pq");
         {
             TImageCanvas canvas;
-            TPicQuestionEX q;
+            TQuestion q;
             q.Canvas = &canvas;
             q.Picture.Graphic =
                 TBitmap::FromBytes(fixtures::BmpHeader(8, 8, 16, 1)); // RLE at 24 bits

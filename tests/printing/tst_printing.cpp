@@ -69,7 +69,7 @@ struct TLabelSpec {
 // 100 larger each way) and the given labels, on a 96-pixels-per-inch canvas.
 struct TFixture {
     TImageCanvas Canvas{96};
-    TPicQuestionEX Question;
+    TQuestion Question;
 
     explicit TFixture(int pw = 300, int ph = 300, const QList<TLabelSpec>& labels = {}, bool jpeg = false) {
         Question.Canvas = &Canvas;
@@ -93,7 +93,7 @@ const QList<TLabelSpec> kHeartLung = {
 // A4 at 600 pixels per inch as the examples give it.
 const TRect kA4Layout{118, 118, 4961 - 118, 7016 - 118};
 
-TRecording Record(const TPicQuestionEX& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
+TRecording Record(const TQuestion& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
                         bool printText, bool printLines, bool printing = false, const TWorksheetOptions& options = {}) {
     TRecordingDevice device(20000, 20000, res.X, res.Y);
     {
@@ -103,7 +103,7 @@ TRecording Record(const TPicQuestionEX& q, TPrinterResolution res, const TRect& 
     return device.Engine.Rec;
 }
 
-TRecording RecordCutOut(const TPicQuestionEX& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
+TRecording RecordCutOut(const TQuestion& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
                         const TWorksheetOptions& options, int page) {
     TRecordingDevice device(20000, 20000, res.X, res.Y);
     {
@@ -878,7 +878,7 @@ void TestPrinting::previewSheetSize() {
     QFETCH(int, paperW);
     QFETCH(int, paperH);
     QFETCH(QSize, expected);
-    QCOMPARE(TPrintFrm::PreviewSheetSize(clientHeight, 96, paperW, paperH, 600, 600), expected);
+    QCOMPARE(TPrintPreviewDialog::PreviewSheetSize(clientHeight, 96, paperW, paperH, 600, 600), expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -908,7 +908,7 @@ void TestPrinting::previewWindow() {
     TFixture f(300, 300, kHeartLung);
     QTemporaryDir dir;
     auto printer = PdfPrinter(dir.filePath("x.pdf"));
-    TPrintFrm frm(nullptr, f.Question, printer.get());
+    TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.setWindowState(Qt::WindowNoState);
     frm.resize(1000, 620 + frm.SpTBXToolbar1->sizeHint().height());
     frm.show();
@@ -926,7 +926,7 @@ void TestPrinting::previewWindow() {
     const int client = frm.Scrollbox->viewport()->height();
     TPageLayout page;
     QVERIFY(GetPageLayout(printer.get(), QPageLayout::Portrait, &page));
-    const QSize portrait = TPrintFrm::PreviewSheetSize(client, frm.logicalDpiY(), page.PaperRect.Width(),
+    const QSize portrait = TPrintPreviewDialog::PreviewSheetSize(client, frm.logicalDpiY(), page.PaperRect.Width(),
                                                        page.PaperRect.Height(), 600, 600);
     QCOMPARE(frm.PagePanel->size(), portrait);
     QCOMPARE(frm.PagePanel->height(), client - 20);
@@ -973,7 +973,7 @@ void TestPrinting::previewPaintsSheet() {
     f.Question.FillColour = RGBToColor(0, 200, 0);
     QTemporaryDir dir;
     auto printer = PdfPrinter(dir.filePath("x.pdf"));
-    TPrintFrm frm(nullptr, f.Question, printer.get());
+    TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.setWindowState(Qt::WindowNoState);
     frm.resize(1000, 900);
     frm.show();
@@ -1012,7 +1012,7 @@ void TestPrinting::printSheetToPdf() {
     QTemporaryDir dir;
     const QString file = dir.filePath("sheet.pdf");
     auto printer = PdfPrinter(file);
-    TPrintFrm frm(nullptr, f.Question, printer.get());
+    TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.LandscapeBtn->trigger();
     QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
@@ -1030,7 +1030,7 @@ void TestPrinting::printSheetToPdf() {
 void TestPrinting::printErrorRestoresOrientation() {
     TFixture f(300, 300, kHeartLung);
     auto printer = PdfPrinter(QStringLiteral("/nonexistent-folder/x/sheet.pdf"));
-    TPrintFrm frm(nullptr, f.Question, printer.get());
+    TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.LandscapeBtn->trigger();
     const QString error = frm.PrintSheet(QPageLayout::Portrait);
     QVERIFY(!error.isEmpty());
@@ -1175,7 +1175,7 @@ const QList<TLabelSpec> kMixedWords = {
 };
 
 // The words of the drawn word list (the line after the heading).
-QStringList DrawnWords(const TPicQuestionEX& q, const TWorksheetOptions& options) {
+QStringList DrawnWords(const TQuestion& q, const TWorksheetOptions& options) {
     const QString all = Record(q, {600, 600}, kA4Layout, wlDefault, false, true, false, options).AllText();
     const qsizetype heading = all.indexOf(QStringLiteral("following words:"));
     if (heading < 0)
@@ -1234,7 +1234,7 @@ void TestPrinting::shuffleIsStableAndPerQuestion() {
     QCOMPARE(DrawnWords(f.Question, Order(TWordOrder::Shuffled)), first);
     f.Question.SaveToFile(dir.filePath("q.pq"));
     TImageCanvas canvas(96);
-    TPicQuestionEX reread;
+    TQuestion reread;
     reread.Canvas = &canvas;
     reread.LoadFromFile(dir.filePath("q.pq"));
     QCOMPARE(DrawnWords(reread, Order(TWordOrder::Shuffled)), first);
@@ -1454,7 +1454,7 @@ void TestPrinting::previewSheetOptions() {
     TFixture f(300, 300, kMixedWords);
     auto printer = PdfPrinter(dir.filePath("x.pdf"));
     {
-        TPrintFrm frm(nullptr, f.Question, printer.get());
+        TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
         frm.RememberOptionsIn(key);
         frm.setWindowState(Qt::WindowNoState);
         frm.resize(1200, 800);
@@ -1486,7 +1486,7 @@ void TestPrinting::previewSheetOptions() {
         frm.CloseBtn->trigger();
     }
     {
-        TPrintFrm frm(nullptr, f.Question, printer.get());
+        TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
         frm.RememberOptionsIn(key);
         QCOMPARE(frm.WordOrderCombo->currentIndex(), 2);
         QVERIFY(!frm.NameLineChk->isChecked());
@@ -1499,7 +1499,7 @@ void TestPrinting::previewSheetOptions() {
         reg.WriteInteger(QStringLiteral("WordOrder"), 9);
         reg.WriteString(QStringLiteral("NameLine"), QStringLiteral("yes"));
     }
-    TPrintFrm frm(nullptr, f.Question, printer.get());
+    TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.RememberOptionsIn(key);
     QCOMPARE(frm.WordOrderCombo->currentIndex(), 0);
     QVERIFY(frm.NameLineChk->isChecked());
@@ -1540,7 +1540,7 @@ void TestPrinting::printClassSet() {
     const QString file = dir.filePath("set.pdf");
     auto printer = PdfPrinter(file);
     printer->setCopyCount(3);
-    TPrintFrm frm(nullptr, f.Question, printer.get());
+    TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.CutOutChk->setChecked(true);
     frm.AnswerKeyChk->setChecked(true);
     frm.WordOrderCombo->setCurrentIndex(1);

@@ -16,7 +16,7 @@ namespace {
 
 struct Fixture {
     TImageCanvas canvas{96};
-    TPicQuestionEX q;
+    TQuestion q;
     Fixture() { q.Canvas = &canvas; }
 };
 
@@ -75,11 +75,11 @@ private slots:
 
 private:
     QString Path(const QString& name) const { return dir.filePath(name); }
-    QByteArray SaveBytes(TPicQuestionEX& q) {
+    QByteArray SaveBytes(TQuestion& q) {
         q.SaveToFile(Path("save.pq"));
         return ReadAll(Path("save.pq"));
     }
-    void LoadBytes(TPicQuestionEX& q, const QByteArray& bytes) {
+    void LoadBytes(TQuestion& q, const QByteArray& bytes) {
         WriteAll(Path("load.pq"), bytes);
         q.LoadFromFile(Path("load.pq"));
     }
@@ -129,7 +129,7 @@ void TestQuestionFile::roundTripEveryField() {
     QCOMPARE(dst.q.LabelCount(), src.q.LabelCount());
     for (int i = 0; i < src.q.LabelCount(); ++i) {
         QCOMPARE(dst.q.GetLabelText(i), src.q.GetLabelText(i));
-        QCOMPARE(dst.q.HotSpotText(i), src.q.HotSpotText(i));
+        QCOMPARE(dst.q.LabelWord(i), src.q.LabelWord(i));
         QCOMPARE(dst.q.GetLabelBox(i), src.q.GetLabelBox(i));
         QCOMPARE(dst.q.Label(i)->Target, src.q.Label(i)->Target);
         QVERIFY(!dst.q.GetAnswered(i));
@@ -434,23 +434,23 @@ void TestQuestionFile::writeSeedCorpus() {
     if (out.isEmpty())
         out = scratch.path();
     QVERIFY(QDir().mkpath(out));
-    auto save = [&](const QString& name, const std::function<void(TPicQuestionEX&)>& fill) {
+    auto save = [&](const QString& name, const std::function<void(TQuestion&)>& fill) {
         Fixture f;
         fill(f.q);
         f.q.SaveToFile(QDir(out).filePath(name));
     };
-    save("empty.pq", [](TPicQuestionEX&) {});
-    save("labels.pq", [](TPicQuestionEX& q) { fixtures::FillQuestion(q); });
-    save("bitmap.pq", [](TPicQuestionEX& q) {
+    save("empty.pq", [](TQuestion&) {});
+    save("labels.pq", [](TQuestion& q) { fixtures::FillQuestion(q); });
+    save("bitmap.pq", [](TQuestion& q) {
         fixtures::FillQuestion(q);
         q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(8, 6));
     });
-    save("jpeg.pq", [](TPicQuestionEX& q) {
+    save("jpeg.pq", [](TQuestion& q) {
         q.AppendLabel({1, 1, 9, 9}, "x", {2, 2});
         q.Picture.Graphic = TJPEGImage::FromBytes(fixtures::JpegBytes(8, 8));
     });
-    save("emf.pq", [](TPicQuestionEX& q) { q.Picture.Graphic = TMetafile::FromBytes(fixtures::EmfBytes(0, 0, 500, 300)); });
-    save("wmf.pq", [](TPicQuestionEX& q) { q.Picture.Graphic = TMetafile::FromBytes(fixtures::WmfBytes(0, 0, 500, 300, 1440)); });
+    save("emf.pq", [](TQuestion& q) { q.Picture.Graphic = TMetafile::FromBytes(fixtures::EmfBytes(0, 0, 500, 300)); });
+    save("wmf.pq", [](TQuestion& q) { q.Picture.Graphic = TMetafile::FromBytes(fixtures::WmfBytes(0, 0, 500, 300, 1440)); });
     QByteArray old = ReadAll(QDir(out).filePath("labels.pq"));
     old.replace(0, 4, QByteArray::fromHex("911F0000"));
     old.remove(old.size() - 5, 4);

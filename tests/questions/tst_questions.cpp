@@ -13,11 +13,11 @@ namespace {
 // A question with a canvas attached, as the programs hold it.
 struct Fixture {
     TImageCanvas canvas{96};
-    TPicQuestionEX q;
+    TQuestion q;
     Fixture() { q.Canvas = &canvas; }
 };
 
-QSize TextExtent(const TPicQuestionEX& q, const QString& text) { return MeasureText(q.LabelQFont(), text); }
+QSize TextExtent(const TQuestion& q, const QString& text) { return MeasureText(q.LabelQFont(), text); }
 } // namespace
 
 Q_DECLARE_METATYPE(TRect)
@@ -51,7 +51,7 @@ private slots:
 };
 
 void TestQuestions::newQuestionDefaults() {
-    TPicQuestionEX q;
+    TQuestion q;
     QCOMPARE(q.LabelCount(), 0);
     QVERIFY(!q.Picture.HasGraphic());
     QCOMPARE(q.CanvasWidth, 400);
@@ -71,7 +71,7 @@ void TestQuestions::newQuestionDefaults() {
 }
 
 void TestQuestions::labelsAreEntriesInOrder() {
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({1, 1, 5, 5}, "leaf", {10, 10});
     q.AppendLabel({2, 2, 6, 6}, "root", {20, 20});
     q.AppendLabel({3, 3, 7, 7}, "leaf", {30, 30});
@@ -82,13 +82,13 @@ void TestQuestions::labelsAreEntriesInOrder() {
     QVERIFY(!q.GetAnswered(1));
     q.SetLabelText(1, "stem");
     QCOMPARE(q.GetLabelText(1), QString("stem"));
-    QCOMPARE(q.HotSpotText(1), QString("stem"));
+    QCOMPARE(q.LabelWord(1), QString("stem"));
     QCOMPARE(q.GetLabelBox(1), (TRect{2, 2, 6, 6})); // not re-measured
     q.DeleteLabel(0);
     QCOMPARE(q.LabelCount(), 2);
-    QCOMPARE(q.HotSpotText(0), QString("stem"));
+    QCOMPARE(q.LabelWord(0), QString("stem"));
     QCOMPARE(q.Label(0)->Target, (TPoint{20, 20}));
-    QCOMPARE(q.HotSpotText(1), QString("leaf"));
+    QCOMPARE(q.LabelWord(1), QString("leaf"));
     QVERIFY(q.GetAnswered(1));
     q.ClearAnswers();
     QCOMPARE(q.AnsweredCount(), 0);
@@ -102,11 +102,11 @@ void TestQuestions::indexAtLabelCount_data() {
 
 void TestQuestions::indexAtLabelCount() {
     QFETCH(int, index);
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({1, 1, 5, 5}, "a", {0, 0});
     q.AppendLabel({2, 2, 6, 6}, "b", {0, 0});
     QCOMPARE(q.GetLabelText(index), QString());
-    QCOMPARE(q.HotSpotText(index), QString());
+    QCOMPARE(q.LabelWord(index), QString());
     QVERIFY(!q.GetAnswered(index));
     QCOMPARE(q.GetLabelBox(index), TRect{});
     q.SetLabelText(index, "x");
@@ -122,7 +122,7 @@ void TestQuestions::indexAtLabelCount() {
 }
 
 void TestQuestions::negativeIndexRaises() {
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({1, 1, 5, 5}, "a", {0, 0});
     try {
         q.GetLabelText(-1);
@@ -133,7 +133,7 @@ void TestQuestions::negativeIndexRaises() {
     QVERIFY_THROWS_EXCEPTION(EListError, q.DeleteLabel(-3));
     QVERIFY_THROWS_EXCEPTION(EListError, q.SetAnswered(-1, true));
     QVERIFY_THROWS_EXCEPTION(EListError, q.GetLabelBox(-1));
-    QVERIFY_THROWS_EXCEPTION(EListError, q.HotSpotText(-1));
+    QVERIFY_THROWS_EXCEPTION(EListError, q.LabelWord(-1));
     QCOMPARE(q.LabelCount(), 1);
 }
 
@@ -144,7 +144,7 @@ void TestQuestions::assignCopiesBasePartAndLabels() {
     src.q.SetAnswered(1, true);
     src.q.Label(0)->DisplayBox = {1, 2, 3, 4};
 
-    TPicQuestionEX target;
+    TQuestion target;
     target.AppendLabel({0, 0, 1, 1}, "old", {0, 0});
     target.Assign(&src.q);
     QCOMPARE(target.Instructions, src.q.Instructions);
@@ -199,7 +199,7 @@ void TestQuestions::updateCanvasSize() {
     QFETCH(int, ppi);
     QFETCH(QSize, canvas);
     TImageCanvas c(ppi);
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &c;
     if (!picture.isEmpty()) {
         if (metafile)
@@ -228,7 +228,7 @@ void TestQuestions::boxHitTest_data() {
 void TestQuestions::boxHitTest() {
     QFETCH(QPoint, point);
     QFETCH(int, expected);
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({10, 10, 50, 30}, "a", {0, 0});
     q.AppendLabel({90, 90, 110, 110}, "b", {0, 0});
     q.AppendLabel({60, 60, 60, 80}, "empty", {0, 0}); // zero width: never hit
@@ -250,7 +250,7 @@ void TestQuestions::targetHitTest_data() {
 void TestQuestions::targetHitTest() {
     QFETCH(QPoint, point);
     QFETCH(int, expected);
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({0, 0, 1, 1}, "a", {100, 100});
     q.AppendLabel({0, 0, 1, 1}, "b", {-200, -200});
     q.AppendLabel({0, 0, 1, 1}, "edge", {INT32_MAX, INT32_MIN}); // no overflow at the extremes
@@ -259,7 +259,7 @@ void TestQuestions::targetHitTest() {
 }
 
 void TestQuestions::overlappingBoxesFindLowerIndex() {
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({0, 0, 10, 10}, "x", {0, 0});
     q.AppendLabel({5, 5, 20, 20}, "y", {50, 50});
     q.AppendLabel({0, 0, 30, 30}, "z", {50, 50});
@@ -270,7 +270,7 @@ void TestQuestions::overlappingBoxesFindLowerIndex() {
 }
 
 void TestQuestions::displayHitTest() {
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({10, 10, 50, 30}, "a", {0, 0});
     q.AppendLabel({10, 10, 50, 30}, "b", {0, 0});
     for (int x = -5; x < 60; x += 5)
@@ -309,13 +309,13 @@ void TestQuestions::changeLabelText() {
     f.q.ChangeLabelText(0, "longer text");
     const QSize size = TextExtent(f.q, "longer text");
     QCOMPARE(f.q.GetLabelText(0), QString("longer text"));
-    QCOMPARE(f.q.HotSpotText(0), QString("longer text"));
+    QCOMPARE(f.q.LabelWord(0), QString("longer text"));
     QCOMPARE(f.q.GetLabelBox(0), (TRect{38, 38, 40 + size.width() + 2, 40 + size.height() + 2}));
     QCOMPARE(f.q.Label(0)->Target, (TPoint{7, 8}));
 }
 
 void TestQuestions::setMargins() {
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({100, 100, 150, 120}, "a", {200, 210});
     q.AppendLabel({-5, 0, 5, 10}, "b", {0, 0});
     q.Label(0)->DisplayBox = {1, 1, 2, 2};
@@ -352,7 +352,7 @@ void TestQuestions::setScaleWorkedExample() {
 }
 
 void TestQuestions::setScaleWithoutPicture() {
-    TPicQuestionEX q;
+    TQuestion q;
     q.AppendLabel({250, 150, 310, 170}, "a", {150, 250});
     q.SetScale(0.5f);
     QCOMPARE(q.Scale, 1.0f);

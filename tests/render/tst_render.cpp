@@ -57,7 +57,7 @@ std::shared_ptr<const TGraphic> Plain(int w, int h, QColor colour) {
 // margins of 50 (canvas 400 x 300), yellow boxes, a red leader line colour.
 struct Fixture {
     TImageCanvas Canvas{96};
-    TPicQuestionEX Q;
+    TQuestion Q;
     Fixture() {
         Q.Canvas = &Canvas;
         Q.Picture.Graphic = Plain(300, 200, QColor(0xE0, 0xE0, 0xE0));
@@ -364,7 +364,7 @@ void TestRender::metafileSizeAtScreenResolution() {
                      : WmfBuilder().Brush(Qt::green).Select(0).Pen(5, 0, Qt::black).Select(1)
                            .Rectangle(0, 0, 2880, 1440).Build(QRect(0, 0, 2880, 1440), 1440);
         TImageCanvas canvas(96);
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         q.Picture.Graphic = TMetafile::FromBytes(bytes);
         q.UpdateCanvasSize();

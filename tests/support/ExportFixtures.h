@@ -27,7 +27,7 @@ inline QImage Scene(int w, int h) {
 
 struct TQuestionFixture {
     TImageCanvas Canvas{96};
-    TPicQuestionEX Question;
+    TQuestion Question;
 
     // A 360 x 240 picture with margins of 50, and one label per text: boxes
     // measured in the label font, two on the left and the rest on the right.

@@ -120,7 +120,7 @@ inline QByteArray WmfBytes(int16_t left, int16_t top, int16_t right, int16_t bot
 }
 
 // A question with every stored field set to something other than its default.
-inline void FillQuestion(TPicQuestionEX& q) {
+inline void FillQuestion(TQuestion& q) {
     q.Instructions = QStringLiteral("Label the parts.\r\nUse every word once: caf\u00e9 \u20ac");
     q.QuestionKind = 7;
     for (int i = 0; i < 32; ++i)

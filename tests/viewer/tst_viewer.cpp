@@ -44,7 +44,7 @@ void WriteQuestion(const QString& path, const std::vector<LabelSpec>& labels, in
     TImageCanvas canvas;
     canvas.Font.Name = QStringLiteral("Arial");
     canvas.Font.Size = labelPoints;
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(QColor(200, 50, 50));
@@ -115,9 +115,9 @@ std::function<void(QWidget*)> Press(QMessageBox::StandardButton button) {
 
 QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
-const TRect& DisplayBox(const TPQViewFrm& w, int i) { return w.Question->Labels[size_t(i)].Spot->DisplayBox; }
+const TRect& DisplayBox(const TViewerWindow& w, int i) { return w.Question->Labels[size_t(i)].Spot->DisplayBox; }
 
-QList<int> AnsweredLabels(const TPQViewFrm& w) {
+QList<int> AnsweredLabels(const TViewerWindow& w) {
     QList<int> result;
     for (int i = 0; i < w.Question->LabelCount(); ++i)
         if (w.Question->GetAnswered(i))
@@ -126,7 +126,7 @@ QList<int> AnsweredLabels(const TPQViewFrm& w) {
 }
 
 // Presses a panel point and answers the list that opens; whether it opened.
-bool PressAndChoose(TPQViewFrm& w, QPoint at, int tag, Qt::MouseButton button = Qt::LeftButton) {
+bool PressAndChoose(TViewerWindow& w, QPoint at, int tag, Qt::MouseButton button = Qt::LeftButton) {
     TWhenShown answer(TWhenShown::Popup, Choose(tag));
     QTest::mouseClick(w.Pic, button, {}, at);
     QCoreApplication::processEvents();
@@ -153,8 +153,8 @@ class TestViewer : public QObject {
     QString StoreFile; // the settings store of these tests
 
     // A shown window with the main fixture open.
-    std::unique_ptr<TPQViewFrm> OpenMain() {
-        auto w = std::make_unique<TPQViewFrm>(QStringList{Main});
+    std::unique_ptr<TViewerWindow> OpenMain() {
+        auto w = std::make_unique<TViewerWindow>(QStringList{Main});
         w->resize(700, 560);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -208,7 +208,7 @@ private slots:
         for (QString& a : args)
             a.replace(QLatin1String("%dir%"), Dir.path());
         TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
-        TPQViewFrm w(args);
+        TViewerWindow w(args);
         QVERIFY2(!box.Seen, "a file that is not there says nothing");
         QCOMPARE(w.Question->AnswerView, uint8_t(opened ? 1 : 0));
         QCOMPARE(w.Question->LabelCount(), opened ? 5 : 0);
@@ -222,7 +222,7 @@ private slots:
         f.write(QByteArray(64, 'x'));
         f.close();
         TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
-        TPQViewFrm w({bad});
+        TViewerWindow w({bad});
         QVERIFY(box.Seen);
         QCOMPARE(box.Text, QStringLiteral("Not a valid picture question file"));
         QCOMPARE(w.Question->AnswerView, uint8_t(0));
@@ -548,7 +548,7 @@ private slots:
     void damagedPictureToldOnce() {
         // A question whose bitmap's header reads but whose data does not decode.
         TImageCanvas canvas;
-        TPicQuestionEX q;
+        TQuestion q;
         q.Canvas = &canvas;
         QByteArray rle(54 + 16, '\0'); // run-length encoding at 24 bits per pixel
         rle[0] = 'B';
@@ -571,7 +571,7 @@ private slots:
             }
         });
         watch.start(5);
-        TPQViewFrm w(QStringList{path});
+        TViewerWindow w(QStringList{path});
         w.resize(700, 560);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -587,7 +587,7 @@ private slots:
     void questionWithoutLabels() {
         const QString file = Dir.filePath(QStringLiteral("empty.pq"));
         WriteQuestion(file, {});
-        TPQViewFrm w({file});
+        TViewerWindow w({file});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.WordsPUM->isEmpty());
@@ -622,7 +622,7 @@ private slots:
         iniFile.write("[user]\nOpenDir=/from/ini\n");
         iniFile.close();
         const auto removeIni = qScopeGuard([&ini] { QFile::remove(ini); });
-        QCOMPARE(TPQViewFrm().OpenDir, QStringLiteral("/from/ini")); // nothing stored yet
+        QCOMPARE(TViewerWindow().OpenDir, QStringLiteral("/from/ini")); // nothing stored yet
         {
             TRegistry reg;
             QVERIFY(reg.OpenKey(key, true));
@@ -632,7 +632,7 @@ private slots:
             reg.WriteString(QStringLiteral("2"), QStringLiteral("/x/two.pq"));
         }
         {
-            TPQViewFrm w;
+            TViewerWindow w;
             QCOMPARE(w.OpenDir, Dir.path()); // the stored folder wins over PQ.ini
             QCOMPARE(w.RecentFiles(), (QStringList{"/x/one.pq", "/x/two.pq"}));
             QCOMPARE(w.Reopen1->actions().value(0)->text(), QStringLiteral("&1 one.pq"));
@@ -657,7 +657,7 @@ private slots:
             reg.WriteString(QStringLiteral("1"), Main);
             reg.WriteString(QStringLiteral("2"), Dir.filePath(QStringLiteral("gone.pq")));
         }
-        TPQViewFrm w;
+        TViewerWindow w;
         QCOMPARE(w.Reopen1->actions().size(), 2);
         TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
         w.Reopen1->actions().at(1)->trigger();
@@ -668,7 +668,7 @@ private slots:
     }
 
     void droppingAFileOpensIt() {
-        TPQViewFrm w;
+        TViewerWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QMimeData mime;

@@ -47,7 +47,7 @@ void WriteQuestion(const TSampleQuestion& sample, const QString& folder, const Q
     canvas.Font.Style = fsBold;
     canvas.Font.Color = clBlack;
 
-    TPicQuestionEX q;
+    TQuestion q;
     q.Canvas = &canvas;
     q.Instructions = sample.Instructions;
     q.LineColour = RGBToColor(0x20, 0x20, 0x20);

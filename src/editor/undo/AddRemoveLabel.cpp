@@ -4,7 +4,7 @@
 
 // ---------------------------------------------------------------- add
 
-TAddLabel::TAddLabel(TPQFrm& frm, const QString& text, const TPoint& at, const TPoint& target)
+TAddLabel::TAddLabel(TEditorWindow& frm, const QString& text, const TPoint& at, const TPoint& target)
     : TQuestionCommand(frm, QStringLiteral("Add label")), Text_(text), At_(at), Target_(target) {}
 
 void TAddLabel::redo() {
@@ -20,8 +20,8 @@ void TAddLabel::undo() {
 
 // ---------------------------------------------------------------- delete
 
-TDeleteLabel::TDeleteLabel(TPQFrm& frm, int index) : TQuestionCommand(frm, QStringLiteral("Delete label")), Index_(index) {
-    if (const THotSpot* spot = Question().Label(index)) {
+TDeleteLabel::TDeleteLabel(TEditorWindow& frm, int index) : TQuestionCommand(frm, QStringLiteral("Delete label")), Index_(index) {
+    if (const TLabel* spot = Question().Label(index)) {
         Key_ = Question().Labels[size_t(index)].Key;
         Text_ = spot->Text;
         Box_ = spot->Box;
@@ -36,7 +36,7 @@ void TDeleteLabel::redo() {
 }
 
 void TDeleteLabel::undo() {
-    auto spot = std::make_unique<THotSpot>();
+    auto spot = std::make_unique<TLabel>();
     spot->Text = Text_;
     spot->Box = Box_;
     spot->Target = Target_;

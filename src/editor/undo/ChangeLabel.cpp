@@ -4,7 +4,7 @@
 
 // ---------------------------------------------------------------- box
 
-TMoveLabelBox::TMoveLabelBox(TPQFrm& frm, int index, const TRect& from, const TRect& to, int key)
+TMoveLabelBox::TMoveLabelBox(TEditorWindow& frm, int index, const TRect& from, const TRect& to, int key)
     : TQuestionCommand(frm, QStringLiteral("Move label")), Index_(index), Old_(from), New_(to), Key_(key) {}
 
 void TMoveLabelBox::undo() {
@@ -28,7 +28,7 @@ bool TMoveLabelBox::mergeWith(const QUndoCommand* other) {
 
 // ---------------------------------------------------------------- target
 
-TMoveLabelTarget::TMoveLabelTarget(TPQFrm& frm, int index, const TPoint& from, const TPoint& to, int key)
+TMoveLabelTarget::TMoveLabelTarget(TEditorWindow& frm, int index, const TPoint& from, const TPoint& to, int key)
     : TQuestionCommand(frm, QStringLiteral("Move line end")), Index_(index), Old_(from), New_(to), Key_(key) {}
 
 void TMoveLabelTarget::undo() {
@@ -52,9 +52,9 @@ bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {
 
 // ---------------------------------------------------------------- text
 
-TChangeLabelText::TChangeLabelText(TPQFrm& frm, int index, const QString& text)
+TChangeLabelText::TChangeLabelText(TEditorWindow& frm, int index, const QString& text)
     : TQuestionCommand(frm, QStringLiteral("Edit label")), Index_(index), NewText_(text) {
-    if (const THotSpot* spot = Question().Label(index)) {
+    if (const TLabel* spot = Question().Label(index)) {
         OldKey_ = Question().Labels[size_t(index)].Key;
         OldText_ = spot->Text;
         OldBox_ = spot->Box;
@@ -62,7 +62,7 @@ TChangeLabelText::TChangeLabelText(TPQFrm& frm, int index, const QString& text)
 }
 
 void TChangeLabelText::undo() {
-    if (THotSpot* spot = Question().Label(Index_)) {
+    if (TLabel* spot = Question().Label(Index_)) {
         Question().Labels[size_t(Index_)].Key = OldKey_;
         spot->Text = OldText_;
         spot->Box = OldBox_;

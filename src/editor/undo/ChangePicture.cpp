@@ -15,12 +15,12 @@ bool SameGraphic(const TGraphic& a, const TGraphic& b) {
 
 // ---------------------------------------------------------------- picture
 
-TChangePicture::TChangePicture(TPQFrm& frm, const QString& text, std::shared_ptr<const TGraphic> graphic)
+TChangePicture::TChangePicture(TEditorWindow& frm, const QString& text, std::shared_ptr<const TGraphic> graphic)
     : TQuestionCommand(frm, text), Old_(Question().Picture.Graphic), New_(std::move(graphic)),
       OldWidth_(Question().CanvasWidth), OldHeight_(Question().CanvasHeight) {}
 
 std::shared_ptr<const TGraphic> TChangePicture::Shared(std::shared_ptr<const TGraphic> graphic,
-                                                       const TPicQuestionEX& question, const QUndoStack& stack) {
+                                                       const TQuestion& question, const QUndoStack& stack) {
     if (!graphic)
         return graphic;
     // Each graphic is compared once, however many steps share it.
@@ -64,7 +64,7 @@ void TChangePicture::undo() {
 
 // ---------------------------------------------------------------- picture size
 
-TChangePictureSize::TChangePictureSize(TPQFrm& frm, float scale)
+TChangePictureSize::TChangePictureSize(TEditorWindow& frm, float scale)
     : TQuestionCommand(frm, QStringLiteral("Picture size")), OldScale_(Question().Scale), NewScale_(scale),
       OldWidth_(Question().CanvasWidth), OldHeight_(Question().CanvasHeight),
       OldPlaces_(TLabelPlaces::Of(Question())) {}

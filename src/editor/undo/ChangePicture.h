@@ -14,7 +14,7 @@ class TGraphic;
 // only the steps hold lets go of its decoded pixels and keeps its bytes.
 class TChangePicture : public TQuestionCommand {
 public:
-    TChangePicture(TPQFrm& frm, const QString& text, std::shared_ptr<const TGraphic> graphic);
+    TChangePicture(TEditorWindow& frm, const QString& text, std::shared_ptr<const TGraphic> graphic);
     void undo() override;
     void redo() override;
     const std::shared_ptr<const TGraphic>& OldGraphic() const { return Old_; }
@@ -24,7 +24,7 @@ public:
     // step already holds with the same kind and bytes (inserting the same file
     // again costs nothing), else the new one.
     static std::shared_ptr<const TGraphic> Shared(std::shared_ptr<const TGraphic> graphic,
-                                                  const TPicQuestionEX& question, const QUndoStack& stack);
+                                                  const TQuestion& question, const QUndoStack& stack);
 
 private:
     void Show(const std::shared_ptr<const TGraphic>& left);
@@ -37,7 +37,7 @@ private:
 // A new picture size (the question's scale), which also moves every label.
 class TChangePictureSize : public TQuestionCommand {
 public:
-    TChangePictureSize(TPQFrm& frm, float scale);
+    TChangePictureSize(TEditorWindow& frm, float scale);
     void undo() override;
     void redo() override;
 

@@ -2,7 +2,7 @@
 
 // ---------------------------------------------------------------- instructions
 
-TChangeInstructions::TChangeInstructions(TPQFrm& frm, const QString& text)
+TChangeInstructions::TChangeInstructions(TEditorWindow& frm, const QString& text)
     : TQuestionCommand(frm, QStringLiteral("Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
 
 void TChangeInstructions::Show() {
@@ -22,7 +22,7 @@ void TChangeInstructions::redo() {
 
 // ---------------------------------------------------------------- margins
 
-TChangeMargins::TChangeMargins(TPQFrm& frm, const TMargins& from, const TMargins& to)
+TChangeMargins::TChangeMargins(TEditorWindow& frm, const TMargins& from, const TMargins& to)
     : TQuestionCommand(frm, QStringLiteral("Margins")), Old_(from), New_(to) {}
 
 void TChangeMargins::undo() {
@@ -38,7 +38,7 @@ void TChangeMargins::redo() {
 
 // ---------------------------------------------------------------- colours
 
-TChangeColour::TChangeColour(TPQFrm& frm, TWhich which, TColor colour)
+TChangeColour::TChangeColour(TEditorWindow& frm, TWhich which, TColor colour)
     : TQuestionCommand(frm, which == Line ? QStringLiteral("Line colour") : QStringLiteral("Fill colour")),
       Which_(which), Old_(Field()), New_(colour) {}
 
@@ -56,7 +56,7 @@ void TChangeColour::redo() {
 
 // ---------------------------------------------------------------- label font
 
-TChangeLabelFont::TChangeLabelFont(TPQFrm& frm, const TFont& font)
+TChangeLabelFont::TChangeLabelFont(TEditorWindow& frm, const TFont& font)
     : TQuestionCommand(frm, QStringLiteral("Font")), Old_(CanvasFont()), New_(font),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 

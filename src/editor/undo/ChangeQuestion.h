@@ -10,7 +10,7 @@
 
 class TChangeInstructions : public TQuestionCommand {
 public:
-    TChangeInstructions(TPQFrm& frm, const QString& text);
+    TChangeInstructions(TEditorWindow& frm, const QString& text);
     void undo() override;
     void redo() override;
 
@@ -24,7 +24,7 @@ private:
 // moving back by the opposite change restores them exactly.
 class TChangeMargins : public TQuestionCommand {
 public:
-    TChangeMargins(TPQFrm& frm, const TMargins& from, const TMargins& to);
+    TChangeMargins(TEditorWindow& frm, const TMargins& from, const TMargins& to);
     void undo() override;
     void redo() override;
 
@@ -37,7 +37,7 @@ private:
 class TChangeColour : public TQuestionCommand {
 public:
     enum TWhich { Line, Fill };
-    TChangeColour(TPQFrm& frm, TWhich which, TColor colour);
+    TChangeColour(TEditorWindow& frm, TWhich which, TColor colour);
     void undo() override;
     void redo() override;
 
@@ -51,7 +51,7 @@ private:
 // The label font, which measures every box again; the old boxes are kept.
 class TChangeLabelFont : public TQuestionCommand {
 public:
-    TChangeLabelFont(TPQFrm& frm, const TFont& font);
+    TChangeLabelFont(TEditorWindow& frm, const TFont& font);
     void undo() override;
     void redo() override;
 

@@ -2,7 +2,7 @@
 
 #include "questions/Question.h"
 
-TLabelPlaces TLabelPlaces::Of(const TPicQuestionEX& question) {
+TLabelPlaces TLabelPlaces::Of(const TQuestion& question) {
     TLabelPlaces places;
     places.Boxes.reserve(question.Labels.size());
     places.Targets.reserve(question.Labels.size());
@@ -13,7 +13,7 @@ TLabelPlaces TLabelPlaces::Of(const TPicQuestionEX& question) {
     return places;
 }
 
-void TLabelPlaces::ApplyTo(TPicQuestionEX& question) const {
+void TLabelPlaces::ApplyTo(TQuestion& question) const {
     // The steps around this one keep the labels as they were when it was
     // taken, so the counts agree; the check only guards against misuse.
     const size_t n = std::min({question.Labels.size(), Boxes.size(), Targets.size()});

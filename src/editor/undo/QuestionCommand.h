@@ -18,13 +18,13 @@
 #include <QUndoCommand>
 #include <vector>
 
-class TPicQuestionEX;
+class TQuestion;
 
 class TQuestionCommand : public QUndoCommand {
 protected:
-    TQuestionCommand(TPQFrm& frm, const QString& text) : QUndoCommand(text), Frm(frm) {}
-    TPicQuestionEX& Question() const { return *Frm.Question; }
-    TPQFrm& Frm;
+    TQuestionCommand(TEditorWindow& frm, const QString& text) : QUndoCommand(text), Frm(frm) {}
+    TQuestion& Question() const { return *Frm.Question; }
+    TEditorWindow& Frm;
 };
 
 // The boxes and targets of every label, for the changes that move them all
@@ -33,8 +33,8 @@ protected:
 struct TLabelPlaces {
     std::vector<TRect> Boxes;
     std::vector<TPoint> Targets;
-    static TLabelPlaces Of(const TPicQuestionEX& question);
-    void ApplyTo(TPicQuestionEX& question) const;
+    static TLabelPlaces Of(const TQuestion& question);
+    void ApplyTo(TQuestion& question) const;
 };
 
 // Ids of the steps that merge with the one before them.
