@@ -15,6 +15,8 @@
 //                             with the arrow keys (the steps are the classes
 //                             of undo/)
 
+#include "QuestionDocument.h"
+
 #include "common/DamagedPictureNotice.h"
 #include "platform/Geometry.h"
 
@@ -48,8 +50,6 @@ class TQuestion;
 
 // Mouse states of the paint panel.
 enum : int32_t { msNone = -1, msNewLabel = 1, msMoveBox = 2, msMoveTarget = 3 };
-// Document states: untitled or saved, each unchanged or changed.
-enum : uint8_t { dsNew = 0, dsNewModified = 1, dsSaved = 2, dsSavedModified = 3 };
 
 class TEditorWindow : public QMainWindow {
     Q_OBJECT
