@@ -104,7 +104,7 @@ void BM_UndoMove(benchmark::State& state) {
     TEditorWindow& w = Editor();
     const TRect box = w.Question->GetLabelBox(7);
     const TRect moved{box.Left + 40, box.Top + 25, box.Right + 40, box.Bottom + 25};
-    w.UndoStack->push(new TMoveLabelBox(w, 7, box, moved));
+    w.UndoStack->push(new TMoveLabelBox(*w.Document, 7, box, moved));
     QCoreApplication::processEvents();
     Clock::duration undoTime{};
     Clock::duration drawTime{};

@@ -83,7 +83,9 @@ QString FileNamePart(const QString& path) {
 
 } // namespace
 
-TEditorWindow::TEditorWindow(QWidget* parent) : QMainWindow(parent) {
+TEditorWindow::TEditorWindow(QWidget* parent)
+    : QMainWindow(parent), Document(new TQuestionDocument(nullptr, this)), Question(Document->Held()),
+      DocumentState(Document->State()), FileName(Document->FileName()), UndoStack(Document->UndoStack()) {
     setObjectName(QStringLiteral("PQFrm"));
     static const bool resourcesReady = [] {
         InitEditorResources();
@@ -102,10 +104,12 @@ TEditorWindow::TEditorWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 TEditorWindow::~TEditorWindow() {
-    // FormDestroy: the question goes; the canvas belongs to the panel. The
-    // undo stack empties itself as it goes and must not tell the window.
+    // FormDestroy: the document and its question go; the canvas belongs to
+    // the panel. The undo stack empties itself as it goes and must not tell
+    // the window.
     UndoStack->disconnect(this);
-    Question.reset();
+    Document->disconnect(this);
+    delete Document;
 }
 
 // ---------------------------------------------------------------- building
@@ -477,13 +481,11 @@ void TEditorWindow::FormCreate() {
     Pic->Canvas()->Font = TFont{};
     Pic->Canvas()->Font.Name = scn::TahomaFace();
     Pic->Canvas()->Font.Size = 8;
-    Question = std::make_unique<TQuestion>();
-    Question->Canvas = Pic->Canvas();
+    Document->AttachCanvas(Pic->Canvas());
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
+    ListenToDocument();
 
-    UpdateTitle(QStringLiteral("untitled"));
-    FileName = QStringLiteral("untitled");
-    DocumentState = dsNew;
+    UpdateTitle(FileName); // untitled and unchanged
 
     LoadRecentFiles();
     HintStatus_ = new THintStatus(this, StatusLabel);

@@ -3,17 +3,24 @@
 // the label list beside it, the menus and toolbars of the document commands
 // and of the label editing, and the settings the editor keeps.
 //
+// The open question belongs to the window's TQuestionDocument (with its file
+// name, its changed state and its undo stack). The window's commands change
+// it by pushing steps of undo/ onto the document's stack, or by New, Open and
+// Save; the window shows every change when the document signals it, however
+// it came (a command, Undo, Redo).
+//
 // The window's code is split by concern:
 //   EditorWindow.cpp          building the window, settings, title, layout,
 //                             painting, help, About and the start-up prompt
 //   EditorWindowCommands.cpp  the document commands (New, Open, Save, Print,
 //                             picture, font, text, margins, colours, picture
-//                             size, Reset) and the changed state
+//                             size, Reset) and the save prompts
 //   EditorWindowLabels.cpp    placing and editing labels with the mouse, the
 //                             label list and the word menu
-//   EditorWindowUndo.cpp      the undo stack, the Edit menu and moving labels
-//                             with the arrow keys (the steps are the classes
-//                             of undo/)
+//   EditorWindowUndo.cpp      the Edit menu's Undo and Redo and moving labels
+//                             with the arrow keys
+//   EditorWindowDocument.cpp  the window following its document's signals:
+//                             drawing, label list, word menu, controls, title
 
 #include "QuestionDocument.h"
 
@@ -63,13 +70,16 @@ public:
     ~TEditorWindow() override;
 
     // ---- own fields, in the order the window declares them ----
-    std::unique_ptr<TQuestion> Question;
+    // The open document, and the names the window reads it by: the question
+    // (replaced by New and Open), its state and its file name.
+    TQuestionDocument* const Document;
+    const std::unique_ptr<TQuestion>& Question;
+    const uint8_t& DocumentState;
+    const QString& FileName;
     int32_t MouseState = msNone;
     TPoint LastPoint;
     TPoint AnchorPoint;
     TRect DragBox;
-    uint8_t DocumentState = dsNew;
-    QString FileName;
     bool UpdatingControls = false;
     QString OpenDir;
     QString SaveDir;
@@ -82,7 +92,7 @@ public:
     void LayoutPicturePanel();
     // Draws the question onto the panel for the current view.
     void PicPaint();
-    bool IsChanged() const { return DocumentState == dsNewModified || DocumentState == dsSavedModified; }
+    bool IsChanged() const { return Document->IsChanged(); }
     bool InPreview() const;
 
     // The panel rectangle of the layout rule (before any clamping): in the
@@ -105,7 +115,6 @@ public:
     static QString DefaultSampleDir();
 
     // ---- document commands (EditorWindowCommands.cpp) ----
-    void MarkModified();
     bool QuerySaveChanges();
     bool QueryClose();
     void OpenQuestionFile(const QString& fileName);
@@ -120,6 +129,9 @@ public:
     // not be written (the error has been shown).
     bool SaveDocument();
     bool SaveDocumentAs();
+    // What both write through: the question saved as name, or the error
+    // shown and false.
+    bool WriteDocument(const QString& name);
     // The name Save as writes for the chosen path: ".pq" added or put in
     // place of another extension.
     static QString QuestionFileName(const QString& chosen);
@@ -129,27 +141,14 @@ public:
     // ---- label editing (EditorWindowLabels.cpp) ----
     void RebuildWordMenu();
     void UpdatePUMFont();
-    void AddLabelAt(const QString& text, int x, int y, const TPoint& anchor);
-    void ApplyLabelText(const QString& text, int index);
     void SetRubberBand(bool on);
     void PicDragCancelled();
 
     // ---- undo (EditorWindowUndo.cpp) ----
-    // One step per change of the question; its clean state is the state last
-    // saved or opened, and the changed mark follows it.
-    QUndoStack* UndoStack = nullptr;
-    static constexpr int kUndoLimit = 100;
-    // What a step calls once it has changed the labels: the label list
-    // refilled with line select selected (-1 for none), the word menu
-    // rebuilt, the question drawn.
-    void ShowLabelsChanged(int select);
-    // After a label's box or target moved: the label selected, the question
-    // drawn (texts and words are as they were).
-    void ShowLabelMoved(int index);
-    // What a step calls once it has changed the picture, the margins, the
-    // picture size or a colour: the panel laid out and drawn, the palettes
-    // showing the question's colours.
-    void ShowQuestionChanged();
+    // The document's stack: one step per change of the question; its clean
+    // state is the state last saved or opened, and the changed mark follows it.
+    QUndoStack* const UndoStack;
+    static constexpr int kUndoLimit = TQuestionDocument::kUndoLimit;
     // The size box showing a scale (when it is one the box offers), without
     // it counting as a change.
     void ShowScaleInSizeBox(float scale);
@@ -316,6 +315,15 @@ private:
 
     // Undo (EditorWindowUndo.cpp).
     void CreateUndo();
-    void UndoStackChanged();
     void UpdateUndoActions();
+
+    // Following the document (EditorWindowDocument.cpp).
+    void ListenToDocument();
+    void ShowLabelChanged(int index);
+    void ShowLabelAdded(int index, bool putBack);
+    void ShowLabelRemoved(int index);
+    void ShowPictureChanged();
+    void ShowQuestionChanged(TQuestionDocument::TAspect aspect);
+    void ShowReplacedQuestion();
+    void ShowDocumentState();
 };

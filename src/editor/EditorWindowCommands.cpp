@@ -1,7 +1,9 @@
 // The document commands of the main window (New, Open, Re-open, Save, Save
 // as, Print, Exit, the picture, font, instructions, margins, colours, picture
-// size, the preview's Reset), the document's changed state with the prompts
-// that guard unsaved work, and the enabled state of the commands.
+// size, the preview's Reset), the prompts that guard unsaved work, and the
+// enabled state of the commands. Each change of the question is a step pushed
+// onto the document's undo stack; the window shows it when the document says
+// it changed (EditorWindowDocument.cpp).
 
 #include "EditorWindow.h"
 
@@ -255,14 +257,7 @@ void TEditorWindow::AddFontColourList(QFontDialog* dialog) {
     }
 }
 
-// ---------------------------------------------------------------- changed state
-
-// A change that is no undo step (a label dialog cancelled, a box clicked
-// without moving it): the question counts as changed until it is saved.
-void TEditorWindow::MarkModified() {
-    UndoStack->resetClean();
-    UndoStackChanged();
-}
+// ---------------------------------------------------------------- save prompts
 
 // Asks whether to save the changed document. Yes saves, and a cancelled or
 // failed save stops the command that asked, so that nothing unsaved is thrown
@@ -302,38 +297,7 @@ bool TEditorWindow::QueryClose() {
 void TEditorWindow::NewFileClick() {
     if (!QuerySaveChanges())
         return;
-    MouseState = msNone;
-    LabelListbox->clear();
-    Question.reset();
-    // The new question's label font: Arial 10 points, plain; its colour stays.
-    TFont& font = Pic->Canvas()->Font;
-    font.Name = QStringLiteral("arial");
-    font.Style = 0;
-    font.Size = 10;
-    ShowEditingView();
-
-    Question = std::make_unique<TQuestion>();
-    Question->Canvas = Pic->Canvas();
-    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
-    LayoutPicturePanel();
-    Question->SetAnswerView(0);
-    PicPaint();
-    ResetBtn->setVisible(false);
-
-    DocumentState = dsNew;
-    FileName = QStringLiteral("untitled");
-    UndoStack->clear();
-    UpdateTitle(FileName);
-    WordsPUM->clear();
-    UpdatingControls = true;
-    FillColorPalette->SetColor(clWhite, true);
-    ColorPalette->SetColor(clBlack, true);
-    UpdatingControls = false;
-    AddLabel->setChecked(true);
-    UpdatingControls = true;
-    ResizeUpDn->setValue(scn::RoundHalfEven(Question->Scale * 100.0f));
-    UpdatingControls = false;
-    UpdateCommandStates();
+    Document->New(); // the window follows in ShowReplacedQuestion
 }
 
 void TEditorWindow::ShowEditingView() {
@@ -344,50 +308,11 @@ void TEditorWindow::ShowEditingView() {
 }
 
 void TEditorWindow::OpenQuestionFile(const QString& fileName) {
-    // The file is read into a new question, so that a file that fails half
-    // way leaves the open document as it was. What the reader keeps from the
-    // question it reads into (a picture when the file has none, the canvas
-    // size) comes along, as does the label font on failure.
-    auto loaded = std::make_unique<TQuestion>();
-    loaded->Picture = Question->Picture;
-    loaded->CanvasWidth = Question->CanvasWidth;
-    loaded->CanvasHeight = Question->CanvasHeight;
-    loaded->Canvas = Pic->Canvas();
-    const TFont labelFont = Pic->Canvas()->Font;
-    try {
-        loaded->LoadFromFile(fileName);
-    } catch (...) {
-        Pic->Canvas()->Font = labelFont;
-        throw;
-    }
-    MouseState = msNone;
-    Question = std::move(loaded);
-
-    LabelListbox->clear();
-    for (int i = 0; i < Question->LabelCount(); ++i)
-        LabelListbox->addItem(Question->GetLabelText(i));
+    // A file that cannot be read raises its error with the document as it was.
+    Document->Open(fileName); // the window follows in ShowReplacedQuestion
     if (LabelListbox->count() > 0)
         LabelListbox->setCurrentRow(0);
-
-    ShowEditingView();
-    Question->SetAnswerView(0);
-    LayoutPicturePanel();
-    PicPaint();
-    ResetBtn->setVisible(false);
-
-    FileName = fileName;
-    DocumentState = dsSaved;
-    UndoStack->clear();
-    UpdateTitle(fileName);
     MRUList->Add(fileName);
-
-    UpdatingControls = true;
-    ColorPalette->SetColor(Question->LineColour, true);
-    FillColorPalette->SetColor(Question->FillColour, true);
-    UpdatingControls = false;
-    RebuildWordMenu();
-    AddLabel->setChecked(true);
-    ShowScaleInSizeBox(Question->Scale);
     UpdateCommandStates();
 }
 
@@ -433,20 +358,20 @@ void TEditorWindow::MRUListClick(const QString& fileName) {
 // ---------------------------------------------------------------- Save, Save as
 
 bool TEditorWindow::SaveDocument() {
-    if (DocumentState == dsNew || DocumentState == dsNewModified)
+    if (Document->IsUntitled())
         return SaveDocumentAs();
+    return WriteDocument(FileName);
+}
+
+bool TEditorWindow::WriteDocument(const QString& name) {
     try {
-        Question->SaveToFile(FileName);
+        Document->SaveAs(name); // the title follows in ShowDocumentState
     } catch (const std::exception& e) {
         // The old file is as it was (the save is atomic); the document keeps
         // its name and its changed mark.
-        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, FileName));
+        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, name));
         return false;
     }
-    DocumentState = dsSaved;
-    UndoStack->setClean();
-    UpdateTitle(FileName);
-    UpdateCommandStates();
     return true;
 }
 
@@ -468,19 +393,10 @@ bool TEditorWindow::SaveDocumentAs() {
         return false;
     const QString chosen = SaveDlg()->selectedFiles().constFirst();
     const QString name = QuestionFileName(chosen);
-    try {
-        Question->SaveToFile(name);
-    } catch (const std::exception& e) {
-        QMessageBox::critical(this, ApplicationTitle(), SaveErrorText(e, name));
+    if (!WriteDocument(name))
         return false;
-    }
-    DocumentState = dsSaved;
-    FileName = name;
-    UndoStack->setClean();
-    UpdateTitle(name);
     MRUList->Add(name);
     SaveDir = FolderOf(chosen);
-    UpdateCommandStates();
     return true;
 }
 
@@ -503,8 +419,8 @@ void TEditorWindow::Exit1Click() { close(); }
 // ---------------------------------------------------------------- picture
 
 void TEditorWindow::PictureChanged(std::shared_ptr<const TGraphic> graphic, const QString& step) {
-    graphic = TChangePicture::Shared(std::move(graphic), *Question, *UndoStack);
-    UndoStack->push(new TChangePicture(*this, step, std::move(graphic)));
+    graphic = TChangePicture::Shared(std::move(graphic), *Document);
+    UndoStack->push(new TChangePicture(*Document, step, std::move(graphic)));
 }
 
 void TEditorWindow::InsertPictureFile(const QString& fileName) {
@@ -573,7 +489,7 @@ void TEditorWindow::Font1Click() {
     labelFont.Style = style;
     if (colourBox && colourBox->currentIndex() >= 0)
         labelFont.Color = TColor(colourBox->currentData().toUInt());
-    UndoStack->push(new TChangeLabelFont(*this, labelFont));
+    UndoStack->push(new TChangeLabelFont(*Document, labelFont));
 }
 
 void TEditorWindow::Text1Click() {
@@ -582,7 +498,7 @@ void TEditorWindow::Text1Click() {
     dialog->SetText(Question->GetInstructions());
     if (dialog->exec() != QDialog::Accepted)
         return;
-    UndoStack->push(new TChangeInstructions(*this, dialog->Text()));
+    UndoStack->push(new TChangeInstructions(*Document, dialog->Text()));
 }
 
 void TEditorWindow::Borders1Click() {
@@ -590,8 +506,11 @@ void TEditorWindow::Borders1Click() {
     TMarginsDialog dialog(this, *Question);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The dialog has given the question its margins.
-    UndoStack->push(new TChangeMargins(*this, before, Question->Margins()));
+    // The dialog has given the question its margins: they are put back and
+    // set again by the step, so that the change reaches the document as one.
+    const TMargins chosen = Question->Margins();
+    Question->SetMargins(before);
+    UndoStack->push(new TChangeMargins(*Document, before, chosen));
 }
 
 // ---------------------------------------------------------------- colours, size
@@ -599,19 +518,19 @@ void TEditorWindow::Borders1Click() {
 void TEditorWindow::ColorPaletteChange() {
     if (UpdatingControls)
         return;
-    UndoStack->push(new TChangeColour(*this, TChangeColour::Line, ColorPalette->Color()));
+    UndoStack->push(new TChangeColour(*Document, TChangeColour::Line, ColorPalette->Color()));
 }
 
 void TEditorWindow::FillColorPaletteChange() {
     if (UpdatingControls)
         return;
-    UndoStack->push(new TChangeColour(*this, TChangeColour::Fill, FillColorPalette->Color()));
+    UndoStack->push(new TChangeColour(*Document, TChangeColour::Fill, FillColorPalette->Color()));
 }
 
 void TEditorWindow::ResizeUpDnValueChanged(int value) {
     if (UpdatingControls)
         return;
-    UndoStack->push(new TChangePictureSize(*this, static_cast<float>(value * 0.01)));
+    UndoStack->push(new TChangePictureSize(*Document, static_cast<float>(value * 0.01)));
 }
 
 // ---------------------------------------------------------------- preview

@@ -86,28 +86,7 @@ void TEditorWindow::WordClick(QAction* sender) {
     UpdateCommandStates();
 }
 
-// ---------------------------------------------------------------- adding and changing labels
-
-void TEditorWindow::AddLabelAt(const QString& text, int x, int y, const TPoint& anchor) {
-    if (text.isEmpty())
-        return;
-    // Measured as a change of text measures: the text's extent from (x, y),
-    // enlarged by 2 pixels on every side.
-    Question->AppendLabel(TRect{x, y, x + 1, y + 1}, text, anchor);
-    Question->ChangeLabelText(Question->LabelCount() - 1, text);
-    RebuildWordMenu();
-    RefillLabelList();
-}
-
-void TEditorWindow::ApplyLabelText(const QString& text, int index) {
-    if (text.isEmpty())
-        return;
-    Question->ChangeLabelText(index, text);
-    PicPaint();
-    RefillLabelList();
-    SelectLabel(index);
-    RebuildWordMenu();
-}
+// ---------------------------------------------------------------- Label and Select, Edit and Delete
 
 void TEditorWindow::SetRubberBand(bool on) {
     // While the rubber band is drawn the panel shows its kept image as it
@@ -141,9 +120,9 @@ void TEditorWindow::EdLabelClick() {
     if (dialog->exec() != QDialog::Accepted)
         return;
     if (dialog->Text().isEmpty())
-        MarkModified();
+        Document->MarkModified();
     else
-        UndoStack->push(new TChangeLabelText(*this, i, dialog->Text()));
+        UndoStack->push(new TChangeLabelText(*Document, i, dialog->Text()));
 }
 
 void TEditorWindow::DelLabelClick() {
@@ -155,7 +134,7 @@ void TEditorWindow::DelLabelClick() {
     box.setObjectName(QStringLiteral("DeletePrompt"));
     if (box.exec() != QMessageBox::Yes)
         return;
-    UndoStack->push(new TDeleteLabel(*this, i));
+    UndoStack->push(new TDeleteLabel(*Document, i));
 }
 
 void TEditorWindow::LabelListboxDblClick() { EdLabelClick(); }
@@ -264,35 +243,35 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         dialog->LabelMemo->setFont(Question->LabelQFont());
         dialog->SetInstructionsMode(false);
         if (dialog->exec() == QDialog::Accepted && !dialog->Text().isEmpty())
-            UndoStack->push(new TAddLabel(*this, dialog->Text(), TPoint{x, y}, AnchorPoint));
+            UndoStack->push(new TAddLabel(*Document, dialog->Text(), TPoint{x, y}, AnchorPoint));
         else
-            MarkModified(); // also after Cancel
+            Document->MarkModified(); // also after Cancel
         break;
     }
     case msMoveBox:
         SetRubberBand(false);
         if (i >= 0 && i < Question->LabelCount() && !(Question->GetLabelBox(i) == DragBox)) {
-            UndoStack->push(new TMoveLabelBox(*this, i, Question->GetLabelBox(i), DragBox));
+            UndoStack->push(new TMoveLabelBox(*Document, i, Question->GetLabelBox(i), DragBox));
             break;
         }
         // A click without movement: no step, yet the question counts as changed.
         RefillLabelList();
         SelectLabel(i);
         PicPaint();
-        MarkModified();
+        Document->MarkModified();
         break;
     case msMoveTarget:
         RubberLine(Pic, AnchorPoint, LastPoint);
         LastPoint = {x, y};
         SetRubberBand(false);
         if (i >= 0 && i < Question->LabelCount() && !(Question->Label(i)->Target == LastPoint)) {
-            UndoStack->push(new TMoveLabelTarget(*this, i, Question->Label(i)->Target, LastPoint));
+            UndoStack->push(new TMoveLabelTarget(*Document, i, Question->Label(i)->Target, LastPoint));
             break;
         }
         RefillLabelList();
         SelectLabel(i);
         PicPaint();
-        MarkModified();
+        Document->MarkModified();
         break;
     default:
         break;

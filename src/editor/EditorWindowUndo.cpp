@@ -1,19 +1,14 @@
-// The undo stack of the main window: the Edit menu's Undo and Redo naming the
-// step they act on, the changed state that follows the stack's clean state,
-// what a step calls to show its change, and moving the selected label with
-// the arrow keys.
+// Undo in the main window: the Edit menu's Undo and Redo naming the step
+// they act on (the steps and their stack belong to the question document),
+// and moving the selected label with the arrow keys.
 
 #include "EditorWindow.h"
 
 #include "editor/undo/ChangeLabel.h"
-#include "ColorPalette.h"
 
-#include "common/PaintPanel.h"
 #include "questions/Question.h"
 
 #include <QAction>
-#include <QListWidget>
-#include <QSpinBox>
 #include <QUndoStack>
 
 namespace {
@@ -31,23 +26,10 @@ int32_t KeptInside(int32_t at, int delta, int64_t lo, int64_t hi) {
 } // namespace
 
 void TEditorWindow::CreateUndo() {
-    UndoStack = new QUndoStack(this);
-    UndoStack->setObjectName(QStringLiteral("UndoStack"));
-    UndoStack->setUndoLimit(kUndoLimit);
-    connect(UndoStack, &QUndoStack::indexChanged, this, &TEditorWindow::UndoStackChanged);
-    connect(UndoStack, &QUndoStack::cleanChanged, this, &TEditorWindow::UndoStackChanged);
-
+    // Every step done or undone changes what the commands may do (Undo and
+    // Redo and their texts, Print with or without labels).
+    connect(UndoStack, &QUndoStack::indexChanged, this, &TEditorWindow::UpdateCommandStates);
     UpdateUndoActions();
-}
-
-// The changed state follows the stack: changed exactly when the question is
-// not in the state last saved or opened. Untitled or saved stays as it is.
-void TEditorWindow::UndoStackChanged() {
-    const bool saved = DocumentState == dsSaved || DocumentState == dsSavedModified;
-    const bool clean = UndoStack->isClean();
-    DocumentState = saved ? (clean ? dsSaved : dsSavedModified) : (clean ? dsNew : dsNewModified);
-    UpdateTitle(FileName);
-    UpdateCommandStates();
 }
 
 void TEditorWindow::UpdateUndoActions() {
@@ -82,29 +64,6 @@ void TEditorWindow::Redo1Click() {
     UndoStack->redo();
 }
 
-// ---------------------------------------------------------------- showing a step
-
-void TEditorWindow::ShowLabelsChanged(int select) {
-    RefillLabelList();
-    SelectLabel(select);
-    RebuildWordMenu();
-    PicPaint();
-}
-
-void TEditorWindow::ShowLabelMoved(int index) {
-    SelectLabel(index);
-    PicPaint();
-}
-
-void TEditorWindow::ShowQuestionChanged() {
-    UpdatingControls = true;
-    ColorPalette->SetColor(Question->LineColour, true);
-    FillColorPalette->SetColor(Question->FillColour, true);
-    UpdatingControls = false;
-    LayoutPicturePanel();
-    PicPaint();
-}
-
 // ---------------------------------------------------------------- the arrow keys
 
 bool TEditorWindow::LabelKeyMove(int key, Qt::KeyboardModifiers modifiers) {
@@ -134,7 +93,7 @@ bool TEditorWindow::LabelKeyMove(int key, Qt::KeyboardModifiers modifiers) {
         const TPoint from = spot->Target;
         const TPoint to{KeptInside(from.X, dx, 0, w - 1), KeptInside(from.Y, dy, 0, h - 1)};
         if (!(to == from))
-            UndoStack->push(new TMoveLabelTarget(*this, i, from, to, run));
+            UndoStack->push(new TMoveLabelTarget(*Document, i, from, to, run));
     } else {
         const TRect from = spot->Box;
         const int32_t left = KeptInside(from.Left, dx, 0, w - (int64_t(from.Right) - from.Left));
@@ -142,7 +101,7 @@ bool TEditorWindow::LabelKeyMove(int key, Qt::KeyboardModifiers modifiers) {
         const TRect to{left, top, AddWrap(from.Right, SubWrap(left, from.Left)),
                        AddWrap(from.Bottom, SubWrap(top, from.Top))};
         if (!(to == from))
-            UndoStack->push(new TMoveLabelBox(*this, i, from, to, run));
+            UndoStack->push(new TMoveLabelBox(*Document, i, from, to, run));
     }
     return true;
 }

@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <functional>
 #include <optional>
 
@@ -270,10 +271,10 @@ private slots:
     void titleShowsChangesAndFileName() {
         WriteNoShow(true);
         TEditorWindow w;
-        w.DocumentState = dsSavedModified;
+        w.Document->MarkModified();
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - *heart.pq"));
-        w.DocumentState = dsSaved;
+        w.UndoStack->setClean(); // unchanged again
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - heart.pq"));
     }

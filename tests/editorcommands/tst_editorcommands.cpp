@@ -187,9 +187,8 @@ class TestEditorCommands : public QObject {
 
     // Makes the document look saved and unchanged, without a file.
     static void MarkSaved(TEditorWindow& w, const QString& name) {
-        w.FileName = name;
-        w.DocumentState = dsSaved;
-        w.UpdateTitle(name);
+        w.Document->SaveAs(name);
+        QCOMPARE(w.DocumentState, uint8_t(dsSaved));
     }
 
     // A question file with a 400 x 300 bitmap at the given scale and two labels.

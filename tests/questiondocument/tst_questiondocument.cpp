@@ -1,8 +1,14 @@
-// The question document on its own, without a window: the changed state
-// comes back to unchanged at the saved step; New, Open and Save keep the
-// document whole when they fail.
+// The question document on its own, without a window: every kind of step
+// done, undone and done again gives the bytes saved before and after it and
+// tells the document's listeners once, with the right label; the changed
+// state comes back to unchanged at the saved step; New, Open and Save keep
+// the document whole when they fail.
 
 #include "editor/QuestionDocument.h"
+#include "editor/undo/AddRemoveLabel.h"
+#include "editor/undo/ChangeLabel.h"
+#include "editor/undo/ChangePicture.h"
+#include "editor/undo/ChangeQuestion.h"
 
 #include "platform/Canvas.h"
 #include "questions/Question.h"
@@ -13,11 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <functional>
 #include <utility>
 
 #include "PqFixtures.h"
 
 namespace {
+
+using TStep = std::function<QUndoCommand*(TQuestionDocument&)>;
 
 QByteArray FileBytes(const QString& path) {
     QFile f(path);
@@ -82,6 +91,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(TStep)
+
 class TestQuestionDocument : public QObject {
     Q_OBJECT
     QTemporaryDir Dir;
@@ -109,6 +120,87 @@ private slots:
         q.AppendLabel({200, 300, 250, 320}, QStringLiteral("Leaf"), {230, 250});
         QuestionFile = Dir.filePath(QStringLiteral("flower.pq"));
         q.SaveToFile(QuestionFile);
+    }
+
+    // Each step, undone, gives the bytes saved before it and, done again,
+    // the bytes saved after it; each time the document says once what
+    // changed, after the change, and that the question is changed or back to
+    // the opened state.
+    void stepsDoUndoRedo_data() {
+        QTest::addColumn<TStep>("step");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("undone");
+
+        QTest::newRow("move box") << TStep([](TQuestionDocument& d) {
+            return new TMoveLabelBox(d, 1, d.Question().GetLabelBox(1), TRect{263, 94, 313, 114});
+        }) << "Move label" << "label 1 changed: Stem" << "label 1 changed: Stem";
+        QTest::newRow("move line end") << TStep([](TQuestionDocument& d) {
+            return new TMoveLabelTarget(d, 2, d.Question().Label(2)->Target, TPoint{-20, 400});
+        }) << "Move line end" << "label 2 changed: Leaf" << "label 2 changed: Leaf";
+        QTest::newRow("edit text") << TStep([](TQuestionDocument& d) {
+            return new TChangeLabelText(d, 0, QStringLiteral("Petals of the flower"));
+        }) << "Edit label" << "label 0 changed: Petals of the flower" << "label 0 changed: Petal";
+        QTest::newRow("add label") << TStep([](TQuestionDocument& d) {
+            return new TAddLabel(d, QStringLiteral("Sepal"), TPoint{330, 280}, TPoint{120, 250});
+        }) << "Add label" << "label 3 added, 4 labels" << "label 3 removed, 3 labels";
+        QTest::newRow("delete the middle label")
+            << TStep([](TQuestionDocument& d) { return new TDeleteLabel(d, 1); }) << "Delete label"
+            << "label 1 removed, 2 labels" << "label 1 put back, 3 labels";
+        QTest::newRow("insert picture") << TStep([](TQuestionDocument& d) {
+            return new TChangePicture(d, QStringLiteral("Insert picture"), TBitmap::FromBytes(fixtures::BmpBytes(260, 180)));
+        }) << "Insert picture" << "picture changed: 360 x 280" << "picture changed: 500 x 400";
+        // 55 % scales every place with rounding: undo must not scale back.
+        QTest::newRow("picture size") << TStep([](TQuestionDocument& d) { return new TChangePictureSize(d, 0.55f); })
+                                      << "Picture size" << "question changed: PictureSize"
+                                      << "question changed: PictureSize";
+        QTest::newRow("instructions") << TStep([](TQuestionDocument& d) {
+            return new TChangeInstructions(d, QStringLiteral("Name every part."));
+        }) << "Instructions text" << "question changed: Instructions" << "question changed: Instructions";
+        QTest::newRow("margins") << TStep([](TQuestionDocument& d) {
+            return new TChangeMargins(d, d.Question().Margins(), TMargins{90, 50, 50, 7});
+        }) << "Margins" << "question changed: Margins" << "question changed: Margins";
+        QTest::newRow("line colour") << TStep([](TQuestionDocument& d) {
+            return new TChangeColour(d, TChangeColour::Line, RGBToColor(255, 0, 0));
+        }) << "Line colour" << "question changed: Colours" << "question changed: Colours";
+        QTest::newRow("fill colour") << TStep([](TQuestionDocument& d) {
+            return new TChangeColour(d, TChangeColour::Fill, RGBToColor(255, 255, 0));
+        }) << "Fill colour" << "question changed: Colours" << "question changed: Colours";
+        QTest::newRow("label font") << TStep([](TQuestionDocument& d) {
+            TFont font;
+            font.Name = QStringLiteral("Liberation Serif");
+            font.Size = 18;
+            font.Style = fsItalic;
+            return new TChangeLabelFont(d, font);
+        }) << "Font" << "question changed: LabelFont" << "question changed: LabelFont";
+    }
+    void stepsDoUndoRedo() {
+        QFETCH(TStep, step);
+        QFETCH(QString, text);
+        QFETCH(QString, done);
+        QFETCH(QString, undone);
+        TImageCanvas canvas; // its font is the label font
+        TQuestionDocument doc(&canvas);
+        doc.Open(QuestionFile);
+        TListener heard(doc);
+        const QByteArray before = Saved(doc);
+
+        doc.UndoStack()->push(step(doc));
+        QCOMPARE(doc.UndoStack()->undoText(), text);
+        const QByteArray after = Saved(doc);
+        QVERIFY(after != before);
+        QCOMPARE(heard.Take(), (QStringList{done, "changed"}));
+        QCOMPARE(doc.State(), uint8_t(dsSavedModified));
+
+        doc.UndoStack()->undo();
+        QCOMPARE(Saved(doc), before);
+        QCOMPARE(heard.Take(), (QStringList{undone, "unchanged"}));
+        QCOMPARE(doc.State(), uint8_t(dsSaved));
+
+        doc.UndoStack()->redo();
+        QCOMPARE(Saved(doc), after);
+        QCOMPARE(heard.Take(), (QStringList{done, "changed"}));
+        QCOMPARE(doc.FileName(), QuestionFile);
     }
 
     // The saved step is the unchanged one, whichever way the stack gets there;
@@ -157,6 +249,30 @@ private slots:
         doc.SaveAs(path);
         QCOMPARE(doc.State(), uint8_t(dsSaved));
         QCOMPARE(heard.Take(), QStringList{"unchanged"});
+    }
+
+    // A run of arrow-key moves of one label is one step; a run that comes
+    // back to where it started is no step at all.
+    void keyRunsMerge() {
+        TImageCanvas canvas; // its font is the label font
+        TQuestionDocument doc(&canvas);
+        doc.Open(QuestionFile);
+        const TRect box = doc.Question().GetLabelBox(0);
+        const auto shifted = [&](int dx) { return TRect{box.Left + dx, box.Top, box.Right + dx, box.Bottom}; };
+        doc.UndoStack()->push(new TMoveLabelBox(doc, 0, box, shifted(1), Qt::Key_Right));
+        doc.UndoStack()->push(new TMoveLabelBox(doc, 0, shifted(1), shifted(2), Qt::Key_Right));
+        QCOMPARE(doc.UndoStack()->count(), 1);
+        doc.UndoStack()->push(new TMoveLabelBox(doc, 1, doc.Question().GetLabelBox(1), TRect{0, 0, 9, 9}, Qt::Key_Right));
+        QCOMPARE(doc.UndoStack()->count(), 2); // another label, another step
+        doc.UndoStack()->undo();
+        doc.UndoStack()->push(new TMoveLabelBox(doc, 0, shifted(2), box, Qt::Key_Left)); // another key
+        QCOMPARE(doc.UndoStack()->count(), 2);
+        doc.UndoStack()->push(new TMoveLabelBox(doc, 0, box, shifted(2), Qt::Key_Left));
+        QCOMPARE(doc.UndoStack()->count(), 1); // back where the run started: gone
+        QCOMPARE(doc.Question().GetLabelBox(0), shifted(2));
+        doc.UndoStack()->undo();
+        QCOMPARE(doc.Question().GetLabelBox(0), box);
+        QCOMPARE(doc.State(), uint8_t(dsSaved));
     }
 
     // New and Open put another question in place with an empty stack; one that

@@ -4,38 +4,53 @@
 
 // ---------------------------------------------------------------- add
 
-TAddLabel::TAddLabel(TEditorWindow& frm, const QString& text, const TPoint& at, const TPoint& target)
-    : TQuestionCommand(frm, QStringLiteral("Add label")), Text_(text), At_(at), Target_(target) {}
+TAddLabel::TAddLabel(TQuestionDocument& document, const QString& text, const TPoint& at, const TPoint& target)
+    : TQuestionCommand(document, QStringLiteral("Add label")), Text_(text), At_(at), Target_(target) {}
 
+// The box is measured as a change of text measures it: the text's extent
+// from the release point, enlarged by 2 pixels on every side. Done again, the
+// same measuring from the same point and font gives the same box.
 void TAddLabel::redo() {
+    Index_ = -1;
+    if (Text_.isEmpty())
+        return; // a label keeps a text
     Index_ = Question().LabelCount();
-    Frm.AddLabelAt(Text_, At_.X, At_.Y, Target_);
-    Frm.PicPaint();
+    Question().AppendLabel(TRect{At_.X, At_.Y, At_.X + 1, At_.Y + 1}, Text_, Target_);
+    Question().ChangeLabelText(Index_, Text_);
+    emit Document.LabelAdded(Index_, false);
 }
 
 void TAddLabel::undo() {
+    if (Index_ < 0)
+        return;
     Question().DeleteLabel(Index_);
-    Frm.ShowLabelsChanged(-1);
+    emit Document.LabelRemoved(Index_);
 }
 
 // ---------------------------------------------------------------- delete
 
-TDeleteLabel::TDeleteLabel(TEditorWindow& frm, int index) : TQuestionCommand(frm, QStringLiteral("Delete label")), Index_(index) {
+TDeleteLabel::TDeleteLabel(TQuestionDocument& document, int index) : TQuestionCommand(document, QStringLiteral("Delete label")), Index_(index) {
     if (const TLabel* spot = Question().Label(index)) {
         Key_ = Question().Labels[size_t(index)].Key;
         Text_ = spot->Text;
         Box_ = spot->Box;
         Target_ = spot->Target;
         Answered_ = spot->Answered;
+        Held_ = true;
     }
 }
 
+// A step for a label that was not there does nothing either way.
 void TDeleteLabel::redo() {
+    if (!Held_)
+        return;
     Question().DeleteLabel(Index_);
-    Frm.ShowLabelsChanged(-1);
+    emit Document.LabelRemoved(Index_);
 }
 
 void TDeleteLabel::undo() {
+    if (!Held_)
+        return;
     auto spot = std::make_unique<TLabel>();
     spot->Text = Text_;
     spot->Box = Box_;
@@ -44,5 +59,5 @@ void TDeleteLabel::undo() {
     auto& labels = Question().Labels;
     const size_t at = std::min(size_t(Index_), labels.size());
     labels.insert(labels.begin() + qsizetype(at), TLabelEntry{Key_, std::move(spot)});
-    Frm.ShowLabelsChanged(Index_);
+    emit Document.LabelAdded(int(at), true);
 }

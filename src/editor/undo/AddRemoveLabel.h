@@ -9,7 +9,7 @@
 // measured from, and the press point it names. It is always the last label.
 class TAddLabel : public TQuestionCommand {
 public:
-    TAddLabel(TEditorWindow& frm, const QString& text, const TPoint& at, const TPoint& target);
+    TAddLabel(TQuestionDocument& document, const QString& text, const TPoint& at, const TPoint& target);
     void undo() override;
     void redo() override;
 
@@ -23,7 +23,7 @@ private:
 // A label deleted from the list: undo puts it back at its place.
 class TDeleteLabel : public TQuestionCommand {
 public:
-    TDeleteLabel(TEditorWindow& frm, int index);
+    TDeleteLabel(TQuestionDocument& document, int index);
     void undo() override;
     void redo() override;
 
@@ -34,4 +34,5 @@ private:
     TRect Box_;
     TPoint Target_;
     bool Answered_ = false;
+    bool Held_ = false;
 };

@@ -4,17 +4,17 @@
 
 // ---------------------------------------------------------------- box
 
-TMoveLabelBox::TMoveLabelBox(TEditorWindow& frm, int index, const TRect& from, const TRect& to, int key)
-    : TQuestionCommand(frm, QStringLiteral("Move label")), Index_(index), Old_(from), New_(to), Key_(key) {}
+TMoveLabelBox::TMoveLabelBox(TQuestionDocument& document, int index, const TRect& from, const TRect& to, int key)
+    : TQuestionCommand(document, QStringLiteral("Move label")), Index_(index), Old_(from), New_(to), Key_(key) {}
 
 void TMoveLabelBox::undo() {
     Question().SetLabelBox(Index_, Old_);
-    Frm.ShowLabelMoved(Index_);
+    emit Document.LabelChanged(Index_);
 }
 
 void TMoveLabelBox::redo() {
     Question().SetLabelBox(Index_, New_);
-    Frm.ShowLabelMoved(Index_);
+    emit Document.LabelChanged(Index_);
 }
 
 bool TMoveLabelBox::mergeWith(const QUndoCommand* other) {
@@ -28,17 +28,17 @@ bool TMoveLabelBox::mergeWith(const QUndoCommand* other) {
 
 // ---------------------------------------------------------------- target
 
-TMoveLabelTarget::TMoveLabelTarget(TEditorWindow& frm, int index, const TPoint& from, const TPoint& to, int key)
-    : TQuestionCommand(frm, QStringLiteral("Move line end")), Index_(index), Old_(from), New_(to), Key_(key) {}
+TMoveLabelTarget::TMoveLabelTarget(TQuestionDocument& document, int index, const TPoint& from, const TPoint& to, int key)
+    : TQuestionCommand(document, QStringLiteral("Move line end")), Index_(index), Old_(from), New_(to), Key_(key) {}
 
 void TMoveLabelTarget::undo() {
     Question().SetLabelTarget(Index_, Old_);
-    Frm.ShowLabelMoved(Index_);
+    emit Document.LabelChanged(Index_);
 }
 
 void TMoveLabelTarget::redo() {
     Question().SetLabelTarget(Index_, New_);
-    Frm.ShowLabelMoved(Index_);
+    emit Document.LabelChanged(Index_);
 }
 
 bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {
@@ -52,8 +52,8 @@ bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {
 
 // ---------------------------------------------------------------- text
 
-TChangeLabelText::TChangeLabelText(TEditorWindow& frm, int index, const QString& text)
-    : TQuestionCommand(frm, QStringLiteral("Edit label")), Index_(index), NewText_(text) {
+TChangeLabelText::TChangeLabelText(TQuestionDocument& document, int index, const QString& text)
+    : TQuestionCommand(document, QStringLiteral("Edit label")), Index_(index), NewText_(text) {
     if (const TLabel* spot = Question().Label(index)) {
         OldKey_ = Question().Labels[size_t(index)].Key;
         OldText_ = spot->Text;
@@ -67,9 +67,15 @@ void TChangeLabelText::undo() {
         spot->Text = OldText_;
         spot->Box = OldBox_;
     }
-    Frm.ShowLabelsChanged(Index_);
+    emit Document.LabelChanged(Index_);
 }
 
-// The same measuring from the same box and font as the first time: the steps
-// after this one have been undone before it is done again.
-void TChangeLabelText::redo() { Frm.ApplyLabelText(NewText_, Index_); }
+// The box is measured again from its corner. The same measuring from the
+// same box and font as the first time: the steps after this one have been
+// undone before it is done again.
+void TChangeLabelText::redo() {
+    if (NewText_.isEmpty())
+        return; // a label keeps a text
+    Question().ChangeLabelText(Index_, NewText_);
+    emit Document.LabelChanged(Index_);
+}

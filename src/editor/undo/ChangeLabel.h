@@ -8,7 +8,7 @@
 // combination on one label is merged into one step.
 class TMoveLabelBox : public TQuestionCommand {
 public:
-    TMoveLabelBox(TEditorWindow& frm, int index, const TRect& from, const TRect& to, int key = 0);
+    TMoveLabelBox(TQuestionDocument& document, int index, const TRect& from, const TRect& to, int key = 0);
     void undo() override;
     void redo() override;
     int id() const override { return Key_ != 0 ? kKeyMoveBox : -1; }
@@ -24,7 +24,7 @@ private:
 // A label's target moved, by the mouse or by the arrow keys (merged as above).
 class TMoveLabelTarget : public TQuestionCommand {
 public:
-    TMoveLabelTarget(TEditorWindow& frm, int index, const TPoint& from, const TPoint& to, int key = 0);
+    TMoveLabelTarget(TQuestionDocument& document, int index, const TPoint& from, const TPoint& to, int key = 0);
     void undo() override;
     void redo() override;
     int id() const override { return Key_ != 0 ? kKeyMoveTarget : -1; }
@@ -41,7 +41,7 @@ private:
 // old box is kept with the old text.
 class TChangeLabelText : public TQuestionCommand {
 public:
-    TChangeLabelText(TEditorWindow& frm, int index, const QString& text);
+    TChangeLabelText(TQuestionDocument& document, int index, const QString& text);
     void undo() override;
     void redo() override;
 

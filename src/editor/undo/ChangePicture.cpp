@@ -15,12 +15,14 @@ bool SameGraphic(const TGraphic& a, const TGraphic& b) {
 
 // ---------------------------------------------------------------- picture
 
-TChangePicture::TChangePicture(TEditorWindow& frm, const QString& text, std::shared_ptr<const TGraphic> graphic)
-    : TQuestionCommand(frm, text), Old_(Question().Picture.Graphic), New_(std::move(graphic)),
+TChangePicture::TChangePicture(TQuestionDocument& document, const QString& text, std::shared_ptr<const TGraphic> graphic)
+    : TQuestionCommand(document, text), Old_(Question().Picture.Graphic), New_(std::move(graphic)),
       OldWidth_(Question().CanvasWidth), OldHeight_(Question().CanvasHeight) {}
 
 std::shared_ptr<const TGraphic> TChangePicture::Shared(std::shared_ptr<const TGraphic> graphic,
-                                                       const TQuestion& question, const QUndoStack& stack) {
+                                                       const TQuestionDocument& document) {
+    const TQuestion& question = document.Question();
+    const QUndoStack& stack = *document.UndoStack();
     if (!graphic)
         return graphic;
     // Each graphic is compared once, however many steps share it.
@@ -42,16 +44,16 @@ std::shared_ptr<const TGraphic> TChangePicture::Shared(std::shared_ptr<const TGr
     return graphic;
 }
 
-void TChangePicture::Show(const std::shared_ptr<const TGraphic>& left) {
+void TChangePicture::Announce(const std::shared_ptr<const TGraphic>& left) {
     if (left && left != Question().Picture.Graphic)
         left->ReleaseDecoded();
-    Frm.ShowQuestionChanged();
+    emit Document.PictureChanged();
 }
 
 void TChangePicture::redo() {
     Question().Picture.Graphic = New_;
     Question().UpdateCanvasSize();
-    Show(Old_);
+    Announce(Old_);
 }
 
 void TChangePicture::undo() {
@@ -59,13 +61,13 @@ void TChangePicture::undo() {
     // Without a picture the canvas keeps its size: it is put back as it was.
     Question().CanvasWidth = OldWidth_;
     Question().CanvasHeight = OldHeight_;
-    Show(New_);
+    Announce(New_);
 }
 
 // ---------------------------------------------------------------- picture size
 
-TChangePictureSize::TChangePictureSize(TEditorWindow& frm, float scale)
-    : TQuestionCommand(frm, QStringLiteral("Picture size")), OldScale_(Question().Scale), NewScale_(scale),
+TChangePictureSize::TChangePictureSize(TQuestionDocument& document, float scale)
+    : TQuestionCommand(document, QStringLiteral("Picture size")), OldScale_(Question().Scale), NewScale_(scale),
       OldWidth_(Question().CanvasWidth), OldHeight_(Question().CanvasHeight),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 
@@ -74,8 +76,7 @@ TChangePictureSize::TChangePictureSize(TEditorWindow& frm, float scale)
 // same result.
 void TChangePictureSize::redo() {
     Question().SetScale(NewScale_);
-    Frm.ShowScaleInSizeBox(NewScale_);
-    Frm.ShowQuestionChanged();
+    emit Document.QuestionChanged(TQuestionDocument::PictureSize);
 }
 
 void TChangePictureSize::undo() {
@@ -83,6 +84,5 @@ void TChangePictureSize::undo() {
     Question().CanvasWidth = OldWidth_;
     Question().CanvasHeight = OldHeight_;
     OldPlaces_.ApplyTo(Question());
-    Frm.ShowScaleInSizeBox(OldScale_);
-    Frm.ShowQuestionChanged();
+    emit Document.QuestionChanged(TQuestionDocument::PictureSize);
 }

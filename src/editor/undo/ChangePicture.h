@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QUndoStack;
 class TGraphic;
 
 // A new picture. The step keeps the old and the new graphic, each shared
@@ -14,7 +13,7 @@ class TGraphic;
 // only the steps hold lets go of its decoded pixels and keeps its bytes.
 class TChangePicture : public TQuestionCommand {
 public:
-    TChangePicture(TEditorWindow& frm, const QString& text, std::shared_ptr<const TGraphic> graphic);
+    TChangePicture(TQuestionDocument& document, const QString& text, std::shared_ptr<const TGraphic> graphic);
     void undo() override;
     void redo() override;
     const std::shared_ptr<const TGraphic>& OldGraphic() const { return Old_; }
@@ -24,10 +23,12 @@ public:
     // step already holds with the same kind and bytes (inserting the same file
     // again costs nothing), else the new one.
     static std::shared_ptr<const TGraphic> Shared(std::shared_ptr<const TGraphic> graphic,
-                                                  const TQuestion& question, const QUndoStack& stack);
+                                                  const TQuestionDocument& document);
 
 private:
-    void Show(const std::shared_ptr<const TGraphic>& left);
+    // The graphic left behind lets go of its decoded pixels; the document says
+    // the picture changed.
+    void Announce(const std::shared_ptr<const TGraphic>& left);
     std::shared_ptr<const TGraphic> Old_;
     std::shared_ptr<const TGraphic> New_;
     int32_t OldWidth_;
@@ -37,7 +38,7 @@ private:
 // A new picture size (the question's scale), which also moves every label.
 class TChangePictureSize : public TQuestionCommand {
 public:
-    TChangePictureSize(TEditorWindow& frm, float scale);
+    TChangePictureSize(TQuestionDocument& document, float scale);
     void undo() override;
     void redo() override;
 

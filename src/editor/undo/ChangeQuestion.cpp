@@ -2,62 +2,56 @@
 
 // ---------------------------------------------------------------- instructions
 
-TChangeInstructions::TChangeInstructions(TEditorWindow& frm, const QString& text)
-    : TQuestionCommand(frm, QStringLiteral("Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
-
-void TChangeInstructions::Show() {
-    if (Frm.InPreview())
-        Frm.PicPaint(); // the editing view does not show the instructions
-}
+TChangeInstructions::TChangeInstructions(TQuestionDocument& document, const QString& text)
+    : TQuestionCommand(document, QStringLiteral("Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
 
 void TChangeInstructions::undo() {
     Question().SetInstructions(Old_);
-    Show();
+    emit Document.QuestionChanged(TQuestionDocument::Instructions);
 }
 
 void TChangeInstructions::redo() {
     Question().SetInstructions(New_);
-    Show();
+    emit Document.QuestionChanged(TQuestionDocument::Instructions);
 }
 
 // ---------------------------------------------------------------- margins
 
-TChangeMargins::TChangeMargins(TEditorWindow& frm, const TMargins& from, const TMargins& to)
-    : TQuestionCommand(frm, QStringLiteral("Margins")), Old_(from), New_(to) {}
+TChangeMargins::TChangeMargins(TQuestionDocument& document, const TMargins& from, const TMargins& to)
+    : TQuestionCommand(document, QStringLiteral("Margins")), Old_(from), New_(to) {}
 
 void TChangeMargins::undo() {
     Question().SetMargins(Old_);
-    Frm.ShowQuestionChanged();
+    emit Document.QuestionChanged(TQuestionDocument::Margins);
 }
 
-// Margins already set (the dialog sets them) move nothing.
 void TChangeMargins::redo() {
     Question().SetMargins(New_);
-    Frm.ShowQuestionChanged();
+    emit Document.QuestionChanged(TQuestionDocument::Margins);
 }
 
 // ---------------------------------------------------------------- colours
 
-TChangeColour::TChangeColour(TEditorWindow& frm, TWhich which, TColor colour)
-    : TQuestionCommand(frm, which == Line ? QStringLiteral("Line colour") : QStringLiteral("Fill colour")),
+TChangeColour::TChangeColour(TQuestionDocument& document, TWhich which, TColor colour)
+    : TQuestionCommand(document, which == Line ? QStringLiteral("Line colour") : QStringLiteral("Fill colour")),
       Which_(which), Old_(Field()), New_(colour) {}
 
 TColor& TChangeColour::Field() const { return Which_ == Line ? Question().LineColour : Question().FillColour; }
 
 void TChangeColour::undo() {
     Field() = Old_;
-    Frm.ShowQuestionChanged();
+    emit Document.QuestionChanged(TQuestionDocument::Colours);
 }
 
 void TChangeColour::redo() {
     Field() = New_;
-    Frm.ShowQuestionChanged();
+    emit Document.QuestionChanged(TQuestionDocument::Colours);
 }
 
 // ---------------------------------------------------------------- label font
 
-TChangeLabelFont::TChangeLabelFont(TEditorWindow& frm, const TFont& font)
-    : TQuestionCommand(frm, QStringLiteral("Font")), Old_(CanvasFont()), New_(font),
+TChangeLabelFont::TChangeLabelFont(TQuestionDocument& document, const TFont& font)
+    : TQuestionCommand(document, QStringLiteral("Font")), Old_(CanvasFont()), New_(font),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 
 TFont& TChangeLabelFont::CanvasFont() const { return Question().Canvas->Font; }
@@ -65,13 +59,11 @@ TFont& TChangeLabelFont::CanvasFont() const { return Question().Canvas->Font; }
 void TChangeLabelFont::undo() {
     CanvasFont() = Old_;
     OldPlaces_.ApplyTo(Question());
-    Frm.PicPaint();
-    Frm.UpdatePUMFont();
+    emit Document.QuestionChanged(TQuestionDocument::LabelFont);
 }
 
 void TChangeLabelFont::redo() {
     CanvasFont() = New_;
     Question().FitLabelBoxes();
-    Frm.PicPaint();
-    Frm.UpdatePUMFont();
+    emit Document.QuestionChanged(TQuestionDocument::LabelFont);
 }

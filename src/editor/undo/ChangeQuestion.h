@@ -10,12 +10,11 @@
 
 class TChangeInstructions : public TQuestionCommand {
 public:
-    TChangeInstructions(TEditorWindow& frm, const QString& text);
+    TChangeInstructions(TQuestionDocument& document, const QString& text);
     void undo() override;
     void redo() override;
 
 private:
-    void Show();
     QString Old_;
     QString New_;
 };
@@ -24,7 +23,7 @@ private:
 // moving back by the opposite change restores them exactly.
 class TChangeMargins : public TQuestionCommand {
 public:
-    TChangeMargins(TEditorWindow& frm, const TMargins& from, const TMargins& to);
+    TChangeMargins(TQuestionDocument& document, const TMargins& from, const TMargins& to);
     void undo() override;
     void redo() override;
 
@@ -37,7 +36,7 @@ private:
 class TChangeColour : public TQuestionCommand {
 public:
     enum TWhich { Line, Fill };
-    TChangeColour(TEditorWindow& frm, TWhich which, TColor colour);
+    TChangeColour(TQuestionDocument& document, TWhich which, TColor colour);
     void undo() override;
     void redo() override;
 
@@ -51,7 +50,7 @@ private:
 // The label font, which measures every box again; the old boxes are kept.
 class TChangeLabelFont : public TQuestionCommand {
 public:
-    TChangeLabelFont(TEditorWindow& frm, const TFont& font);
+    TChangeLabelFont(TQuestionDocument& document, const TFont& font);
     void undo() override;
     void redo() override;
 

@@ -2,8 +2,10 @@
 // The undo steps of the editor: one QUndoCommand class per kind of change to
 // the question, each keeping only what it needs to put the change back (old
 // and new values, the picture's shared bytes), never a copy of the whole
-// question. A step works on the main window's question and lets the window
-// show the result: the drawing, the label list, the word menu, the controls.
+// question. A step works on the question of a question document and tells
+// the document what it changed; whoever shows the document (the editor
+// window: the drawing, the label list, the word menu, the controls) follows
+// its signals.
 //
 // The classes live beside it by what they change:
 //   ChangeLabel.h     a label's box, target or text
@@ -11,7 +13,7 @@
 //   ChangePicture.h   the picture and the picture size
 //   ChangeQuestion.h  instructions, margins, colours and the label font
 
-#include "editor/EditorWindow.h"
+#include "editor/QuestionDocument.h"
 
 #include "platform/Geometry.h"
 
@@ -22,9 +24,9 @@ class TQuestion;
 
 class TQuestionCommand : public QUndoCommand {
 protected:
-    TQuestionCommand(TEditorWindow& frm, const QString& text) : QUndoCommand(text), Frm(frm) {}
-    TQuestion& Question() const { return *Frm.Question; }
-    TEditorWindow& Frm;
+    TQuestionCommand(TQuestionDocument& document, const QString& text) : QUndoCommand(text), Document(document) {}
+    TQuestion& Question() const { return Document.Question(); }
+    TQuestionDocument& Document;
 };
 
 // The boxes and targets of every label, for the changes that move them all
