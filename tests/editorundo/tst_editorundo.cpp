@@ -1,7 +1,9 @@
 // Undo and Redo in the editor, through the real main window: every kind of
-// change undone and done again gives back the bytes the question saved
-// before and after it; the changed mark follows the stack; the arrow keys
-// move the selected label, a run of presses being one step.
+// change made with the window's commands, undone and done again, gives back
+// the bytes the question saved before and after it, and the window shows it
+// (label list, word menu, colours, picture size, Edit menu, changed mark);
+// the arrow keys move the selected label, a run of presses being one step.
+// The steps on the question document alone: tests/questiondocument.
 
 #include "editor/undo/ChangePicture.h"
 #include "editor/TextDialog.h"
