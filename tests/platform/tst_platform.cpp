@@ -30,6 +30,8 @@ private slots:
     void fontToQFont();
     void measureText_data();
     void measureText();
+    void oneLine_data();
+    void oneLine();
     void colours();
     void bitmapHeader_data();
     void bitmapHeader();
@@ -161,6 +163,23 @@ void TestPlatform::measureText() {
     QCOMPARE(line.height(), 15);
     if (lines > 0)
         QVERIFY(size.width() > 0);
+}
+
+void TestPlatform::oneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("CR LF") << "stem\r\nand leaf" << "stem and leaf";
+    QTest::newRow("LF") << "stem\nand leaf" << "stem and leaf";
+    QTest::newRow("CR") << "stem\rand leaf" << "stem and leaf";
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a  b";
+    QTest::newRow("blank line") << "a\r\n\r\nb" << "a  b";
+    QTest::newRow("no break") << "petal" << "petal";
+}
+
+void TestPlatform::oneLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(OneLine(text), expected);
 }
 
 void TestPlatform::colours() {
