@@ -3,6 +3,7 @@
 #include "Worksheet.h"
 
 #include "Question.h"
+#include "picture/JpegDecoder.h"
 #include "platform/Rounding.h"
 #include "platform/TextGuard.h"
 
@@ -13,9 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
@@ -70,91 +68,35 @@ struct TVisiblePart {
 
 void FreeDibBlock(void* block) { DibFree(block); }
 
-// libjpeg's errors end the decoding through a jump back to its start.
-struct TJpegError {
-    jpeg_error_mgr Pub;
-    std::jmp_buf Jump;
-};
-
-void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1); }
-void JpegNoMessage(j_common_ptr) {}
+// A DIB bits block as a 32-bit image (JPEG pictures are decoded straight into
+// one); null when the memory is not there.
+QImage NewDibImage(int width, int height) {
+    void* block = DibAlloc(int64_t(width) * 4 * height);
+    if (!block)
+        return {};
+    return QImage(static_cast<uchar*>(block), width, height, qsizetype(width) * 4, QImage::Format_RGB32,
+                  FreeDibBlock, block);
+}
 
 // Decodes only the source rectangle of a JPEG picture, reduced by libjpeg's
-// scaling (M/8) to about the wanted size while decoding, straight into a
-// 32-bit image held in a DIB bits block: far cheaper than decoding every
-// pixel and throwing most away. On success covered receives the rectangle of the picture (in its
-// own pixels) that the image shows. A null image on any error.
+// scaling (M/8) to about the wanted size while decoding, straight into a DIB
+// bits block: far cheaper than decoding every pixel and throwing most away.
+// On success covered receives the rectangle of the picture (in its own pixels)
+// that the image shows. A null image for data the decoder leaves to Qt.
 QImage DecodeJpegPart(const QByteArray& bytes, const QRect& source, const QSize& wanted, QRectF& covered) {
-    // Everything with a destructor exists before the jump point: a jump back
-    // then skips none.
-    QImage result;
-    std::vector<uchar> row;
-    jpeg_decompress_struct info;
-    TJpegError error;
-    info.err = jpeg_std_error(&error.Pub);
-    error.Pub.error_exit = JpegErrorExit;
-    error.Pub.output_message = JpegNoMessage;
-    jpeg_create_decompress(&info);
-    if (setjmp(error.Jump)) {
-        jpeg_destroy_decompress(&info);
-        return QImage();
-    }
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    jpeg_read_header(&info, TRUE);
-    const int fullW = int(info.image_width);
-    const int fullH = int(info.image_height);
-    const QRect src = source.intersected(QRect(0, 0, fullW, fullH));
-    if (src.isEmpty() || wanted.isEmpty()) {
-        jpeg_destroy_decompress(&info);
-        return QImage();
-    }
+    if (source.isEmpty() || wanted.isEmpty())
+        return {};
     // The smallest scale that keeps at least 90 % of the wanted detail.
-    const double ratio = std::max(double(wanted.width()) / src.width(), double(wanted.height()) / src.height());
-    info.scale_num = unsigned(std::clamp(int(std::ceil(8.0 * ratio * 0.9)), 1, 8));
-    info.scale_denom = 8;
-    info.out_color_space = JCS_EXT_BGRA;
+    const double ratio =
+        std::max(double(wanted.width()) / source.width(), double(wanted.height()) / source.height());
     // The picture is reduced for paper at about 300 pixels per inch, where the
     // fast integer transform and plain chroma upsampling show no difference.
-    if (info.scale_num < 8) {
-        info.dct_method = JDCT_IFAST;
-        info.do_fancy_upsampling = FALSE;
-    }
-    jpeg_start_decompress(&info);
-    const double kx = double(info.output_width) / fullW;
-    const double ky = double(info.output_height) / fullH;
-    const int x0 = std::clamp(int(std::floor(src.left() * kx)), 0, int(info.output_width) - 1);
-    const int x1 = std::clamp(int(std::ceil((src.left() + src.width()) * kx)), x0 + 1, int(info.output_width));
-    const int y0 = std::clamp(int(std::floor(src.top() * ky)), 0, int(info.output_height) - 1);
-    const int y1 = std::clamp(int(std::ceil((src.top() + src.height()) * ky)), y0 + 1, int(info.output_height));
-
-    JDIMENSION cropX = JDIMENSION(x0);
-    JDIMENSION cropW = JDIMENSION(x1 - x0);
-    if (cropX != 0 || cropW != info.output_width)
-        jpeg_crop_scanline(&info, &cropX, &cropW); // widened to whole blocks
-    if (void* block = DibAlloc(int64_t(x1 - x0) * 4 * (y1 - y0)))
-        result = QImage(static_cast<uchar*>(block), x1 - x0, y1 - y0, qsizetype(x1 - x0) * 4,
-                        QImage::Format_RGB32, FreeDibBlock, block);
-    if (result.isNull()) {
-        jpeg_destroy_decompress(&info);
-        return QImage();
-    }
-    row.resize(size_t(info.output_width) * 4);
-    if (y0 > 0 && jpeg_skip_scanlines(&info, JDIMENSION(y0)) != JDIMENSION(y0)) {
-        jpeg_destroy_decompress(&info);
-        return QImage();
-    }
-    const size_t skip = size_t(x0 - int(cropX)) * 4;
-    const size_t lineBytes = size_t(x1 - x0) * 4;
-    for (int y = y0; y < y1; ++y) {
-        JSAMPROW line = row.data();
-        if (jpeg_read_scanlines(&info, &line, 1) != 1)
-            break;
-        std::memcpy(result.scanLine(y - y0), row.data() + skip, lineBytes);
-    }
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    covered = QRectF(x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky);
-    return result;
+    return TJpegDecoder(bytes)
+        .Region(source)
+        .Scale(std::clamp(int(std::ceil(8.0 * ratio * 0.9)), 1, 8))
+        .Fast(true)
+        .Into(NewDibImage)
+        .Decode(&covered);
 }
 
 // The part of a raster graphic stretched into target (logical coordinates of
