@@ -8,8 +8,8 @@
 #include "platform/Font.h"
 #include "picture/JpegDecoder.h"
 #include "picture/Picture.h"
+#include "picture/PicturePrinter.h"
 #include "platform/Rounding.h"
-#include "questions/Worksheet.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -350,9 +350,7 @@ void TestPlatform::jpegDecoder() {
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        TPicture picture;
-        picture.Graphic = graphic;
-        PrintPictureAsDib(painter, picture, TRect{10, 10, 74, 58});
+        TPicturePrinter(painter).Print(*graphic, QRectF(10, 10, 64, 48));
     }
     QVERIFY2(Near(page.pixel(42, 34), colour), qPrintable(QString::number(page.pixel(42, 34), 16)));
     QCOMPARE(page.pixel(100, 80), qRgb(255, 255, 255)); // nothing beyond its rectangle
