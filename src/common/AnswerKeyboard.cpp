@@ -3,6 +3,7 @@
 #include "AnswerKeyboard.h"
 
 #include "PaintPanel.h"
+#include "platform/Font.h"
 #include "questions/Question.h"
 
 #include <QAccessibleWidget>
@@ -173,11 +174,7 @@ QString TAnswerKeyboard::BoxName(int index) const {
         return {};
     const QString position = QStringLiteral("Box %1 of %2").arg(index + 1).arg(q->LabelCount());
     if (q->GetAnswered(index)) {
-        QString word = q->LabelWord(index);
-        word.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        word.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        word.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        return position + QStringLiteral(": ") + word;
+        return position + QStringLiteral(": ") + OneLine(q->LabelWord(index));
     }
     return position + QStringLiteral(", empty");
 }

@@ -74,26 +74,11 @@ QMenu* CreateExportMenu(TEditorWindow* frm) {
     auto* menu = new QMenu(QStringLiteral("&Export"), frm);
     menu->setObjectName(QStringLiteral("Export1"));
     menu->menuAction()->setStatusTip(QStringLiteral("Save the question for a web browser or a learning platform"));
-    struct Item {
-        const char* Name;
-        const char* Text;
-        const char* Tip;
-        TExportFormat Format;
-    };
-    const Item items[] = {
-        {"ExportWebPage", "&Web page\u2026", "A web page that answers the question in any browser, offline",
-         TExportFormat::Html},
-        {"ExportScorm", "&SCORM package\u2026", "A SCORM 1.2 package that reports the score to a learning platform",
-         TExportFormat::Scorm},
-        {"ExportMoodle", "&Moodle quiz\u2026", "A Moodle XML file with a drag and drop onto image question",
-         TExportFormat::Moodle},
-        {"ExportH5p", "&H5P\u2026", "H5P content for a drag and drop question", TExportFormat::H5p},
-    };
-    for (const Item& item : items) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.Text));
-        action->setObjectName(QLatin1String(item.Name));
-        action->setStatusTip(QLatin1String(item.Tip));
-        const TExportFormat format = item.Format;
+    for (const TExportFormatInfo& info : ExportFormats()) {
+        QAction* action = menu->addAction(QString::fromUtf8(info.MenuText));
+        action->setObjectName(QLatin1String(info.ActionName));
+        action->setStatusTip(QLatin1String(info.MenuTip));
+        const TExportFormat format = info.Format;
         const QString title = QStringLiteral("Export as ") + ExportFormatName(format);
         QObject::connect(action, &QAction::triggered, frm, [frm, format, title] { ExportAs(frm, format, title); });
     }

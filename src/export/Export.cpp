@@ -1,5 +1,5 @@
-// The export formats by name and extension, and the one entry point that
-// hands questions to the exporter of a format.
+// The table of export formats, and the one entry point that hands questions to
+// the exporter of a format.
 
 #include "Export.h"
 
@@ -8,89 +8,63 @@
 
 #include <QFileInfo>
 
+using exporting::SingleItem;
+
+// The formats in the order the editor's Export menu lists them.
+const std::vector<TExportFormatInfo>& ExportFormats() {
+    static const std::vector<TExportFormatInfo> formats = {
+        {TExportFormat::Html, "html", {"html", "htm"}, "web page", "Web pages (*.html *.htm)", false,
+         [](const std::vector<TExportItem>& items, const QString& fileName) {
+             ExportHtml(SingleItem(items, TExportFormat::Html), fileName);
+         },
+         "ExportWebPage", "&Web page\u2026", "A web page that answers the question in any browser, offline"},
+        {TExportFormat::Scorm, "scorm", {"zip"}, "SCORM package", "SCORM packages (*.zip)", false,
+         [](const std::vector<TExportItem>& items, const QString& fileName) {
+             ExportScorm(SingleItem(items, TExportFormat::Scorm), fileName);
+         },
+         "ExportScorm", "&SCORM package\u2026", "A SCORM 1.2 package that reports the score to a learning platform"},
+        {TExportFormat::Moodle, "moodle", {"xml"}, "Moodle quiz", "Moodle XML files (*.xml)", true, ExportMoodle,
+         "ExportMoodle", "&Moodle quiz\u2026", "A Moodle XML file with a drag and drop onto image question"},
+        {TExportFormat::H5p, "h5p", {"h5p"}, "H5P", "H5P files (*.h5p)", false,
+         [](const std::vector<TExportItem>& items, const QString& fileName) {
+             ExportH5p(SingleItem(items, TExportFormat::H5p), fileName);
+         },
+         "ExportH5p", "&H5P\u2026", "H5P content for a drag and drop question"},
+    };
+    return formats;
+}
+
+const TExportFormatInfo& ExportFormatInfo(TExportFormat format) {
+    for (const TExportFormatInfo& info : ExportFormats())
+        if (info.Format == format)
+            return info;
+    Q_ASSERT(false); // every format has its row
+    return ExportFormats().front();
+}
+
 std::optional<TExportFormat> ExportFormatFromName(const QString& name) {
-    const QString n = name.toLower();
-    if (n == QLatin1String("html"))
-        return TExportFormat::Html;
-    if (n == QLatin1String("scorm"))
-        return TExportFormat::Scorm;
-    if (n == QLatin1String("moodle"))
-        return TExportFormat::Moodle;
-    if (n == QLatin1String("h5p"))
-        return TExportFormat::H5p;
+    for (const TExportFormatInfo& info : ExportFormats())
+        if (name.compare(QLatin1String(info.Key), Qt::CaseInsensitive) == 0)
+            return info.Format;
     return std::nullopt;
 }
 
 std::optional<TExportFormat> ExportFormatFromFileName(const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
-    if (ext == QLatin1String("html") || ext == QLatin1String("htm"))
-        return TExportFormat::Html;
-    if (ext == QLatin1String("zip"))
-        return TExportFormat::Scorm;
-    if (ext == QLatin1String("xml"))
-        return TExportFormat::Moodle;
-    if (ext == QLatin1String("h5p"))
-        return TExportFormat::H5p;
+    for (const TExportFormatInfo& info : ExportFormats())
+        if (info.Extensions.contains(ext))
+            return info.Format;
     return std::nullopt;
 }
 
-QString ExportFormatName(TExportFormat format) {
-    switch (format) {
-    case TExportFormat::Html:
-        return QStringLiteral("web page");
-    case TExportFormat::Scorm:
-        return QStringLiteral("SCORM package");
-    case TExportFormat::Moodle:
-        return QStringLiteral("Moodle quiz");
-    case TExportFormat::H5p:
-        return QStringLiteral("H5P");
-    }
-    return {};
-}
+QString ExportFormatName(TExportFormat format) { return QString::fromUtf8(ExportFormatInfo(format).Name); }
 
-QString ExportFormatExtension(TExportFormat format) {
-    switch (format) {
-    case TExportFormat::Html:
-        return QStringLiteral("html");
-    case TExportFormat::Scorm:
-        return QStringLiteral("zip");
-    case TExportFormat::Moodle:
-        return QStringLiteral("xml");
-    case TExportFormat::H5p:
-        return QStringLiteral("h5p");
-    }
-    return {};
-}
+QString ExportFormatExtension(TExportFormat format) { return ExportFormatInfo(format).Extensions.constFirst(); }
 
-QString ExportFormatFilter(TExportFormat format) {
-    switch (format) {
-    case TExportFormat::Html:
-        return QStringLiteral("Web pages (*.html *.htm)");
-    case TExportFormat::Scorm:
-        return QStringLiteral("SCORM packages (*.zip)");
-    case TExportFormat::Moodle:
-        return QStringLiteral("Moodle XML files (*.xml)");
-    case TExportFormat::H5p:
-        return QStringLiteral("H5P files (*.h5p)");
-    }
-    return {};
-}
+QString ExportFormatFilter(TExportFormat format) { return QString::fromUtf8(ExportFormatInfo(format).Filter); }
 
-bool ExportFormatTakesSeveral(TExportFormat format) { return format == TExportFormat::Moodle; }
+bool ExportFormatTakesSeveral(TExportFormat format) { return ExportFormatInfo(format).TakesSeveral; }
 
 void ExportQuestions(TExportFormat format, const std::vector<TExportItem>& items, const QString& fileName) {
-    switch (format) {
-    case TExportFormat::Html:
-        ExportHtml(exporting::SingleItem(items, format), fileName);
-        return;
-    case TExportFormat::Scorm:
-        ExportScorm(exporting::SingleItem(items, format), fileName);
-        return;
-    case TExportFormat::Moodle:
-        ExportMoodle(items, fileName);
-        return;
-    case TExportFormat::H5p:
-        ExportH5p(exporting::SingleItem(items, format), fileName);
-        return;
-    }
+    ExportFormatInfo(format).Write(items, fileName);
 }

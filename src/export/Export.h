@@ -7,6 +7,7 @@
 // keeps an older one.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,28 @@ struct TExportItem {
     // The question with its canvas attached (label font and pixels per inch).
     const TQuestion* Question = nullptr;
 };
+
+// One export format: how it is named, recognised and written. The table of
+// them (ExportFormats) is the one place a format is described; the lookups
+// below, the editor's File > Export menu and pqtool export read it.
+struct TExportFormatInfo {
+    TExportFormat Format;
+    const char* Key;        // what pqtool export --format takes: "html"
+    QStringList Extensions; // lower case; new files get the first
+    const char* Name;       // "web page", as in "Export as web page"
+    const char* Filter;     // the save dialog's filter
+    bool TakesSeveral;      // the file holds several questions (Moodle quiz)
+    // Writes the items (exactly one unless TakesSeveral) to the file.
+    void (*Write)(const std::vector<TExportItem>& items, const QString& fileName);
+    // The editor's menu item: object name, text and status tip.
+    const char* ActionName;
+    const char* MenuText;
+    const char* MenuTip;
+};
+
+// Every export format, in the order of the editor's Export menu.
+const std::vector<TExportFormatInfo>& ExportFormats();
+const TExportFormatInfo& ExportFormatInfo(TExportFormat format);
 
 // "html", "scorm", "moodle", "h5p".
 std::optional<TExportFormat> ExportFormatFromName(const QString& name);

@@ -208,13 +208,6 @@ TEncodedImage EncodeBackground(const TQuestion& question, const QImage& backgrou
     return {EncodeImage(background, "png"), QStringLiteral("image/png"), QStringLiteral("png")};
 }
 
-QString OneLine(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
 QString HtmlText(const QString& text) {
     QString html = text.toHtmlEscaped();
     html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));

@@ -5,6 +5,8 @@
 
 #include "Export.h"
 
+#include "platform/Font.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -50,7 +52,7 @@ TEncodedImage EncodeBackground(const TQuestion& question, const QImage& backgrou
 // Text for an HTML context: markup characters escaped, line breaks as <br>.
 QString HtmlText(const QString& text);
 // The label text as it is shown in a box: one line.
-QString OneLine(QString text);
+using ::OneLine;
 
 // Labels that can be answered (a text to choose), by index, and the distinct
 // texts in label order with, for each label, the index of its text.

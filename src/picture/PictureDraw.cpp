@@ -3,15 +3,13 @@
 
 #include "picture/metafile/EmfPlayer.h"
 #include "platform/Errors.h"
+#include "JpegDecoder.h"
 #include "Picture.h"
 #include "picture/metafile/WmfPlayer.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 #include <sys/mman.h>
 #include <vector>
 
@@ -62,61 +60,17 @@ QImage NewLargeImage(int width, int height) {
         mapping);
 }
 
-struct JpegErrorManager {
-    jpeg_error_mgr Manager;
-    jmp_buf Jump;
-    unsigned int Denominator; // kept here, out of reach of the jump
-};
-
 // A JPEG image decoded by libjpeg straight at 1/2, 1/4 or 1/8 of its size when
 // the picture is shown at most that large: a photo in a small window then never
-// needs its full-size decode. libjpeg-turbo writes the pixels in Qt's own
-// layout, so nothing is converted afterwards. Null when no such reduction
-// applies, or for data libjpeg refuses (the caller then decodes in full).
+// needs its full-size decode. Null when no such reduction applies, or for data
+// the decoder leaves to Qt's reader (the caller then decodes in full).
 QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wanted) {
     int denom = 1;
     while (denom < 8 && full.width() / (denom * 2) >= wanted.width() && full.height() / (denom * 2) >= wanted.height())
         denom *= 2;
     if (denom == 1)
         return {};
-    // Everything with a destructor lives outside the stretch that libjpeg's
-    // error exit can jump across.
-    auto image = std::make_unique<QImage>();
-    auto info = std::make_unique<jpeg_decompress_struct>();
-    auto error = std::make_unique<JpegErrorManager>();
-    error->Denominator = static_cast<unsigned int>(denom);
-    info->err = jpeg_std_error(&error->Manager);
-    error->Manager.error_exit = [](j_common_ptr c) { longjmp(reinterpret_cast<JpegErrorManager*>(c->err)->Jump, 1); };
-    error->Manager.output_message = [](j_common_ptr) {}; // damaged data is handled, not reported
-    if (setjmp(error->Jump)) {
-        jpeg_destroy_decompress(info.get());
-        return {};
-    }
-    jpeg_create_decompress(info.get());
-    jpeg_mem_src(info.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(info.get(), TRUE) != JPEG_HEADER_OK || info->jpeg_color_space == JCS_CMYK ||
-        info->jpeg_color_space == JCS_YCCK) {
-        jpeg_destroy_decompress(info.get()); // CMYK photos go through Qt's reader
-        return {};
-    }
-    // EXIF orientation is not applied: stored coordinates refer to the
-    // picture as its pixels lie.
-    info->scale_num = 1;
-    info->scale_denom = error->Denominator;
-    info->out_color_space = JCS_EXT_BGRA; // = QImage::Format_RGB32 in memory, alpha 0xFF
-    jpeg_start_decompress(info.get());
-    *image = NewLargeImage(int(info->output_width), int(info->output_height));
-    if (image->isNull()) {
-        jpeg_destroy_decompress(info.get());
-        return {};
-    }
-    while (info->output_scanline < info->output_height) {
-        JSAMPROW row = image->scanLine(int(info->output_scanline));
-        jpeg_read_scanlines(info.get(), &row, 1);
-    }
-    jpeg_finish_decompress(info.get());
-    jpeg_destroy_decompress(info.get());
-    return std::move(*image);
+    return TJpegDecoder(bytes).Scale(8 / denom).Into(NewLargeImage).Decode();
 }
 
 // The format every scaled picture is kept in, so that drawing it is a plain copy.

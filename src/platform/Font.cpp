@@ -46,6 +46,13 @@ QFont TFont::ToQFont(int ppi, int pixelHeight) const {
     return font;
 }
 
+QString OneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
 QSize MeasureText(const QFont& font, const QString& text) {
     if (text.isEmpty())
         return {0, 0};

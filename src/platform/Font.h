@@ -28,3 +28,7 @@ struct TFont {
 // Extent of a text in a font: width of the widest line and line count times
 // line height, lines broken only at the text's line breaks (CR LF, LF or CR).
 QSize MeasureText(const QFont& font, const QString& text);
+
+// The text on one line, as a label's word shows in its box: each line break
+// (CR LF, LF or CR) becomes a blank.
+QString OneLine(QString text);

@@ -1,17 +1,20 @@
 // pqtool check: opens each file fully, pictures decoded, and names the bad ones.
 
+#include "CommandLine.h"
 #include "Commands.h"
 #include "questions/Question.h"
 
 namespace {
 
 int Check(const QStringList& args) {
-    if (args.isEmpty()) {
-        Err() << "Usage: pqtool check FILE...\n";
-        return 2;
-    }
+    TCommandLine line("check");
+    if (const auto status = line.Parse(args))
+        return *status;
+    const QStringList files = line.Files();
+    if (files.isEmpty())
+        return line.Usage();
     int bad = 0;
-    for (const QString& path : args) {
+    for (const QString& path : files) {
         TImageCanvas canvas(96);
         TQuestion q;
         q.Canvas = &canvas;

@@ -1,8 +1,9 @@
 #pragma once
 // The subcommands of pqtool. Each command's file registers itself with
 // PQTOOL_COMMAND; main() dispatches on the first argument. A command takes its
-// own arguments (without its name) and returns the exit status: 0 success,
-// 1 bad input, 2 wrong usage.
+// own arguments (without its name), reads them with TCommandLine
+// (CommandLine.h) and returns the exit status: 0 success, 1 bad input,
+// 2 wrong usage.
 
 #include <QStringList>
 #include <QTextStream>

@@ -1,6 +1,7 @@
 // pqtool export: questions as a web page, a SCORM package, a Moodle quiz or
 // H5P content, the format chosen by the output's extension or --format.
 
+#include "CommandLine.h"
 #include "Commands.h"
 
 #include "export/Export.h"
@@ -19,52 +20,51 @@ struct TLoaded {
     std::unique_ptr<TQuestion> Question;
 };
 
+// "a, b, c or d"
+QString OneOf(const QStringList& choices) {
+    if (choices.size() < 2)
+        return choices.join(QString());
+    return choices.mid(0, choices.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") +
+           choices.constLast();
+}
+
 int RunExport(const QStringList& args) {
-    QStringList files;
-    QString formatName;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == "--format") {
-            if (i + 1 >= args.size()) {
-                Err() << "pqtool export: --format needs a value\n";
-                Err() << "Usage: pqtool " << kUsage << "\n";
-                return 2;
-            }
-            formatName = args[++i];
-        } else if (a.startsWith("--format=")) {
-            formatName = a.mid(9);
-        } else if (a.startsWith('-') && a.size() > 1) {
-            Err() << "pqtool export: unknown option '" << a << "'\n";
-            Err() << "Usage: pqtool " << kUsage << "\n";
-            return 2;
-        } else {
-            files << a;
-        }
-    }
-    if (files.size() < 2) {
-        Err() << "pqtool export: give one or more question files and the file to write\n";
-        Err() << "Usage: pqtool " << kUsage << "\n";
-        return 2;
+    TCommandLine line("export");
+    line.Value({"format"}, "NAME",
+               QT_TRANSLATE_NOOP("pqtool", "html, scorm, moodle or h5p; without it, from OUT's extension"));
+    if (const auto status = line.Parse(args))
+        return *status;
+    QStringList files = line.Files();
+    const QString formatName = line.Get("format");
+    if (files.size() < 2)
+        return line.Wrong(QStringLiteral("give one or more question files and the file to write"));
+
+    QStringList keys, extensions, several;
+    for (const TExportFormatInfo& info : ExportFormats()) {
+        keys << QString::fromUtf8(info.Key);
+        extensions << QLatin1Char('.') + info.Extensions.constFirst();
+        if (info.TakesSeveral)
+            several << QStringLiteral("%1 (.%2)").arg(QString::fromUtf8(info.Name), info.Extensions.constFirst());
     }
     const QString output = files.takeLast();
     std::optional<TExportFormat> format;
     if (!formatName.isEmpty()) {
         format = ExportFormatFromName(formatName);
         if (!format) {
-            Err() << "pqtool export: unknown format '" << formatName << "' (html, scorm, moodle or h5p)\n";
+            Err() << "pqtool export: unknown format '" << formatName << "' (" << OneOf(keys) << ")\n";
             return 2;
         }
     } else {
         format = ExportFormatFromFileName(output);
         if (!format) {
-            Err() << "pqtool export: cannot tell the format from '" << QFileInfo(output).fileName()
-                  << "': end it in .html, .zip, .xml or .h5p, or give --format\n";
+            Err() << "pqtool export: cannot tell the format from '" << QFileInfo(output).fileName() << "': end it in "
+                  << OneOf(extensions) << ", or give --format\n";
             return 2;
         }
     }
     if (files.size() > 1 && !ExportFormatTakesSeveral(*format)) {
-        Err() << "pqtool export: a " << ExportFormatName(*format)
-              << " holds one question; only a Moodle quiz (.xml) takes several\n";
+        Err() << "pqtool export: a " << ExportFormatName(*format) << " holds one question; only a "
+              << OneOf(several) << " takes several\n";
         return 2;
     }
     for (const QString& file : files) {

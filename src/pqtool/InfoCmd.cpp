@@ -1,5 +1,6 @@
 // pqtool info: every stored field of a question file, as text or JSON.
 
+#include "CommandLine.h"
 #include "Commands.h"
 #include "questions/Question.h"
 
@@ -58,21 +59,14 @@ QString KindName(const TPicture& picture) {
 }
 
 int Info(const QStringList& args) {
-    bool json = false;
-    QStringList files;
-    for (const QString& a : args) {
-        if (a == "--json")
-            json = true;
-        else if (a.startsWith("--")) {
-            Err() << "pqtool info: unknown option " << a << "\nUsage: pqtool info FILE [--json]\n";
-            return 2;
-        } else
-            files << a;
-    }
-    if (files.size() != 1) {
-        Err() << "Usage: pqtool info FILE [--json]\n";
-        return 2;
-    }
+    TCommandLine line("info");
+    line.Flag({"json"}, QT_TRANSLATE_NOOP("pqtool", "every stored field as one JSON object"));
+    if (const auto status = line.Parse(args))
+        return *status;
+    const bool json = line.IsSet("json");
+    const QStringList files = line.Files();
+    if (files.size() != 1)
+        return line.Usage();
     const QString path = files.first();
 
     TImageCanvas canvas(96);

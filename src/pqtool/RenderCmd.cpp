@@ -1,6 +1,7 @@
 // pqtool render: a question drawn as the editor's editing view or as the
 // answering view, written as a PNG, BMP or JPEG image.
 
+#include "CommandLine.h"
 #include "Commands.h"
 
 #include "picture/metafile/EmfPlayer.h"
@@ -51,46 +52,24 @@ QByteArray FormatFor(const QString& fileName) {
     return {};
 }
 
-bool ParseArguments(const QStringList& args, TRenderOptions& o) {
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& out) {
-            if (i + 1 >= args.size()) {
-                Err() << "pqtool render: " << a << " needs a value\n";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        QString v;
-        if (a == "--view") {
-            if (!value(v))
-                return false;
-            if (v != "edit" && v != "answer") {
-                Err() << "pqtool render: unknown view '" << v << "' (edit or answer)\n";
-                return false;
-            }
-            o.View = v;
-        } else if (a == "--width") {
-            if (!value(v) || !IntValue(a, v, 1, kMaxSide, o.Width))
-                return false;
-        } else if (a == "--size") {
-            if (!value(v) || !IntValue(a, v, 1, kMaxSide, o.Size))
-                return false;
-        } else if (a == "--answered") {
-            if (!value(o.Answered))
-                return false;
-        } else if (a == "--dpi") {
-            if (!value(v) || !IntValue(a, v, kMinDpi, kMaxDpi, o.Dpi))
-                return false;
-        } else if (a.startsWith('-') && a.size() > 1) {
-            Err() << "pqtool render: unknown option '" << a << "'\n";
+bool ParseArguments(const TCommandLine& line, TRenderOptions& o) {
+    if (line.IsSet("view")) {
+        const QString v = line.Get("view");
+        if (v != "edit" && v != "answer") {
+            Err() << "pqtool render: unknown view '" << v << "' (edit or answer)\n";
             return false;
-        } else {
-            files << a;
         }
+        o.View = v;
     }
+    if (line.IsSet("width") && !IntValue("--width", line.Get("width"), 1, kMaxSide, o.Width))
+        return false;
+    if (line.IsSet("size") && !IntValue("--size", line.Get("size"), 1, kMaxSide, o.Size))
+        return false;
+    if (line.IsSet("answered"))
+        o.Answered = line.Get("answered");
+    if (line.IsSet("dpi") && !IntValue("--dpi", line.Get("dpi"), kMinDpi, kMaxDpi, o.Dpi))
+        return false;
+    const QStringList files = line.Files();
     if (files.size() != 2) {
         Err() << "pqtool render: give a question file and an output image\n";
         return false;
@@ -141,11 +120,18 @@ bool ApplyAnswered(TQuestion& question, const QString& spec) {
 }
 
 int RunRender(const QStringList& args) {
+    TCommandLine line("render");
+    line.Value({"view"}, "edit|answer", QT_TRANSLATE_NOOP("pqtool", "the editing view, or the answering view (the default with --width or --size)"))
+        .Value({"width"}, "W", QT_TRANSLATE_NOOP("pqtool", "the answering view this many pixels wide"))
+        .Value({"size"}, "N", QT_TRANSLATE_NOOP("pqtool", "the answering view with its longer side this many pixels"))
+        .Value({"answered"}, "all|none|i,j,...",
+               QT_TRANSLATE_NOOP("pqtool", "the boxes shown answered (label numbers from 0); none by default"))
+        .Value({"dpi"}, "D", QT_TRANSLATE_NOOP("pqtool", "the screen's pixels per inch (96 by default)"));
+    if (const auto status = line.Parse(args))
+        return *status;
     TRenderOptions o;
-    if (!ParseArguments(args, o)) {
-        Err() << "Usage: pqtool " << kUsage << "\n";
-        return 2;
-    }
+    if (!ParseArguments(line, o))
+        return line.Usage();
 
     TImageCanvas canvas(o.Dpi);
     TQuestion question;

@@ -1,15 +1,18 @@
 // pqtool resave: loads a question file and saves it in the current layout.
 
+#include "CommandLine.h"
 #include "Commands.h"
 #include "questions/Question.h"
 
 namespace {
 
-int Resave(const QStringList& args) {
-    if (args.size() != 2) {
-        Err() << "Usage: pqtool resave IN OUT\n";
-        return 2;
-    }
+int Resave(const QStringList& arguments) {
+    TCommandLine line("resave");
+    if (const auto status = line.Parse(arguments))
+        return *status;
+    const QStringList args = line.Files();
+    if (args.size() != 2)
+        return line.Usage();
     TImageCanvas canvas(96);
     TQuestion q;
     q.Canvas = &canvas;

@@ -2,6 +2,7 @@
 // file, drawn exactly as the editor prints them: one page per question, or a
 // class set of each (student sheets, their cut-out labels, the answer key).
 
+#include "CommandLine.h"
 #include "Commands.h"
 
 #include "printing/PageLayout.h"
@@ -78,85 +79,58 @@ bool FindPaper(const QString& name, QPageSize::PageSizeId& id) {
 }
 
 // Reads the arguments; on a mistake says what is wrong and answers false.
-bool ParseArguments(const QStringList& args, TToolOptions& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& out) {
-            if (i + 1 >= args.size()) {
-                Err() << "pqtool worksheet: " << a << " needs a value\n";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        QString v;
-        if (a == "-o" || a == "--output") {
-            if (!value(o.Output))
-                return false;
-        } else if (a == "--answers") {
-            o.Answers = true;
-        } else if (a == "--name-line") {
-            o.Sheet.NameLine = true;
-        } else if (a == "--with-key") {
-            o.Set.AnswerKey = true;
-        } else if (a == "--cut-out") {
-            o.Set.CutOut = true;
-        } else if (a == "--words") {
-            if (!value(v))
-                return false;
-            if (!ParseWordOrder(v, o.Sheet)) {
-                Err() << "pqtool worksheet: unknown word order '" << v
-                      << "' (label, alpha, shuffle or shuffle:SEED with a whole number SEED)\n";
-                return false;
-            }
-        } else if (a == "--copies") {
-            if (!value(v))
-                return false;
-            bool ok = false;
-            o.Set.Copies = v.toInt(&ok);
-            if (!ok || o.Set.Copies < 1 || o.Set.Copies > kMaxCopies) {
-                Err() << "pqtool worksheet: --copies takes a whole number from 1 to " << kMaxCopies << "\n";
-                return false;
-            }
-        } else if (a == "--landscape") {
-            o.Landscape = true;
-        } else if (a == "--no-lines") {
-            o.Lines = false;
-        } else if (a == "--layout") {
-            if (!value(v))
-                return false;
-            if (v == "default")
-                o.Layout = wlDefault;
-            else if (v == "centre" || v == "center")
-                o.Layout = wlCentre;
-            else if (v == "fit")
-                o.Layout = wlFitToPage;
-            else {
-                Err() << "pqtool worksheet: unknown layout '" << v << "' (default, centre or fit)\n";
-                return false;
-            }
-        } else if (a == "--paper") {
-            if (!value(v))
-                return false;
-            if (!FindPaper(v, o.Paper)) {
-                Err() << "pqtool worksheet: unknown paper size '" << v << "' (A4, A3, A5, Letter, Legal, ...)\n";
-                return false;
-            }
-        } else if (a == "--dpi") {
-            if (!value(v))
-                return false;
-            bool ok = false;
-            o.Dpi = v.toInt(&ok);
-            if (!ok || o.Dpi < kMinDpi || o.Dpi > kMaxDpi) {
-                Err() << "pqtool worksheet: --dpi takes a whole number from " << kMinDpi << " to " << kMaxDpi
-                      << "\n";
-                return false;
-            }
-        } else if (a.startsWith('-') && a.size() > 1) {
-            Err() << "pqtool worksheet: unknown option '" << a << "'\n";
+bool ParseArguments(const TCommandLine& line, TToolOptions& o) {
+    o.Files = line.Files();
+    o.Output = line.Get("o");
+    o.Answers = line.IsSet("answers");
+    o.Sheet.NameLine = line.IsSet("name-line");
+    o.Set.AnswerKey = line.IsSet("with-key");
+    o.Set.CutOut = line.IsSet("cut-out");
+    o.Landscape = line.IsSet("landscape");
+    o.Lines = !line.IsSet("no-lines");
+    if (line.IsSet("words")) {
+        const QString v = line.Get("words");
+        if (!ParseWordOrder(v, o.Sheet)) {
+            Err() << "pqtool worksheet: unknown word order '" << v
+                  << "' (label, alpha, shuffle or shuffle:SEED with a whole number SEED)\n";
             return false;
-        } else {
-            o.Files << a;
+        }
+    }
+    if (line.IsSet("copies")) {
+        bool ok = false;
+        o.Set.Copies = line.Get("copies").toInt(&ok);
+        if (!ok || o.Set.Copies < 1 || o.Set.Copies > kMaxCopies) {
+            Err() << "pqtool worksheet: --copies takes a whole number from 1 to " << kMaxCopies << "\n";
+            return false;
+        }
+    }
+    if (line.IsSet("layout")) {
+        const QString v = line.Get("layout");
+        if (v == "default")
+            o.Layout = wlDefault;
+        else if (v == "centre" || v == "center")
+            o.Layout = wlCentre;
+        else if (v == "fit")
+            o.Layout = wlFitToPage;
+        else {
+            Err() << "pqtool worksheet: unknown layout '" << v << "' (default, centre or fit)\n";
+            return false;
+        }
+    }
+    if (line.IsSet("paper")) {
+        const QString v = line.Get("paper");
+        if (!FindPaper(v, o.Paper)) {
+            Err() << "pqtool worksheet: unknown paper size '" << v << "' (A4, A3, A5, Letter, Legal, ...)\n";
+            return false;
+        }
+    }
+    if (line.IsSet("dpi")) {
+        bool ok = false;
+        o.Dpi = line.Get("dpi").toInt(&ok);
+        if (!ok || o.Dpi < kMinDpi || o.Dpi > kMaxDpi) {
+            Err() << "pqtool worksheet: --dpi takes a whole number from " << kMinDpi << " to " << kMaxDpi
+                  << "\n";
+            return false;
         }
     }
     if (o.Answers && (o.Set.AnswerKey || o.Set.CutOut)) {
@@ -174,11 +148,26 @@ bool ParseArguments(const QStringList& args, TToolOptions& o) {
 }
 
 int RunWorksheet(const QStringList& args) {
+    TCommandLine line("worksheet");
+    line.Value({"o", "output"}, "OUT.pdf", QT_TRANSLATE_NOOP("pqtool", "the PDF file to write"))
+        .Flag({"answers"}, QT_TRANSLATE_NOOP("pqtool", "answer sheets (words in the boxes) instead of student sheets"))
+        .Value({"layout"}, "default|centre|fit",
+               QT_TRANSLATE_NOOP("pqtool", "the question at the top left, centred, or as large as the page takes"))
+        .Flag({"landscape"}, QT_TRANSLATE_NOOP("pqtool", "landscape pages"))
+        .Flag({"no-lines"}, QT_TRANSLATE_NOOP("pqtool", "no lines from the boxes to the picture"))
+        .Value({"paper"}, "NAME", QT_TRANSLATE_NOOP("pqtool", "the paper size: A4 (the default), Letter, A3, ..."))
+        .Value({"dpi"}, "D", QT_TRANSLATE_NOOP("pqtool", "the PDF's pixels per inch (600 by default)"))
+        .Value({"words"}, "label|alpha|shuffle[:SEED]",
+               QT_TRANSLATE_NOOP("pqtool", "the order of the word list: label order, A to Z, or shuffled"))
+        .Flag({"name-line"}, QT_TRANSLATE_NOOP("pqtool", "a line for the pupil's name, class and date"))
+        .Value({"copies"}, "N", QT_TRANSLATE_NOOP("pqtool", "student sheets of each question (1 to 1000)"))
+        .Flag({"with-key"}, QT_TRANSLATE_NOOP("pqtool", "the answer sheet after each question's student sheets"))
+        .Flag({"cut-out"}, QT_TRANSLATE_NOOP("pqtool", "after each student sheet, its words to cut out and stick"));
+    if (const auto status = line.Parse(args))
+        return *status;
     TToolOptions o;
-    if (!ParseArguments(args, o)) {
-        Err() << "Usage: pqtool " << kUsage << "\n";
-        return 2;
-    }
+    if (!ParseArguments(line, o))
+        return line.Usage();
 
     // The PDF is written to a temporary file and put in place only when at
     // least one page was drawn, so a failed run never leaves half a file or

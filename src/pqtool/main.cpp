@@ -61,11 +61,7 @@ int main(int argc, char* argv[]) {
     }
     for (const auto& c : PqCommands()) {
         if (name == QLatin1String(c.Name)) {
-            if (args.contains("--help") || args.contains("-h")) {
-                Out() << "Usage: pqtool " << c.Usage << "\n" << c.Summary << "\n";
-                Out().flush();
-                return 0;
-            }
+            // Each command reads its own arguments (and answers --help).
             const int status = c.Run(args);
             Out().flush();
             Err().flush();

@@ -4,6 +4,7 @@
 
 #include "Question.h"
 
+#include "platform/Font.h"
 #include "platform/Rounding.h"
 #include "platform/TextGuard.h"
 
@@ -67,14 +68,6 @@ void GdiRectangle(QPainter& p, const TRect& r) {
 QPoint Clamped(long long x, long long y) {
     constexpr long long limit = 1 << 24;
     return QPoint(int(std::clamp(x, -limit, limit)), int(std::clamp(y, -limit, limit)));
-}
-
-// The label text as one line: line breaks show as blanks.
-QString OneLine(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
 }
 
 // What drawing one label needs besides the label itself.

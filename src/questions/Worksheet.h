@@ -4,11 +4,8 @@
 // (words in the boxes) or as a student sheet (empty boxes and the list of
 // words at the top). Drawn on any painter whose logical units are printer
 // pixels: the printer's or PDF's page, or the preview under a scaling map.
-//
-// Also the DIB routines the printing of bitmaps goes through: a bitmap is
-// turned into a device-independent bitmap (info header with colour table, and
-// the bits) and put on the page stretched into its rectangle.
 
+#include "picture/PicturePrinter.h"
 #include "platform/Geometry.h"
 
 #include <QFont>
@@ -18,11 +15,8 @@
 #include <memory>
 #include <vector>
 
-class QIODevice;
-class QImage;
 class QPagedPaintDevice;
 class QPainter;
-class TPicture;
 class TQuestion;
 
 enum TWorksheetLayout : int {
@@ -105,7 +99,7 @@ TRect WorksheetBodyRect(const TRect& layoutRect, const TPrinterResolution& print
 
 // Draws the sheet. layoutRect is the usable area of the page in printer
 // pixels; printing selects the route of bitmaps and JPEG images to the device
-// (PrintPictureAsDib) rather than a plain stretch. Begins and ends no page.
+// (TPicturePrinter::Print) rather than a plain stretch. Begins and ends no page.
 // A student sheet with the name line has it at the top of layoutRect; the
 // question and the word list are laid out in the rest, and nothing of them
 // is drawn over it.
@@ -168,48 +162,3 @@ void DrawSheetPage(const TQuestion& question, QPainter& canvas, const TPrinterRe
 int DrawClassSet(const TQuestion& question, QPainter& canvas, QPagedPaintDevice& device,
                  const TPrinterResolution& printer, const TRect& layoutRect, bool printing, TWorksheetLayout layout,
                  bool printLines, const TWorksheetOptions& options, const TClassSet& set, bool& blankPage);
-
-// Puts a bitmap or JPEG picture on the painter's device as a DIB stretched
-// into rect and clipped to it. Only the part of the picture that lands on the
-// device is decoded, at no more detail than the device (and 300 pixels per
-// inch of paper) can show. A picture that cannot be turned into a DIB is left
-// out without an error.
-void PrintPictureAsDib(QPainter& canvas, const TPicture& picture, const TRect& rect);
-
-// While one of these lives (on this thread), a bitmap or JPEG picture that
-// PrintPictureAsDib puts on a page is kept, and the same picture put in the
-// same place of the same device again (the next copy of a class set) is drawn
-// from what was kept: it is decoded once, and a PDF file holds it once
-// however many pages show it. Nothing is kept without one.
-class TRepeatedPictures {
-public:
-    TRepeatedPictures();
-    ~TRepeatedPictures();
-    TRepeatedPictures(const TRepeatedPictures&) = delete;
-    TRepeatedPictures& operator=(const TRepeatedPictures&) = delete;
-
-    int Count() const; // pictures kept now
-
-    struct TEntry;
-    std::vector<TEntry>& Entries() { return *Entries_; }
-
-private:
-    std::unique_ptr<std::vector<TEntry>> Entries_;
-    TRepeatedPictures* Outer_;
-};
-
-// Memory blocks of the DIB routines: zero-filled, or null when the size is
-// not positive or cannot be allocated. DibFree ignores null.
-void* DibAlloc(int64_t size);
-void DibFree(void* block);
-
-// The image as a DIB in two blocks (info header with colour table, and bits)
-// that the caller frees with DibFree. False (and all outputs null or 0) when
-// it cannot be done.
-bool GetBitmapDib(const QImage& bitmap, void*& info, void*& bits, int& width, int& height);
-
-// The same from a stream holding a BMP file at its current position. Only the
-// 40-byte info header and the 12-byte core header are accepted; sizes whose
-// arithmetic overflows or that need more bytes than the stream holds are
-// refused.
-bool ReadDibFromStream(QIODevice* stream, void*& info, void*& bits, int& width, int& height);

@@ -6,17 +6,23 @@
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
+#include "picture/JpegDecoder.h"
 #include "picture/Picture.h"
+#include "picture/PicturePrinter.h"
 #include "platform/Rounding.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include <jpeglib.h>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -30,10 +36,15 @@ private slots:
     void fontToQFont();
     void measureText_data();
     void measureText();
+    void oneLine_data();
+    void oneLine();
     void colours();
     void bitmapHeader_data();
     void bitmapHeader();
     void jpegHeader();
+    void jpegDecoder_data();
+    void jpegDecoder();
+    void jpegRegion();
     void rasterDecodeAndValidate();
     void pngBecomesBitmap();
     void metafileSize_data();
@@ -43,6 +54,55 @@ private slots:
     void metafileValidate();
     void pictureLoadFromFile();
 };
+
+namespace {
+
+// A JPEG of one colour, written by libjpeg with the pixels in inSpace and
+// stored in storedSpace: Qt writes only YCbCr, and photos from print work come
+// as CMYK or YCCK. pixel holds one value per component.
+QByteArray LibjpegBytes(J_COLOR_SPACE inSpace, J_COLOR_SPACE storedSpace, const std::vector<uchar>& pixel, int w,
+                        int h) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = int(pixel.size());
+    info.in_color_space = inSpace;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, storedSpace);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uchar> row;
+    for (int x = 0; x < w; ++x)
+        row.insert(row.end(), pixel.begin(), pixel.end());
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// The JPEG without its first marker segment of the kind (FF xx).
+QByteArray WithoutSegment(QByteArray jpeg, char marker) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF", 1) + marker);
+    const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+    return jpeg.remove(at, 2 + length);
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 4) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
 
 void TestPlatform::roundHalfEven_data() {
     QTest::addColumn<double>("value");
@@ -163,6 +223,23 @@ void TestPlatform::measureText() {
         QVERIFY(size.width() > 0);
 }
 
+void TestPlatform::oneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("CR LF") << "stem\r\nand leaf" << "stem and leaf";
+    QTest::newRow("LF") << "stem\nand leaf" << "stem and leaf";
+    QTest::newRow("CR") << "stem\rand leaf" << "stem and leaf";
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a  b";
+    QTest::newRow("blank line") << "a\r\n\r\nb" << "a  b";
+    QTest::newRow("no break") << "petal" << "petal";
+}
+
+void TestPlatform::oneLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(OneLine(text), expected);
+}
+
 void TestPlatform::colours() {
     QCOMPARE(ColorToQColor(0x00336699), QColor(0x99, 0x66, 0x33));
     QCOMPARE(QColorToColor(QColor(0x99, 0x66, 0x33)), TColor(0x00336699));
@@ -223,6 +300,79 @@ void TestPlatform::jpegHeader() {
             QVERIFY2(e.Message.startsWith("JPEG error #"), qPrintable(e.Message));
         }
     }
+}
+
+// One decoder serves the screen (reduced) and the printer (the part on the
+// page): what libjpeg cannot deliver as RGB, CMYK and YCCK photos, it leaves
+// to Qt's reader before any work, and a damaged header gives nothing, so the
+// screen reports the picture damaged and the page stays blank.
+void TestPlatform::jpegDecoder_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("byLibjpeg"); // the decoder gives the pixels
+    QTest::addColumn<bool>("shown");     // the picture reaches screen and page
+    const QByteArray rgb = LibjpegBytes(JCS_RGB, JCS_YCbCr, {200, 40, 60}, 256, 192);
+    QTest::newRow("YCbCr") << rgb << true << true;
+    QTest::newRow("CMYK") << LibjpegBytes(JCS_CMYK, JCS_CMYK, {240, 60, 90, 230}, 256, 192) << false << true;
+    QTest::newRow("YCCK") << LibjpegBytes(JCS_CMYK, JCS_YCCK, {240, 60, 90, 230}, 256, 192) << false << true;
+    // Bad headers: one libjpeg refuses while reading the header, one when it
+    // starts decoding.
+    QByteArray badTable = rgb;
+    badTable[badTable.indexOf("\xFF\xC4") + 4] = char(0x7F); // no such Huffman table
+    QTest::newRow("bad Huffman table") << badTable << false << false;
+    QTest::newRow("no quantization table") << WithoutSegment(rgb, char(0xDB)) << false << false;
+}
+
+void TestPlatform::jpegDecoder() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, byLibjpeg);
+    QFETCH(bool, shown);
+    const QImage byQt = QImage::fromData(bytes, "jpeg");
+    QCOMPARE(!byQt.isNull(), shown);
+    const QRgb colour = shown ? byQt.pixel(128, 96) : qRgb(255, 255, 255);
+
+    const QImage decoded = TJpegDecoder(bytes).Scale(2).Decode();
+    QCOMPARE(!decoded.isNull(), byLibjpeg);
+    if (byLibjpeg) {
+        QCOMPARE(decoded.size(), QSize(64, 48));
+        QVERIFY(Near(decoded.pixel(32, 24), colour));
+    }
+
+    // The screen: a quarter of its size.
+    const auto graphic = TJPEGImage::FromBytes(bytes);
+    const QImage onScreen = graphic->ImageAtSize(QSize(64, 48));
+    QCOMPARE(!onScreen.isNull(), shown);
+    QCOMPARE(graphic->DecodeFailed(), !shown);
+    if (shown)
+        QVERIFY(Near(onScreen.pixel(32, 24), colour));
+
+    // The printer: a quarter of its size on the page.
+    QImage page(120, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TPicturePrinter(painter).Print(*graphic, QRectF(10, 10, 64, 48));
+    }
+    QVERIFY2(Near(page.pixel(42, 34), colour), qPrintable(QString::number(page.pixel(42, 34), 16)));
+    QCOMPARE(page.pixel(100, 80), qRgb(255, 255, 255)); // nothing beyond its rectangle
+}
+
+// The printer's route: only the part asked for, reduced while decoding.
+void TestPlatform::jpegRegion() {
+    QImage halves(256, 192, QImage::Format_RGB32);
+    halves.fill(QColor(220, 30, 30));
+    QPainter(&halves).fillRect(128, 0, 128, 192, QColor(30, 30, 220));
+    const QByteArray bytes = fixtures::Encode(halves, "jpeg", 95);
+
+    QRectF covered;
+    // At a quarter of the size the region starts inside a block of 4 x 4
+    // pixels, so libjpeg widens its cut and the image is taken from it.
+    const QImage part = TJpegDecoder(bytes).Region(QRect(100, 64, 156, 64)).Scale(2).Fast(true).Decode(&covered);
+    QCOMPARE(part.size(), QSize(39, 16));
+    QCOMPARE(covered, QRectF(100, 64, 156, 64));
+    QVERIFY(Near(part.pixel(0, 8), qRgb(220, 30, 30), 12));
+    QVERIFY(Near(part.pixel(38, 8), qRgb(30, 30, 220), 12));
+    // A region off the picture gives nothing.
+    QVERIFY(TJpegDecoder(bytes).Region(QRect(300, 0, 10, 10)).Decode().isNull());
 }
 
 void TestPlatform::rasterDecodeAndValidate() {

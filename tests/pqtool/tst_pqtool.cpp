@@ -1,5 +1,5 @@
-// pqtool's info, check and resave commands, run as the real program on files
-// the test makes: what they print, the files they write and their exit status.
+// pqtool's commands, run as the real program on files the test makes: what
+// they print, the files they write and their exit status.
 
 #include "PqFixtures.h"
 
@@ -190,11 +190,56 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"frobnicate"};
         QTest::newRow("info without a file") << QStringList{"info"};
         QTest::newRow("resave without an output") << QStringList{"resave", "in.pq"};
+        QTest::newRow("info, unknown option") << QStringList{"info", "in.pq", "--jsn"};
+        QTest::newRow("info, switch given a value") << QStringList{"info", "in.pq", "--json=yes"};
+        QTest::newRow("check without a file") << QStringList{"check"};
+        QTest::newRow("check, unknown option") << QStringList{"check", "-q", "in.pq"};
+        QTest::newRow("resave, unknown option") << QStringList{"resave", "in.pq", "out.pq", "--force"};
+        QTest::newRow("export without an output") << QStringList{"export", "in.pq"};
+        QTest::newRow("export, format without its value") << QStringList{"export", "in.pq", "out.zip", "--format"};
+        QTest::newRow("export, unknown format") << QStringList{"export", "in.pq", "out.zip", "--format", "pdf"};
+        QTest::newRow("render, unknown view") << QStringList{"render", "in.pq", "out.png", "--view", "side"};
+        QTest::newRow("render, width without its value") << QStringList{"render", "in.pq", "out.png", "--width"};
+        QTest::newRow("worksheet without -o") << QStringList{"worksheet", "in.pq"};
+        QTest::newRow("worksheet, unknown option") << QStringList{"worksheet", "in.pq", "-o", "out.pdf", "-x"};
     }
 
+    // Wrong usage: status 2, nothing on standard output, what is wrong on
+    // standard error (from "pqtool", or the usage line).
     void wrongUsage() {
         QFETCH(QStringList, args);
-        QCOMPARE(Pqtool(args).Status, 2);
+        const TRun run = Pqtool(args);
+        QCOMPARE(run.Status, 2);
+        QVERIFY(run.Out.isEmpty());
+        QVERIFY2(run.Err.contains("pqtool"), run.Err.constData());
+    }
+
+    // --help on every command: its usage line, what it does and each of its
+    // options, on standard output, status 0, whatever else is given.
+    void commandHelp_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("info") << QStringList{"info", "--help"} << QStringList{"--json"};
+        QTest::newRow("check") << QStringList{"check", "-h"} << QStringList{};
+        QTest::newRow("resave") << QStringList{"resave", "in.pq", "--help"} << QStringList{};
+        QTest::newRow("export") << QStringList{"export", "--help", "--frobnicate"} << QStringList{"--format NAME"};
+        QTest::newRow("render") << QStringList{"render", "--help"}
+                                << QStringList{"--view edit|answer", "--width W", "--size N", "--answered", "--dpi D"};
+        QTest::newRow("worksheet")
+            << QStringList{"worksheet", "--help"}
+            << QStringList{"-o, --output OUT.pdf", "--answers", "--layout", "--landscape", "--no-lines", "--paper NAME",
+                           "--dpi D", "--words", "--name-line", "--copies N", "--with-key", "--cut-out"};
+    }
+
+    void commandHelp() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, options);
+        const TRun run = Pqtool(args);
+        QCOMPARE(run.Status, 0);
+        const QString out = QString::fromUtf8(run.Out);
+        QVERIFY2(out.startsWith("Usage: pqtool " + args.constFirst() + ' '), qPrintable(out));
+        for (const QString& option : options + QStringList{"-h, --help"})
+            QVERIFY2(out.contains("\n  " + option), qPrintable(option));
     }
 };
 
