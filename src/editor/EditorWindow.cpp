@@ -416,7 +416,7 @@ QFileDialog* TEditorWindow::OpenDlg() {
         scn::PrepareFileDialog(OpenDlg_);
         OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         OpenDlg_->setFileMode(QFileDialog::ExistingFile);
-        OpenDlg_->setNameFilter(QStringLiteral("Picture question files(*.pq)"));
+        scn::SetFileFilters(OpenDlg_, {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
     }
     return OpenDlg_;
 }
@@ -428,7 +428,7 @@ QFileDialog* TEditorWindow::SaveDlg() {
         scn::PrepareFileDialog(SaveDlg_);
         SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
         SaveDlg_->setFileMode(QFileDialog::AnyFile);
-        SaveDlg_->setNameFilter(QStringLiteral("Picture question files (*pq)(*.pq)"));
+        scn::SetFileFilters(SaveDlg_, {{tr("Picture question files (*pq)"), QStringLiteral("*.pq")}});
     }
     return SaveDlg_;
 }
@@ -440,11 +440,14 @@ QFileDialog* TEditorWindow::PicDlg() {
         scn::PrepareFileDialog(PicDlg_);
         PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         PicDlg_->setFileMode(QFileDialog::ExistingFile);
-        PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)"),
-                                 QStringLiteral("JPEG Image File (*.jpg)"),
-                                 QStringLiteral("JPEG Image File (*.jpeg)"),
-                                 QStringLiteral("Bitmaps (*.bmp *.dib)"),
-                                 QStringLiteral("Enhanced Metafiles (*.emf)")});
+        // "All" also lets icons and .dib bitmaps through, which the picture
+        // loader reads as well.
+        scn::SetFileFilters(PicDlg_, {{tr("All (*.jpg;*.jpeg;*.bmp;*.emf;)"),
+                                       QStringLiteral("*.jpg *.jpeg *.bmp *.dib *.ico *.emf")},
+                                      {tr("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
+                                      {tr("JPEG Image File (*.jpeg)"), QStringLiteral("*.jpeg")},
+                                      {tr("Bitmaps (*.bmp)"), QStringLiteral("*.bmp *.dib")},
+                                      {tr("Enhanced Metafiles (*.emf)"), QStringLiteral("*.emf")}});
     }
     return PicDlg_;
 }
