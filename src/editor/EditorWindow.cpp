@@ -366,7 +366,8 @@ void TEditorWindow::CreateClientArea() {
     LabelListbox->setUniformItemSizes(true);
     LabelListbox->setMinimumWidth(60);
     LabelListbox->installEventFilter(this);
-    connect(LabelListbox, &QListWidget::itemDoubleClicked, this, &TEditorWindow::LabelListboxDblClick);
+    // A double click edits the selected line, also one beside the lines.
+    LabelListbox->viewport()->installEventFilter(this);
 
     ScrollBox = new QScrollArea(Splitter);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -736,6 +737,17 @@ bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         default:
             break;
+        }
+    } else if (LabelListbox && watched == LabelListbox->viewport() &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // A press beside the lines keeps the selected line (Qt would clear
+        // it); a double click there edits it, as one on the line does.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            LabelListboxDblClick();
+        if (!LabelListbox->indexAt(mouse->position().toPoint()).isValid()) {
+            LabelListbox->setFocus(Qt::MouseFocusReason);
+            return true;
         }
     } else if ((watched == LabelListbox || watched == ScrollBox) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
