@@ -181,6 +181,7 @@ bool IsOnSomeScreen(const TRect& bounds) {
 TRect WindowBounds(const QWidget* window) { return TRect::FromQRect(window->frameGeometry()); }
 
 void SetWindowBounds(QWidget* window, const TRect& bounds) { TFramedPlacement::Place(window, bounds); }
+
 QByteArray EncodeBounds(const TRect& bounds) {
     QByteArray bytes(16, '\0');
     const int32_t v[4] = {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
