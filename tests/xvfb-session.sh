@@ -28,8 +28,9 @@ fail() {
     exit 1
 }
 
-# A display number of the server's own choosing, so parallel runs never clash.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A display number of the server's own choosing, so parallel runs never clash;
+# SMOKE_SCREEN sets the screen's size (1280x1024 unless told).
+Xvfb -displayfd 3 -screen 0 "${SMOKE_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 i=0
 while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done

@@ -47,4 +47,15 @@ void PrepareFileDialog(QFileDialog* dialog) {
     new TPopupSweeper(dialog);
 }
 
+void SetFileFilters(QFileDialog* dialog, const QList<TFileFilter>& filters) {
+    // Qt takes a filter's patterns from its last brackets, and with the
+    // details hidden lists what stands before them: the caption, brackets
+    // and all.
+    QStringList nameFilters;
+    for (const TFileFilter& f : filters)
+        nameFilters << f.Caption + QStringLiteral(" (") + f.Patterns + QLatin1Char(')');
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog->setNameFilters(nameFilters);
+}
+
 } // namespace scn

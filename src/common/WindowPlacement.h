@@ -1,8 +1,9 @@
 #pragma once
 // Where the main windows go: the bounds kept in the settings ("position", 16
 // bytes: Left, Top, Right, Bottom as little-endian signed 32-bit integers) and
-// the default placement when none is kept. Bounds are the window's geometry
-// in screen pixels.
+// the default placement when none is kept. Bounds are the whole window in
+// screen pixels, its frame (title bar and borders) included, as the window
+// manager draws it.
 
 #include "platform/Geometry.h"
 
@@ -19,6 +20,13 @@ namespace scn {
 // right by half the rest of the screen's width; otherwise the whole work area.
 TRect DefaultWindowBounds(int screenWidth, int screenHeight, const TRect& workArea);
 
+// The bounds moved (and, when larger than the work area, shrunk) so that the
+// whole window lies in the work area: the title bar is never above it nor
+// beyond its sides. A window whose smallest size (minimumWidth x
+// minimumHeight, frame included) is larger than the work area keeps that
+// size and starts at the work area's top left corner.
+TRect FitInWorkArea(const TRect& bounds, int minimumWidth, int minimumHeight, const TRect& workArea);
+
 // Gives the window the default bounds on its screen; maximises it when no
 // screen can be had.
 void PlaceWindowDefault(QWidget* window);
@@ -27,7 +35,13 @@ void PlaceWindowDefault(QWidget* window);
 // to reach the window (a position from another set of monitors may not).
 bool IsOnSomeScreen(const TRect& bounds);
 
+// The window's bounds, frame included.
 TRect WindowBounds(const QWidget* window);
+// Gives the window these bounds, frame included, fitted into the work area of
+// the screen that holds most of them and never below the window's smallest
+// size. The frame's size is known only once the window manager has framed the
+// shown window: until then the window is placed as if it had none, and then
+// placed again with the frame it got.
 void SetWindowBounds(QWidget* window, const TRect& bounds);
 
 QByteArray EncodeBounds(const TRect& bounds);

@@ -370,7 +370,8 @@ void TEditorWindow::CreateClientArea() {
     LabelListbox->setUniformItemSizes(true);
     LabelListbox->setMinimumWidth(60);
     LabelListbox->installEventFilter(this);
-    connect(LabelListbox, &QListWidget::itemDoubleClicked, this, &TEditorWindow::LabelListboxDblClick);
+    // A double click edits the selected line, also one beside the lines.
+    LabelListbox->viewport()->installEventFilter(this);
 
     ScrollBox = new QScrollArea(Splitter);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -420,7 +421,7 @@ QFileDialog* TEditorWindow::OpenDlg() {
         scn::PrepareFileDialog(OpenDlg_);
         OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         OpenDlg_->setFileMode(QFileDialog::ExistingFile);
-        OpenDlg_->setNameFilter(QStringLiteral("Picture question files(*.pq)"));
+        scn::SetFileFilters(OpenDlg_, {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
     }
     return OpenDlg_;
 }
@@ -432,7 +433,7 @@ QFileDialog* TEditorWindow::SaveDlg() {
         scn::PrepareFileDialog(SaveDlg_);
         SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
         SaveDlg_->setFileMode(QFileDialog::AnyFile);
-        SaveDlg_->setNameFilter(QStringLiteral("Picture question files (*pq)(*.pq)"));
+        scn::SetFileFilters(SaveDlg_, {{tr("Picture question files (*pq)"), QStringLiteral("*.pq")}});
     }
     return SaveDlg_;
 }
@@ -444,11 +445,14 @@ QFileDialog* TEditorWindow::PicDlg() {
         scn::PrepareFileDialog(PicDlg_);
         PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         PicDlg_->setFileMode(QFileDialog::ExistingFile);
-        PicDlg_->setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)"),
-                                 QStringLiteral("JPEG Image File (*.jpg)"),
-                                 QStringLiteral("JPEG Image File (*.jpeg)"),
-                                 QStringLiteral("Bitmaps (*.bmp *.dib)"),
-                                 QStringLiteral("Enhanced Metafiles (*.emf)")});
+        // "All" also lets icons and .dib bitmaps through, which the picture
+        // loader reads as well.
+        scn::SetFileFilters(PicDlg_, {{tr("All (*.jpg;*.jpeg;*.bmp;*.emf;)"),
+                                       QStringLiteral("*.jpg *.jpeg *.bmp *.dib *.ico *.emf")},
+                                      {tr("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
+                                      {tr("JPEG Image File (*.jpeg)"), QStringLiteral("*.jpeg")},
+                                      {tr("Bitmaps (*.bmp)"), QStringLiteral("*.bmp *.dib")},
+                                      {tr("Enhanced Metafiles (*.emf)"), QStringLiteral("*.emf")}});
     }
     return PicDlg_;
 }
@@ -735,6 +739,17 @@ bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         default:
             break;
+        }
+    } else if (LabelListbox && watched == LabelListbox->viewport() &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // A press beside the lines keeps the selected line (Qt would clear
+        // it); a double click there edits it, as one on the line does.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            LabelListboxDblClick();
+        if (!LabelListbox->indexAt(mouse->position().toPoint()).isValid()) {
+            LabelListbox->setFocus(Qt::MouseFocusReason);
+            return true;
         }
     } else if ((watched == LabelListbox || watched == ScrollBox) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

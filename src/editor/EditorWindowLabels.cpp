@@ -240,7 +240,8 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         MouseState = msNone; // the dialog runs its own loop
         TTextDialog* dialog = TextDialog();
         dialog->SetText(QString());
-        dialog->LabelMemo->setFont(Question->LabelQFont());
+        const TColor labelColour = Question->Canvas ? Question->Canvas->Font.Color : clWindowText;
+        dialog->SetTextFont(Question->LabelQFont(), ColorToQColor(labelColour), ColorToQColor(Question->FillColour));
         dialog->SetInstructionsMode(false);
         if (dialog->exec() == QDialog::Accepted && !dialog->Text().isEmpty())
             UndoStack->push(new TAddLabel(*Document, dialog->Text(), TPoint{x, y}, AnchorPoint));

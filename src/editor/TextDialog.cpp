@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 TTextDialog* TextDialog() {
     static TTextDialog* form = nullptr;
     if (!form)
@@ -67,6 +70,32 @@ void TTextDialog::SetText(const QString& text) {
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     LabelMemo->setPlainText(plain);
     LabelMemo->moveCursor(QTextCursor::End);
+}
+
+namespace {
+
+// How far apart two colours are for the eye: the ratio of their relative
+// luminances (1 for the same, 21 for black on white).
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TTextDialog::SetTextFont(const QFont& font, const QColor& colour, const QColor& labelBackground) {
+    LabelMemo->setFont(font);
+    QPalette own; // only the colours set here are the box's own; the rest follow the skin
+    own.setColor(QPalette::Text, colour);
+    const QColor background = palette().color(QPalette::Base);
+    constexpr double kReadable = 3.0; // below this, words are hard to make out
+    if (Contrast(colour, background) < kReadable && Contrast(colour, labelBackground) > Contrast(colour, background))
+        own.setColor(QPalette::Base, labelBackground);
+    LabelMemo->setPalette(own);
 }
 
 void TTextDialog::LabelMemoChange() { OKBtn->setEnabled(!LabelMemo->toPlainText().isEmpty()); }

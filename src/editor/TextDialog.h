@@ -22,6 +22,11 @@ public:
     // The text with its lines joined by CR LF, and setting it from such a text.
     QString Text() const;
     void SetText(const QString& text);
+    // The text box's font and text colour: a new label's words are typed in
+    // the label font, colour included. On a background that colour can hardly
+    // be read on (white words on a white box), the box takes the labels'
+    // background colour behind them instead.
+    void SetTextFont(const QFont& font, const QColor& colour, const QColor& labelBackground);
 
 public slots:
     void LabelMemoChange();

@@ -36,7 +36,19 @@ static void PrintHelp(QTextStream& s) {
     s.flush();
 }
 
+// Qt warns on every start when XDG_RUNTIME_DIR is unset (cron jobs, ssh,
+// build scripts, containers). The tool keeps nothing in a runtime folder, so
+// that one warning is dropped; every other message goes on as before.
+static QtMessageHandler PassMessageOn = nullptr;
+
+static void LeaveOutRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    PassMessageOn(type, context, message);
+}
+
 int main(int argc, char* argv[]) {
+    PassMessageOn = qInstallMessageHandler(LeaveOutRuntimeDirWarning);
     // Fonts, images and PDF output need a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -144,13 +144,16 @@ void TViewerWindow::CreateControls() {
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar->toggleViewAction()->setEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Each button's hint is its tool tip and its status bar text.
     FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), QStringLiteral("Open"));
-    FileOpen2->setToolTip(QStringLiteral("Open"));
-    FileOpen2->setStatusTip(QStringLiteral("Open a question file"));
+    FileOpen2->setObjectName(QStringLiteral("FileOpen2"));
+    FileOpen2->setToolTip(tr("Open a question file"));
+    FileOpen2->setStatusTip(FileOpen2->toolTip());
     connect(FileOpen2, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
     ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), QStringLiteral("Reset"));
-    ResetBtn->setToolTip(QStringLiteral("Reset"));
-    ResetBtn->setStatusTip(QStringLiteral("Reset the question"));
+    ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
+    ResetBtn->setToolTip(tr("Reset the question"));
+    ResetBtn->setStatusTip(ResetBtn->toolTip());
     ResetBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(ResetBtn, &QAction::triggered, this, &TViewerWindow::ResetBtnClick);
     toolbar->addSeparator();
@@ -252,10 +255,10 @@ void TViewerWindow::OpenWithErrorBox(const QString& fileName) {
 }
 
 void TViewerWindow::OpenFileClick() {
-    QFileDialog dialog(this, QStringLiteral("Open"), OpenDir,
-                       QStringLiteral("Picture question files(*.pq)"));
+    QFileDialog dialog(this, QStringLiteral("Open"), OpenDir);
     dialog.setObjectName(QStringLiteral("OpenDlg"));
     scn::PrepareFileDialog(&dialog);
+    scn::SetFileFilters(&dialog, {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);

@@ -258,6 +258,44 @@ private slots:
         QCOMPARE(w->MouseState, msNone);
     }
 
+    // A new label's text is typed in the label font, colour included; white
+    // words get the labels' dark background behind them rather than white.
+    void newLabelTypedInTheLabelFont_data() {
+        QTest::addColumn<uint>("fontColour");
+        QTest::addColumn<uint>("fillColour");
+        QTest::addColumn<bool>("onLabelBackground");
+        QTest::newRow("red on white boxes") << uint(0x0000FF) << uint(clWhite) << false;
+        QTest::newRow("white on dark blue boxes") << uint(clWhite) << uint(0x800000) << true;
+        QTest::newRow("white on white boxes") << uint(clWhite) << uint(clWhite) << false;
+    }
+    void newLabelTypedInTheLabelFont() {
+        QFETCH(uint, fontColour);
+        QFETCH(uint, fillColour);
+        QFETCH(bool, onLabelBackground);
+        auto w = Open();
+        QVERIFY(w);
+        w->Question->Canvas->Font.Name = QStringLiteral("Liberation Serif");
+        w->Question->Canvas->Font.Size = 14;
+        w->Question->Canvas->Font.Color = fontColour;
+        w->Question->FillColour = fillColour;
+        QFont font;
+        QColor text, base;
+        QColor usualBase;
+        WhenModal<TTextDialog>([&](TTextDialog* d) {
+            font = d->LabelMemo->font();
+            text = d->LabelMemo->palette().color(QPalette::Text);
+            base = d->LabelMemo->palette().color(QPalette::Base);
+            usualBase = d->palette().color(QPalette::Base);
+            d->SpeedButton2->click();
+        });
+        Press(*w, {200, 150});
+        Release(*w, {260, 90});
+        QTRY_VERIFY(text.isValid());
+        QCOMPARE(font, w->Question->LabelQFont());
+        QCOMPARE(text, ColorToQColor(fontColour));
+        QCOMPARE(base, onLabelBackground ? ColorToQColor(fillColour) : usualBase);
+    }
+
     void clickOrCancelLeavesNoRubberBand_data() {
         QTest::addColumn<bool>("moved");
         QTest::addColumn<QString>("text");

@@ -205,7 +205,15 @@ private slots:
         QTRY_VERIFY(!w->WordsPUM->isVisible());
     }
 
+    // A double click on the list edits the selected line: on that line, or
+    // on the list's empty space below the lines with a line selected.
+    void listDoubleClickStillEdits_data() {
+        QTest::addColumn<bool>("onTheLine");
+        QTest::newRow("on the line") << true;
+        QTest::newRow("below the lines") << false;
+    }
     void listDoubleClickStillEdits() {
+        QFETCH(bool, onTheLine);
         auto w = Open();
         QVERIFY(w);
         QString before;
@@ -214,11 +222,17 @@ private slots:
             d->SpeedButton2->click();
         });
         QListWidget* list = w->LabelListbox;
-        const QPoint row = list->visualItemRect(list->item(1)).center();
+        const QRect line = list->visualItemRect(list->item(1));
+        const QPoint below(line.center().x(), list->visualItemRect(list->item(list->count() - 1)).bottom() + 40);
+        QVERIFY(!list->indexAt(below).isValid());
         THand hand(list->viewport());
-        hand.Click(row);
-        hand.Click(row);
+        hand.Click(line.center()); // selects line 1
+        hand.Pause();
+        const QPoint at = onTheLine ? line.center() : below;
+        hand.Click(at);
+        hand.Click(at);
         QTRY_COMPARE(before, QStringLiteral("Root"));
+        QCOMPARE(list->currentRow(), 1);
     }
 
     // ------------------------------------------------------------ drags cut short

@@ -241,6 +241,38 @@ private slots:
         for (const QString& option : options + QStringList{"-h, --help"})
             QVERIFY2(out.contains("\n  " + option), qPrintable(option));
     }
+
+    // Run from cron, ssh or a container (no runtime folder): nothing on
+    // standard error but the tool's own messages. A runtime folder that is
+    // set but wrong is still warned about.
+    void runtimeFolder_data() {
+        QTest::addColumn<bool>("unset");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("not set") << true << QString();
+        QTest::newRow("a file, not a folder") << false << "is not a directory";
+    }
+    void runtimeFolder() {
+        QFETCH(bool, unset);
+        QFETCH(QString, warning);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (unset) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        } else {
+            WriteBytes(Path("runtime-file"), "x");
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime-file"));
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PQTOOL_PROGRAM), {"info", Good});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        if (warning.isEmpty())
+            QCOMPARE(err, QString());
+        else
+            QVERIFY2(err.contains(warning), qPrintable(err));
+        QVERIFY(!p.readAllStandardOutput().isEmpty()); // the file was described
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPqtool)
