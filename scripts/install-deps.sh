@@ -14,8 +14,10 @@ packages=(
   # tests, benchmarks, fuzzing
   libbenchmark-dev clang-14 libclang-rt-14-dev lld-14
   libjpeg-turbo-progs poppler-utils
-  # the exported web page tried in a real browser
-  chromium chromium-driver python3-selenium
+  # the exported web page tried in a real browser, and the exports in the
+  # players of the learning platforms (npm brings the players, below);
+  # xmllint checks the SCORM manifest against its schemas
+  chromium chromium-driver python3-selenium npm libxml2-utils
   # fonts with the metrics of Arial and Tahoma, so text measures the same everywhere
   fonts-liberation fonts-liberation2 fonts-wine fontconfig
   # headless and scripted GUI runs
@@ -35,12 +37,30 @@ fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 
+# The players the browser tests run the exports in (the SCORM 1.2 runtime and
+# the H5P player), from the npm registry at the versions of the lock file,
+# into a cache folder outside the source tree; tst_export_browser looks there
+# (or in SCENARA_PLAYERS_DIR). Their install scripts are not run.
+install_players() {
+  local source dir
+  source="$(cd "$(dirname "$0")/.." && pwd)/tests/exportbrowser/players"
+  dir="${SCENARA_PLAYERS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/scenara/players}"
+  if [ -f "$dir/package-lock.json" ] && cmp -s "$source/package-lock.json" "$dir/package-lock.json" &&
+     [ -d "$dir/node_modules/scorm-again" ] && [ -d "$dir/node_modules/h5p-standalone" ]; then
+    return 0
+  fi
+  mkdir -p "$dir"
+  cp "$source/package.json" "$source/package-lock.json" "$dir/"
+  (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  install_players
   echo "All build dependencies are installed."
   exit 0
 fi
@@ -51,3 +71,4 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 2>
   "${SUDO[@]}" apt-get update -q
 fi
 "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_players

@@ -6,6 +6,7 @@
 #include "questions/Question.h"
 
 #include <QAction>
+#include <QHash>
 #include <algorithm>
 
 namespace scn {
@@ -54,6 +55,13 @@ int WordTag(const QAction* action) {
     return tag.isValid() ? tag.toInt() : -1;
 }
 
+bool WordFillsBox(const TQuestion& question, int tag, int box) {
+    if (tag < 0 || box < 0 || tag >= question.LabelCount() || box >= question.LabelCount())
+        return false;
+    const QString word = question.LabelWord(tag);
+    return !word.isEmpty() && word == question.LabelWord(box);
+}
+
 void RebuildWordMenu(QMenu* menu, const TQuestion& question, const TFont& labelFont,
                      int windowPoints) {
     // The entries belong to the menu: clear() deletes them.
@@ -79,13 +87,21 @@ void UpdateWordMenuFont(QMenu* menu, const TFont& labelFont, int windowPoints) {
 }
 
 void TickAnsweredWords(QMenu* menu, const TQuestion& question) {
+    // Answered boxes per word, used up by the entries of that word in order.
+    QHash<QString, int> placed;
+    for (int i = 0; i < question.LabelCount(); ++i)
+        if (question.GetAnswered(i))
+            ++placed[question.LabelWord(i)];
     for (QAction* action : menu->actions()) {
         const int tag = WordTag(action);
         if (tag < 0)
             continue;
-        const bool answered = tag < question.LabelCount() && question.GetAnswered(tag);
-        action->setCheckable(answered);
-        action->setChecked(answered);
+        int& left = placed[tag < question.LabelCount() ? question.LabelWord(tag) : QString()];
+        const bool ticked = left > 0 && tag < question.LabelCount();
+        if (ticked)
+            --left;
+        action->setCheckable(ticked);
+        action->setChecked(ticked);
     }
 }
 

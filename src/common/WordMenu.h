@@ -24,6 +24,11 @@ int WordPointSize(int menuPoints, int percent);
 // The label index an entry stands for, or -1 when the action is no word entry.
 int WordTag(const QAction* action);
 
+// Whether the entry of label tag fills box: a word fills a box when its text
+// is the box's own text, so of two labels with the same word either entry
+// fills either box. A label without text fills nothing.
+bool WordFillsBox(const TQuestion& question, int tag, int box);
+
 // Empties the menu and fills it from the question's labels. windowPoints is
 // F above; the menu's own font is its normal size N. Texts are shown as they
 // are (an "&" in a word is not taken for a mnemonic).
@@ -34,8 +39,9 @@ void RebuildWordMenu(QMenu* menu, const TQuestion& question, const TFont& labelF
 // (after the label font changed).
 void UpdateWordMenuFont(QMenu* menu, const TFont& labelFont, int windowPoints);
 
-// Ticks exactly the entries whose labels are answered, so the words already
-// placed are marked when the list opens.
+// Ticks one entry of a word for each answered box of that word (the first
+// entries of the word in list order), so the words already placed are marked
+// when the list opens, whichever of two equal entries placed them.
 void TickAnsweredWords(QMenu* menu, const TQuestion& question);
 
 } // namespace scn

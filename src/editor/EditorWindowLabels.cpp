@@ -79,7 +79,7 @@ void TEditorWindow::WordClick(QAction* sender) {
     if (tag < 0 || !Question)
         return;
     const int i = Question->LabelAtDisplayPoint(LastPoint.X, LastPoint.Y);
-    if (tag != i)
+    if (!scn::WordFillsBox(*Question, tag, i))
         return; // a wrong word changes nothing and gives no sign
     Question->SetAnswered(i, true);
     Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});

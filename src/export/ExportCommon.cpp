@@ -8,6 +8,8 @@
 #include "questions/Question.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -98,6 +100,15 @@ void RaiseIfUndecodable(const TQuestion& question) {
 
 } // namespace
 
+QString Tr(const char* text, const char* comment) { return QCoreApplication::translate("Export", text, comment); }
+
+QString ExportLanguage() {
+    // The translators of each language put its code here.
+    const QString code = QCoreApplication::translate("Export", "en", "The language code (BCP 47) of this translation");
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    return tag.match(code).hasMatch() ? code : QStringLiteral("en");
+}
+
 QByteArray MetafileSvg(const TQuestion& question, const QSize& size) {
     if (!question.Picture.HasGraphic() || size.isEmpty())
         return {};
@@ -174,7 +185,11 @@ TWebPicture WebPicture(const TQuestion& question) {
     }
 }
 
-QImage Background(const TQuestion& question) {
+namespace {
+
+// The question drawn as the answering view shows it before any answer,
+// without the instructions, after change has adjusted the scratch copy.
+QImage DrawBackground(const TQuestion& question, const std::function<void(TQuestion&)>& change) {
     const long long w = question.CanvasWidth, h = question.CanvasHeight;
     if (w <= 0 || h <= 0 || w * h > kMaxPixels)
         throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
@@ -182,11 +197,29 @@ QImage Background(const TQuestion& question) {
     scratch.Question.Instructions.clear();
     scratch.Question.ClearAnswers();
     scratch.Question.SetAnswerView(1);
+    if (change)
+        change(scratch.Question);
     scratch.Question.DrawFullSize();
     RaiseIfUndecodable(scratch.Question);
     if (scratch.Canvas.Image.isNull())
         throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
     return scratch.Canvas.Image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage Background(const TQuestion& question) { return DrawBackground(question, {}); }
+
+QImage Background(const TQuestion& question, const std::vector<TRect>& boxes) {
+    return DrawBackground(question, [&boxes](TQuestion& q) {
+        for (int i = 0; i < q.LabelCount() && size_t(i) < boxes.size(); ++i)
+            if (q.Labels[size_t(i)].Spot)
+                q.Labels[size_t(i)].Spot->Box = boxes[size_t(i)];
+    });
+}
+
+QImage PictureBackground(const TQuestion& question) {
+    return DrawBackground(question, [](TQuestion& q) { q.ClearLabels(); });
 }
 
 QByteArray EncodeImage(const QImage& image, const char* format, int quality) {

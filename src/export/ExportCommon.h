@@ -4,6 +4,7 @@
 // and zip archives.
 
 #include "Export.h"
+#include "platform/Geometry.h"
 
 #include "platform/Font.h"
 
@@ -18,6 +19,13 @@
 class TQuestion;
 
 namespace exporting {
+
+// A text that an export writes (button texts, names for screen readers,
+// feedback), translated into the export's language; %1 and the like are left
+// for the page or the platform to fill in.
+QString Tr(const char* text, const char* comment = nullptr);
+// The language of the texts that Tr gives, as a BCP 47 tag ("en", "de").
+QString ExportLanguage();
 
 // The question's picture as a file a browser shows: a JPEG as its own bytes,
 // a metafile as SVG (or PNG at twice its size where SVG does not hold its
@@ -37,6 +45,12 @@ QByteArray MetafileSvg(const TQuestion& question, const QSize& size);
 // answer, without the instructions: the picture, every leader line and every
 // box empty. Raises Exception when the canvas cannot be drawn.
 QImage Background(const TQuestion& question);
+// The same with every label's box drawn at boxes[i] (one per label) instead of
+// its own, for platforms whose drop zones have sizes of their own; the leader
+// lines start at the centres of these boxes.
+QImage Background(const TQuestion& question, const std::vector<TRect>& boxes);
+// The question at its canvas size with the picture alone: no line, no box.
+QImage PictureBackground(const TQuestion& question);
 
 // An image encoded as PNG or JPEG.
 QByteArray EncodeImage(const QImage& image, const char* format, int quality = -1);

@@ -1,10 +1,19 @@
 // H5P content for H5P.DragQuestion 1.x: h5p.json, content/content.json and
-// the background in content/images. One drop zone per box (position in
-// percent of the task area, size in em of 16 pixels), one text element per
-// label text, and each zone's correct element; the instructions are a
-// text that stays in place. The task area is the canvas
-// with a strip below it where the words wait to be dragged. The libraries
+// the background in content/images. One drop zone per box, one text element
+// per label text (a text several boxes share is one element that may be
+// placed more than once), and each zone's correct element; the instructions
+// are the task's introduction above it. The task area is the canvas with a
+// strip below it where the words wait to be dragged. The libraries
 // themselves are not bundled: platforms that run H5P have them.
+//
+// Sizes follow DragQuestion's own styles: the task is drawn with 1 em = 16
+// pixels at its natural size and scaled as a whole; a word's element has a
+// padding of 0.3 em and a border of 0.1 em on every side around the width
+// and height given here, and its text runs 1.25 em a line in the platform's
+// font. A dropped word is put 2 pixels in from its zone's top left corner.
+// Each zone is made large enough for its own word (centred on the box, kept
+// on the canvas), and the box is drawn into the background at the zone's
+// size, so that the empty box the pupil sees is the zone.
 
 #include "Export.h"
 
@@ -17,41 +26,72 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QUuid>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kEm = 16.0;
-constexpr int kGap = 8;          // pixels between words in the strip
-constexpr double kWordPadding = 12; // pixels around a word's text
+constexpr double kWordChrome = 0.8 * kEm; // padding and border on both sides
+constexpr double kLineHeight = 1.25 * kEm;
+constexpr double kAlignSpacing = 2;       // DragQuestion's autoAlignSpacing
+constexpr int kGap = 8;                   // pixels between words in the strip
+// The platforms' fonts (Open Sans in most) run wider than Arial, which
+// measures the words here.
+constexpr double kFontSlack = 1.15;
+constexpr double kTextSlack = 4;
 
 double Rounded(double v) { return std::round(v * 1000) / 1000; }
 
-struct TWordPlace {
-    double X, Y, W, H; // pixels
+struct TWordSize {
+    double ContentW, ContentH; // the width and height written (em x 16)
+    double OuterW() const { return ContentW + kWordChrome; }
+    double OuterH() const { return ContentH + kWordChrome; }
 };
 
-// The words laid out in rows below the canvas; returns the strip's height.
-int LayOutWords(const std::vector<QString>& texts, int width, int top, std::vector<TWordPlace>& places) {
-    TFont font; // the platform draws the words in its own style; Arial 12 pt measures them
+struct TPlace {
+    double X, Y; // pixels of the task area
+};
+
+// A word's element at the task's natural size; a word wider than the task
+// wraps onto more lines.
+TWordSize MeasureWord(const QString& text, double taskWidth) {
+    TFont font; // Arial 12 pt: 16 pixels, DragQuestion's 1 em
     font.Size = 12;
-    const QFont qfont = font.ToQFont(96);
+    const QSize size = MeasureText(font.ToQFont(96), exporting::OneLine(text));
+    const double widest = std::max(taskWidth - 2 * kGap - kWordChrome, kEm);
+    const double wanted = std::ceil(size.width() * kFontSlack + kTextSlack);
+    const double lines = std::max(1.0, std::ceil(wanted / widest));
+    return {std::min(wanted, widest), lines * kLineHeight + 2};
+}
+
+// The words laid out in rows below the canvas; returns the strip's height.
+int LayOutWords(const std::vector<TWordSize>& words, double width, double top, std::vector<TPlace>& places) {
     double x = kGap, y = top + kGap, rowHeight = 0;
-    for (const QString& text : texts) {
-        const QSize size = MeasureText(qfont, exporting::OneLine(text));
-        const double w = std::min<double>(size.width() + 2 * kWordPadding, std::max(width - 2 * kGap, 1));
-        const double h = size.height() + kWordPadding;
-        if (x > kGap && x + w > width - kGap) {
+    for (const TWordSize& w : words) {
+        if (x > kGap && x + w.OuterW() > width - kGap) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
         }
-        places.push_back({x, y, w, h});
-        x += w + kGap;
-        rowHeight = std::max(rowHeight, h);
+        places.push_back({x, y});
+        x += w.OuterW() + kGap;
+        rowHeight = std::max(rowHeight, w.OuterH());
     }
-    return texts.empty() ? 0 : int(std::ceil(y + rowHeight + kGap)) - top;
+    return words.empty() ? 0 : int(std::ceil(y + rowHeight + kGap - top));
+}
+
+// The zone of a box: the box grown about its centre to hold its word, moved
+// back onto the canvas where it would reach past an edge.
+TRect ZoneOf(const TRect& box, const TWordSize& word, int canvasW, int canvasH) {
+    const int w = std::max(box.Right - box.Left, int(std::ceil(word.OuterW() + 2 * kAlignSpacing + 1)));
+    const int h = std::max(box.Bottom - box.Top, int(std::ceil(word.OuterH() + 2 * kAlignSpacing + 1)));
+    const long long cx = (static_cast<long long>(box.Left) + box.Right) / 2;
+    const long long cy = (static_cast<long long>(box.Top) + box.Bottom) / 2;
+    const int left = int(std::clamp<long long>(cx - w / 2, 0, std::max(0, canvasW - w)));
+    const int top = int(std::clamp<long long>(cy - h / 2, 0, std::max(0, canvasH - h)));
+    return TRect{left, top, left + std::min(w, canvasW), top + std::min(h, canvasH)};
 }
 
 QJsonArray Indexes(const std::vector<int>& values) {
@@ -61,18 +101,65 @@ QJsonArray Indexes(const std::vector<int>& values) {
     return a;
 }
 
+// Platforms give every piece of content inside another one an id of its own;
+// these are made from the question, so the same export gives the same ids.
+QString SubContentId(const QString& name, int index) {
+    static const QUuid space = QUuid::fromString(QStringLiteral("{6e0d6a43-27c1-4c2c-9d2a-3f3c1c4a9e51}"));
+    return QUuid::createUuidV5(space, name + QLatin1Char('/') + QString::number(index)).toString(QUuid::WithoutBraces);
+}
+
+QString T(const char* text) { return exporting::Tr(text); }
+
+// Every text of DragQuestion's that a platform would otherwise show in
+// English; {num}, {total}, :num and :total are filled in by the player.
+void AddPlayerTexts(QJsonObject& content) {
+    content["scoreShow"] = T(QT_TRANSLATE_NOOP("Export", "Check"));
+    content["submit"] = T(QT_TRANSLATE_NOOP("Export", "Submit"));
+    content["tryAgain"] = T(QT_TRANSLATE_NOOP("Export", "Retry"));
+    content["scoreExplanation"] =
+        T(QT_TRANSLATE_NOOP("Export", "Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0."));
+    content["localize"] = QJsonObject{{"fullscreen", T(QT_TRANSLATE_NOOP("Export", "Fullscreen"))},
+                                      {"exitFullscreen", T(QT_TRANSLATE_NOOP("Export", "Exit fullscreen"))}};
+    content["grabbablePrefix"] = T(QT_TRANSLATE_NOOP("Export", "Grabbable {num} of {total}."));
+    content["grabbableSuffix"] = T(QT_TRANSLATE_NOOP("Export", "Placed in dropzone {num}."));
+    content["dropzonePrefix"] = T(QT_TRANSLATE_NOOP("Export", "Dropzone {num} of {total}."));
+    content["noDropzone"] = T(QT_TRANSLATE_NOOP("Export", "No dropzone."));
+    content["tipLabel"] = T(QT_TRANSLATE_NOOP("Export", "Show tip."));
+    content["tipAvailable"] = T(QT_TRANSLATE_NOOP("Export", "Tip available"));
+    content["correctAnswer"] = T(QT_TRANSLATE_NOOP("Export", "Correct answer"));
+    content["wrongAnswer"] = T(QT_TRANSLATE_NOOP("Export", "Wrong answer"));
+    content["feedbackHeader"] = T(QT_TRANSLATE_NOOP("Export", "Feedback"));
+    content["scoreBarLabel"] = T(QT_TRANSLATE_NOOP("Export", "You got :num out of :total points"));
+    content["scoreExplanationButtonLabel"] = T(QT_TRANSLATE_NOOP("Export", "Show score explanation"));
+    content["a11yCheck"] = T(QT_TRANSLATE_NOOP(
+        "Export", "Check the answers. The responses will be marked as correct, incorrect, or unanswered."));
+    content["a11yRetry"] = T(QT_TRANSLATE_NOOP("Export", "Retry the task. Reset all responses and start the task over again."));
+}
+
 } // namespace
 
 void ExportH5p(const TExportItem& item, const QString& fileName) {
     if (!item.Question)
         throw Exception(QStringLiteral("There is no question to export"));
     const TQuestion& q = *item.Question;
-    const QImage canvas = exporting::Background(q);
     const exporting::TWordChoices words = exporting::WordChoices(q);
+    const int canvasW = q.CanvasWidth, canvasH = q.CanvasHeight;
 
-    std::vector<TWordPlace> places;
-    const int strip = LayOutWords(words.Texts, canvas.width(), canvas.height(), places);
-    const double taskW = canvas.width(), taskH = canvas.height() + strip;
+    std::vector<TWordSize> sizes;
+    for (const QString& text : words.Texts)
+        sizes.push_back(MeasureWord(text, canvasW));
+    std::vector<TPlace> places;
+    const int strip = LayOutWords(sizes, canvasW, canvasH, places);
+    const double taskW = canvasW, taskH = double(canvasH) + strip;
+
+    // The zones, and the boxes drawn at their size.
+    std::vector<TRect> zoneOfLabel;
+    for (int i = 0; i < q.LabelCount(); ++i) {
+        const int text = words.TextOfLabel[size_t(i)];
+        const TRect box = q.Label(i)->Box;
+        zoneOfLabel.push_back(text < 0 ? box : ZoneOf(box, sizes[size_t(text)], canvasW, canvasH));
+    }
+    const QImage canvas = exporting::Background(q, zoneOfLabel);
     QImage background(canvas.width(), int(taskH), QImage::Format_RGB32);
     background.fill(Qt::white);
     {
@@ -81,23 +168,21 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
     }
     const exporting::TEncodedImage image = exporting::EncodeBackground(q, background);
 
-    std::vector<int> zoneOfLabel(size_t(q.LabelCount()), -1);
     std::vector<int> allZones;
     QJsonArray zones;
     for (int i = 0; i < q.LabelCount(); ++i) {
         const int text = words.TextOfLabel[size_t(i)];
         if (text < 0)
             continue; // a box without a word can never be filled
-        const TRect box = q.Label(i)->Box;
-        zoneOfLabel[size_t(i)] = int(zones.size());
+        const TRect zone = zoneOfLabel[size_t(i)];
         allZones.push_back(int(zones.size()));
         zones.append(QJsonObject{
-            {"label", QStringLiteral("Box %1").arg(i + 1)},
+            {"label", T(QT_TRANSLATE_NOOP("Export", "Box %1")).arg(i + 1)},
             {"showLabel", false},
-            {"x", Rounded(box.Left / taskW * 100)},
-            {"y", Rounded(box.Top / taskH * 100)},
-            {"width", Rounded((static_cast<double>(box.Right) - box.Left) / kEm)},
-            {"height", Rounded((static_cast<double>(box.Bottom) - box.Top) / kEm)},
+            {"x", Rounded(zone.Left / taskW * 100)},
+            {"y", Rounded(zone.Top / taskH * 100)},
+            {"width", Rounded((static_cast<double>(zone.Right) - zone.Left) / kEm)},
+            {"height", Rounded((static_cast<double>(zone.Bottom) - zone.Top) / kEm)},
             {"correctElements", Indexes({text})},
             {"backgroundOpacity", 0},
             {"tipsAndFeedback", QJsonObject{{"tip", ""}, {"feedbackOnCorrect", ""}, {"feedbackOnIncorrect", ""}}},
@@ -106,47 +191,37 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
     }
     QJsonArray elements;
     for (size_t t = 0; t < words.Texts.size(); ++t) {
-        const TWordPlace& place = places[t];
+        const TPlace& place = places[t];
         elements.append(QJsonObject{
             {"type", QJsonObject{{"library", "H5P.AdvancedText 1.1"},
                                  {"params", QJsonObject{{"text", QStringLiteral("<p>") +
                                                                      exporting::OneLine(words.Texts[t]).toHtmlEscaped() +
-                                                                     QStringLiteral("</p>")}}}}},
+                                                                     QStringLiteral("</p>")}}},
+                                 {"subContentId", SubContentId(item.Name, int(t))},
+                                 {"metadata", QJsonObject{{"contentType", "Text"},
+                                                          {"license", "U"},
+                                                          {"title", exporting::OneLine(words.Texts[t])}}}}},
             {"x", Rounded(place.X / taskW * 100)},
             {"y", Rounded(place.Y / taskH * 100)},
-            {"width", Rounded(place.W / kEm)},
-            {"height", Rounded(place.H / kEm)},
+            {"width", Rounded(sizes[t].ContentW / kEm)},
+            {"height", Rounded(sizes[t].ContentH / kEm)},
             {"dropZones", Indexes(allZones)},
             {"backgroundOpacity", 100},
             {"multiple", words.Uses[t] > 1}});
     }
-    // The instructions: a text that cannot be dragged (no drop zones), in the
-    // band above the picture where the viewer shows them. It comes after the
-    // words, so that element n is still the n-th word.
-    if (!q.Instructions.isEmpty()) {
-        elements.append(QJsonObject{
-            {"type", QJsonObject{{"library", "H5P.AdvancedText 1.1"},
-                                 {"params", QJsonObject{{"text", QStringLiteral("<p>") + exporting::HtmlText(q.Instructions) +
-                                                                     QStringLiteral("</p>")}}}}},
-            {"x", Rounded(10 / taskW * 100)},
-            {"y", 0},
-            {"width", Rounded(std::max(taskW - 20, 1.0) / kEm)},
-            {"height", Rounded(std::max(q.TopMargin, 20) / kEm)},
-            {"dropZones", QJsonArray{}},
-            {"backgroundOpacity", 0},
-            {"multiple", false}});
-    }
     const QString imagePath = QStringLiteral("images/background.") + image.Extension;
-    const QJsonObject content{
-        {"question",
-         QJsonObject{{"settings",
-                      QJsonObject{{"background", QJsonObject{{"path", imagePath},
-                                                             {"mime", image.Mime},
-                                                             {"copyright", QJsonObject{{"license", "U"}}},
-                                                             {"width", int(taskW)},
-                                                             {"height", int(taskH)}}},
-                                  {"size", QJsonObject{{"width", int(taskW)}, {"height", int(taskH)}}}}},
-                     {"task", QJsonObject{{"elements", elements}, {"dropZones", zones}}}}},
+    QJsonObject settings{{"background", QJsonObject{{"path", imagePath},
+                                                    {"mime", image.Mime},
+                                                    {"copyright", QJsonObject{{"license", "U"}}},
+                                                    {"width", int(taskW)},
+                                                    {"height", int(taskH)}}},
+                         {"size", QJsonObject{{"width", int(taskW)}, {"height", int(taskH)}}}};
+    // The instructions stand above the task, where DragQuestion shows its
+    // introduction, rather than over the picture.
+    if (!q.Instructions.isEmpty())
+        settings["questionTitle"] = exporting::HtmlText(q.Instructions);
+    QJsonObject content{
+        {"question", QJsonObject{{"settings", settings}, {"task", QJsonObject{{"elements", elements}, {"dropZones", zones}}}}},
         {"overallFeedback", QJsonArray{QJsonObject{{"from", 0}, {"to", 100}, {"feedback", ""}}}},
         {"behaviour", QJsonObject{{"enableRetry", true},
                                   {"enableCheckButton", true},
@@ -154,14 +229,14 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
                                   {"applyPenalties", true},
                                   {"enableScoreExplanation", true},
                                   {"dropZoneHighlighting", "dragging"},
-                                  {"autoAlignSpacing", 2},
+                                  {"autoAlignSpacing", kAlignSpacing},
                                   {"enableFullScreen", false},
                                   {"showScorePoints", true},
-                                  {"showTitle", true}}},
-};
+                                  {"showTitle", !q.Instructions.isEmpty()}}}};
+    AddPlayerTexts(content);
     const QJsonObject h5p{
         {"title", item.Name},
-        {"language", "und"},
+        {"language", exporting::ExportLanguage()},
         {"mainLibrary", "H5P.DragQuestion"},
         {"embedTypes", QJsonArray{"iframe"}},
         {"license", "U"},

@@ -102,6 +102,16 @@ QJsonObject FontData(const TQuestion& question) {
                        {"colour", ColorToQColor(font.Color).name()}};
 }
 
+// The texts the page shows or gives screen readers, in the export's language.
+QJsonObject PageTexts() {
+    return QJsonObject{
+        {"box", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Box %1 of %2"))},
+        {"empty", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1, empty"))},
+        {"answered", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1: %2"))},
+        {"progress", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1 of %2"))},
+        {"wordsFor", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Words for box %1"))}};
+}
+
 QByteArray PageData(const TExportItem& item, bool scorm) {
     const TQuestion& q = *item.Question;
     QJsonArray labels;
@@ -122,6 +132,7 @@ QByteArray PageData(const TExportItem& item, bool scorm) {
         {"fillColour", ColorToQColor(q.FillColour).name()},
         {"font", FontData(q)},
         {"labels", labels},
+        {"texts", PageTexts()},
         {"scorm", scorm}};
     // Inside a script element only "</script" could end it early; no "<" at
     // all is left in the JSON text.
@@ -161,6 +172,12 @@ TPageParts PageParts(const TExportItem& item, bool scorm) {
     const QByteArray page = Fill(Resource("page.html"), {{"CSP", csp},
                                                          {"VERSION", SCENARA_VERSION},
                                                          {"TITLE", item.Name.toHtmlEscaped().toUtf8()},
+                                                         {"LANG", exporting::ExportLanguage().toHtmlEscaped().toUtf8()},
+                                                         {"RESET", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Reset")).toHtmlEscaped().toUtf8()},
+                                                         {"PROGRESS", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Boxes answered")).toHtmlEscaped().toUtf8()},
+                                                         {"WORDS", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Label the diagram using the following words:"))
+                                                                       .toHtmlEscaped()
+                                                                       .toUtf8()},
                                                          {"STYLE", style},
                                                          {"SCRIPT", script},
                                                          {"DATA", PageData(item, scorm)}},
@@ -169,8 +186,9 @@ TPageParts PageParts(const TExportItem& item, bool scorm) {
     const exporting::TWebPicture picture = exporting::WebPicture(q);
     if (picture.Bytes.isEmpty() || pictureAt < 0)
         return {page, {}, {}};
-    return {page.left(pictureAt) + "<img id=\"picture\" class=\"picture\" alt=\"Picture of the question\" src=\"data:" +
-                picture.Mime + ";base64,",
+    const QByteArray alt = exporting::Tr(QT_TRANSLATE_NOOP("Export", "Picture of the question")).toHtmlEscaped().toUtf8();
+    return {page.left(pictureAt) + "<img id=\"picture\" class=\"picture\" alt=\"" + alt + "\" src=\"data:" + picture.Mime +
+                ";base64,",
             picture.Bytes, "\">" + page.mid(pictureAt)};
 }
 

@@ -1,17 +1,26 @@
 // Moodle XML: one "drag and drop onto image" question (ddimageortext) per
-// question, in the layout of Moodle's own export of that type. The background
-// is the picture with the lines drawn in and the boxes empty, at the canvas
-// size; each box is a drop zone at its top-left corner, each label text a
-// drag item (texts used by several boxes are one item that never runs out).
+// question, in the layout of Moodle's own export of that type. Each label
+// text is a drag item (texts used by several boxes are one item that never
+// runs out) and each box a drop zone.
+//
+// Moodle draws its drop zones itself, all of one size per question: the
+// largest drag item and a margin. The background therefore holds the picture
+// and the leader lines only, no box: each zone is placed with its centre on
+// the centre of the box it stands for, and each line ends where it meets the
+// zone (as Moodle will size it for the question's words), so that the pupil
+// sees one outline per place.
 
 #include "Export.h"
 
 #include "ExportCommon.h"
 #include "platform/Errors.h"
+#include "platform/Font.h"
 #include "questions/Question.h"
 
+#include <QPainter>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,11 +32,78 @@ void Text(QXmlStreamWriter& w, const QString& element, const QString& text, bool
     w.writeEndElement();
 }
 
+// Moodle's drag items are its theme's text (15 pixels, a sans-serif font of
+// Arial's width) in a 1 pixel border; every zone is the largest item and 10
+// pixels, and 28 pixels high for one line of text.
+constexpr int kZoneMargin = 10 + 2;
+constexpr int kZoneHeight = 28;
+
+QSize ZoneSize(const exporting::TWordChoices& words) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(15);
+    int widest = 0;
+    for (const QString& text : words.Texts)
+        widest = std::max(widest, MeasureText(font, exporting::OneLine(text)).width());
+    return {widest + kZoneMargin, kZoneHeight};
+}
+
+// The zone of a box: the common zone size centred on the box, kept on the
+// background (Moodle places zones on it only).
+QRect ZoneOf(const TRect& box, const QSize& size, int canvasW, int canvasH) {
+    const long long cx = (static_cast<long long>(box.Left) + box.Right) / 2;
+    const long long cy = (static_cast<long long>(box.Top) + box.Bottom) / 2;
+    const int left = int(std::clamp<long long>(cx - size.width() / 2, 0, std::max(0, canvasW - size.width())));
+    const int top = int(std::clamp<long long>(cy - size.height() / 2, 0, std::max(0, canvasH - size.height())));
+    return {left, top, size.width(), size.height()};
+}
+
+// Where the segment from the target to the zone's centre enters the zone
+// (the part of the line a pupil sees ends there); the target itself when it
+// lies in the zone. Liang and Barsky's clipping, entering side only.
+QPointF LineEnd(const QPointF& target, const QPointF& centre, const QRectF& zone) {
+    const QPointF d = centre - target;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double room[] = {target.x() - zone.left(), zone.right() - target.x(), target.y() - zone.top(),
+                           zone.bottom() - target.y()};
+    double enter = 0;
+    for (int k = 0; k < 4; ++k)
+        if (p[k] < 0)
+            enter = std::max(enter, room[k] / p[k]);
+    return target + d * std::min(enter, 1.0);
+}
+
+// The question text: the teacher's instructions, or for the default sentence
+// (which tells pupils to click on boxes) one that fits dragging.
+QString QuestionText(const TQuestion& q) {
+    QString text = q.Instructions;
+    if (text.trimmed().isEmpty() || text == TQuestion().Instructions)
+        text = exporting::Tr(QT_TRANSLATE_NOOP("Export", "Drag each word onto the box where it belongs."));
+    return QStringLiteral("<p>") + exporting::HtmlText(text) + QStringLiteral("</p>");
+}
+
 void Question(QXmlStreamWriter& w, const TExportItem& item) {
     const TQuestion& q = *item.Question;
-    const QImage background = exporting::Background(q);
-    const exporting::TEncodedImage image = exporting::EncodeBackground(q, background);
     const exporting::TWordChoices words = exporting::WordChoices(q);
+    const QSize zoneSize = ZoneSize(words);
+    std::vector<QRect> zones;
+    QImage background = exporting::PictureBackground(q);
+    {
+        QPainter p(&background);
+        p.setPen(QPen(ColorToQColor(q.LineColour), 2));
+        for (int i = 0; i < q.LabelCount(); ++i) {
+            const TLabel& label = *q.Label(i);
+            const QRect zone = ZoneOf(label.Box, zoneSize, q.CanvasWidth, q.CanvasHeight);
+            zones.push_back(zone);
+            // Lines are drawn as the programs draw them, but only up to the
+            // zone; a box without a word has no zone and keeps no line.
+            if (words.TextOfLabel[size_t(i)] < 0 || !q.Picture.HasGraphic())
+                continue;
+            const QPointF target(label.Target.X, label.Target.Y);
+            const QPointF centre = QRectF(zone).center();
+            p.drawLine(target, LineEnd(target, centre, QRectF(zone)));
+        }
+    }
+    const exporting::TEncodedImage image = exporting::EncodeBackground(q, background);
 
     w.writeComment(QStringLiteral(" question: ") + QString(item.Name).replace(QLatin1String("--"), QLatin1String("- -")) +
                    QLatin1Char(' '));
@@ -35,17 +111,16 @@ void Question(QXmlStreamWriter& w, const TExportItem& item) {
     w.writeAttribute(QStringLiteral("type"), QStringLiteral("ddimageortext"));
     Text(w, QStringLiteral("name"), item.Name);
     // Moodle shows the question text as HTML: the instructions go in as text.
-    Text(w, QStringLiteral("questiontext"),
-         q.Instructions.isEmpty() ? QString() : QStringLiteral("<p>") + exporting::HtmlText(q.Instructions) + QStringLiteral("</p>"),
-         true);
+    Text(w, QStringLiteral("questiontext"), QuestionText(q), true);
     Text(w, QStringLiteral("generalfeedback"), QString(), true);
     w.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
     w.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     w.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
     w.writeTextElement(QStringLiteral("idnumber"), QString());
-    Text(w, QStringLiteral("correctfeedback"), QStringLiteral("Your answer is correct."), true);
-    Text(w, QStringLiteral("partiallycorrectfeedback"), QStringLiteral("Your answer is partially correct."), true);
-    Text(w, QStringLiteral("incorrectfeedback"), QStringLiteral("Your answer is incorrect."), true);
+    Text(w, QStringLiteral("correctfeedback"), exporting::Tr(QT_TRANSLATE_NOOP("Export", "Your answer is correct.")), true);
+    Text(w, QStringLiteral("partiallycorrectfeedback"),
+         exporting::Tr(QT_TRANSLATE_NOOP("Export", "Your answer is partially correct.")), true);
+    Text(w, QStringLiteral("incorrectfeedback"), exporting::Tr(QT_TRANSLATE_NOOP("Export", "Your answer is incorrect.")), true);
     w.writeEmptyElement(QStringLiteral("shownumcorrect"));
 
     w.writeStartElement(QStringLiteral("file"));
@@ -71,15 +146,13 @@ void Question(QXmlStreamWriter& w, const TExportItem& item) {
         const int text = words.TextOfLabel[size_t(i)];
         if (text < 0)
             continue;
-        const TRect box = q.Label(i)->Box;
+        const QRect& zone = zones[size_t(i)];
         w.writeStartElement(QStringLiteral("drop"));
-        w.writeTextElement(QStringLiteral("text"), QStringLiteral("Box %1").arg(i + 1));
+        w.writeTextElement(QStringLiteral("text"), exporting::Tr(QT_TRANSLATE_NOOP("Export", "Box %1")).arg(i + 1));
         w.writeTextElement(QStringLiteral("no"), QString::number(++no));
         w.writeTextElement(QStringLiteral("choice"), QString::number(text + 1));
-        // A box reaching past the canvas starts at its edge: Moodle places
-        // drop zones on the background only.
-        w.writeTextElement(QStringLiteral("xleft"), QString::number(std::clamp(box.Left, 0, std::max(0, q.CanvasWidth - 1))));
-        w.writeTextElement(QStringLiteral("ytop"), QString::number(std::clamp(box.Top, 0, std::max(0, q.CanvasHeight - 1))));
+        w.writeTextElement(QStringLiteral("xleft"), QString::number(zone.left()));
+        w.writeTextElement(QStringLiteral("ytop"), QString::number(zone.top()));
         w.writeEndElement();
     }
     w.writeEndElement(); // question

@@ -1,17 +1,32 @@
 // The SCORM 1.2 package: a zip holding imsmanifest.xml (one organisation,
-// one item, one SCO) and the web page, which reports its score to the
-// platform's API when it runs inside one.
+// one item, one SCO), the schema files the manifest names (SCORM 1.2
+// packages carry these control files at their root) and the web page, which
+// reports its score to the platform's API when it runs inside one.
 
 #include "Export.h"
 
 #include "ExportCommon.h"
 
+#include "platform/Errors.h"
+
 #include <QCryptographicHash>
+#include <QFile>
 #include <QXmlStreamWriter>
 
 namespace {
 
 const QString kPage = QStringLiteral("index.html");
+
+// The schemas of the manifest's namespaces, as the ADL and IMS publish them;
+// ims_xml.xsd is imported by the other two.
+const char* const kSchemas[] = {"imscp_rootv1p1p2.xsd", "imsmd_rootv1p2p1.xsd", "adlcp_rootv1p2.xsd", "ims_xml.xsd"};
+
+QByteArray Schema(const char* name) {
+    QFile file(QStringLiteral(":/export/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("The SCORM schema %1 is missing").arg(QLatin1String(name)));
+    return file.readAll();
+}
 
 QByteArray Manifest(const TExportItem& item, const QByteArray& page) {
     // The identifier only needs to be unique among a platform's packages: the
@@ -73,6 +88,8 @@ void ExportScorm(const TExportItem& item, const QString& fileName) {
     const QByteArray page = HtmlPage(item, true);
     exporting::TZipWriter zip;
     zip.Add(QStringLiteral("imsmanifest.xml"), Manifest(item, page));
+    for (const char* name : kSchemas)
+        zip.Add(QString::fromLatin1(name), Schema(name));
     zip.Add(kPage, page);
     zip.Write(fileName);
 }

@@ -443,7 +443,7 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
     if (tag < 0 || !Question)
         return;
     const int box = KeyboardBox_ >= 0 ? KeyboardBox_ : Question->LabelAtDisplayPoint(PressPoint.X, PressPoint.Y);
-    if (tag != box)
+    if (!scn::WordFillsBox(*Question, tag, box))
         return; // a wrong word changes nothing, silently
     Question->SetAnswered(box, true);
     DrawQuestion();

@@ -554,6 +554,33 @@ private slots:
         QVERIFY(!w->ResetBtn->isEnabled());
     }
 
+    // Two labels with the same word: the entry of either fills either box.
+    void sameWordFillsEitherBoxInThePreview() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Vein");
+        DragLabel(*w, {300, 300}, {350, 260}, "Vein");
+        DragLabel(*w, {200, 200}, {250, 160}, "Artery");
+        w->PreviewBtn->trigger();
+        const auto choose = [&](int box, int entry) {
+            const QPoint at = Centre(w->Question->Label(box)->DisplayBox);
+            Press(*w, at);
+            Release(*w, at);
+            QTRY_VERIFY(w->WordsPUM->isVisible());
+            QAction* word = w->WordsPUM->actions().at(entry);
+            w->WordsPUM->hide();
+            word->trigger();
+        };
+        choose(0, 2); // "Artery" is wrong for a Vein box
+        QCOMPARE(w->Question->AnsweredCount(), 0);
+        choose(0, 1); // the second "Vein" entry
+        choose(1, 0); // the first
+        QVERIFY(w->Question->GetAnswered(0));
+        QVERIFY(w->Question->GetAnswered(1));
+        QVERIFY(!w->Question->GetAnswered(2));
+    }
+
     // ------------------------------------------------------------ prompts and Save
 
     void saveAsNameRules_data() {

@@ -20,6 +20,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -66,18 +68,45 @@ int Distance(QRgb a, QColor b) {
     return std::max({std::abs(qRed(a) - b.red()), std::abs(qGreen(a) - b.green()), std::abs(qBlue(a) - b.blue())});
 }
 
-// The background at two places of the first label: inside its box (the fill
-// colour: the box is drawn empty) and on its line, outside the box.
-void CheckBackgroundPixels(const QImage& image, const TQuestion& q, int tolerance) {
+// The background at two places of the first label: inside its box, drawn
+// at box (the fill colour: the box is drawn empty), and on its line, outside
+// the box.
+void CheckBackgroundPixels(const QImage& image, const TQuestion& q, int tolerance, QRect box = {}) {
     const TLabel& s = *q.Label(0);
-    const QPoint inside((s.Box.Left + s.Box.Right) / 2, (s.Box.Top + s.Box.Bottom) / 2);
+    if (box.isNull())
+        box = QRect(QPoint(s.Box.Left, s.Box.Top), QPoint(s.Box.Right - 1, s.Box.Bottom - 1));
+    const QPoint inside = box.center();
     QVERIFY2(Distance(image.pixel(inside), ColorToQColor(q.FillColour)) <= tolerance,
              qPrintable(QColor(image.pixel(inside)).name()));
     const QPointF from = inside, to(s.Target.X, s.Target.Y);
     const QPoint onLine = (from + (to - from) * 0.7).toPoint();
-    QVERIFY(!QRect(QPoint(s.Box.Left, s.Box.Top), QPoint(s.Box.Right, s.Box.Bottom)).contains(onLine));
+    QVERIFY(!box.contains(onLine));
     QVERIFY2(Distance(image.pixel(onLine), ColorToQColor(q.LineColour)) <= tolerance,
              qPrintable(QColor(image.pixel(onLine)).name()));
+}
+
+// The text fields of an H5P library's semantics.json that are not optional,
+// as paths ("localize/fullscreen"), outside lists.
+QStringList MandatoryTexts(const QJsonArray& fields, const QString& prefix = {}) {
+    QStringList paths;
+    for (const QJsonValue& v : fields) {
+        const QJsonObject field = v.toObject();
+        const QString path = prefix + field["name"].toString();
+        if (field["optional"].toBool())
+            continue;
+        if (field["type"] == "text")
+            paths << path;
+        else if (field["type"] == "group")
+            paths << MandatoryTexts(field["fields"].toArray(), path + "/");
+    }
+    return paths;
+}
+
+QJsonValue At(QJsonObject object, const QString& path) {
+    const QStringList parts = path.split('/');
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        object = object[parts[i]].toObject();
+    return object[parts.last()];
 }
 
 QByteArray ReadFile(const QString& fileName) {
@@ -145,6 +174,7 @@ private slots:
         QCOMPARE(q.firstChildElement("name").firstChildElement("text").text(), QStringLiteral("Garden"));
         const QDomElement text = q.firstChildElement("questiontext");
         QCOMPARE(text.attribute("format"), QStringLiteral("html"));
+        // The teacher's own instructions are kept.
         QCOMPARE(text.firstChildElement("text").text(),
                  QStringLiteral("<p>Label the picture. &lt;b&gt;Not bold&lt;/b&gt; &amp; done</p>"));
 
@@ -153,7 +183,7 @@ private slots:
         QCOMPARE(file.attribute("encoding"), QStringLiteral("base64"));
         const QImage background = Decode(QByteArray::fromBase64(file.text().toLatin1()));
         QCOMPARE(background.size(), QSize(f.Question.CanvasWidth, f.Question.CanvasHeight));
-        CheckBackgroundPixels(background, f.Question, tolerance);
+        QVERIFY(Distance(background.pixel(60, 60), QColor(0x87, 0xCE, 0xEB)) <= tolerance); // the picture's sky
 
         // Distinct texts in label order; the one used twice never runs out.
         struct Drag {
@@ -171,18 +201,75 @@ private slots:
         }
         QVERIFY(drag.isNull());
 
-        // One drop per label with a text, at its box's corner; the label
-        // without a text has none.
+        // One drop per label with a text; the label without a text has none.
         const int choices[] = {1, 2, 3, 2};
         QDomElement drop = q.firstChildElement("drop");
         for (int i = 0; i < 4; ++i, drop = drop.nextSiblingElement("drop")) {
             QVERIFY(!drop.isNull());
             QCOMPARE(drop.firstChildElement("no").text().toInt(), i + 1);
             QCOMPARE(drop.firstChildElement("choice").text().toInt(), choices[i]);
-            QCOMPARE(drop.firstChildElement("xleft").text().toInt(), f.Question.Label(i)->Box.Left);
-            QCOMPARE(drop.firstChildElement("ytop").text().toInt(), f.Question.Label(i)->Box.Top);
         }
         QVERIFY(drop.isNull());
+    }
+
+    // Moodle makes every zone of a question one size (the widest word and a
+    // margin, 28 pixels high) and draws it itself: each zone is centred on its
+    // box, the background has no box, and each line runs from its target up
+    // to the zone and stops there. A zone that would reach past the canvas
+    // is moved back onto it.
+    void moodleZonesOnTheBoxes() {
+        TQuestionFixture f({"Sun", "Tree", "Grass", "Tree"});
+        const QString out = Dir.filePath("zones.xml");
+        ExportMoodle({{QStringLiteral("Zones"), &f.Question}}, out);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(ReadFile(out)));
+        const QDomElement q = doc.elementsByTagName("question").at(0).toElement();
+        const QImage background =
+            Decode(QByteArray::fromBase64(q.firstChildElement("file").text().toLatin1()));
+        const QColor line = ColorToQColor(f.Question.LineColour);
+        QDomElement drop = q.firstChildElement("drop");
+        QSet<int> halfWidths;
+        for (int i = 0; i < 4; ++i, drop = drop.nextSiblingElement("drop")) {
+            const TLabel& label = *f.Question.Label(i);
+            const TRect box = label.Box;
+            const QPoint centre((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+            const int left = drop.firstChildElement("xleft").text().toInt();
+            const int top = drop.firstChildElement("ytop").text().toInt();
+            halfWidths << centre.x() - left;
+            QCOMPARE(centre.y() - top, 14);
+            QCOMPARE(QColor(background.pixel(box.Left, box.Top)), QColor(Qt::white)); // no box drawn
+            const QPointF target(label.Target.X, label.Target.Y);
+            // Half way, the 2 pixel line (drawn without smoothing) is within a pixel.
+            const QPoint half = (target + (QPointF(centre) - target) * 0.5).toPoint();
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    nearest = std::min(nearest, Distance(background.pixel(half + QPoint(dx, dy)), line));
+            QCOMPARE(nearest, 0);
+            QVERIFY(Distance(background.pixel(centre), line) > 100);
+        }
+        QCOMPARE(halfWidths.size(), 1);
+        // "Grass" is the widest word: every zone holds it.
+        QVERIFY(*halfWidths.begin() * 2 > f.Question.Label(2)->Box.Right - f.Question.Label(2)->Box.Left);
+
+        // A long word makes wide zones: the one of the box near the left edge
+        // starts at the edge instead of reaching past it.
+        TQuestionFixture wide({"Sun", "Photosynthesis in the leaves"});
+        ExportMoodle({{QStringLiteral("Wide"), &wide.Question}}, out);
+        QVERIFY(doc.setContent(ReadFile(out)));
+        QCOMPARE(doc.elementsByTagName("drop").at(0).firstChildElement("xleft").text().toInt(), 0);
+    }
+
+    // The default sentence tells pupils to click on a box; in Moodle they drag.
+    void moodleQuestionTextFitsDragging() {
+        TQuestionFixture f({"Sun"});
+        f.Question.Instructions = TQuestion().Instructions;
+        const QString out = Dir.filePath("default.xml");
+        ExportMoodle({{QStringLiteral("Default"), &f.Question}}, out);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(ReadFile(out)));
+        QCOMPARE(doc.elementsByTagName("questiontext").at(0).firstChildElement("text").text(),
+                 QStringLiteral("<p>Drag each word onto the box where it belongs.</p>"));
     }
 
     void moodleSeveralQuestions() {
@@ -224,31 +311,76 @@ private slots:
         const QJsonObject bg = settings["background"].toObject();
         const QImage background = Decode(files.value("content/" + bg["path"].toString()));
         QCOMPARE(background.size(), QSize(int(taskW), int(taskH)));
-        CheckBackgroundPixels(background, f.Question, 0);
+        // The instructions are the task's introduction, as markup-free text.
+        QCOMPARE(settings["questionTitle"].toString(), QStringLiteral("Label the picture. &lt;b&gt;Not bold&lt;/b&gt; &amp; done"));
+        QVERIFY(content["behaviour"].toObject()["showTitle"].toBool());
 
+        // The words as DragQuestion draws them: the size given plus 0.3 em of
+        // padding and 0.1 em of border on each side, 1 em being 16 pixels.
+        const QJsonArray elements = task["elements"].toArray();
+        QCOMPARE(elements.size(), 3);
+        const QStringList words{"<p>Sun</p>", "<p>Tree</p>", "<p>" + kEscape.toHtmlEscaped() + "</p>"};
+        QSet<QString> ids;
+        QList<QSizeF> outer;
+        double stripBottom = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject e = elements[i].toObject();
+            const QJsonObject type = e["type"].toObject();
+            QCOMPARE(type["params"].toObject()["text"].toString(), words[i]);
+            QVERIFY(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
+                        .match(type["subContentId"].toString())
+                        .hasMatch());
+            ids << type["subContentId"].toString();
+            QCOMPARE(e["dropZones"].toArray().size(), 4);
+            QCOMPARE(e["multiple"].toBool(), i == 1);
+            const QSizeF size((e["width"].toDouble() + 0.8) * 16, (e["height"].toDouble() + 0.8) * 16);
+            outer << size;
+            // In the strip below the canvas, wholly inside the task.
+            const double x = e["x"].toDouble() * taskW / 100, y = e["y"].toDouble() * taskH / 100;
+            QVERIFY(y >= f.Question.CanvasHeight);
+            QVERIFY(x >= 0 && x + size.width() <= taskW);
+            stripBottom = std::max(stripBottom, y + size.height());
+            // A line of text is 1.25 em high: the word's height holds it.
+            QVERIFY(e["height"].toDouble() >= 1.25);
+        }
+        QCOMPARE(ids.size(), 3);
+        QVERIFY(stripBottom <= taskH);
+
+        // Each zone holds its own word (put 2 pixels in from its corner), is
+        // centred on its box unless an edge is near, lies on the canvas, and
+        // is drawn into the background as the empty box.
         const QJsonArray zones = task["dropZones"].toArray();
         QCOMPARE(zones.size(), 4);
         const int correct[] = {0, 1, 2, 1};
         for (int i = 0; i < 4; ++i) {
             const QJsonObject z = zones[i].toObject();
-            const TRect box = f.Question.Label(i)->Box;
-            QVERIFY(qAbs(z["x"].toDouble() - box.Left / taskW * 100) < 0.001);
-            QVERIFY(qAbs(z["y"].toDouble() - box.Top / taskH * 100) < 0.001);
-            QVERIFY(qAbs(z["width"].toDouble() - (box.Right - box.Left) / 16.0) < 0.001);
-            QVERIFY(qAbs(z["height"].toDouble() - (box.Bottom - box.Top) / 16.0) < 0.001);
             QCOMPARE(z["correctElements"].toArray(), QJsonArray{QString::number(correct[i])});
+            const QRectF zone(z["x"].toDouble() * taskW / 100, z["y"].toDouble() * taskH / 100, z["width"].toDouble() * 16,
+                              z["height"].toDouble() * 16);
+            const QSizeF word = outer[correct[i]];
+            QVERIFY2(zone.width() >= word.width() + 4 && zone.height() >= word.height() + 4,
+                     qPrintable(QStringLiteral("zone %1: %2 x %3").arg(i).arg(zone.width()).arg(zone.height())));
+            QVERIFY(zone.left() >= -0.01 && zone.right() <= f.Question.CanvasWidth + 0.01);
+            QVERIFY(zone.top() >= -0.01 && zone.bottom() <= f.Question.CanvasHeight + 0.01);
+            const TRect box = f.Question.Label(i)->Box;
+            QVERIFY(zone.contains(QPointF((box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0)));
+            if (i == 0)
+                CheckBackgroundPixels(background, f.Question, 0, zone.toAlignedRect().adjusted(0, 0, -1, -1));
         }
-        const QJsonArray elements = task["elements"].toArray();
-        QCOMPARE(elements.size(), 4); // three words and the instructions
-        const QStringList words{"<p>Sun</p>", "<p>Tree</p>", "<p>" + kEscape.toHtmlEscaped() + "</p>"};
-        for (int i = 0; i < 3; ++i) {
-            const QJsonObject e = elements[i].toObject();
-            QCOMPARE(e["type"].toObject()["params"].toObject()["text"].toString(), words[i]);
-            QCOMPARE(e["dropZones"].toArray().size(), 4);
-            QCOMPARE(e["multiple"].toBool(), i == 1);
-            QVERIFY(e["y"].toDouble() >= f.Question.CanvasHeight / taskH * 100);
+
+        // Every text the player needs is given, so that it does not fall back
+        // to English: the mandatory texts of DragQuestion's semantics.
+        QFile semantics(QStringLiteral(H5P_LIBRARIES "/H5P.DragQuestion-1.14/semantics.json"));
+        if (!semantics.open(QIODevice::ReadOnly))
+            QSKIP("the H5P libraries are not beside the source tree");
+        const QStringList mandatory = MandatoryTexts(QJsonDocument::fromJson(semantics.readAll()).array());
+        QVERIFY(mandatory.size() >= 15);
+        for (const QString& path : mandatory) {
+            if (path.startsWith(QLatin1String("question/")) || path.startsWith(QLatin1String("overallFeedback/")))
+                continue;
+            QVERIFY2(!At(content, path).toString().isEmpty(), qPrintable(path));
         }
-        QVERIFY(elements[3].toObject()["dropZones"].toArray().isEmpty());
+        QCOMPARE(h5p.value("language").toString(), QStringLiteral("en"));
     }
 
     void scormPackage() {
@@ -257,7 +389,41 @@ private slots:
         const TExportItem item{QStringLiteral("Garden"), &f.Question};
         ExportScorm(item, out);
         const QMap<QString, QByteArray> files = ReadZip(out);
-        QCOMPARE(QStringList(files.keys()), (QStringList{"imsmanifest.xml", "index.html"}));
+        // The manifest, the schema files it names (and the one they import),
+        // and the page.
+        QCOMPARE(QStringList(files.keys()), (QStringList{"adlcp_rootv1p2.xsd", "ims_xml.xsd", "imscp_rootv1p1p2.xsd",
+                                                         "imsmanifest.xml", "imsmd_rootv1p2p1.xsd", "index.html"}));
+        // The manifest is valid against them, as a platform's conformance
+        // check reads it.
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (!xmllint.isEmpty()) {
+            QTemporaryDir unpacked;
+            for (auto file = files.cbegin(); file != files.cend(); ++file) {
+                QFile out(unpacked.filePath(file.key()));
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(file.value());
+            }
+            // One schema that brings in the three namespaces the manifest uses.
+            QFile all(unpacked.filePath("all.xsd"));
+            QVERIFY(all.open(QIODevice::WriteOnly));
+            QByteArray schema = "<xsd:schema xmlns:xsd='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:check'>";
+            for (const char* ns : {"http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd",
+                                   "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd",
+                                   "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd"}) {
+                const QList<QByteArray> parts = QByteArray(ns).split(' ');
+                schema += "<xsd:import namespace='" + parts[0] + "' schemaLocation='" + parts[1] + "'/>";
+            }
+            all.write(schema + "</xsd:schema>");
+            all.close();
+            QProcess lint;
+            lint.setWorkingDirectory(unpacked.path());
+            lint.setProcessChannelMode(QProcess::MergedChannels);
+            lint.start(xmllint, {"--noout", "--nonet", "--schema", "all.xsd", "imsmanifest.xml"});
+            QVERIFY(lint.waitForFinished(60000));
+            QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
+        } else {
+            qWarning("xmllint is missing (Debian package libxml2-utils): the manifest is not validated");
+        }
         QCOMPARE(files["index.html"], HtmlPage(item, true));
         QVERIFY(files["index.html"].contains("\"scorm\":true"));
 

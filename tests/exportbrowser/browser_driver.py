@@ -5,6 +5,10 @@ saw as one JSON object on standard output; the test program judges it.
     browser_driver.py page PAGE.html [--screenshot OUT.png --width W --answer N,...]
     browser_driver.py scorm PAGE.html HOST.html
     browser_driver.py overlap PAGE.html
+    browser_driver.py targets PAGE.html
+    browser_driver.py scorm-again PAGE.html RUNTIME.js [--resume SUSPEND_DATA] [--screenshot OUT.png --width W]
+    browser_driver.py scorm-all RUNTIME.js PAGE.html...
+    browser_driver.py h5p-layout LIBRARIES STYLES CONTENT.h5p... [--widths W,W] [--screenshot OUT.png]
 
 Exit status 77 when Chromium is not installed (the test is skipped); a
 missing chromedriver or Selenium beside an installed Chromium is a failure.
@@ -152,9 +156,13 @@ def run_page(page, screenshot=None, width=1000, answer=()):
             out["listAfterClick"] = state(driver)
             option_for(driver, 0).click()
             out["afterRight"] = state(driver)
-            # Box 1 given the entry of another label (label 3, maybe the same text).
+            # Box 1 given the entry of another label with the same text (3).
             box(driver, 1).click()
             option_for(driver, 3).click()
+            out["afterSameWord"] = state(driver)
+            # Box 2 given another label's word (0).
+            box(driver, 2).click()
+            option_for(driver, 0).click()
             out["afterWrong"] = state(driver)
 
             # The keyboard only: Tab from the start of the page to box 2.
@@ -270,6 +278,275 @@ return [(l + r) / 2 - (s.left + s.width / 2), (t + u) / 2 - (s.top + s.height / 
     return out
 
 
+def probe_targets(driver):
+    """Presses the middle and the corners (1 px in) of the 44 x 44 pixel square
+    centred on every box, each a real mouse click at that place of the window,
+    and reports the box whose list opened for each press (-1 for none)."""
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    count = len(driver.find_elements(By.CSS_SELECTOR, ".box"))
+    seen = []
+    for i in range(count):
+        hits = []
+        size = None
+        for dx, dy in ((0, 0), (-21, -21), (21, -21), (-21, 21), (21, 21)):
+            x, y, w, h = driver.execute_script(
+                "const r = document.querySelectorAll('.box')[arguments[0]].getBoundingClientRect();"
+                "return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height];", i)
+            size = [w, h]
+            action = ActionBuilder(driver)
+            action.pointer_action.move_to_location(int(round(x + dx)), int(round(y + dy)))
+            action.pointer_action.click()
+            action.perform()
+            opened = driver.execute_script(
+                "const l = document.getElementById('list');"
+                "return l.hidden ? -1 : +l.getAttribute('aria-label').replace(/\\D+/g, '') - 1;")
+            hits.append(opened)
+            keys(driver, Keys.ESCAPE)
+        seen.append({"size": size, "hits": hits})
+    return seen
+
+
+def run_targets(page):
+    out = {}
+    with tempfile.TemporaryDirectory() as profile:
+        driver = start(profile)
+        try:
+            driver.get(Path(page).resolve().as_uri())
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 375, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+            time.sleep(0.3)
+            out["phone"] = probe_targets(driver)
+        finally:
+            driver.quit()
+    return out
+
+
+# A platform's frame around the SCO: scorm-again's SCORM 1.2 runtime as the
+# API object, every call recorded with its result and the error code after it.
+SCORM_HOST = """<!DOCTYPE html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><script src="%s"></script></head><body style="margin:0">
+<script>
+window.calls = [];
+window.API = new Scorm12API({autocommit: false, logLevel: 5});
+const resume = %s;
+if (resume !== null) API.loadFromJSON({core: {entry: "resume"}, suspend_data: resume});
+for (const name of ["LMSInitialize", "LMSFinish", "LMSGetValue", "LMSSetValue", "LMSCommit"]) {
+  const call = API[name].bind(API);
+  API[name] = function () {
+    const result = call.apply(null, arguments);
+    calls.push([name].concat([].slice.call(arguments)).concat([String(result), String(API.LMSGetLastError())]));
+    return result;
+  };
+}
+</script><iframe id="sco" style="border:0;width:100%%;height:90vh"></iframe></body></html>"""
+
+
+def cmi_values(driver):
+    """The runtime's data model as it would send it to the platform (write-only
+    elements included)."""
+    return driver.execute_script("""
+const cmi = JSON.parse(JSON.stringify(API.cmi));
+const interactions = cmi.interactions || {};
+const list = [];
+for (let i = 0; interactions[i] !== undefined; i++) {
+  const it = interactions[i];
+  list.push({id: it.id, type: it.type, result: it.result, response: it.student_response,
+             pattern: it.correct_responses && it.correct_responses[0] ? it.correct_responses[0].pattern : null});
+}
+return {"cmi.core.score.raw": cmi.core.score.raw, "cmi.core.score.min": cmi.core.score.min,
+        "cmi.core.score.max": cmi.core.score.max, "cmi.core.lesson_status": cmi.core.lesson_status,
+        "cmi.core.session_time": cmi.core.session_time, "cmi.core.exit": cmi.core.exit,
+        "cmi.suspend_data": cmi.suspend_data, interactions: list};""")
+
+
+def leave(driver):
+    driver.execute_script("document.getElementById('sco').srcdoc = '<p>next</p>';")
+    for _ in range(100):
+        if any(c[0] == "LMSFinish" for c in driver.execute_script("return window.calls")):
+            break
+        time.sleep(0.05)
+
+
+def open_sco(driver, folder, runtime, page, resume, n=0):
+    host = Path(folder) / ("host%d.html" % n)
+    host.write_text(SCORM_HOST % (Path(runtime).resolve().as_uri(), json.dumps(resume)), encoding="utf-8")
+    driver.get(host.as_uri())
+    html = Path(page).read_text(encoding="utf-8")
+    driver.execute_script(
+        "const f = document.getElementById('sco');"
+        "window.loaded = false; f.onload = () => { window.loaded = true; };"
+        "f.srcdoc = arguments[0];", html)
+    for _ in range(200):
+        if driver.execute_script("return window.loaded"):
+            break
+        time.sleep(0.05)
+    driver.switch_to.frame(driver.find_element(By.ID, "sco"))
+
+
+def run_scorm_all(runtime, pages):
+    """Each page in turn, in one browser: every box with its own word, then
+    the page is left."""
+    out = []
+    with tempfile.TemporaryDirectory() as folder:
+        driver = start(folder + "/profile")
+        try:
+            for n, page in enumerate(pages):
+                open_sco(driver, folder, runtime, page, None, n)
+                initial = state(driver)
+                for i, b in enumerate(initial["boxes"]):
+                    if b["word"]:
+                        box(driver, i).click()
+                        option_for(driver, i).click()
+                answered = state(driver)
+                driver.switch_to.default_content()
+                leave(driver)
+                out.append({"page": page, "answered": answered, "valuesLeft": cmi_values(driver),
+                            "calls": driver.execute_script("return window.calls")})
+        finally:
+            driver.quit()
+    return {"runs": out}
+
+
+def run_scorm_again(page, runtime, resume=None, screenshot=None, width=1000):
+    out = {}
+    with tempfile.TemporaryDirectory() as folder:
+        driver = start(folder + "/profile", width)
+        try:
+            if width < 500:
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": width, "height": 700, "deviceScaleFactor": 1, "mobile": True})
+            open_sco(driver, folder, runtime, page, resume)
+            out["initial"] = state(driver)
+            if screenshot:
+                for i in (0, 1):
+                    box(driver, i).click()
+                    option_for(driver, i).click()
+                driver.switch_to.default_content()
+                driver.save_screenshot(screenshot)
+                return out
+            if resume is not None:
+                return out
+            # Box 1 with its word, box 2 with the entry of the other label of
+            # its word (label 4), box 3 with a wrong word.
+            for b, entry in ((0, 0), (1, 3), (2, 0)):
+                box(driver, b).click()
+                option_for(driver, entry).click()
+            out["answered"] = state(driver)
+            driver.switch_to.default_content()
+            out["valuesAnswered"] = cmi_values(driver)
+            driver.switch_to.frame(driver.find_element(By.ID, "sco"))
+            driver.find_element(By.ID, "reset").click()
+            out["reset"] = state(driver)
+            driver.switch_to.default_content()
+            out["valuesReset"] = cmi_values(driver)
+            driver.switch_to.frame(driver.find_element(By.ID, "sco"))
+            box(driver, 0).click()
+            option_for(driver, 0).click()
+            driver.switch_to.default_content()
+            leave(driver)
+            out["valuesLeft"] = cmi_values(driver)
+            out["calls"] = driver.execute_script("return window.calls")
+        finally:
+            driver.quit()
+    return out
+
+
+# DragQuestion's task as its code lays it out (the task area at a width, its
+# font scaled with it, the elements and zones placed in percent and sized in
+# em) under its own style sheets and the player's, with the exported content.
+H5P_LAYOUT = """<!DOCTYPE html><html class="h5p-iframe"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<link rel="stylesheet" href="%(styles)s/h5p.css"><link rel="stylesheet" href="%(styles)s/h5p-fonts.css">
+<link rel="stylesheet" href="%(libs)s/H5P.DragQuestion-1.14/css/dragquestion.css">
+<link rel="stylesheet" href="%(libs)s/H5P.AdvancedText-1.1/text.css">
+</head><body><div class="h5p-content"><div class="h5p-container h5p-dragquestion">
+<div class="h5p-question-content"><div class="h5p-inner" id="task"></div></div></div></div>
+<script>
+const content = %(content)s, folder = %(folder)s;
+const task = document.getElementById('task');
+function layOut() {
+  const size = content.question.settings.size;
+  const width = Math.min(size.width, document.documentElement.clientWidth - 20);
+  task.style.width = width + 'px';
+  task.style.height = (width * size.height / size.width) + 'px';
+  task.style.fontSize = (16 * width / size.width) + 'px';
+  task.style.backgroundImage = 'url("' + folder + '/' + content.question.settings.background.path + '")';
+}
+layOut();
+content.question.task.dropZones.forEach((z, i) => {
+  const e = document.createElement('div');
+  e.className = 'h5p-dropzone';
+  e.dataset.zone = i;
+  e.style.cssText = `left:${z.x}%%;top:${z.y}%%;width:${z.width}em;height:${z.height}em`;
+  e.innerHTML = '<div class="h5p-inner" style="background:none"></div>';
+  task.appendChild(e);
+});
+content.question.task.elements.forEach((el, i) => {
+  const e = document.createElement('div');
+  e.className = 'h5p-draggable h5p-advanced-text';
+  e.dataset.element = i;
+  e.style.cssText = `left:${el.x}%%;top:${el.y}%%;width:${el.width}em;height:${el.height}em`;
+  e.innerHTML = el.type.params.text;
+  task.appendChild(e);
+});
+// A word dropped on a zone goes 2 pixels (autoAlignSpacing) in from its corner.
+window.drop = function (element, zone) {
+  const z = content.question.task.dropZones[zone], size = content.question.settings.size;
+  const e = task.querySelector(`[data-element="${element}"]`);
+  e.style.left = (z.x + 2 / size.width * 100) + '%%';
+  e.style.top = (z.y + 2 / size.height * 100) + '%%';
+  e.classList.add('h5p-dropped');
+};
+</script></body></html>"""
+
+H5P_MEASURE = """
+const task = document.getElementById('task').getBoundingClientRect();
+const rect = e => { const r = e.getBoundingClientRect(); return [r.left - task.left, r.top - task.top, r.right - task.left, r.bottom - task.top]; };
+return {task: [task.width, task.height],
+        elements: [...document.querySelectorAll('[data-element]')].map(e => ({rect: rect(e), text: e.textContent,
+          overflow: [e.scrollWidth - e.clientWidth, e.scrollHeight - e.clientHeight]})),
+        zones: [...document.querySelectorAll('[data-zone]')].map(rect)};
+"""
+
+
+def run_h5p_layout(libraries, styles, files, widths, screenshot=None):
+    import zipfile
+    runs = []
+    with tempfile.TemporaryDirectory() as folder:
+        driver = start(folder + "/profile")
+        try:
+            for n, h5p in enumerate(files):
+                unpacked = Path(folder) / ("h5p%d" % n)
+                with zipfile.ZipFile(h5p) as archive:
+                    archive.extractall(unpacked)
+                content = json.loads((unpacked / "content" / "content.json").read_text(encoding="utf-8"))
+                page = unpacked / "task.html"
+                page.write_text(H5P_LAYOUT % {"styles": Path(styles).resolve().as_uri(),
+                                              "libs": Path(libraries).resolve().as_uri(),
+                                              "content": json.dumps(content),
+                                              "folder": json.dumps((unpacked / "content").as_uri())},
+                                encoding="utf-8")
+                for width in widths:
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                           {"width": width, "height": 900, "deviceScaleFactor": 1,
+                                            "mobile": width < 500})
+                    driver.get(page.as_uri())
+                    driver.execute_async_script("document.fonts.ready.then(() => arguments[0]())")
+                    run = {"file": h5p, "width": width, "start": driver.execute_script(H5P_MEASURE), "dropped": []}
+                    # Every word onto the zones it is right for.
+                    for z, zone in enumerate(content["question"]["task"]["dropZones"]):
+                        element = int(zone["correctElements"][0])
+                        driver.execute_script("drop(arguments[0], arguments[1])", element, z)
+                        run["dropped"].append({"zone": z, "element": element,
+                                               "layout": driver.execute_script(H5P_MEASURE)})
+                    if screenshot:
+                        driver.save_screenshot(screenshot)
+                    runs.append(run)
+        finally:
+            driver.quit()
+    return {"runs": runs}
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -292,6 +569,20 @@ def main(argv):
         result = run_overlap(page)
     elif mode == "scorm":
         result = run_scorm(page, argv[3])
+    elif mode == "targets":
+        result = run_targets(page)
+    elif mode == "scorm-again":
+        options = dict(zip(argv[4::2], argv[5::2]))
+        result = run_scorm_again(page, argv[3], options.get("--resume"), options.get("--screenshot"),
+                                 int(options.get("--width", 1000)))
+    elif mode == "scorm-all":
+        result = run_scorm_all(page, argv[3:])
+    elif mode == "h5p-layout":
+        files = [a for a in argv[4:] if a.endswith(".h5p")]
+        options = dict(zip([a for a in argv[4:] if not a.endswith(".h5p")][0::2],
+                           [a for a in argv[4:] if not a.endswith(".h5p")][1::2]))
+        widths = [int(w) for w in options.get("--widths", "1000,375").split(",")]
+        result = run_h5p_layout(page, argv[3], files, widths, options.get("--screenshot"))
     else:
         print(__doc__, file=sys.stderr)
         return 2

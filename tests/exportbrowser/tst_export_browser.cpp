@@ -6,6 +6,9 @@
 #include "ExportFixtures.h"
 #include "export/Export.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,6 +48,32 @@ QJsonObject Drive(const QStringList& args) {
         qWarning("browser driver output is no JSON: %s", qPrintable(error.errorString()));
     return doc.object();
 }
+
+// Where npm put the players (scripts/install-deps.sh): scorm-again's SCORM
+// 1.2 runtime and the H5P player's style sheets.
+QString PlayersDir() {
+    const QString set = qEnvironmentVariable("SCENARA_PLAYERS_DIR");
+    if (!set.isEmpty())
+        return set;
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME", QDir::homePath() + QStringLiteral("/.cache"));
+    return cache + QStringLiteral("/scenara/players");
+}
+QString ScormRuntime() { return PlayersDir() + QStringLiteral("/node_modules/scorm-again/dist/scorm12.js"); }
+QString H5pStyles() { return PlayersDir() + QStringLiteral("/node_modules/h5p-standalone/dist/styles"); }
+
+QStringList Samples() {
+    return {"Parts of a flower.pq", "The water cycle.pq", "A bicycle.pq", "The human heart.pq"};
+}
+
+// A question of the samples, read with a canvas of 96 pixels per inch.
+struct TSample {
+    TImageCanvas Canvas{96};
+    TQuestion Question;
+    explicit TSample(const QString& file) {
+        Question.Canvas = &Canvas;
+        Question.LoadFromFile(QStringLiteral(SAMPLES_DIR "/") + file);
+    }
+};
 
 QJsonArray Boxes(const QJsonObject& state) { return state.value("boxes").toArray(); }
 QString BoxLabel(const QJsonObject& state, int i) { return Boxes(state).at(i).toObject().value("label").toString(); }
@@ -130,15 +159,26 @@ private slots:
         QVERIFY(!s.value("resetDisabled").toBool());
     }
 
-    // The other "Tree" entry belongs to another box: nothing changes; the
-    // word already placed is ticked in the list.
+    // The other "Tree" entry fills the first Tree box too: a word fills a box
+    // when its text is the box's text. When the list opens next, one entry of
+    // each word placed is ticked: the first of the two "Tree" entries.
+    void sameWordFillsEitherBox() {
+        const QJsonObject s = Page.value("afterSameWord").toObject();
+        QVERIFY(BoxShown(s, 1));
+        QCOMPARE(BoxLabel(s, 1), QStringLiteral("Box 2 of 4: Tree"));
+        QCOMPARE(Now(s), 2);
+        QList<bool> ticks;
+        for (const QJsonValue& o : Page.value("afterWrong").toObject().value("options").toArray())
+            ticks << o.toObject().value("checked").toBool();
+        QCOMPARE(ticks, (QList<bool>{true, true, false, false}));
+    }
+
+    // Another label's word changes nothing.
     void wrongWordChangesNothing() {
         const QJsonObject s = Page.value("afterWrong").toObject();
-        QVERIFY(!BoxShown(s, 1));
-        QCOMPARE(BoxLabel(s, 1), QStringLiteral("Box 2 of 4, empty"));
-        QCOMPARE(Now(s), 1);
-        QVERIFY(s.value("options").toArray().at(0).toObject().value("checked").toBool());
-        QVERIFY(!s.value("options").toArray().at(3).toObject().value("checked").toBool());
+        QVERIFY(!BoxShown(s, 2));
+        QCOMPARE(BoxLabel(s, 2), QStringLiteral("Box 3 of 4, empty"));
+        QCOMPARE(Now(s), 2);
     }
 
     void keyboardOnly() {
@@ -150,18 +190,18 @@ private slots:
         const QJsonArray outline = Page.value("focusOutline").toArray();
         QVERIFY(outline.at(0).toString() != QLatin1String("none"));
         QVERIFY(outline.at(1).toString() != QLatin1String("0px"));
-        QCOMPARE(Page.value("afterShiftTab").toString(), QStringLiteral("Box 2 of 4, empty"));
+        QCOMPARE(Page.value("afterShiftTab").toString(), QStringLiteral("Box 2 of 4: Tree"));
         QVERIFY(Page.value("afterSpace").toObject().value("listOpen").toBool());
         const QJsonObject escaped = Page.value("afterEscape").toObject();
         QVERIFY(!escaped.value("listOpen").toBool());
-        QCOMPARE(escaped.value("focus").toString(), QStringLiteral("Box 2 of 4, empty"));
+        QCOMPARE(escaped.value("focus").toString(), QStringLiteral("Box 2 of 4: Tree"));
         QVERIFY(Page.value("afterEnter").toObject().value("listOpen").toBool());
         const QJsonArray options = Page.value("beforeChoosing").toObject().value("options").toArray();
         QVERIFY(options.at(2).toObject().value("active").toBool());
         const QJsonObject s = Page.value("afterKeyboard").toObject();
         QVERIFY(BoxShown(s, 2));
         QCOMPARE(BoxLabel(s, 2), QStringLiteral("Box 3 of 4: ") + kEscape);
-        QCOMPARE(Now(s), 2);
+        QCOMPARE(Now(s), 3);
         QCOMPARE(s.value("focus").toString(), QStringLiteral("Box 3 of 4: ") + kEscape);
     }
 
@@ -258,9 +298,11 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
         }
         QVERIFY(!v.contains("cmi.interactions.2.id"));
 
-        // The order of the calls: initialise, the score's range and the
-        // first status, a commit, then per answer its interaction, the score
-        // and a commit; LMSFinish only once the page is left.
+        // The order of the calls: initialise, ask whether the pupil resumes,
+        // the score's range, the first status and the boxes filled, a commit,
+        // then per answer its interaction, the score, status and boxes and a
+        // commit; the session's time, the exit, a commit and LMSFinish only
+        // once the page is left.
         QStringList sequence;
         for (const QJsonValue& call : r.value("calls").toArray()) {
             const QJsonArray c = call.toArray();
@@ -272,15 +314,231 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
             if (sequence.isEmpty() || sequence.last() != name)
                 sequence << name;
         }
-        const QStringList expected{"LMSInitialize",       "cmi.core.score.min",    "cmi.core.score.max",
-                                   "cmi.core.score.raw",  "cmi.core.lesson_status", "LMSCommit",
-                                   "interaction 0",       "cmi.core.score.raw",    "cmi.core.lesson_status",
-                                   "LMSCommit",           "interaction 1",         "cmi.core.score.raw",
-                                   "cmi.core.lesson_status", "LMSCommit",          "LMSFinish"};
+        const QStringList expected{"LMSInitialize",
+                                   "LMSGetValue",
+                                   "cmi.core.score.min",
+                                   "cmi.core.score.max",
+                                   "cmi.core.score.raw",
+                                   "cmi.core.lesson_status",
+                                   "cmi.suspend_data",
+                                   "LMSCommit",
+                                   "interaction 0",
+                                   "cmi.core.score.raw",
+                                   "cmi.core.lesson_status",
+                                   "cmi.suspend_data",
+                                   "LMSCommit",
+                                   "interaction 1",
+                                   "cmi.core.score.raw",
+                                   "cmi.core.lesson_status",
+                                   "cmi.suspend_data",
+                                   "LMSCommit",
+                                   "cmi.core.session_time",
+                                   "cmi.core.exit",
+                                   "LMSCommit",
+                                   "LMSFinish"};
         QCOMPARE(sequence, expected);
         const int callsBeforeLeaving = r.value("callsAnswered").toArray().size();
-        QCOMPARE(callsBeforeLeaving, r.value("calls").toArray().size() - 1);
+        QCOMPARE(callsBeforeLeaving, r.value("calls").toArray().size() - 4);
         QVERIFY(r.value("requests").toArray().isEmpty());
+    }
+
+    // At a phone's width the boxes are far smaller than a finger; each still
+    // answers presses anywhere in the 44 x 44 pixel square centred on it.
+    void phoneTargets() {
+        TQuestionFixture f({"Sun", "Tree", "River", "Tree"});
+        const QString page = Dir.filePath("targets.html");
+        ExportHtml({QStringLiteral("Targets"), &f.Question}, page);
+        const QJsonArray boxes = Drive({"targets", page}).value("phone").toArray();
+        QCOMPARE(boxes.size(), 4);
+        bool small = false;
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QJsonObject b = boxes.at(i).toObject();
+            small |= b["size"].toArray().at(1).toDouble() < 44;
+            for (const QJsonValue& hit : b["hits"].toArray())
+                QCOMPARE(hit.toInt(), i);
+        }
+        QVERIFY2(small, "the boxes are not smaller than a target at this width: the check proves nothing");
+    }
+
+    // The SCORM page under a real SCORM 1.2 runtime (scorm-again): answered
+    // by mouse (a word shared by two boxes given crosswise, a wrong word),
+    // Reset, one more answer, then left. Every call succeeds and the
+    // runtime's data follow what the pupil saw.
+    void scormRuntime() {
+        if (!QFile::exists(ScormRuntime()))
+            QFAIL(qPrintable(ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        TQuestionFixture f({"Sun", "Tree", "River", "Tree"});
+        const QString page = Dir.filePath("runtime.html");
+        QFile out(page);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(HtmlPage({QStringLiteral("Garden"), &f.Question}, true));
+        out.close();
+        const QJsonObject r = Drive({"scorm-again", page, ScormRuntime()});
+        QVERIFY(!r.isEmpty());
+
+        QCOMPARE(Now(r["answered"].toObject()), 2);
+        const QJsonObject answered = r["valuesAnswered"].toObject();
+        QCOMPARE(answered["cmi.core.score.raw"].toString(), QStringLiteral("50"));
+        QCOMPARE(answered["cmi.core.lesson_status"].toString(), QStringLiteral("incomplete"));
+        QCOMPARE(answered["cmi.suspend_data"].toString(), QStringLiteral("1,2"));
+        QJsonArray interactions = answered["interactions"].toArray();
+        QCOMPARE(interactions.size(), 2);
+        QCOMPARE(interactions[1].toObject()["id"].toString(), QStringLiteral("box2"));
+        QCOMPARE(interactions[1].toObject()["response"].toString(), QStringLiteral("Tree"));
+        QCOMPARE(interactions[1].toObject()["result"].toString(), QStringLiteral("correct"));
+
+        // Reset: the score and the boxes kept go back to none, and each box
+        // emptied gets an interaction with no response.
+        QCOMPARE(Now(r["reset"].toObject()), 0);
+        const QJsonObject reset = r["valuesReset"].toObject();
+        QCOMPARE(reset["cmi.core.score.raw"].toString(), QStringLiteral("0"));
+        QCOMPARE(reset["cmi.core.lesson_status"].toString(), QStringLiteral("incomplete"));
+        QCOMPARE(reset["cmi.suspend_data"].toString(), QString());
+        interactions = reset["interactions"].toArray();
+        QCOMPARE(interactions.size(), 4);
+        for (int i = 2; i < 4; ++i) {
+            QCOMPARE(interactions[i].toObject()["id"].toString(), QStringLiteral("box%1").arg(i - 1));
+            QCOMPARE(interactions[i].toObject()["response"].toString(), QString());
+            QCOMPARE(interactions[i].toObject()["result"].toString(), QStringLiteral("neutral"));
+        }
+
+        // Left with one box filled: the session's time, suspended.
+        const QJsonObject left = r["valuesLeft"].toObject();
+        QCOMPARE(left["cmi.core.score.raw"].toString(), QStringLiteral("25"));
+        QCOMPARE(left["cmi.core.exit"].toString(), QStringLiteral("suspend"));
+        QCOMPARE(left["cmi.suspend_data"].toString(), QStringLiteral("1"));
+        QVERIFY2(QRegularExpression("^\\d{2,4}:\\d\\d:\\d\\d(\\.\\d{1,2})?$").match(left["cmi.core.session_time"].toString()).hasMatch(),
+                 qPrintable(left["cmi.core.session_time"].toString()));
+        const QJsonArray calls = r["calls"].toArray();
+        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.first().toArray().first().toString(), QStringLiteral("LMSInitialize"));
+        QCOMPARE(calls.last().toArray().first().toString(), QStringLiteral("LMSFinish"));
+        for (const QJsonValue& call : calls) {
+            const QJsonArray c = call.toArray();
+            QVERIFY2(c.last().toString() == QLatin1String("0"), QJsonDocument(c).toJson(QJsonDocument::Compact).constData());
+            if (c.first().toString() != QLatin1String("LMSGetValue"))
+                QVERIFY2(c.at(c.size() - 2).toString() == QLatin1String("true"),
+                         QJsonDocument(c).toJson(QJsonDocument::Compact).constData());
+        }
+    }
+
+    // Each sample answered completely under the runtime: 100, completed, a
+    // normal exit, and no call that fails.
+    void scormSamples() {
+        if (!QFile::exists(ScormRuntime()))
+            QFAIL(qPrintable(ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        QStringList pages;
+        QMap<QString, int> labels;
+        for (const QString& sample : Samples()) {
+            TSample q(sample);
+            const QString page = Dir.filePath(sample + QStringLiteral(".html"));
+            QFile out(page);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(HtmlPage({sample, &q.Question}, true));
+            out.close();
+            pages << page;
+            labels[page] = q.Question.LabelCount();
+        }
+        const QJsonArray runs = Drive(QStringList{"scorm-all", ScormRuntime()} + pages).value("runs").toArray();
+        QCOMPARE(runs.size(), pages.size());
+        for (const QJsonValue& v : runs) {
+            const QJsonObject r = v.toObject();
+            const QString page = r["page"].toString();
+            QVERIFY2(labels.value(page) > 0, qPrintable(page));
+            QCOMPARE(Now(r["answered"].toObject()), labels.value(page));
+            const QJsonObject left = r["valuesLeft"].toObject();
+            QCOMPARE(left["cmi.core.score.raw"].toString(), QStringLiteral("100"));
+            QCOMPARE(left["cmi.core.lesson_status"].toString(), QStringLiteral("completed"));
+            QCOMPARE(left["cmi.core.exit"].toString(), QString());
+            QCOMPARE(left["interactions"].toArray().size(), labels.value(page));
+            for (const QJsonValue& call : r["calls"].toArray())
+                QVERIFY2(call.toArray().last().toString() == QLatin1String("0"),
+                         QJsonDocument(call.toArray()).toJson(QJsonDocument::Compact).constData());
+        }
+    }
+
+    // A pupil who comes back to a suspended question finds the boxes that
+    // were filled filled again.
+    void scormResume() {
+        if (!QFile::exists(ScormRuntime()))
+            QFAIL(qPrintable(ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        TQuestionFixture f({"Sun", "Tree", "River"});
+        const QString page = Dir.filePath("resume.html");
+        QFile out(page);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(HtmlPage({QStringLiteral("Garden"), &f.Question}, true));
+        out.close();
+        const QJsonObject s = Drive({"scorm-again", page, ScormRuntime(), "--resume", "1,3"}).value("initial").toObject();
+        QCOMPARE(Now(s), 2);
+        QVERIFY(BoxShown(s, 0));
+        QVERIFY(!BoxShown(s, 1));
+        QVERIFY(BoxShown(s, 2));
+    }
+
+    // The H5P content under DragQuestion's own style sheets and the player's,
+    // laid out as DragQuestion lays out its task, on a desktop and at a
+    // phone's width: no word is cut or spills out of its element, every word
+    // lies inside the task, and every word dropped on its zone lies inside it.
+    void h5pLayout() {
+        const QString libraries = QStringLiteral(H5P_LIBRARIES);
+        if (!QFile::exists(libraries + QStringLiteral("/H5P.DragQuestion-1.14/css/dragquestion.css")))
+            QSKIP("the H5P libraries are not beside the source tree");
+        if (!QDir(H5pStyles()).exists())
+            QFAIL(qPrintable(H5pStyles() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        // The samples, and questions of our own: words that boxes share, a
+        // long word in a box reaching past the right edge, one label, and
+        // texts with markup characters.
+        QStringList files;
+        for (const QString& sample : Samples()) {
+            TSample q(sample);
+            files << Dir.filePath(sample + QStringLiteral(".h5p"));
+            ExportH5p({sample, &q.Question}, files.last());
+        }
+        const QList<QPair<QString, QStringList>> own{
+            {"duplicates", {"Vein", "Artery", "Vein", "Vein"}},
+            {"long", {"Sun", "Photosynthesising chloroplasts of the upper leaf"}},
+            {"one", {"Sun"}},
+            {"special", {"Salt & pepper", "a < b", "\"Quoted\" 'too'"}}};
+        for (const auto& [name, texts] : own) {
+            TQuestionFixture f(texts);
+            if (name == QLatin1String("long")) // its box reaches past the right edge
+                f.Question.SetLabelBox(1, TRect{300, 20, 300 + 400, 40});
+            files << Dir.filePath(name + QStringLiteral(".h5p"));
+            ExportH5p({name, &f.Question}, files.last());
+        }
+        const QJsonArray runs = Drive(QStringList{"h5p-layout", libraries, H5pStyles()} + files).value("runs").toArray();
+        QCOMPARE(runs.size(), files.size() * 2);
+        const auto inside = [](const QJsonArray& r, double l, double t, double right, double bottom) {
+            return r.at(0).toDouble() >= l - 0.5 && r.at(1).toDouble() >= t - 0.5 && r.at(2).toDouble() <= right + 0.5 &&
+                   r.at(3).toDouble() <= bottom + 0.5;
+        };
+        for (const QJsonValue& v : runs) {
+            const QJsonObject r = v.toObject();
+            const QString where = QFileInfo(r["file"].toString()).fileName() + QStringLiteral(" at width ") +
+                                  QString::number(r["width"].toInt());
+            const QJsonObject start = r["start"].toObject();
+            const double taskW = start["task"].toArray().at(0).toDouble(), taskH = start["task"].toArray().at(1).toDouble();
+            for (const QJsonValue& ev : start["elements"].toArray()) {
+                const QJsonObject e = ev.toObject();
+                const QString what = where + QStringLiteral(", \"%1\"").arg(e["text"].toString());
+                QVERIFY2(e["overflow"].toArray().at(0).toDouble() <= 0 && e["overflow"].toArray().at(1).toDouble() <= 0,
+                         qPrintable(what + QStringLiteral(": the text does not fit its element")));
+                QVERIFY2(inside(e["rect"].toArray(), 0, 0, taskW, taskH), qPrintable(what + QStringLiteral(": cut by the task")));
+            }
+            QVERIFY(!r["dropped"].toArray().isEmpty());
+            for (const QJsonValue& dv : r["dropped"].toArray()) {
+                const QJsonObject d = dv.toObject();
+                const QJsonObject layout = d["layout"].toObject();
+                const QJsonArray zone = layout["zones"].toArray().at(d["zone"].toInt()).toArray();
+                const QJsonObject e = layout["elements"].toArray().at(d["element"].toInt()).toObject();
+                const QString what =
+                    where + QStringLiteral(", \"%1\" on zone %2").arg(e["text"].toString()).arg(d["zone"].toInt());
+                QVERIFY2(inside(e["rect"].toArray(), zone.at(0).toDouble(), zone.at(1).toDouble(), zone.at(2).toDouble(),
+                                zone.at(3).toDouble()),
+                         qPrintable(what + QStringLiteral(": spills out of its zone")));
+                QVERIFY2(inside(e["rect"].toArray(), 0, 0, taskW, taskH), qPrintable(what + QStringLiteral(": cut by the task")));
+            }
+        }
     }
 
     // The README's pictures of the page: the water cycle sample with two
@@ -300,6 +558,24 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
         QVERIFY(!Drive({"page", page, "--screenshot", SCREENSHOT_DIR "/web-page-phone.png", "--width", "375", "--answer",
                         "0,2"})
                      .isEmpty());
+        // The SCORM package under a SCORM runtime and the H5P content under
+        // DragQuestion's styles, at both widths (written where asked, by
+        // default beside the test's temporary files).
+        const QString shots = qEnvironmentVariable("SCENARA_PLAYER_SHOTS", Dir.path());
+        const QString sco = Dir.filePath("shot-sco.html");
+        QFile out(sco);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(HtmlPage({QStringLiteral("The water cycle"), &question}, true));
+        out.close();
+        const QString h5p = Dir.filePath("shot.h5p");
+        ExportH5p({QStringLiteral("The water cycle"), &question}, h5p);
+        for (const char* width : {"1000", "375"}) {
+            const QString suffix = QString::fromLatin1(width) + QStringLiteral(".png");
+            QVERIFY(!Drive({"scorm-again", sco, ScormRuntime(), "--screenshot", shots + "/scorm-" + suffix, "--width", width}).isEmpty());
+            QVERIFY(!Drive({"h5p-layout", QStringLiteral(H5P_LIBRARIES), H5pStyles(), h5p, "--widths", width, "--screenshot",
+                            shots + "/h5p-" + suffix})
+                         .isEmpty());
+        }
     }
 };
 

@@ -306,7 +306,10 @@ private slots:
         QTest::addColumn<QList<int>>("answered");
         QTest::newRow("right word") << Steps{{"0", 0}} << QList<int>{0};
         QTest::newRow("wrong word") << Steps{{"0", 2}} << QList<int>{};
-        QTest::newRow("same word of another box") << Steps{{"0", 3}} << QList<int>{};
+        // A word fills a box when its text is the box's text: either entry of
+        // a word that two labels share fills either of their boxes.
+        QTest::newRow("same word, the other box's entry") << Steps{{"0", 3}} << QList<int>{0};
+        QTest::newRow("same word, both boxes crosswise") << Steps{{"0", 3}, {"3", 0}} << QList<int>{0, 3};
         QTest::newRow("same box twice") << Steps{{"0", 0}, {"0", 0}} << QList<int>{0};
         QTest::newRow("filled box, other word") << Steps{{"0", 0}, {"0", 4}} << QList<int>{0};
         QTest::newRow("dismissed") << Steps{{"2", -1}} << QList<int>{};
@@ -355,18 +358,30 @@ private slots:
         QCOMPARE(w->Pic->cursor().shape(), Qt::ArrowCursor);
     }
 
+    // One tick per answered box of a word, on the first entries of that word,
+    // whichever entry placed it. The list: heart(0), lung(2), heart(3), valve(4).
+    void wordsAlreadyPlacedAreTicked_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QList<bool>>("ticks");
+        QTest::newRow("own word") << Steps{{"2", 2}} << QList<bool>{false, true, false, false};
+        QTest::newRow("shared word by the other entry") << Steps{{"3", 0}} << QList<bool>{true, false, false, false};
+        QTest::newRow("both boxes of a shared word") << Steps{{"3", 0}, {"0", 0}} << QList<bool>{true, false, true, false};
+    }
     void wordsAlreadyPlacedAreTicked() {
+        QFETCH(Steps, steps);
+        QFETCH(QList<bool>, ticks);
         auto w = OpenMain();
         QVERIFY(w);
-        QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
-        QList<bool> ticks;
-        TWhenShown look(TWhenShown::Popup, [&ticks](QWidget* m) {
+        for (const auto& [where, tag] : steps)
+            QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, where.toInt())), tag));
+        QList<bool> seen;
+        TWhenShown look(TWhenShown::Popup, [&seen](QWidget* m) {
             for (QAction* a : static_cast<QMenu*>(m)->actions())
-                ticks << a->isChecked();
+                seen << a->isChecked();
             QTest::keyClick(m, Qt::Key_Escape);
         });
-        QTest::mouseClick(w->Pic, Qt::LeftButton, {}, Centre(DisplayBox(*w, 0)));
-        QCOMPARE(ticks, (QList<bool>{false, true, false, false}));
+        QTest::mouseClick(w->Pic, Qt::LeftButton, {}, Centre(DisplayBox(*w, 2)));
+        QCOMPARE(seen, ticks);
     }
 
     void resetEmptiesEveryBox() {
@@ -428,11 +443,10 @@ private slots:
         QTest::keyClick(w->Pic, Qt::Key_Home);
         QCOMPARE(w->Keyboard->FocusIndex(), 0);
 
-        // Enter opens the list; Down, Down, Enter picks the third word
-        // ("heart" of box 3): wrong for box 0, nothing changes.
+        // Enter opens the list; Down, Down, Enter picks the second word
+        // ("lung"): wrong for box 0, nothing changes.
         {
             TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
-                QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
@@ -448,9 +462,12 @@ private slots:
             QVERIFY(close.Seen);
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
-        // Down, Enter: "heart" of box 0.
+        // Down three times, Enter: the "heart" of box 3, which fills box 0 as
+        // well: it is the same word.
         {
             TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+                QTest::keyClick(m, Qt::Key_Down);
+                QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });

@@ -5,6 +5,12 @@
 // learning platform, the score sent through the SCORM 1.2 API.
 (function () {
   var q = JSON.parse(document.getElementById("data").textContent);
+  var texts = q.texts;
+  // A translated text with %1, %2 ... filled in, in one pass.
+  function say(text) {
+    var args = arguments;
+    return text.replace(/%(\d)/g, function (m, n) { return n < args.length ? String(args[n]) : m; });
+  }
   var stage = document.getElementById("stage");
   var list = document.getElementById("list");
   var progress = document.getElementById("progress");
@@ -84,15 +90,30 @@
   });
 
   // A press belongs to the first box in label order under it, as in the
-  // viewer, although later boxes are drawn over earlier ones. On touch
-  // screens a press a few pixels beside a small box still finds it.
-  var slop = window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 8 : 0;
+  // viewer, although later boxes are drawn over earlier ones. Beside the
+  // boxes, every box answers presses in an area of at least 44 x 44 CSS
+  // pixels centred on it, so that the small boxes of a question shown at a
+  // phone's width are still targets a finger can hit; where two such areas
+  // meet, the box nearer to the press has it. The boxes themselves stay
+  // where they are drawn, on their lines.
+  var TARGET = 44;
   function boxAt(x, y) {
-    for (var k = 0; k < boxes.length; k++) {
-      var r = boxes[k].el.getBoundingClientRect();
-      if (x >= r.left - slop && x < r.right + slop && y >= r.top - slop && y < r.bottom + slop) return k;
+    var k, r;
+    for (k = 0; k < boxes.length; k++) {
+      r = boxes[k].el.getBoundingClientRect();
+      if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return k;
     }
-    return -1;
+    var best = -1, bestDistance = Infinity;
+    for (k = 0; k < boxes.length; k++) {
+      r = boxes[k].el.getBoundingClientRect();
+      var cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+      var hw = Math.max(r.width, TARGET) / 2, hh = Math.max(r.height, TARGET) / 2;
+      if (x < cx - hw || x >= cx + hw || y < cy - hh || y >= cy + hh) continue;
+      var dx = Math.max(r.left - x, 0, x - r.right), dy = Math.max(r.top - y, 0, y - r.bottom);
+      var distance = dx * dx + dy * dy;
+      if (distance < bestDistance) { best = k; bestDistance = distance; }
+    }
+    return best;
   }
   function press(e) {
     var k = boxAt(e.clientX, e.clientY);
@@ -135,8 +156,8 @@
 
   function describe(i) {
     var b = boxes[i];
-    var name = "Box " + (i + 1) + " of " + boxes.length;
-    b.el.setAttribute("aria-label", b.answered ? name + ": " + b.text : name + ", empty");
+    var name = say(texts.box, i + 1, boxes.length);
+    b.el.setAttribute("aria-label", b.answered ? say(texts.answered, name, b.text) : say(texts.empty, name));
     b.el.classList.toggle("answered", b.answered);
   }
 
@@ -144,7 +165,7 @@
     var n = answeredCount();
     progress.setAttribute("aria-valuenow", String(n));
     progress.setAttribute("aria-valuemax", String(boxes.length));
-    progress.setAttribute("aria-valuetext", n + " of " + boxes.length);
+    progress.setAttribute("aria-valuetext", say(texts.progress, n, boxes.length));
     fill.style.width = (boxes.length ? n / boxes.length * 100 : 0) + "%";
     count.textContent = n + " / " + boxes.length;
     reset.disabled = n === 0;
@@ -169,11 +190,17 @@
     var box = boxes[i].el;
     box.classList.add("open");
     box.setAttribute("aria-expanded", "true");
-    // Words already placed are ticked.
+    // Words already placed are ticked: one entry of a word for each box of
+    // that word answered, the first ones in the list.
+    var placed = {};
+    boxes.forEach(function (b) { if (b.answered) placed[b.text] = (placed[b.text] || 0) + 1; });
     options.forEach(function (li) {
-      li.setAttribute("aria-checked", boxes[+li.dataset.tag].answered ? "true" : "false");
+      var text = boxes[+li.dataset.tag].text;
+      var ticked = placed[text] > 0;
+      if (ticked) placed[text]--;
+      li.setAttribute("aria-checked", ticked ? "true" : "false");
     });
-    list.setAttribute("aria-label", "Words for box " + (i + 1));
+    list.setAttribute("aria-label", say(texts.wordsFor, i + 1));
     list.hidden = false;
     list.tabIndex = -1;
     var r = box.getBoundingClientRect();
@@ -203,11 +230,13 @@
     list.removeAttribute("aria-activedescendant");
   }
 
-  // The right word fills its box; any other word changes nothing.
+  // A word fills a box when its text is the box's text (of two labels with
+  // the same word, either entry fills either box); any other word changes
+  // nothing.
   function choose(tag) {
     var i = openBox;
     closeList(true);
-    if (i < 0 || tag !== i || boxes[i].answered) return;
+    if (i < 0 || !boxes[tag] || boxes[tag].text !== boxes[i].text || boxes[i].answered) return;
     boxes[i].answered = true;
     update();
     lms.answered(i);
@@ -230,13 +259,19 @@
 
   reset.addEventListener("click", function () {
     closeList(false);
-    boxes.forEach(function (b) { b.answered = false; });
+    var emptied = [];
+    boxes.forEach(function (b, i) { if (b.answered) emptied.push(i); b.answered = false; });
     update();
-    lms.reset();
+    lms.reset(emptied);
   });
 
   // ---- SCORM 1.2: the platform's API object, looked for in the frames above
-  // this page and in the window that opened it.
+  // this page and in the window that opened it. What the platform holds
+  // follows what the pupil sees: the score and status after every change,
+  // one interaction per box filled (and one with no response for each box
+  // that Reset empties), the boxes filled kept in suspend_data so that a
+  // pupil who comes back finds them filled, and the session's time and
+  // exit when the page is left.
   var lms = (function () {
     var none = { answered: function () {}, reset: function () {} };
     if (!q.scorm) return none;
@@ -254,40 +289,74 @@
     if (!api) { try { if (window.opener) api = find(window.opener); } catch (e) { api = null; } }
     if (!api) return none;
     if (String(api.LMSInitialize("")) !== "true") return none;
+    var started = Date.now();
     var interactions = 0;
     var finished = false;
-    function pad(n) { return (n < 10 ? "0" : "") + n; }
+    function pad(n, width) { n = String(n); while (n.length < (width || 2)) n = "0" + n; return n; }
     function set(name, value) { api.LMSSetValue(name, String(value)); }
+    function get(name) { return String(api.LMSGetValue(name)); }
+    function complete() { return answeredCount() === boxes.length; }
     function score() {
       var n = answeredCount();
       set("cmi.core.score.raw", boxes.length ? Math.round(n * 100 / boxes.length) : 100);
-      set("cmi.core.lesson_status", n === boxes.length ? "completed" : "incomplete");
+      set("cmi.core.lesson_status", complete() ? "completed" : "incomplete");
+      var filled = [];
+      boxes.forEach(function (b, i) { if (b.answered) filled.push(i + 1); });
+      set("cmi.suspend_data", filled.join(","));
+    }
+    function interaction(i, response) {
+      var n = "cmi.interactions." + (interactions++) + ".";
+      var t = new Date();
+      set(n + "id", "box" + (i + 1));
+      set(n + "type", "fill-in");
+      set(n + "time", pad(t.getHours()) + ":" + pad(t.getMinutes()) + ":" + pad(t.getSeconds()));
+      set(n + "correct_responses.0.pattern", boxes[i].text.slice(0, 255));
+      set(n + "student_response", response.slice(0, 255));
+      set(n + "result", response ? "correct" : "neutral");
+    }
+    // A pupil coming back finds the boxes filled that were filled when the
+    // page was left.
+    if (get("cmi.core.entry") === "resume") {
+      get("cmi.suspend_data").split(",").forEach(function (v) {
+        var b = boxes[parseInt(v, 10) - 1];
+        if (b && b.text) b.answered = true;
+      });
+      interactions = Math.max(parseInt(get("cmi.interactions._count"), 10) || 0, 0);
+      update();
     }
     set("cmi.core.score.min", 0);
     set("cmi.core.score.max", 100);
     score();
     api.LMSCommit("");
+    // SCORM 1.2 time spans: hours (at least two digits), minutes, seconds
+    // with hundredths.
+    function span(ms) {
+      var cs = Math.floor(ms / 10);
+      var h = Math.floor(cs / 360000), m = Math.floor(cs / 6000) % 60, sec = Math.floor(cs / 100) % 60;
+      return pad(Math.min(h, 9999)) + ":" + pad(m) + ":" + pad(sec) + "." + pad(cs % 100);
+    }
     function finish() {
       if (finished) return;
       finished = true;
+      set("cmi.core.session_time", span(Date.now() - started));
+      // An unfinished question is suspended, so that the platform resumes it.
+      set("cmi.core.exit", complete() ? "" : "suspend");
+      api.LMSCommit("");
       api.LMSFinish("");
     }
     window.addEventListener("pagehide", finish);
     window.addEventListener("beforeunload", finish);
     return {
       answered: function (i) {
-        var n = "cmi.interactions." + (interactions++) + ".";
-        var t = new Date();
-        set(n + "id", "box" + (i + 1));
-        set(n + "type", "fill-in");
-        set(n + "time", pad(t.getHours()) + ":" + pad(t.getMinutes()) + ":" + pad(t.getSeconds()));
-        set(n + "correct_responses.0.pattern", boxes[i].text.slice(0, 255));
-        set(n + "student_response", boxes[i].text.slice(0, 255));
-        set(n + "result", "correct");
+        interaction(i, boxes[i].text);
         score();
         api.LMSCommit("");
       },
-      reset: function () { score(); api.LMSCommit(""); }
+      reset: function (emptied) {
+        emptied.forEach(function (i) { interaction(i, ""); });
+        score();
+        api.LMSCommit("");
+      }
     };
   })();
 
