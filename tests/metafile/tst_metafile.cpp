@@ -6,12 +6,14 @@
 
 #include "platform/Errors.h"
 #include "picture/Picture.h"
+#include "picture/metafile/RecordReader.h"
 #include "platform/TextGuard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cstring>
+#include <limits>
 #include <QPainter>
 #include <QtTest>
 
@@ -171,6 +173,8 @@ namespace {
 class TestMetafile : public QObject {
     Q_OBJECT
 private slots:
+    void recordReader_data();
+    void recordReader();
     void textDrawingChoice_data();
     void textDrawingChoice();
     void outlinesLookLikeGlyphs_data();
@@ -182,6 +186,78 @@ private slots:
     void enhancedTextAlignment();
     void enhancedDashes();
 };
+
+void TestMetafile::recordReader_data() {
+    // One read from a record of the given bytes: its value, or how the
+    // reader refuses it ("short": past the end, "not finite": NaN or an
+    // infinity, which no player hands on).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<qlonglong>("at");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<double>("value");
+    const QByteArray word = QByteArray::fromHex("78563412");
+    auto floatBytes = [](quint32 bits) {
+        QByteArray b;
+        Put32(b, bits);
+        return b;
+    };
+    QTest::newRow("u32 little-endian") << word << "u32" << 0LL << "value" << double(0x12345678);
+    QTest::newRow("i32 negative") << QByteArray::fromHex("feffffff") << "i32" << 0LL << "value" << -2.0;
+    QTest::newRow("i16 at the last two bytes") << word << "i16" << 2LL << "value" << double(0x1234);
+    QTest::newRow("u16 one byte short") << word << "u16" << 3LL << "short" << 0.0;
+    QTest::newRow("u32 one byte short") << word << "u32" << 1LL << "short" << 0.0;
+    QTest::newRow("u8 just past the end") << word << "u8" << 4LL << "short" << 0.0;
+    QTest::newRow("negative offset") << word << "u32" << -4LL << "short" << 0.0;
+    QTest::newRow("empty record") << QByteArray() << "u8" << 0LL << "short" << 0.0;
+    QTest::newRow("f32 one and a half") << floatBytes(0x3FC00000) << "f32" << 0LL << "value" << 1.5;
+    QTest::newRow("f32 smallest subnormal") << floatBytes(1) << "f32" << 0LL << "value" << double(std::numeric_limits<float>::denorm_min());
+    QTest::newRow("f32 NaN") << floatBytes(0x7FC00000) << "f32" << 0LL << "not finite" << 0.0;
+    QTest::newRow("f32 negative NaN") << floatBytes(0xFFC00001) << "f32" << 0LL << "not finite" << 0.0;
+    QTest::newRow("f32 infinity") << floatBytes(0x7F800000) << "f32" << 0LL << "not finite" << 0.0;
+    QTest::newRow("f32 minus infinity") << floatBytes(0xFF800000) << "f32" << 0LL << "not finite" << 0.0;
+    // Counts that overflow when multiplied by their size do not fit.
+    QTest::newRow("count times size overflows") << word << "fits" << 0x4000000000000001LL << "value" << 0.0;
+    QTest::newRow("count that fits") << word << "fits" << 2LL << "value" << 1.0;
+    QTest::newRow("part past the end") << word << "part" << 2LL << "short" << 0.0;
+    QTest::newRow("part to the end") << word << "part" << 0LL << "value" << 4.0;
+}
+
+void TestMetafile::recordReader() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QFETCH(qlonglong, at);
+    QFETCH(QString, outcome);
+    QFETCH(double, value);
+    const TRecordReader r(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    QString got = QStringLiteral("value");
+    double v = 0;
+    try {
+        if (read == QLatin1String("u8"))
+            v = r.U8(at);
+        else if (read == QLatin1String("u16"))
+            v = r.U16(at);
+        else if (read == QLatin1String("i16"))
+            v = r.I16(at);
+        else if (read == QLatin1String("u32"))
+            v = r.U32(at);
+        else if (read == QLatin1String("i32"))
+            v = r.I32(at);
+        else if (read == QLatin1String("f32"))
+            v = r.F32(at);
+        else if (read == QLatin1String("fits"))
+            v = r.Fits(0, quint64(at), 2); // at: the count of 2-byte items
+        else
+            v = r.Part(at, 4).Size(); // a part of four bytes from at
+    } catch (const TShortRecord&) {
+        got = QStringLiteral("short");
+    } catch (const TNotFinite&) {
+        got = QStringLiteral("not finite");
+    }
+    QCOMPARE(got, outcome);
+    if (outcome == QLatin1String("value"))
+        QCOMPARE(v, value);
+}
 
 void TestMetafile::textDrawingChoice_data() {
     QTest::addColumn<QTransform>("transform");
@@ -417,6 +493,17 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("EMF+ fill path") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + brushObject + pathObject +
                                                                              Plus(0x4014, 4, Ints({2})))))
                                     << Probes{{{20, 20}, red}, {{180, 85}, white}};
+    // A record holding a value that is not a number is left out (GDI+
+    // refuses it); the records after it are drawn.
+    const QByteArray nanRect = Plus(0x400A, 0x8000, Ints({Argb(red), 1}) + Floats({std::numeric_limits<float>::quiet_NaN(), 0, 96, 96}));
+    QTest::newRow("EMF+ record with NaN left out")
+        << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + nanRect +
+                                                Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({96, 0, 96, 96})))))
+        << Probes{{{20, 50}, white}, {{50, 50}, white}, {{150, 50}, green}};
+    QTest::newRow("EMF+ infinite transform left out")
+        << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + Plus(0x402A, 0, Floats({1, 0, 0, std::numeric_limits<float>::infinity(), 0, 0})) +
+                                                greenRects)))
+        << Probes{{{50, 50}, green}, {{150, 50}, white}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TGdiContext;
+class TRecordReader;
 class TEmfPlayer;
 
 class TEmfPlusPlayer {
@@ -35,10 +36,9 @@ public:
     Outcome Play(const uchar* data, qsizetype size);
 
     struct Object;
-    struct Reader;
 
 private:
-    void Record(quint16 type, quint16 flags, Reader& r);
+    void Record(quint16 type, quint16 flags, TRecordReader& r);
     void ReadObject(quint16 flags, const uchar* data, qsizetype size);
     void Apply();
     QBrush BrushFor(quint16 flags, quint32 id) const;

@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "GdiContext.h"
+#include "RecordReader.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -68,32 +69,25 @@ enum : quint16 {
     META_CREATEREGION = 0x06FF,
 };
 
-// A record too short for its parameters: ends the playback.
-struct Malformed {};
-
+// One record: its parameters (16-bit words) through the shared reader.
 struct Record {
     const uchar* Data; // start of the record (size field)
     int Words;         // whole record in 16-bit words
     quint16 Function;
     int Offset;
+    TRecordReader Params;
 
+    Record(const uchar* data, int words, quint16 function, int offset)
+        : Data(data), Words(words), Function(function), Offset(offset), Params(data + 6, qsizetype(words - 3) * 2) {}
     int ParamWords() const { return Words - 3; }
-    int ParamBytes() const { return ParamWords() * 2; }
-    const uchar* Params() const { return Data + 6; }
-    quint16 U(int i) const {
-        if (i < 0 || i >= ParamWords())
-            throw Malformed{};
-        return qFromLittleEndian<quint16>(Params() + 2 * i);
-    }
-    qint16 S(int i) const { return qint16(U(i)); }
-    quint32 U32(int i) const { return quint32(U(i)) | (quint32(U(i + 1)) << 16); }
+    quint16 U(int i) const { return Params.U16(qsizetype(i) * 2); }
+    qint16 S(int i) const { return Params.I16(qsizetype(i) * 2); }
+    quint32 U32(int i) const { return Params.U32(qsizetype(i) * 2); }
     // Bytes from word i on; throws when fewer than length remain.
     const char* Bytes(int i, qsizetype length) const {
-        if (i < 0 || length < 0 || qsizetype(i) * 2 + length > ParamBytes())
-            throw Malformed{};
-        return reinterpret_cast<const char*>(Params() + 2 * i);
+        return reinterpret_cast<const char*>(Params.Bytes(qsizetype(i) * 2, length));
     }
-    qsizetype BytesFrom(int i) const { return std::max<qsizetype>(0, ParamBytes() - qsizetype(i) * 2); }
+    qsizetype BytesFrom(int i) const { return std::max<qsizetype>(0, Params.Size() - qsizetype(i) * 2); }
 };
 
 } // namespace
@@ -219,14 +213,13 @@ struct WmfPlayback {
                 const quint32 words = qFromLittleEndian<quint32>(data + offset);
                 if (words < 3 || qsizetype(words) > (size - offset) / 2)
                     return; // malformed: ends the playback
-                const Record r{data + offset, int(words), qFromLittleEndian<quint16>(data + offset + 4),
-                               int(offset)};
+                const Record r(data + offset, int(words), qFromLittleEndian<quint16>(data + offset + 4), int(offset));
                 if (r.Function == META_EOF)
                     return;
                 Play(r);
                 offset += qsizetype(words) * 2;
             }
-        } catch (const Malformed&) {
+        } catch (const TShortRecord&) {
         }
     }
 
@@ -266,7 +259,7 @@ struct WmfPlayback {
         case META_POLYGON: {
             const int count = r.S(0);
             if (count < 0 || count * 2 > r.ParamWords() - 1)
-                throw Malformed{};
+                throw TShortRecord{};
             if (r.Function == META_POLYLINE)
                 Dc.Polyline(Points(r, 1, count));
             else
@@ -280,7 +273,7 @@ struct WmfPlayback {
             for (int i = 0; i < polygons; ++i) {
                 const int count = r.U(1 + i);
                 if (count * 2 > r.ParamWords() - word)
-                    throw Malformed{};
+                    throw TShortRecord{};
                 all.push_back(Points(r, word, count));
                 word += count * 2;
             }
@@ -290,7 +283,7 @@ struct WmfPlayback {
         case META_TEXTOUT: {
             const int length = r.S(0);
             if (length < 0)
-                throw Malformed{};
+                throw TShortRecord{};
             const char* text = r.Bytes(1, length);
             const int after = 1 + (length + 1) / 2;
             Dc.TextOut(QPointF(r.S(after + 1), r.S(after)), DecodeCharsetText(text, length, Dc.FontCharset()), {}, {},
@@ -302,7 +295,7 @@ struct WmfPlayback {
             const int length = r.S(2);
             const int options = r.U(3);
             if (length < 0)
-                throw Malformed{};
+                throw TShortRecord{};
             int word = 4;
             QRectF rect;
             if (options & 6) {
