@@ -157,6 +157,28 @@ QByteArray PlusComment(const QByteArray& records) {
 
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
 
+// The metafile with a header of size bytes as later writers lay it out: the
+// pixel-format fields, the micrometres and a description at descriptionAt
+// (0: none), the records after it.
+QByteArray WithHeader(const QByteArray& emf, int size, QSize micrometres, int descriptionAt = 0,
+                      const QString& description = {}) {
+    QByteArray header = emf.left(88) + Ints({0, 0, 0, micrometres.width(), micrometres.height()});
+    header.resize(std::max(size, 108), '\0');
+    if (descriptionAt) {
+        QByteArray text;
+        for (QChar c : description)
+            Put16(text, c.unicode());
+        header.replace(descriptionAt, text.size(), text);
+        qToLittleEndian<quint32>(quint32(description.size()), header.data() + 60);
+        qToLittleEndian<quint32>(quint32(descriptionAt), header.data() + 64);
+    }
+    header.resize(size);
+    qToLittleEndian<quint32>(quint32(size), header.data() + 4);
+    QByteArray whole = header + emf.mid(88);
+    qToLittleEndian<quint32>(quint32(whole.size()), whole.data() + 48);
+    return whole;
+}
+
 struct Probe {
     QPoint At;
     QColor Colour;
@@ -185,6 +207,8 @@ private slots:
     void enhancedTextAlignment_data();
     void enhancedTextAlignment();
     void enhancedDashes();
+    void headerVariants_data();
+    void headerVariants();
 };
 
 void TestMetafile::recordReader_data() {
@@ -597,6 +621,35 @@ void TestMetafile::enhancedDashes() {
     QCOMPARE(inkAlong(0x00010207, {0, 0}), 172);
     QVERIFY2(dashed > 40 && dashed < 150, qPrintable(QString::number(dashed)));
     QVERIFY2(user > 60 && user < 110, qPrintable(QString::number(user)));
+}
+
+void TestMetafile::headerVariants_data() {
+    // A red rectangle in the middle of the frame (192 x 96 reference pixels
+    // of a device of 960 x 540 pixels over 254 x 143 mm): whatever the
+    // header's later fields hold, it stays where it is, as Windows plays the
+    // picture from the frame and the reference device's pixels and
+    // millimetres (trusted, those fields blow it up or shrink it away).
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray emf = Emf(EmfBuilder().Brush(1, Qt::red).Select(1).NullPen().Rectangle(48, 24, 144, 72));
+    QTest::newRow("100-byte header") << WithHeader(emf, 100, {});
+    QTest::newRow("description where the micrometres would be")
+        << WithHeader(emf, 116, {}, 100, QStringLiteral("Drawing"));
+    QTest::newRow("description over the pixel format and micrometres")
+        << WithHeader(emf, 124, {}, 88, QStringLiteral("Office Drawing"));
+    QTest::newRow("micrometres that contradict the millimetres") << WithHeader(emf, 108, {500, 500});
+    QTest::newRow("micrometres that agree") << WithHeader(emf, 108, {254000, 142875});
+}
+
+void TestMetafile::headerVariants() {
+    QFETCH(QByteArray, bytes);
+    const auto metafile = TMetafile::FromBytes(bytes);
+    QCOMPARE(QSize(metafile->Width(), metafile->Height()), QSize(192, 96));
+    const QImage image = DrawGraphic(*metafile, 192, 96);
+    for (const auto& [p, colour] : {std::pair{QPoint(50, 26), QColor(Qt::red)}, std::pair{QPoint(141, 69), QColor(Qt::red)},
+                                    std::pair{QPoint(44, 20), QColor(Qt::white)},
+                                    std::pair{QPoint(148, 76), QColor(Qt::white)}})
+        QVERIFY2(image.pixelColor(p) == colour,
+                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x()).arg(p.y()).arg(image.pixelColor(p).name())));
 }
 
 QTEST_MAIN(TestMetafile)

@@ -193,6 +193,31 @@ bool BottomUp(const Rec& r, qsizetype offBmi, qsizetype cbBmi) {
     return cbBmi >= 12 && r.I32(offBmi + 8) > 0;
 }
 
+// The reference device's size in millimetres, taken as Windows takes it:
+// szlMillimeters, or szlMicrometers (the more precise) only where the header
+// surely holds it: the header is long enough, neither the description nor the
+// pixel format lies over those bytes, and it agrees with the millimetres.
+// Older office suites write headers of 116 bytes and more whose description
+// starts there, and some writers put values there that contradict the
+// millimetres (500 x 500 micrometres beside 192 x 108 mm); trusted, those
+// scale the whole picture away.
+QSizeF ReferenceMillimetres(const TRecordReader& header) {
+    const QSizeF mm(header.I32(80), header.I32(84));
+    constexpr qsizetype micrometresAt = 100, micrometresEnd = 108;
+    if (header.Size() < micrometresEnd)
+        return mm;
+    auto overlaps = [&](quint64 offset, quint64 length) {
+        return length > 0 && offset < quint64(micrometresEnd) && offset + length > quint64(micrometresAt);
+    };
+    if (overlaps(header.U32(64), quint64(header.U32(60)) * 2) || overlaps(header.U32(92), header.U32(88)))
+        return mm;
+    const QSizeF um(header.I32(100), header.I32(104));
+    // The millimetres are the micrometres rounded or cut: within one of them.
+    const bool agree = um.width() > 0 && um.height() > 0 && std::abs(um.width() - mm.width() * 1000) < 1000 &&
+                       std::abs(um.height() - mm.height() * 1000) < 1000;
+    return agree ? um / 1000 : mm;
+}
+
 } // namespace
 
 qsizetype TEmfPlayer::RecordsLength(const QByteArray& bytes) {
@@ -217,30 +242,23 @@ qsizetype TEmfPlayer::RecordsLength(const QByteArray& bytes) {
 }
 
 TEmfPlayer::TEmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
-    const auto* d = reinterpret_cast<const uchar*>(Bytes_.constData());
-    const qsizetype size = Bytes_.size();
-    if (size < MinHeaderSize || qFromLittleEndian<quint32>(d) != EMR_HEADER ||
-        qFromLittleEndian<quint32>(d + 40) != EmfSignature)
+    const TRecordReader file(reinterpret_cast<const uchar*>(Bytes_.constData()), Bytes_.size());
+    if (file.Size() < MinHeaderSize || file.U32(0) != EMR_HEADER || file.U32(40) != EmfSignature)
         throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
-    const quint32 headerSize = qFromLittleEndian<quint32>(d + 4);
-    if (headerSize < MinHeaderSize || headerSize > size)
+    const quint32 headerSize = file.U32(4);
+    if (headerSize < MinHeaderSize || headerSize > file.Size())
         throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
-    auto i32 = [&](qsizetype at) { return double(qFromLittleEndian<qint32>(d + at)); };
-    const QRectF bounds(QPointF(i32(8), i32(12)), QPointF(i32(16), i32(20)));
-    const QRectF frame(QPointF(i32(24), i32(28)), QPointF(i32(32), i32(36)));
-    const double devX = i32(72), devY = i32(76);
-    double mmX = i32(80), mmY = i32(84);
-    if (headerSize >= 108) {
-        // Micrometres are more precise when the header carries them.
-        const double umX = i32(100), umY = i32(104);
-        if (umX > 0 && umY > 0)
-            mmX = umX / 1000, mmY = umY / 1000;
-    }
-    if (devX > 0 && devY > 0 && mmX > 0 && mmY > 0) {
-        DevicePerMM_ = QSizeF(devX / mmX, devY / mmY);
-    } else {
+    const TRecordReader header = file.Part(0, headerSize);
+    auto rect = [&](qsizetype at) {
+        return QRectF(QPointF(header.I32(at), header.I32(at + 4)), QPointF(header.I32(at + 8), header.I32(at + 12)));
+    };
+    const QRectF bounds = rect(8), frame = rect(24);
+    const QSizeF device(header.I32(72), header.I32(76));
+    const QSizeF mm = ReferenceMillimetres(header);
+    if (device.width() > 0 && device.height() > 0 && mm.width() > 0 && mm.height() > 0)
+        DevicePerMM_ = QSizeF(device.width() / mm.width(), device.height() / mm.height());
+    else
         DevicePerMM_ = QSizeF(96 / 25.4, 96 / 25.4);
-    }
     if (frame.width() > 0 && frame.height() > 0) {
         Frame_ = QRectF(frame.left() * DevicePerMM_.width() / 100, frame.top() * DevicePerMM_.height() / 100,
                         frame.width() * DevicePerMM_.width() / 100, frame.height() * DevicePerMM_.height() / 100);
@@ -249,10 +267,8 @@ TEmfPlayer::TEmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
         Frame_ = QRectF(bounds.topLeft(), QSizeF(std::max(1.0, bounds.width()), std::max(1.0, bounds.height())));
     }
     // An EMF+ header is the first record after the header, in a comment.
-    if (headerSize + 20 <= size) {
-        const uchar* c = d + headerSize;
-        EmfPlus_ = qFromLittleEndian<quint32>(c) == EMR_COMMENT && qFromLittleEndian<quint32>(c + 12) == EmfPlusSignature;
-    }
+    if (qsizetype(headerSize) + 20 <= file.Size())
+        EmfPlus_ = file.U32(headerSize) == EMR_COMMENT && file.U32(headerSize + 12) == EmfPlusSignature;
 }
 
 // One playback: the records decoded onto a GDI device context whose device
