@@ -102,6 +102,21 @@ QByteArray StretchDibits(QRect dest, std::initializer_list<QColor> colours) {
     return b + header + bits;
 }
 
+// StretchDIBits of a 32-bit bitmap with a 56-byte info header (V3: the
+// colour masks, alpha included, inside the header), one row of pixels.
+QByteArray StretchDibitsV3(QRect dest, std::initializer_list<QColor> colours) {
+    QByteArray header = Ints({56, qint64(colours.size()), 1});
+    Put16(header, 1);
+    Put16(header, 32);
+    header += Ints({3, 0, 0, 0, 0, 0, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
+    QByteArray bits;
+    for (const QColor& c : colours)
+        bits.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append(char(0xFF));
+    QByteArray b = Ints({0, 0, 0, 0, dest.x(), dest.y(), 0, 0, qint64(colours.size()), 1});
+    b += Ints({80, header.size(), 80 + header.size(), bits.size(), 0, 0x00CC0020, dest.width(), dest.height()});
+    return b + header + bits;
+}
+
 QByteArray TextW(QPoint at, const QString& text, int options = 0) {
     QByteArray b = Ints({0, 0, 0, 0, 1});
     PutF(b, 1);
@@ -209,6 +224,7 @@ private slots:
     void enhancedDashes();
     void headerVariants_data();
     void headerVariants();
+    void hugeBitmapRecordRefused();
 };
 
 void TestMetafile::recordReader_data() {
@@ -464,6 +480,9 @@ void TestMetafile::enhancedRecords_data() {
     // Bitmaps and raster operations
     QTest::newRow("stretched bitmap") << Emf(EmfBuilder().Raw(81, StretchDibits(QRect(0, 0, 192, 96), {red, blue})))
                                       << Probes{{{40, 48}, red}, {{150, 48}, blue}};
+    QTest::newRow("bitmap with a 56-byte header")
+        << Emf(EmfBuilder().Raw(81, StretchDibitsV3(QRect(0, 0, 192, 96), {red, blue})))
+        << Probes{{{40, 48}, red}, {{150, 48}, blue}};
     QTest::newRow("pattern blit") << Emf(filled(green).Record(76, {0, 0, 0, 0, 20, 20, 50, 50, 0x00F00021, 0, 0,
                                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
                                   << Probes{{{40, 40}, green}, {{100, 40}, white}};
@@ -650,6 +669,24 @@ void TestMetafile::headerVariants() {
                                     std::pair{QPoint(148, 76), QColor(Qt::white)}})
         QVERIFY2(image.pixelColor(p) == colour,
                  qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x()).arg(p.y()).arg(image.pixelColor(p).name())));
+}
+
+void TestMetafile::hugeBitmapRecordRefused() {
+    // A 237-byte metafile (a picture fuzzer input: its first byte chose the
+    // kind) whose bitmap record claims 2 x 134 million rows of 24-bit pixels:
+    // the bitmap reader refuses it from its header, so the picture plays at
+    // once instead of handing Qt a gigabyte to decode.
+    const QByteArray input = ReadData(QStringLiteral("emf-dib-record-slow.fuzz"));
+    QCOMPARE(input.size(), 237);
+    const QByteArray bytes = input.mid(1);
+    // The record's bitmap on its own: header and colour table at 80, 40 bytes;
+    // no pixels.
+    const qsizetype record = 88;
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + record), 81u); // EMR_STRETCHDIBITS
+    QVERIFY(DecodeDib(bytes.mid(record + 80, 40), QByteArray()).isNull());
+    const auto metafile = TMetafile::FromBytes(bytes);
+    const QImage image = DrawGraphic(*metafile, 64, 48);
+    QCOMPARE(InkBox(image), QRect());
 }
 
 QTEST_MAIN(TestMetafile)

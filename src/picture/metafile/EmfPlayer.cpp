@@ -5,6 +5,7 @@
 #include "EmfPlusPlayer.h"
 #include "platform/Errors.h"
 #include "GdiContext.h"
+#include "picture/Picture.h"
 #include "RecordReader.h"
 
 #include <QPainter>
@@ -159,29 +160,11 @@ QPainterPath Region(const Rec& r, qsizetype at, qsizetype size) {
 }
 
 // A device-independent bitmap from its header part and its bits, each at
-// an offset of the record.
+// an offset of the record, read by the picture layer's bitmap reader.
 QImage RecordDib(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
-    if (cbBmi < 12)
-        return {};
-    r.Need(offBmi, cbBmi);
-    r.Need(offBits, cbBits);
-    const quint32 headerSize = qFromLittleEndian<quint32>(r.Data() + offBmi);
-    if (headerSize > quint32(cbBmi))
-        return {};
-    QByteArray file;
-    file.reserve(14 + cbBmi + cbBits);
-    file.append("BM", 2);
-    char word[4];
-    qToLittleEndian<quint32>(quint32(14 + cbBmi + cbBits), word);
-    file.append(word, 4);
-    file.append(QByteArray(4, '\0'));
-    qToLittleEndian<quint32>(quint32(14 + cbBmi), word);
-    file.append(word, 4);
-    file.append(reinterpret_cast<const char*>(r.Data() + offBmi), cbBmi);
-    file.append(reinterpret_cast<const char*>(r.Data() + offBits), cbBits);
-    QImage image;
-    image.loadFromData(file, "BMP");
-    return image;
+    const auto* info = reinterpret_cast<const char*>(r.Bytes(offBmi, cbBmi));
+    const auto* bits = reinterpret_cast<const char*>(r.Bytes(offBits, cbBits));
+    return DecodeDib(QByteArray::fromRawData(info, cbBmi), QByteArray::fromRawData(bits, cbBits));
 }
 
 bool BottomUp(const Rec& r, qsizetype offBmi, qsizetype cbBmi) {

@@ -4,6 +4,7 @@
 
 #include "EmfPlayer.h"
 #include "GdiContext.h"
+#include "picture/Picture.h"
 #include "RecordReader.h"
 #include "platform/TextGuard.h"
 #include "WmfPlayer.h"
@@ -494,7 +495,7 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
             const quint32 storage = r.NextU32();
             const qsizetype left = r.Left();
             if (storage == 1) {
-                o->Image.loadFromData(r.Data() + r.Pos(), int(left));
+                o->Image = DecodeImageData(QByteArray::fromRawData(reinterpret_cast<const char*>(r.Data() + r.Pos()), left));
             } else if (width > 0 && height > 0 && width <= 16384 && height <= 16384 && stride > 0 &&
                        qint64(stride) * height <= left) {
                 QImage::Format f = QImage::Format_Invalid;

@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "GdiContext.h"
+#include "picture/Picture.h"
 #include "RecordReader.h"
 
 #include <QFontMetricsF>
@@ -92,43 +93,15 @@ struct Record {
 
 } // namespace
 
-QImage DecodeDib(const char* data, qsizetype size) {
-    if (!data || size < 12)
-        return {};
-    const auto* p = reinterpret_cast<const uchar*>(data);
-    const quint32 headerSize = qFromLittleEndian<quint32>(p);
-    qsizetype colours = 0;
-    if (headerSize == 12) {
-        const int bits = qFromLittleEndian<quint16>(p + 10);
-        colours = bits <= 8 ? (qsizetype(1) << bits) * 3 : 0;
-    } else if (headerSize >= 40 && headerSize <= 124 && size >= 40) {
-        const int bits = qFromLittleEndian<quint16>(p + 14);
-        const quint32 compression = qFromLittleEndian<quint32>(p + 16);
-        const quint32 used = qFromLittleEndian<quint32>(p + 32);
-        if (used > 65536)
-            return {};
-        colours = used ? qsizetype(used) * 4 : (bits <= 8 ? (qsizetype(1) << bits) * 4 : 0);
-        if (headerSize == 40 && compression == 3)
-            colours += 12; // the three bit-field masks follow a short header
-        else if (headerSize == 40 && compression == 6)
-            colours += 16;
-    } else {
-        return {};
-    }
-    const qsizetype offBits = 14 + qsizetype(headerSize) + colours;
-    if (offBits > size + 14)
-        return {};
-    // Put a file header in front so that Qt's bitmap reader takes it.
-    QByteArray file(14, '\0');
-    file[0] = 'B';
-    file[1] = 'M';
-    qToLittleEndian<quint32>(quint32(size + 14), file.data() + 2);
-    qToLittleEndian<quint32>(quint32(offBits), file.data() + 10);
-    file.append(data, size);
-    QImage image;
-    image.loadFromData(file, "BMP");
-    return image;
+namespace {
+
+// The DIB of a record from word i to the record's end.
+QImage RecordDib(const Record& r, int i) {
+    const qsizetype size = r.BytesFrom(i);
+    return DecodeDib(QByteArray::fromRawData(r.Bytes(i, size), size));
 }
+
+} // namespace
 
 bool TWmfPlayer::IsPlaceable(const QByteArray& bytes) {
     return bytes.size() >= 4 && qFromLittleEndian<quint32>(bytes.constData()) == PlaceableKey;
@@ -185,8 +158,7 @@ struct WmfPlayback {
     void Dib(const Record& r, int dibWord, QRectF dest, QRect source, quint32 rop) {
         QImage image = Player.Dibs_.value(r.Offset);
         if (image.isNull()) {
-            const qsizetype size = r.BytesFrom(dibWord);
-            image = DecodeDib(r.Bytes(dibWord, size), size);
+            image = RecordDib(r, dibWord);
             if (image.isNull())
                 return;
             Player.Dibs_.insert(r.Offset, image);
@@ -338,8 +310,7 @@ struct WmfPlayback {
             o.Type = TGdiObject::Brush;
             o.BrushValue.Style = 3;
             o.BrushValue.Color = Qt::gray;
-            const qsizetype size = r.BytesFrom(2);
-            o.BrushValue.Pattern = DecodeDib(r.Bytes(2, size), size);
+            o.BrushValue.Pattern = RecordDib(r, 2);
             Dc.AddObject(o);
             break;
         }
