@@ -225,6 +225,7 @@ private slots:
     void headerVariants_data();
     void headerVariants();
     void hugeBitmapRecordRefused();
+    void textPastTheFrame();
 };
 
 void TestMetafile::recordReader_data() {
@@ -469,6 +470,17 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("stroke path") << Emf(triangle(EmfBuilder().Pen(1, 8, blue).Select(1)).Record(64, {0, 0, 0, 0}))
                                  << Probes{{{96, 1}, blue}, {{40, 40}, white}};
 
+    // Two figures of one path, each begun with a MoveTo, stay apart.
+    QByteArray square1 = Ints({0, 0, 0, 0, 3}), square2 = Ints({0, 0, 0, 0, 3});
+    for (QPoint p : {QPoint(40, 40), QPoint(40, 70), QPoint(10, 70)})
+        Put16(square1, p.x()), Put16(square1, p.y());
+    for (QPoint p : {QPoint(180, 40), QPoint(180, 70), QPoint(150, 70)})
+        Put16(square2, p.x()), Put16(square2, p.y());
+    QTest::newRow("path figures after MoveTo")
+        << Emf(filled(green).Record(59, {}).Record(27, {10, 40}).Raw(89, square1).Record(27, {150, 40}).Raw(89, square2)
+                   .Record(60, {}).Record(62, {0, 0, 0, 0}))
+        << Probes{{{25, 55}, green}, {{165, 55}, green}, {{95, 55}, white}, {{95, 45}, white}};
+
     // Pens
     QTest::newRow("geometric pen width") << Emf(EmfBuilder().Raw(95, ExtPen(1, 0x00010200, 20, red)).Select(1)
                                                     .Record(27, {20, 48}).Record(54, {170, 48}))
@@ -687,6 +699,34 @@ void TestMetafile::hugeBitmapRecordRefused() {
     const auto metafile = TMetafile::FromBytes(bytes);
     const QImage image = DrawGraphic(*metafile, 64, 48);
     QCOMPARE(InkBox(image), QRect());
+}
+
+void TestMetafile::textPastTheFrame() {
+    // A word whose end runs past the frame shows whole, as on Windows: a
+    // metafile is clipped only by its own records and the painter's clip.
+    QByteArray font = Ints({1, -60, 0, 0, 0, 400, 0, 0, 0, 0});
+    const QString face = QStringLiteral("Liberation Sans");
+    for (QChar c : face)
+        Put16(font, c.unicode());
+    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const auto metafile = TMetafile::FromBytes(
+        Emf(EmfBuilder().Raw(82, font).Select(1).Record(18, {1}).Raw(84, TextW({100, 10}, QStringLiteral("TEST")))));
+    QImage image = White(400, 96);
+    {
+        QPainter p(&image);
+        metafile->Draw(p, QRectF(0, 0, 192, 96));
+    }
+    const QRect ink = InkBox(image);
+    QVERIFY2(ink.left() >= 100 && ink.right() > 230,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    // The painter's own clip still holds.
+    image = White(400, 96);
+    {
+        QPainter p(&image);
+        p.setClipRect(0, 0, 192, 96);
+        metafile->Draw(p, QRectF(0, 0, 192, 96));
+    }
+    QVERIFY(InkBox(image).right() < 192);
 }
 
 QTEST_MAIN(TestMetafile)

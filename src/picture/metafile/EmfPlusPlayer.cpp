@@ -272,7 +272,9 @@ TEmfPlusPlayer::Outcome TEmfPlusPlayer::Play(const uchar* data, qsizetype size) 
 // from the painter's own save stack, which the GDI records use.
 TEmfPlusPlayer::Saved TEmfPlusPlayer::Keep(quint32 index) const {
     const QPainter& p = Dc_.Painter();
-    return {index, World_, Page_, p.worldTransform().map(p.clipPath()), p.testRenderHint(QPainter::Antialiasing)};
+    const bool clipped = p.hasClipping();
+    return {index, World_, Page_, clipped, clipped ? p.worldTransform().map(p.clipPath()) : QPainterPath(),
+            p.testRenderHint(QPainter::Antialiasing)};
 }
 
 void TEmfPlusPlayer::Apply() {
@@ -832,6 +834,10 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         Page_ = saved.Page;
         p.setRenderHint(QPainter::Antialiasing, saved.Antialiased);
         // The clip as it was, kept in the painter's device coordinates.
+        if (!saved.Clipped) {
+            Dc_.ResetClip();
+            break;
+        }
         const QTransform now = p.worldTransform();
         p.setWorldTransform(QTransform());
         p.setClipPath(saved.Clip);

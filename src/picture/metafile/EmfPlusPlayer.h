@@ -60,6 +60,7 @@ private:
     struct Saved {
         quint32 Index;
         QTransform World, Page;
+        bool Clipped;      // false: no clip but the painter's own
         QPainterPath Clip; // painter device coordinates
         bool Antialiased;
     };

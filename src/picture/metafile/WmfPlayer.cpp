@@ -378,8 +378,9 @@ void TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The picture stays inside its rectangle.
-    painter.setClipRect(target, Qt::IntersectClip);
+    // Not clipped to target: as on Windows, a picture is clipped only by
+    // its own records and by the painter's clip (a word running past the
+    // frame shows whole).
     {
         WmfPlayback playback(*this, painter, target);
         playback.Run();
