@@ -559,6 +559,16 @@ void TestMetafile::enhancedRecords_data() {
         << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + Plus(0x402A, 0, Floats({1, 0, 0, std::numeric_limits<float>::infinity(), 0, 0})) +
                                                 greenRects)))
         << Probes{{{50, 50}, green}, {{150, 50}, white}};
+    // A 4-pixel pen whose end cap is an adjustable arrow 3 widths wide and
+    // long: a filled head from x 158 to its tip at 170, half as wide as long.
+    const QByteArray arrowCap = Ints({0xDBC01002, 1}) + Floats({3, 3, 0}) + Ints({1, 0, 0, 0}) + Floats({10, 1, 0, 0, 0, 0});
+    const QByteArray arrowPen = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0x1000, 0}) + Floats({4}) +
+                                                             Ints({qint64(arrowCap.size())}) + arrowCap +
+                                                             Ints({0xDBC01002, 0, Argb(blue)}));
+    QTest::newRow("EMF+ arrow cap") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + arrowPen +
+                                                                            Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48})))))
+                                    << Probes{{{100, 48}, blue}, {{160, 44}, blue}, {{160, 51}, blue},
+                                              {{150, 43}, white}, {{173, 48}, white}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -86,10 +87,20 @@ double UnitPixels(quint32 unit, double dpi) {
 
 } // namespace
 
+// A custom line cap (an arrow head, or any shape) in units of the pen's
+// width: the line's end at the origin, +y pointing on out of the line.
+struct TLineCap {
+    QPainterPath Fill;   // filled with the pen's brush
+    QPainterPath Stroke; // drawn with the pen
+    double WidthScale = 1;
+    double Inset = 0; // how far the line stops short of its end
+};
+
 struct TEmfPlusPlayer::Object {
     int Type = 0;
     QBrush Brush;
     QPen Pen;
+    std::shared_ptr<const TLineCap> StartCap, EndCap;
     QPainterPath Path;
     QImage Image;
     QByteArray Metafile; // an image that is a metafile: its bytes
@@ -230,6 +241,68 @@ QPainterPath ReadRegionNode(TRecordReader& r, int depth) {
     }
     }
 }
+
+// EmfPlusCustomLineCap: an adjustable arrow (type 1) or a default cap whose
+// shape is a path to fill and one to stroke.
+std::shared_ptr<const TLineCap> ReadLineCap(TRecordReader& r) {
+    r.NextU32(); // version
+    const quint32 type = r.NextU32();
+    auto cap = std::make_shared<TLineCap>();
+    if (type == 1) {
+        const double width = r.NextF32(), height = r.NextF32(), middleInset = r.NextF32();
+        const bool filled = r.NextU32() != 0;
+        r.Skip(12);  // stroke caps and join
+        r.NextF32(); // miter limit
+        cap->WidthScale = r.NextF32();
+        QPainterPath arrow;
+        arrow.moveTo(-width / 2, -height);
+        arrow.lineTo(0, 0);
+        arrow.lineTo(width / 2, -height);
+        if (middleInset != 0)
+            arrow.lineTo(0, -height + middleInset);
+        arrow.closeSubpath();
+        (filled ? cap->Fill : cap->Stroke) = arrow;
+        cap->Inset = filled ? std::max(0.0, height - middleInset) : 0;
+        return cap;
+    }
+    const quint32 flags = r.NextU32();
+    r.NextU32(); // the base cap
+    cap->Inset = r.NextF32();
+    r.Skip(12);  // stroke caps and join
+    r.NextF32(); // miter limit
+    cap->WidthScale = r.NextF32();
+    r.Skip(16); // hot spots
+    if (flags & 0x01) {
+        TRecordReader path = r.NextPart(r.NextU32());
+        cap->Fill = ReadPath(path);
+    }
+    if (flags & 0x02) {
+        TRecordReader path = r.NextPart(r.NextU32());
+        cap->Stroke = ReadPath(path);
+    }
+    return cap;
+}
+
+// The place of a cap: at end, turned so that +y runs along direction, scaled
+// to the pen's width.
+QTransform CapPlacement(QPointF end, QPointF direction, double scale) {
+    const double length = std::hypot(direction.x(), direction.y());
+    const double c = direction.y() / length, s = -direction.x() / length;
+    // x axis (c, s), y axis (-s, c): the unit direction.
+    return QTransform(c * scale, s * scale, -s * scale, c * scale, end.x(), end.y());
+}
+
+// The nearest point of polygon to its end (or its start) that differs from it.
+std::optional<QPointF> Before(const QPolygonF& polygon, bool atStart) {
+    const qsizetype n = polygon.size();
+    const QPointF end = atStart ? polygon.first() : polygon.last();
+    for (qsizetype i = 1; i < n; ++i) {
+        const QPointF p = atStart ? polygon[i] : polygon[n - 1 - i];
+        if (p != end)
+            return p;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 TEmfPlusPlayer::TEmfPlusPlayer(TGdiContext& dc, const TEmfPlayer& player) : Dc_(dc), Player_(player) {}
@@ -312,6 +385,44 @@ void TEmfPlusPlayer::Draw(const QPainterPath& path, const QPen& pen) {
     if (drawn.widthF() * scale < 1)
         drawn.setCosmetic(true), drawn.setWidthF(1);
     p.strokePath(path, BoundedDashes(drawn, path, p.deviceTransform()));
+}
+
+void TEmfPlusPlayer::DrawWithPen(const QPainterPath& path, quint32 id) {
+    const QPen pen = PenFor(id);
+    const Object* o = id < 64 && Objects_[id] && Objects_[id]->Type == PenObject ? Objects_[id].get() : nullptr;
+    if (!o || (!o->StartCap && !o->EndCap) || pen.style() == Qt::NoPen) {
+        Draw(path, pen);
+        return;
+    }
+    // Each open figure gets its caps, and stops short of its ends by their
+    // insets so that the line does not show past an arrow's tip.
+    const double width = std::max(pen.widthF(), 1e-3);
+    QPainterPath lines;
+    std::vector<std::pair<const TLineCap*, QTransform>> caps;
+    for (QPolygonF figure : path.toSubpathPolygons()) {
+        const bool closed = figure.size() > 2 && figure.first() == figure.last();
+        for (bool atStart : {true, false}) {
+            const TLineCap* cap = (atStart ? o->StartCap : o->EndCap).get();
+            const std::optional<QPointF> before = cap && !closed ? Before(figure, atStart) : std::nullopt;
+            if (!before)
+                continue;
+            QPointF& end = atStart ? figure.first() : figure.last();
+            const QPointF direction = end - *before;
+            const double scale = width * cap->WidthScale;
+            caps.emplace_back(cap, CapPlacement(end, direction, scale));
+            const double length = std::hypot(direction.x(), direction.y());
+            end -= direction / length * std::min(cap->Inset * scale, length);
+        }
+        lines.addPolygon(figure);
+    }
+    Draw(lines, pen);
+    QPainter& p = Dc_.Painter();
+    for (const auto& [cap, placement] : caps) {
+        if (!cap->Fill.isEmpty())
+            p.fillPath(placement.map(cap->Fill), pen.brush());
+        if (!cap->Stroke.isEmpty())
+            Draw(placement.map(cap->Stroke), pen);
+    }
 }
 
 void TEmfPlusPlayer::Combine(const QPainterPath& path, int mode) {
@@ -468,10 +579,14 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
             const quint32 n = r.NextU32();
             r.Skip(qsizetype(n) * 4);
         }
-        if (penFlags & 0x800)
-            r.Skip(r.NextU32());
-        if (penFlags & 0x1000)
-            r.Skip(r.NextU32());
+        if (penFlags & 0x800) {
+            TRecordReader cap = r.NextPart(r.NextU32());
+            o->StartCap = ReadLineCap(cap);
+        }
+        if (penFlags & 0x1000) {
+            TRecordReader cap = r.NextPart(r.NextU32());
+            o->EndCap = ReadLineCap(cap);
+        }
         QBrush brush = readBrush(r);
         pen.setBrush(brush);
         if (transform.isScaling()) {
@@ -607,7 +722,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         if (type == FillRects)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillPolygon: {
@@ -632,7 +747,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
             for (qsizetype i = 1; i + 2 < points.size(); i += 3)
                 path.cubicTo(points[i], points[i + 1], points[i + 2]);
         }
-        Draw(path, PenFor(flags & 0xFF));
+        DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillEllipse:
@@ -643,7 +758,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         if (type == FillEllipse)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillPie:
@@ -665,7 +780,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         if (type == FillPie)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillPath:
@@ -677,7 +792,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
             break;
         const QPainterPath path = Objects_[id]->Path;
         if (type == DrawPath)
-            Draw(path, PenFor(other));
+            DrawWithPen(path, other);
         else
             Fill(path, BrushFor(flags, other));
         break;
@@ -700,7 +815,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         if (type == FillClosedCurve)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case DrawImage:

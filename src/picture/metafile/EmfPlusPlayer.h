@@ -45,6 +45,8 @@ private:
     QPen PenFor(quint32 id) const;
     void Fill(const QPainterPath& path, const QBrush& brush);
     void Draw(const QPainterPath& path, const QPen& pen);
+    // Draws with the pen object id, its custom line caps included.
+    void DrawWithPen(const QPainterPath& path, quint32 id);
     void Combine(const QPainterPath& path, int mode);
     void PlayImage(quint32 id, const QRectF& source, const QTransform& placement);
 
