@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
     }
     // The bitmap routine of metafile records on its own.
-    DecodeDib(bytes.constData(), bytes.size());
+    DecodeDib(bytes);
 
     return 0;
 }

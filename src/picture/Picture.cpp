@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QtEndian>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -245,6 +246,55 @@ std::shared_ptr<TBitmap> TBitmap::FromBytes(const QByteArray& bytes) {
 
 std::shared_ptr<TBitmap> TBitmap::FromDib(const QByteArray& dib) {
     return FromBytes(BmpFileFromDib(dib));
+}
+
+QImage DecodeDib(const QByteArray& info, const QByteArray& bits) {
+    if (info.size() < 12 || U32(info, 0) > static_cast<uint32_t>(info.size()))
+        return {};
+    if (U32(info, 0) >= 40 && info.size() >= 20) {
+        // BI_JPEG, BI_PNG: the pixels are a JPEG or PNG file of their own.
+        const uint32_t compression = U32(info, 16);
+        if (compression == 4 || compression == 5)
+            return Decode(bits, compression == 4 ? "jpeg" : "png");
+    }
+    const long long total = 14LL + info.size() + bits.size();
+    if (total > UINT32_MAX)
+        return {};
+    QByteArray file(14, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<uint32_t>(static_cast<uint32_t>(total), file.data() + 2);
+    qToLittleEndian<uint32_t>(static_cast<uint32_t>(14 + info.size()), file.data() + 10);
+    file += info;
+    file += bits;
+    try {
+        BitmapSize(file);
+    } catch (const EInvalidGraphic&) {
+        return {};
+    }
+    return DecodeBitmap(file);
+}
+
+QImage DecodeDib(const QByteArray& dib) {
+    try {
+        const QByteArray file = BmpFileFromDib(dib);
+        BitmapSize(file);
+        return DecodeBitmap(file);
+    } catch (const EInvalidGraphic&) {
+        return {};
+    }
+}
+
+QImage DecodeImageData(const QByteArray& bytes) {
+    if (bytes.startsWith("BM")) {
+        try {
+            BitmapSize(bytes);
+        } catch (const EInvalidGraphic&) {
+            return {};
+        }
+        return DecodeBitmap(bytes);
+    }
+    return Decode(bytes, nullptr);
 }
 
 std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {

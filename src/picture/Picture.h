@@ -145,6 +145,21 @@ private:
     mutable std::shared_ptr<void> Cache_;
 };
 
+// Bitmaps inside metafiles, read by the same reader as bitmap files, with the
+// same checks and size limits (a few bytes claiming a huge bitmap are
+// refused, never handed to a decoder). Each is null for data that is no
+// valid picture.
+//
+// A device-independent bitmap as enhanced metafile records hold it: the info
+// header and colour table (info), the pixels (bits) apart from them. Pixels
+// stored as a JPEG or PNG file (BI_JPEG, BI_PNG) are decoded as such.
+QImage DecodeDib(const QByteArray& info, const QByteArray& bits);
+// A device-independent bitmap whose pixels follow its colour table (Windows
+// metafile records, .dib files).
+QImage DecodeDib(const QByteArray& dib);
+// A picture file of any kind Qt reads (the images of EMF+ records).
+QImage DecodeImageData(const QByteArray& bytes);
+
 // What the programs tell the user of a picture that cannot be decoded.
 inline QString DamagedPictureText() {
     return QStringLiteral("The picture in this question is damaged and cannot be shown.");

@@ -6,12 +6,14 @@
 
 #include "platform/Errors.h"
 #include "picture/Picture.h"
+#include "picture/metafile/RecordReader.h"
 #include "platform/TextGuard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cstring>
+#include <limits>
 #include <QPainter>
 #include <QtTest>
 
@@ -100,6 +102,21 @@ QByteArray StretchDibits(QRect dest, std::initializer_list<QColor> colours) {
     return b + header + bits;
 }
 
+// StretchDIBits of a 32-bit bitmap with a 56-byte info header (V3: the
+// colour masks, alpha included, inside the header), one row of pixels.
+QByteArray StretchDibitsV3(QRect dest, std::initializer_list<QColor> colours) {
+    QByteArray header = Ints({56, qint64(colours.size()), 1});
+    Put16(header, 1);
+    Put16(header, 32);
+    header += Ints({3, 0, 0, 0, 0, 0, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
+    QByteArray bits;
+    for (const QColor& c : colours)
+        bits.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append(char(0xFF));
+    QByteArray b = Ints({0, 0, 0, 0, dest.x(), dest.y(), 0, 0, qint64(colours.size()), 1});
+    b += Ints({80, header.size(), 80 + header.size(), bits.size(), 0, 0x00CC0020, dest.width(), dest.height()});
+    return b + header + bits;
+}
+
 QByteArray TextW(QPoint at, const QString& text, int options = 0) {
     QByteArray b = Ints({0, 0, 0, 0, 1});
     PutF(b, 1);
@@ -155,6 +172,28 @@ QByteArray PlusComment(const QByteArray& records) {
 
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
 
+// The metafile with a header of size bytes as later writers lay it out: the
+// pixel-format fields, the micrometres and a description at descriptionAt
+// (0: none), the records after it.
+QByteArray WithHeader(const QByteArray& emf, int size, QSize micrometres, int descriptionAt = 0,
+                      const QString& description = {}) {
+    QByteArray header = emf.left(88) + Ints({0, 0, 0, micrometres.width(), micrometres.height()});
+    header.resize(std::max(size, 108), '\0');
+    if (descriptionAt) {
+        QByteArray text;
+        for (QChar c : description)
+            Put16(text, c.unicode());
+        header.replace(descriptionAt, text.size(), text);
+        qToLittleEndian<quint32>(quint32(description.size()), header.data() + 60);
+        qToLittleEndian<quint32>(quint32(descriptionAt), header.data() + 64);
+    }
+    header.resize(size);
+    qToLittleEndian<quint32>(quint32(size), header.data() + 4);
+    QByteArray whole = header + emf.mid(88);
+    qToLittleEndian<quint32>(quint32(whole.size()), whole.data() + 48);
+    return whole;
+}
+
 struct Probe {
     QPoint At;
     QColor Colour;
@@ -171,6 +210,8 @@ namespace {
 class TestMetafile : public QObject {
     Q_OBJECT
 private slots:
+    void recordReader_data();
+    void recordReader();
     void textDrawingChoice_data();
     void textDrawingChoice();
     void outlinesLookLikeGlyphs_data();
@@ -181,7 +222,83 @@ private slots:
     void enhancedTextAlignment_data();
     void enhancedTextAlignment();
     void enhancedDashes();
+    void headerVariants_data();
+    void headerVariants();
+    void hugeBitmapRecordRefused();
+    void textPastTheFrame();
 };
+
+void TestMetafile::recordReader_data() {
+    // One read from a record of the given bytes: its value, or how the
+    // reader refuses it ("short": past the end, "not finite": NaN or an
+    // infinity, which no player hands on).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<qlonglong>("at");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<double>("value");
+    const QByteArray word = QByteArray::fromHex("78563412");
+    auto floatBytes = [](quint32 bits) {
+        QByteArray b;
+        Put32(b, bits);
+        return b;
+    };
+    QTest::newRow("u32 little-endian") << word << "u32" << 0LL << "value" << double(0x12345678);
+    QTest::newRow("i32 negative") << QByteArray::fromHex("feffffff") << "i32" << 0LL << "value" << -2.0;
+    QTest::newRow("i16 at the last two bytes") << word << "i16" << 2LL << "value" << double(0x1234);
+    QTest::newRow("u16 one byte short") << word << "u16" << 3LL << "short" << 0.0;
+    QTest::newRow("u32 one byte short") << word << "u32" << 1LL << "short" << 0.0;
+    QTest::newRow("u8 just past the end") << word << "u8" << 4LL << "short" << 0.0;
+    QTest::newRow("negative offset") << word << "u32" << -4LL << "short" << 0.0;
+    QTest::newRow("empty record") << QByteArray() << "u8" << 0LL << "short" << 0.0;
+    QTest::newRow("f32 one and a half") << floatBytes(0x3FC00000) << "f32" << 0LL << "value" << 1.5;
+    QTest::newRow("f32 smallest subnormal") << floatBytes(1) << "f32" << 0LL << "value" << double(std::numeric_limits<float>::denorm_min());
+    QTest::newRow("f32 NaN") << floatBytes(0x7FC00000) << "f32" << 0LL << "not finite" << 0.0;
+    QTest::newRow("f32 negative NaN") << floatBytes(0xFFC00001) << "f32" << 0LL << "not finite" << 0.0;
+    QTest::newRow("f32 infinity") << floatBytes(0x7F800000) << "f32" << 0LL << "not finite" << 0.0;
+    QTest::newRow("f32 minus infinity") << floatBytes(0xFF800000) << "f32" << 0LL << "not finite" << 0.0;
+    // Counts that overflow when multiplied by their size do not fit.
+    QTest::newRow("count times size overflows") << word << "fits" << 0x4000000000000001LL << "value" << 0.0;
+    QTest::newRow("count that fits") << word << "fits" << 2LL << "value" << 1.0;
+    QTest::newRow("part past the end") << word << "part" << 2LL << "short" << 0.0;
+    QTest::newRow("part to the end") << word << "part" << 0LL << "value" << 4.0;
+}
+
+void TestMetafile::recordReader() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QFETCH(qlonglong, at);
+    QFETCH(QString, outcome);
+    QFETCH(double, value);
+    const TRecordReader r(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    QString got = QStringLiteral("value");
+    double v = 0;
+    try {
+        if (read == QLatin1String("u8"))
+            v = r.U8(at);
+        else if (read == QLatin1String("u16"))
+            v = r.U16(at);
+        else if (read == QLatin1String("i16"))
+            v = r.I16(at);
+        else if (read == QLatin1String("u32"))
+            v = r.U32(at);
+        else if (read == QLatin1String("i32"))
+            v = r.I32(at);
+        else if (read == QLatin1String("f32"))
+            v = r.F32(at);
+        else if (read == QLatin1String("fits"))
+            v = r.Fits(0, quint64(at), 2); // at: the count of 2-byte items
+        else
+            v = r.Part(at, 4).Size(); // a part of four bytes from at
+    } catch (const TShortRecord&) {
+        got = QStringLiteral("short");
+    } catch (const TNotFinite&) {
+        got = QStringLiteral("not finite");
+    }
+    QCOMPARE(got, outcome);
+    if (outcome == QLatin1String("value"))
+        QCOMPARE(v, value);
+}
 
 void TestMetafile::textDrawingChoice_data() {
     QTest::addColumn<QTransform>("transform");
@@ -353,6 +470,17 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("stroke path") << Emf(triangle(EmfBuilder().Pen(1, 8, blue).Select(1)).Record(64, {0, 0, 0, 0}))
                                  << Probes{{{96, 1}, blue}, {{40, 40}, white}};
 
+    // Two figures of one path, each begun with a MoveTo, stay apart.
+    QByteArray square1 = Ints({0, 0, 0, 0, 3}), square2 = Ints({0, 0, 0, 0, 3});
+    for (QPoint p : {QPoint(40, 40), QPoint(40, 70), QPoint(10, 70)})
+        Put16(square1, p.x()), Put16(square1, p.y());
+    for (QPoint p : {QPoint(180, 40), QPoint(180, 70), QPoint(150, 70)})
+        Put16(square2, p.x()), Put16(square2, p.y());
+    QTest::newRow("path figures after MoveTo")
+        << Emf(filled(green).Record(59, {}).Record(27, {10, 40}).Raw(89, square1).Record(27, {150, 40}).Raw(89, square2)
+                   .Record(60, {}).Record(62, {0, 0, 0, 0}))
+        << Probes{{{25, 55}, green}, {{165, 55}, green}, {{95, 55}, white}, {{95, 45}, white}};
+
     // Pens
     QTest::newRow("geometric pen width") << Emf(EmfBuilder().Raw(95, ExtPen(1, 0x00010200, 20, red)).Select(1)
                                                     .Record(27, {20, 48}).Record(54, {170, 48}))
@@ -364,6 +492,9 @@ void TestMetafile::enhancedRecords_data() {
     // Bitmaps and raster operations
     QTest::newRow("stretched bitmap") << Emf(EmfBuilder().Raw(81, StretchDibits(QRect(0, 0, 192, 96), {red, blue})))
                                       << Probes{{{40, 48}, red}, {{150, 48}, blue}};
+    QTest::newRow("bitmap with a 56-byte header")
+        << Emf(EmfBuilder().Raw(81, StretchDibitsV3(QRect(0, 0, 192, 96), {red, blue})))
+        << Probes{{{40, 48}, red}, {{150, 48}, blue}};
     QTest::newRow("pattern blit") << Emf(filled(green).Record(76, {0, 0, 0, 0, 20, 20, 50, 50, 0x00F00021, 0, 0,
                                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
                                   << Probes{{{40, 40}, green}, {{100, 40}, white}};
@@ -417,6 +548,27 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("EMF+ fill path") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + brushObject + pathObject +
                                                                              Plus(0x4014, 4, Ints({2})))))
                                     << Probes{{{20, 20}, red}, {{180, 85}, white}};
+    // A record holding a value that is not a number is left out (GDI+
+    // refuses it); the records after it are drawn.
+    const QByteArray nanRect = Plus(0x400A, 0x8000, Ints({Argb(red), 1}) + Floats({std::numeric_limits<float>::quiet_NaN(), 0, 96, 96}));
+    QTest::newRow("EMF+ record with NaN left out")
+        << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + nanRect +
+                                                Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({96, 0, 96, 96})))))
+        << Probes{{{20, 50}, white}, {{50, 50}, white}, {{150, 50}, green}};
+    QTest::newRow("EMF+ infinite transform left out")
+        << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + Plus(0x402A, 0, Floats({1, 0, 0, std::numeric_limits<float>::infinity(), 0, 0})) +
+                                                greenRects)))
+        << Probes{{{50, 50}, green}, {{150, 50}, white}};
+    // A 4-pixel pen whose end cap is an adjustable arrow 3 widths wide and
+    // long: a filled head from x 158 to its tip at 170, half as wide as long.
+    const QByteArray arrowCap = Ints({0xDBC01002, 1}) + Floats({3, 3, 0}) + Ints({1, 0, 0, 0}) + Floats({10, 1, 0, 0, 0, 0});
+    const QByteArray arrowPen = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0x1000, 0}) + Floats({4}) +
+                                                             Ints({qint64(arrowCap.size())}) + arrowCap +
+                                                             Ints({0xDBC01002, 0, Argb(blue)}));
+    QTest::newRow("EMF+ arrow cap") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + arrowPen +
+                                                                            Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48})))))
+                                    << Probes{{{100, 48}, blue}, {{160, 44}, blue}, {{160, 51}, blue},
+                                              {{150, 43}, white}, {{173, 48}, white}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
@@ -510,6 +662,81 @@ void TestMetafile::enhancedDashes() {
     QCOMPARE(inkAlong(0x00010207, {0, 0}), 172);
     QVERIFY2(dashed > 40 && dashed < 150, qPrintable(QString::number(dashed)));
     QVERIFY2(user > 60 && user < 110, qPrintable(QString::number(user)));
+}
+
+void TestMetafile::headerVariants_data() {
+    // A red rectangle in the middle of the frame (192 x 96 reference pixels
+    // of a device of 960 x 540 pixels over 254 x 143 mm): whatever the
+    // header's later fields hold, it stays where it is, as Windows plays the
+    // picture from the frame and the reference device's pixels and
+    // millimetres (trusted, those fields blow it up or shrink it away).
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray emf = Emf(EmfBuilder().Brush(1, Qt::red).Select(1).NullPen().Rectangle(48, 24, 144, 72));
+    QTest::newRow("100-byte header") << WithHeader(emf, 100, {});
+    QTest::newRow("description where the micrometres would be")
+        << WithHeader(emf, 116, {}, 100, QStringLiteral("Drawing"));
+    QTest::newRow("description over the pixel format and micrometres")
+        << WithHeader(emf, 124, {}, 88, QStringLiteral("Office Drawing"));
+    QTest::newRow("micrometres that contradict the millimetres") << WithHeader(emf, 108, {500, 500});
+    QTest::newRow("micrometres that agree") << WithHeader(emf, 108, {254000, 142875});
+}
+
+void TestMetafile::headerVariants() {
+    QFETCH(QByteArray, bytes);
+    const auto metafile = TMetafile::FromBytes(bytes);
+    QCOMPARE(QSize(metafile->Width(), metafile->Height()), QSize(192, 96));
+    const QImage image = DrawGraphic(*metafile, 192, 96);
+    for (const auto& [p, colour] : {std::pair{QPoint(50, 26), QColor(Qt::red)}, std::pair{QPoint(141, 69), QColor(Qt::red)},
+                                    std::pair{QPoint(44, 20), QColor(Qt::white)},
+                                    std::pair{QPoint(148, 76), QColor(Qt::white)}})
+        QVERIFY2(image.pixelColor(p) == colour,
+                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x()).arg(p.y()).arg(image.pixelColor(p).name())));
+}
+
+void TestMetafile::hugeBitmapRecordRefused() {
+    // A 237-byte metafile (a picture fuzzer input: its first byte chose the
+    // kind) whose bitmap record claims 2 x 134 million rows of 24-bit pixels:
+    // the bitmap reader refuses it from its header, so the picture plays at
+    // once instead of handing Qt a gigabyte to decode.
+    const QByteArray input = ReadData(QStringLiteral("emf-dib-record-slow.fuzz"));
+    QCOMPARE(input.size(), 237);
+    const QByteArray bytes = input.mid(1);
+    // The record's bitmap on its own: header and colour table at 80, 40 bytes;
+    // no pixels.
+    const qsizetype record = 88;
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + record), 81u); // EMR_STRETCHDIBITS
+    QVERIFY(DecodeDib(bytes.mid(record + 80, 40), QByteArray()).isNull());
+    const auto metafile = TMetafile::FromBytes(bytes);
+    const QImage image = DrawGraphic(*metafile, 64, 48);
+    QCOMPARE(InkBox(image), QRect());
+}
+
+void TestMetafile::textPastTheFrame() {
+    // A word whose end runs past the frame shows whole, as on Windows: a
+    // metafile is clipped only by its own records and the painter's clip.
+    QByteArray font = Ints({1, -60, 0, 0, 0, 400, 0, 0, 0, 0});
+    const QString face = QStringLiteral("Liberation Sans");
+    for (QChar c : face)
+        Put16(font, c.unicode());
+    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const auto metafile = TMetafile::FromBytes(
+        Emf(EmfBuilder().Raw(82, font).Select(1).Record(18, {1}).Raw(84, TextW({100, 10}, QStringLiteral("TEST")))));
+    QImage image = White(400, 96);
+    {
+        QPainter p(&image);
+        metafile->Draw(p, QRectF(0, 0, 192, 96));
+    }
+    const QRect ink = InkBox(image);
+    QVERIFY2(ink.left() >= 100 && ink.right() > 230,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    // The painter's own clip still holds.
+    image = White(400, 96);
+    {
+        QPainter p(&image);
+        p.setClipRect(0, 0, 192, 96);
+        metafile->Draw(p, QRectF(0, 0, 192, 96));
+    }
+    QVERIFY(InkBox(image).right() < 192);
 }
 
 QTEST_MAIN(TestMetafile)

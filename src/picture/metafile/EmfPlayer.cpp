@@ -5,6 +5,8 @@
 #include "EmfPlusPlayer.h"
 #include "platform/Errors.h"
 #include "GdiContext.h"
+#include "picture/Picture.h"
+#include "RecordReader.h"
 
 #include <QPainter>
 #include <QtEndian>
@@ -112,61 +114,43 @@ constexpr quint32 EmfSignature = 0x464D4520; // " EMF"
 constexpr qsizetype MinHeaderSize = 88;
 constexpr quint32 EmfPlusSignature = 0x2B464D45; // "EMF+"
 
-// A record too short for what it says it holds: ends the playback.
-struct Malformed {};
-
-struct Rec {
-    const uchar* Data;
-    qsizetype Size;
+// One record: its bytes through the shared reader, its type and where it
+// starts in the file (pictures decoded on an earlier playback are kept by
+// that offset).
+struct Rec : TRecordReader {
     quint32 Type;
     qsizetype Offset;
 
-    void Need(qsizetype at, qsizetype length) const {
-        if (at < 0 || length < 0 || at > Size || length > Size - at)
-            throw Malformed{};
-    }
-    qint32 I(qsizetype at) const {
-        Need(at, 4);
-        return qFromLittleEndian<qint32>(Data + at);
-    }
-    quint32 U(qsizetype at) const { return quint32(I(at)); }
-    qint16 I16(qsizetype at) const {
-        Need(at, 2);
-        return qFromLittleEndian<qint16>(Data + at);
-    }
-    float F(qsizetype at) const {
-        const quint32 bits = U(at);
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return f;
-    }
-    QPointF Point(qsizetype at) const { return QPointF(I(at), I(at + 4)); }
-    QRectF Rect(qsizetype at) const { return QRectF(QPointF(I(at), I(at + 4)), QPointF(I(at + 8), I(at + 12))); }
+    Rec(const uchar* data, qsizetype size, quint32 type, qsizetype offset)
+        : TRecordReader(data, size), Type(type), Offset(offset) {}
+    QPointF Point(qsizetype at) const { return QPointF(I32(at), I32(at + 4)); }
+    QRectF Rect(qsizetype at) const { return QRectF(QPointF(I32(at), I32(at + 4)), QPointF(I32(at + 8), I32(at + 12))); }
     // count points of 32-bit (or 16-bit) coordinates from at.
     QPolygonF Points(qsizetype at, quint32 count, bool small) const {
         const qsizetype each = small ? 4 : 8;
-        if (count > quint32(Size / each))
-            throw Malformed{};
-        Need(at, qsizetype(count) * each);
+        if (!Fits(at, count, each))
+            throw TShortRecord{};
         QPolygonF poly;
         poly.reserve(qsizetype(count));
         for (quint32 i = 0; i < count; ++i) {
             const qsizetype p = at + qsizetype(i) * each;
-            poly << (small ? QPointF(I16(p), I16(p + 2)) : QPointF(I(p), I(p + 4)));
+            poly << (small ? QPointF(I16(p), I16(p + 2)) : QPointF(I32(p), I32(p + 4)));
         }
         return poly;
     }
-    QTransform Xform(qsizetype at) const { return QTransform(F(at), F(at + 4), F(at + 8), F(at + 12), F(at + 16), F(at + 20)); }
+    QTransform Xform(qsizetype at) const {
+        return QTransform(F32(at), F32(at + 4), F32(at + 8), F32(at + 12), F32(at + 16), F32(at + 20));
+    }
 };
 
 // RGNDATA: a 32-byte header (count of rectangles at 8), then the rectangles.
 QPainterPath Region(const Rec& r, qsizetype at, qsizetype size) {
     r.Need(at, size);
     if (size < 32)
-        throw Malformed{};
-    const quint32 count = r.U(at + 8);
+        throw TShortRecord{};
+    const quint32 count = r.U32(at + 8);
     if (count > quint32((size - 32) / 16))
-        throw Malformed{};
+        throw TShortRecord{};
     QPainterPath path;
     for (quint32 i = 0; i < count; ++i) {
         const QRectF rect = r.Rect(at + 32 + qsizetype(i) * 16);
@@ -176,38 +160,45 @@ QPainterPath Region(const Rec& r, qsizetype at, qsizetype size) {
 }
 
 // A device-independent bitmap from its header part and its bits, each at
-// an offset of the record.
+// an offset of the record, read by the picture layer's bitmap reader.
 QImage RecordDib(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
-    if (cbBmi < 12)
-        return {};
-    r.Need(offBmi, cbBmi);
-    r.Need(offBits, cbBits);
-    const quint32 headerSize = qFromLittleEndian<quint32>(r.Data + offBmi);
-    if (headerSize > quint32(cbBmi))
-        return {};
-    QByteArray file;
-    file.reserve(14 + cbBmi + cbBits);
-    file.append("BM", 2);
-    char word[4];
-    qToLittleEndian<quint32>(quint32(14 + cbBmi + cbBits), word);
-    file.append(word, 4);
-    file.append(QByteArray(4, '\0'));
-    qToLittleEndian<quint32>(quint32(14 + cbBmi), word);
-    file.append(word, 4);
-    file.append(reinterpret_cast<const char*>(r.Data + offBmi), cbBmi);
-    file.append(reinterpret_cast<const char*>(r.Data + offBits), cbBits);
-    QImage image;
-    image.loadFromData(file, "BMP");
-    return image;
+    const auto* info = reinterpret_cast<const char*>(r.Bytes(offBmi, cbBmi));
+    const auto* bits = reinterpret_cast<const char*>(r.Bytes(offBits, cbBits));
+    return DecodeDib(QByteArray::fromRawData(info, cbBmi), QByteArray::fromRawData(bits, cbBits));
 }
 
 bool BottomUp(const Rec& r, qsizetype offBmi, qsizetype cbBmi) {
     if (cbBmi < 12)
         return false;
-    const quint32 headerSize = r.U(offBmi);
+    const quint32 headerSize = r.U32(offBmi);
     if (headerSize == 12)
         return r.I16(offBmi + 6) > 0;
-    return cbBmi >= 12 && r.I(offBmi + 8) > 0;
+    return cbBmi >= 12 && r.I32(offBmi + 8) > 0;
+}
+
+// The reference device's size in millimetres, taken as Windows takes it:
+// szlMillimeters, or szlMicrometers (the more precise) only where the header
+// surely holds it: the header is long enough, neither the description nor the
+// pixel format lies over those bytes, and it agrees with the millimetres.
+// Older office suites write headers of 116 bytes and more whose description
+// starts there, and some writers put values there that contradict the
+// millimetres (500 x 500 micrometres beside 192 x 108 mm); trusted, those
+// scale the whole picture away.
+QSizeF ReferenceMillimetres(const TRecordReader& header) {
+    const QSizeF mm(header.I32(80), header.I32(84));
+    constexpr qsizetype micrometresAt = 100, micrometresEnd = 108;
+    if (header.Size() < micrometresEnd)
+        return mm;
+    auto overlaps = [&](quint64 offset, quint64 length) {
+        return length > 0 && offset < quint64(micrometresEnd) && offset + length > quint64(micrometresAt);
+    };
+    if (overlaps(header.U32(64), quint64(header.U32(60)) * 2) || overlaps(header.U32(92), header.U32(88)))
+        return mm;
+    const QSizeF um(header.I32(100), header.I32(104));
+    // The millimetres are the micrometres rounded or cut: within one of them.
+    const bool agree = um.width() > 0 && um.height() > 0 && std::abs(um.width() - mm.width() * 1000) < 1000 &&
+                       std::abs(um.height() - mm.height() * 1000) < 1000;
+    return agree ? um / 1000 : mm;
 }
 
 } // namespace
@@ -234,30 +225,23 @@ qsizetype TEmfPlayer::RecordsLength(const QByteArray& bytes) {
 }
 
 TEmfPlayer::TEmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
-    const auto* d = reinterpret_cast<const uchar*>(Bytes_.constData());
-    const qsizetype size = Bytes_.size();
-    if (size < MinHeaderSize || qFromLittleEndian<quint32>(d) != EMR_HEADER ||
-        qFromLittleEndian<quint32>(d + 40) != EmfSignature)
+    const TRecordReader file(reinterpret_cast<const uchar*>(Bytes_.constData()), Bytes_.size());
+    if (file.Size() < MinHeaderSize || file.U32(0) != EMR_HEADER || file.U32(40) != EmfSignature)
         throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
-    const quint32 headerSize = qFromLittleEndian<quint32>(d + 4);
-    if (headerSize < MinHeaderSize || headerSize > size)
+    const quint32 headerSize = file.U32(4);
+    if (headerSize < MinHeaderSize || headerSize > file.Size())
         throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
-    auto i32 = [&](qsizetype at) { return double(qFromLittleEndian<qint32>(d + at)); };
-    const QRectF bounds(QPointF(i32(8), i32(12)), QPointF(i32(16), i32(20)));
-    const QRectF frame(QPointF(i32(24), i32(28)), QPointF(i32(32), i32(36)));
-    const double devX = i32(72), devY = i32(76);
-    double mmX = i32(80), mmY = i32(84);
-    if (headerSize >= 108) {
-        // Micrometres are more precise when the header carries them.
-        const double umX = i32(100), umY = i32(104);
-        if (umX > 0 && umY > 0)
-            mmX = umX / 1000, mmY = umY / 1000;
-    }
-    if (devX > 0 && devY > 0 && mmX > 0 && mmY > 0) {
-        DevicePerMM_ = QSizeF(devX / mmX, devY / mmY);
-    } else {
+    const TRecordReader header = file.Part(0, headerSize);
+    auto rect = [&](qsizetype at) {
+        return QRectF(QPointF(header.I32(at), header.I32(at + 4)), QPointF(header.I32(at + 8), header.I32(at + 12)));
+    };
+    const QRectF bounds = rect(8), frame = rect(24);
+    const QSizeF device(header.I32(72), header.I32(76));
+    const QSizeF mm = ReferenceMillimetres(header);
+    if (device.width() > 0 && device.height() > 0 && mm.width() > 0 && mm.height() > 0)
+        DevicePerMM_ = QSizeF(device.width() / mm.width(), device.height() / mm.height());
+    else
         DevicePerMM_ = QSizeF(96 / 25.4, 96 / 25.4);
-    }
     if (frame.width() > 0 && frame.height() > 0) {
         Frame_ = QRectF(frame.left() * DevicePerMM_.width() / 100, frame.top() * DevicePerMM_.height() / 100,
                         frame.width() * DevicePerMM_.width() / 100, frame.height() * DevicePerMM_.height() / 100);
@@ -266,10 +250,8 @@ TEmfPlayer::TEmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
         Frame_ = QRectF(bounds.topLeft(), QSizeF(std::max(1.0, bounds.width()), std::max(1.0, bounds.height())));
     }
     // An EMF+ header is the first record after the header, in a comment.
-    if (headerSize + 20 <= size) {
-        const uchar* c = d + headerSize;
-        EmfPlus_ = qFromLittleEndian<quint32>(c) == EMR_COMMENT && qFromLittleEndian<quint32>(c + 12) == EmfPlusSignature;
-    }
+    if (qsizetype(headerSize) + 20 <= file.Size())
+        EmfPlus_ = file.U32(headerSize) == EMR_COMMENT && file.U32(headerSize + 12) == EmfPlusSignature;
 }
 
 // One playback: the records decoded onto a GDI device context whose device
@@ -311,34 +293,38 @@ struct EmfPlayback {
                 const Rec r{data + offset, qsizetype(length), type, offset};
                 if (type == EMR_EOF)
                     return;
-                if (type == EMR_COMMENT)
-                    Comment(r);
-                else if (PlayGdi && offset > 0)
-                    Play(r);
+                try {
+                    if (type == EMR_COMMENT)
+                        Comment(r);
+                    else if (PlayGdi && offset > 0)
+                        Play(r);
+                } catch (const TNotFinite&) {
+                    // A value GDI refuses: this record alone is left out.
+                }
                 offset += length;
             }
-        } catch (const Malformed&) {
+        } catch (const TShortRecord&) {
         }
     }
 
     void Comment(const Rec& r) {
-        const quint32 cbData = r.U(8);
+        const quint32 cbData = r.U32(8);
         r.Need(12, cbData);
-        if (cbData < 4 || r.U(12) != EmfPlusSignature)
+        if (cbData < 4 || r.U32(12) != EmfPlusSignature)
             return;
-        switch (Plus.Play(r.Data + 16, qsizetype(cbData) - 4)) {
+        switch (Plus.Play(r.Data() + 16, qsizetype(cbData) - 4)) {
         case TEmfPlusPlayer::Outcome::GetDC:
             PlayGdi = true;
             Dc.ApplyTransform(); // the GDI records draw in their own coordinates again
             break;
         case TEmfPlusPlayer::Outcome::Drew: PlayGdi = false; break;
-        case TEmfPlusPlayer::Outcome::Malformed: throw Malformed{};
+        case TEmfPlusPlayer::Outcome::Malformed: throw TShortRecord{};
         case TEmfPlusPlayer::Outcome::EndOfFile: PlayGdi = false; break;
         }
     }
 
     void Poly(const Rec& r, bool small) {
-        const quint32 count = r.U(24);
+        const quint32 count = r.U32(24);
         const QPolygonF points = r.Points(28, count, small);
         switch (r.Type) {
         case EMR_POLYBEZIER:
@@ -354,19 +340,19 @@ struct EmfPlayback {
     }
 
     void PolyPoly(const Rec& r, bool small) {
-        const quint32 polys = r.U(24);
-        const quint32 total = r.U(28);
-        if (polys > quint32(r.Size / 4))
-            throw Malformed{};
+        const quint32 polys = r.U32(24);
+        const quint32 total = r.U32(28);
+        if (polys > quint32(r.Size() / 4))
+            throw TShortRecord{};
         r.Need(32, qsizetype(polys) * 4);
         qsizetype at = 32 + qsizetype(polys) * 4;
         const QPolygonF all = r.Points(at, total, small);
         std::vector<QPolygonF> figures;
         qsizetype used = 0;
         for (quint32 i = 0; i < polys; ++i) {
-            const quint32 n = r.U(32 + qsizetype(i) * 4);
+            const quint32 n = r.U32(32 + qsizetype(i) * 4);
             if (n > quint32(all.size() - used))
-                throw Malformed{};
+                throw TShortRecord{};
             figures.push_back(all.mid(used, qsizetype(n)));
             used += n;
         }
@@ -377,25 +363,23 @@ struct EmfPlayback {
     }
 
     void PolyDraw(const Rec& r, bool small) {
-        const quint32 count = r.U(24);
+        const quint32 count = r.U32(24);
         const QPolygonF points = r.Points(28, count, small);
         const qsizetype typesAt = 28 + qsizetype(count) * (small ? 4 : 8);
-        r.Need(typesAt, count);
-        Dc.PolyDraw(points, QByteArray(reinterpret_cast<const char*>(r.Data + typesAt), qsizetype(count)));
+        Dc.PolyDraw(points, QByteArray(reinterpret_cast<const char*>(r.Bytes(typesAt, count)), qsizetype(count)));
     }
 
     // An EMRTEXT at at; wide: UTF-16 text, else 8-bit in the font's charset.
     void Text(const Rec& r, qsizetype at, bool wide) {
         const QPointF ref = r.Point(at);
-        const quint32 chars = r.U(at + 8);
-        const quint32 offString = r.U(at + 12);
-        const quint32 options = r.U(at + 16);
+        const quint32 chars = r.U32(at + 8);
+        const quint32 offString = r.U32(at + 12);
+        const quint32 options = r.U32(at + 16);
         const QRectF rect = r.Rect(at + 20);
-        const quint32 offDx = r.U(at + 36);
-        if (chars > quint32(r.Size))
-            throw Malformed{};
-        r.Need(offString, qsizetype(chars) * (wide ? 2 : 1));
-        const char* raw = reinterpret_cast<const char*>(r.Data + offString);
+        const quint32 offDx = r.U32(at + 36);
+        if (chars > quint32(r.Size()))
+            throw TShortRecord{};
+        const char* raw = reinterpret_cast<const char*>(r.Bytes(offString, qsizetype(chars) * (wide ? 2 : 1)));
         QString text;
         if (options & 0x10) {
             // ETO_GLYPH_INDEX: indexes into the writer's font, which we do
@@ -416,9 +400,9 @@ struct EmfPlayback {
             const qsizetype entries = qsizetype(chars) * (pdy ? 2 : 1);
             r.Need(offDx, entries * 4);
             for (quint32 i = 0; i < chars; ++i) {
-                dx.push_back(r.I(offDx + qsizetype(i) * (pdy ? 8 : 4)));
+                dx.push_back(r.I32(offDx + qsizetype(i) * (pdy ? 8 : 4)));
                 if (pdy)
-                    dy.push_back(r.I(offDx + qsizetype(i) * 8 + 4));
+                    dy.push_back(r.I32(offDx + qsizetype(i) * 8 + 4));
             }
         }
         Dc.TextOut(ref, text, dx, dy, int(options), rect);
@@ -457,67 +441,67 @@ struct EmfPlayback {
         case EMR_POLYPOLYGON16: PolyPoly(r, true); break;
         case EMR_POLYDRAW: PolyDraw(r, false); break;
         case EMR_POLYDRAW16: PolyDraw(r, true); break;
-        case EMR_SETWINDOWEXTEX: Dc.SetWindowExt(QSizeF(r.I(8), r.I(12))); break;
+        case EMR_SETWINDOWEXTEX: Dc.SetWindowExt(QSizeF(r.I32(8), r.I32(12))); break;
         case EMR_SETWINDOWORGEX: Dc.SetWindowOrg(r.Point(8)); break;
-        case EMR_SETVIEWPORTEXTEX: Dc.SetViewportExt(QSizeF(r.I(8), r.I(12))); break;
+        case EMR_SETVIEWPORTEXTEX: Dc.SetViewportExt(QSizeF(r.I32(8), r.I32(12))); break;
         case EMR_SETVIEWPORTORGEX: Dc.SetViewportOrg(r.Point(8)); break;
-        case EMR_SCALEVIEWPORTEXTEX: Dc.ScaleViewportExt(r.I(8), r.I(12), r.I(16), r.I(20)); break;
-        case EMR_SCALEWINDOWEXTEX: Dc.ScaleWindowExt(r.I(8), r.I(12), r.I(16), r.I(20)); break;
-        case EMR_SETPIXELV: Dc.SetPixel(r.Point(8), ColorFromRef(r.U(16))); break;
-        case EMR_SETMAPMODE: Dc.SetMapMode(r.I(8)); break;
-        case EMR_SETBKMODE: Dc.SetBkMode(r.I(8)); break;
-        case EMR_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.I(8)); break;
-        case EMR_SETROP2: Dc.SetRop2(r.I(8)); break;
-        case EMR_SETTEXTALIGN: Dc.SetTextAlign(r.I(8)); break;
-        case EMR_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U(8))); break;
-        case EMR_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U(8))); break;
+        case EMR_SCALEVIEWPORTEXTEX: Dc.ScaleViewportExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
+        case EMR_SCALEWINDOWEXTEX: Dc.ScaleWindowExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
+        case EMR_SETPIXELV: Dc.SetPixel(r.Point(8), ColorFromRef(r.U32(16))); break;
+        case EMR_SETMAPMODE: Dc.SetMapMode(r.I32(8)); break;
+        case EMR_SETBKMODE: Dc.SetBkMode(r.I32(8)); break;
+        case EMR_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.I32(8)); break;
+        case EMR_SETROP2: Dc.SetRop2(r.I32(8)); break;
+        case EMR_SETTEXTALIGN: Dc.SetTextAlign(r.I32(8)); break;
+        case EMR_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U32(8))); break;
+        case EMR_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U32(8))); break;
         case EMR_MOVETOEX: Dc.MoveTo(r.Point(8)); break;
         case EMR_EXCLUDECLIPRECT: Dc.ExcludeClipRect(r.Rect(8)); break;
         case EMR_INTERSECTCLIPRECT: Dc.IntersectClipRect(r.Rect(8)); break;
         case EMR_SAVEDC: Dc.SaveDC(); break;
-        case EMR_RESTOREDC: Dc.RestoreDC(r.I(8)); break;
+        case EMR_RESTOREDC: Dc.RestoreDC(r.I32(8)); break;
         case EMR_SETWORLDTRANSFORM: Dc.SetWorldTransform(r.Xform(8)); break;
-        case EMR_MODIFYWORLDTRANSFORM: Dc.ModifyWorldTransform(r.Xform(8), r.I(32)); break;
-        case EMR_SELECTOBJECT: Dc.SelectObject(r.U(8)); break;
-        case EMR_DELETEOBJECT: Dc.DeleteObject(r.U(8)); break;
+        case EMR_MODIFYWORLDTRANSFORM: Dc.ModifyWorldTransform(r.Xform(8), r.I32(32)); break;
+        case EMR_SELECTOBJECT: Dc.SelectObject(r.U32(8)); break;
+        case EMR_DELETEOBJECT: Dc.DeleteObject(r.U32(8)); break;
         case EMR_CREATEPEN: {
             TGdiObject o;
             o.Type = TGdiObject::Pen;
-            o.PenValue.Style = r.U(12);
-            o.PenValue.Width = std::abs(double(r.I(16)));
-            o.PenValue.Color = ColorFromRef(r.U(24));
-            Dc.SetObject(r.U(8), o);
+            o.PenValue.Style = r.U32(12);
+            o.PenValue.Width = std::abs(double(r.I32(16)));
+            o.PenValue.Color = ColorFromRef(r.U32(24));
+            Dc.SetObject(r.U32(8), o);
             break;
         }
         case EMR_EXTCREATEPEN: {
             TGdiObject o;
             o.Type = TGdiObject::Pen;
             TGdiPen& pen = o.PenValue;
-            pen.Style = r.U(28);
-            pen.Width = std::abs(double(r.I(32)));
-            const quint32 brushStyle = r.U(36);
-            pen.Color = ColorFromRef(r.U(40));
+            pen.Style = r.U32(28);
+            pen.Width = std::abs(double(r.I32(32)));
+            const quint32 brushStyle = r.U32(36);
+            pen.Color = ColorFromRef(r.U32(40));
             if (brushStyle == 1) // BS_NULL: nothing is drawn
                 pen.Style = (pen.Style & ~0x0Fu) | 5;
             if ((pen.Style & 0x000F0000) == 0) // PS_COSMETIC
                 pen.Width = 0;
-            const quint32 entries = r.U(48);
+            const quint32 entries = r.U32(48);
             if ((pen.Style & 0x0F) == 7) {
                 if (entries > 64)
-                    throw Malformed{};
+                    throw TShortRecord{};
                 for (quint32 i = 0; i < entries; ++i)
-                    pen.Dashes.push_back(r.U(52 + qsizetype(i) * 4));
+                    pen.Dashes.push_back(r.U32(52 + qsizetype(i) * 4));
             }
-            Dc.SetObject(r.U(8), o);
+            Dc.SetObject(r.U32(8), o);
             break;
         }
         case EMR_CREATEBRUSHINDIRECT: {
             TGdiObject o;
             o.Type = TGdiObject::Brush;
-            o.BrushValue.Style = r.I(12);
-            o.BrushValue.Color = ColorFromRef(r.U(16));
-            o.BrushValue.Hatch = r.I(20);
-            Dc.SetObject(r.U(8), o);
+            o.BrushValue.Style = r.I32(12);
+            o.BrushValue.Color = ColorFromRef(r.U32(16));
+            o.BrushValue.Hatch = r.I32(20);
+            Dc.SetObject(r.U32(8), o);
             break;
         }
         case EMR_CREATEMONOBRUSH:
@@ -526,32 +510,32 @@ struct EmfPlayback {
             o.Type = TGdiObject::Brush;
             o.BrushValue.Style = 3;
             o.BrushValue.Color = Qt::gray;
-            o.BrushValue.Pattern = CachedImage(r, r.U(16), r.U(20), r.U(24), r.U(28));
-            Dc.SetObject(r.U(8), o);
+            o.BrushValue.Pattern = CachedImage(r, r.U32(16), r.U32(20), r.U32(24), r.U32(28));
+            Dc.SetObject(r.U32(8), o);
             break;
         }
         case EMR_EXTCREATEFONTINDIRECTW: {
             TGdiObject o;
             o.Type = TGdiObject::Font;
             TGdiFont& f = o.FontValue;
-            f.Height = r.I(12);
-            f.Width = r.I(16);
-            f.Escapement = r.I(20);
-            f.Weight = r.I(28);
+            f.Height = r.I32(12);
+            f.Width = r.I32(16);
+            f.Escapement = r.I32(20);
+            f.Weight = r.I32(28);
             r.Need(32, 4);
-            f.Italic = r.Data[32];
-            f.Underline = r.Data[33];
-            f.StrikeOut = r.Data[34];
-            f.Charset = r.Data[35];
+            f.Italic = r.U8(32);
+            f.Underline = r.U8(33);
+            f.StrikeOut = r.U8(34);
+            f.Charset = r.U8(35);
             QString face;
-            for (qsizetype at = 40; at + 2 <= std::min<qsizetype>(r.Size, 40 + 64); at += 2) {
-                const char16_t c = qFromLittleEndian<quint16>(r.Data + at);
+            for (qsizetype at = 40; at + 2 <= std::min<qsizetype>(r.Size(), 40 + 64); at += 2) {
+                const char16_t c = r.U16(at);
                 if (!c)
                     break;
                 face += QChar(c);
             }
             f.Face = face;
-            Dc.SetObject(r.U(8), o);
+            Dc.SetObject(r.U32(8), o);
             break;
         }
         case EMR_CREATEPALETTE:
@@ -559,13 +543,13 @@ struct EmfPlayback {
         case EMR_CREATECOLORSPACEW: {
             TGdiObject o;
             o.Type = TGdiObject::Other;
-            Dc.SetObject(r.U(8), o);
+            Dc.SetObject(r.U32(8), o);
             break;
         }
-        case EMR_ANGLEARC: Dc.AngleArc(r.Point(8), r.U(16), r.F(20), r.F(24)); break;
+        case EMR_ANGLEARC: Dc.AngleArc(r.Point(8), r.U32(16), r.F32(20), r.F32(24)); break;
         case EMR_ELLIPSE: Dc.Ellipse(r.Rect(8)); break;
         case EMR_RECTANGLE: Dc.Rectangle(r.Rect(8)); break;
-        case EMR_ROUNDRECT: Dc.RoundRect(r.Rect(8), QSizeF(r.I(24), r.I(28))); break;
+        case EMR_ROUNDRECT: Dc.RoundRect(r.Rect(8), QSizeF(r.I32(24), r.I32(28))); break;
         case EMR_ARC:
         case EMR_CHORD:
         case EMR_PIE:
@@ -578,8 +562,8 @@ struct EmfPlayback {
             break;
         }
         case EMR_LINETO: Dc.LineTo(r.Point(8)); break;
-        case EMR_SETARCDIRECTION: Dc.SetArcDirection(r.I(8)); break;
-        case EMR_SETMITERLIMIT: Dc.SetMiterLimit(std::clamp(double(r.U(8)), 1.0, 100.0)); break;
+        case EMR_SETARCDIRECTION: Dc.SetArcDirection(r.I32(8)); break;
+        case EMR_SETMITERLIMIT: Dc.SetMiterLimit(std::clamp(double(r.U32(8)), 1.0, 100.0)); break;
         case EMR_BEGINPATH: Dc.BeginPath(); break;
         case EMR_ENDPATH: Dc.EndPath(); break;
         case EMR_CLOSEFIGURE: Dc.CloseFigure(); break;
@@ -588,50 +572,50 @@ struct EmfPlayback {
         case EMR_STROKEPATH: Dc.StrokePath(); break;
         case EMR_FLATTENPATH: Dc.FlattenPath(); break;
         case EMR_WIDENPATH: Dc.WidenPath(); break;
-        case EMR_SELECTCLIPPATH: Dc.SelectClipPath(r.I(8)); break;
+        case EMR_SELECTCLIPPATH: Dc.SelectClipPath(r.I32(8)); break;
         case EMR_ABORTPATH: Dc.AbortPath(); break;
-        case EMR_FILLRGN: Dc.FillRegion(Region(r, 32, r.U(24)), BrushAt(r.U(28))); break;
+        case EMR_FILLRGN: Dc.FillRegion(Region(r, 32, r.U32(24)), BrushAt(r.U32(28))); break;
         case EMR_FRAMERGN:
-            Dc.FrameRegion(Region(r, 40, r.U(24)), BrushAt(r.U(28)), QSizeF(r.I(32), r.I(36)));
+            Dc.FrameRegion(Region(r, 40, r.U32(24)), BrushAt(r.U32(28)), QSizeF(r.I32(32), r.I32(36)));
             break;
-        case EMR_INVERTRGN: Dc.InvertRegion(Region(r, 28, r.U(24))); break;
-        case EMR_PAINTRGN: Dc.PaintRegion(Region(r, 28, r.U(24))); break;
+        case EMR_INVERTRGN: Dc.InvertRegion(Region(r, 28, r.U32(24))); break;
+        case EMR_PAINTRGN: Dc.PaintRegion(Region(r, 28, r.U32(24))); break;
         case EMR_EXTSELECTCLIPRGN: {
-            const quint32 cb = r.U(8);
-            const int mode = r.I(12);
+            const quint32 cb = r.U32(8);
+            const int mode = r.I32(12);
             Dc.SelectClipRegion(cb >= 32 ? Region(r, 16, cb) : QPainterPath(), mode);
             break;
         }
         case EMR_BITBLT: {
-            const QRectF dest(r.I(24), r.I(28), r.I(32), r.I(36));
-            const quint32 rop = r.U(40);
-            const quint32 cbBmi = r.U(88);
+            const QRectF dest(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
+            const quint32 rop = r.U32(40);
+            const quint32 cbBmi = r.U32(88);
             if (cbBmi == 0) { // no source: a pattern operation
                 Dc.PatBlt(dest, rop);
                 break;
             }
-            const QImage image = CachedImage(r, r.U(84), cbBmi, r.U(92), r.U(96));
-            Dc.DrawImage(image, dest, QRectF(r.I(44), r.I(48), dest.width(), dest.height()).normalized(), rop);
+            const QImage image = CachedImage(r, r.U32(84), cbBmi, r.U32(92), r.U32(96));
+            Dc.DrawImage(image, dest, QRectF(r.I32(44), r.I32(48), dest.width(), dest.height()).normalized(), rop);
             break;
         }
         case EMR_STRETCHBLT:
         case EMR_ALPHABLEND:
         case EMR_TRANSPARENTBLT:
         case EMR_MASKBLT: {
-            const QRectF dest(r.I(24), r.I(28), r.I(32), r.I(36));
-            const quint32 rop = r.Type == EMR_STRETCHBLT || r.Type == EMR_MASKBLT ? r.U(40) : 0x00CC0020;
-            const quint32 cbBmi = r.U(88);
+            const QRectF dest(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
+            const quint32 rop = r.Type == EMR_STRETCHBLT || r.Type == EMR_MASKBLT ? r.U32(40) : 0x00CC0020;
+            const quint32 cbBmi = r.U32(88);
             if (cbBmi == 0) {
                 Dc.PatBlt(dest, rop);
                 break;
             }
-            QImage image = CachedImage(r, r.U(84), cbBmi, r.U(92), r.U(96));
-            QRectF source(r.I(44), r.I(48), dest.width(), dest.height());
+            QImage image = CachedImage(r, r.U32(84), cbBmi, r.U32(92), r.U32(96));
+            QRectF source(r.I32(44), r.I32(48), dest.width(), dest.height());
             if (r.Type != EMR_MASKBLT)
-                source.setSize(QSizeF(r.I(100), r.I(104)));
+                source.setSize(QSizeF(r.I32(100), r.I32(104)));
             if (r.Type == EMR_TRANSPARENTBLT && !image.isNull()) {
                 // The colour given at 40 is left out.
-                const QRgb key = ColorFromRef(r.U(40)).rgb();
+                const QRgb key = ColorFromRef(r.U32(40)).rgb();
                 image = image.convertToFormat(QImage::Format_ARGB32);
                 for (int y = 0; y < image.height(); ++y) {
                     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -642,7 +626,7 @@ struct EmfPlayback {
             } else if (r.Type == EMR_ALPHABLEND && !image.isNull()) {
                 // BLENDFUNCTION: the constant alpha in byte 2; AC_SRC_ALPHA
                 // (byte 3) uses the bitmap's own alpha, which Qt's reader keeps.
-                const int constant = r.Data[42];
+                const int constant = r.U8(42);
                 Dc.Painter().save();
                 Dc.Painter().setOpacity(constant / 255.0);
                 Dc.DrawImage(image, dest, source.normalized(), 0x00CC0020);
@@ -655,51 +639,51 @@ struct EmfPlayback {
         case EMR_STRETCHDIBITS:
         case EMR_SETDIBITSTODEVICE: {
             const bool stretch = r.Type == EMR_STRETCHDIBITS;
-            const QPointF at(r.I(24), r.I(28));
-            QRectF source(r.I(32), r.I(36), r.I(40), r.I(44));
-            const qsizetype offBmi = r.U(48), cbBmi = r.U(52);
-            const QImage image = CachedImage(r, offBmi, cbBmi, r.U(56), r.U(60));
+            const QPointF at(r.I32(24), r.I32(28));
+            QRectF source(r.I32(32), r.I32(36), r.I32(40), r.I32(44));
+            const qsizetype offBmi = r.U32(48), cbBmi = r.U32(52);
+            const QImage image = CachedImage(r, offBmi, cbBmi, r.U32(56), r.U32(60));
             if (image.isNull())
                 break;
-            const QRectF dest(at, stretch ? QSizeF(r.I(72), r.I(76)) : source.size());
+            const QRectF dest(at, stretch ? QSizeF(r.I32(72), r.I32(76)) : source.size());
             // Source rows of a bottom-up DIB count from its bottom.
             if (BottomUp(r, offBmi, cbBmi))
                 source.moveTop(image.height() - source.top() - source.height());
-            Dc.DrawImage(image, dest, source, stretch ? r.U(68) : 0x00CC0020);
+            Dc.DrawImage(image, dest, source, stretch ? r.U32(68) : 0x00CC0020);
             break;
         }
         case EMR_EXTTEXTOUTA:
         case EMR_EXTTEXTOUTW: Text(r, 36, r.Type == EMR_EXTTEXTOUTW); break;
         case EMR_POLYTEXTOUTA:
         case EMR_POLYTEXTOUTW: {
-            const quint32 strings = r.U(36);
-            if (strings > quint32(r.Size / 40))
-                throw Malformed{};
+            const quint32 strings = r.U32(36);
+            if (strings > quint32(r.Size() / 40))
+                throw TShortRecord{};
             for (quint32 i = 0; i < strings; ++i)
                 Text(r, 40 + qsizetype(i) * 40, r.Type == EMR_POLYTEXTOUTW);
             break;
         }
         case EMR_GRADIENTFILL: {
-            const quint32 vertices = r.U(24), shapes = r.U(28), mode = r.U(32);
-            if (vertices > quint32(r.Size / 16) || shapes > quint32(r.Size / 8))
-                throw Malformed{};
+            const quint32 vertices = r.U32(24), shapes = r.U32(28), mode = r.U32(32);
+            if (vertices > quint32(r.Size() / 16) || shapes > quint32(r.Size() / 8))
+                throw TShortRecord{};
             r.Need(36, qsizetype(vertices) * 16);
             std::vector<TGdiContext::Vertex> v;
             for (quint32 i = 0; i < vertices; ++i) {
                 const qsizetype at = 36 + qsizetype(i) * 16;
-                auto channel = [&](qsizetype o) { return qFromLittleEndian<quint16>(r.Data + at + o) >> 8; };
+                auto channel = [&](qsizetype o) { return r.U16(at + o) >> 8; };
                 v.push_back({r.Point(at), QColor(channel(8), channel(10), channel(12))});
             }
             const qsizetype shapesAt = 36 + qsizetype(vertices) * 16;
             for (quint32 i = 0; i < shapes; ++i) {
                 if (mode == 2) { // GRADIENT_FILL_TRIANGLE
                     const qsizetype at = shapesAt + qsizetype(i) * 12;
-                    const quint32 a = r.U(at), b = r.U(at + 4), c = r.U(at + 8);
+                    const quint32 a = r.U32(at), b = r.U32(at + 4), c = r.U32(at + 8);
                     if (a < vertices && b < vertices && c < vertices)
                         Dc.GradientTriangle(v[a], v[b], v[c]);
                 } else {
                     const qsizetype at = shapesAt + qsizetype(i) * 8;
-                    const quint32 a = r.U(at), b = r.U(at + 4);
+                    const quint32 a = r.U32(at), b = r.U32(at + 4);
                     if (a < vertices && b < vertices)
                         Dc.GradientRect(v[a], v[b], mode == 1);
                 }
@@ -720,8 +704,9 @@ void TEmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The picture stays inside its rectangle.
-    painter.setClipRect(target, Qt::IntersectClip);
+    // Not clipped to target: as on Windows, a picture is clipped only by
+    // its own records and by the painter's clip (a word running past the
+    // frame shows whole).
     QTransform deviceToPainter;
     deviceToPainter.translate(target.left(), target.top());
     deviceToPainter.scale(target.width() / Frame_.width(), target.height() / Frame_.height());

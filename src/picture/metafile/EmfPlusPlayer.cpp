@@ -4,6 +4,8 @@
 
 #include "EmfPlayer.h"
 #include "GdiContext.h"
+#include "picture/Picture.h"
+#include "RecordReader.h"
 #include "platform/TextGuard.h"
 #include "WmfPlayer.h"
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -66,8 +69,6 @@ enum : quint16 {
 // Object types (bits 8-14 of an Object record's flags).
 enum { BrushObject = 1, PenObject, PathObject, RegionObject, ImageObject, FontObject, FormatObject };
 
-struct Bad {};
-
 // Nested metafiles (images that are metafiles) are drawn this deep at most.
 thread_local int NestedMetafiles = 0;
 
@@ -86,10 +87,20 @@ double UnitPixels(quint32 unit, double dpi) {
 
 } // namespace
 
+// A custom line cap (an arrow head, or any shape) in units of the pen's
+// width: the line's end at the origin, +y pointing on out of the line.
+struct TLineCap {
+    QPainterPath Fill;   // filled with the pen's brush
+    QPainterPath Stroke; // drawn with the pen
+    double WidthScale = 1;
+    double Inset = 0; // how far the line stops short of its end
+};
+
 struct TEmfPlusPlayer::Object {
     int Type = 0;
     QBrush Brush;
     QPen Pen;
+    std::shared_ptr<const TLineCap> StartCap, EndCap;
     QPainterPath Path;
     QImage Image;
     QByteArray Metafile; // an image that is a metafile: its bytes
@@ -98,74 +109,45 @@ struct TEmfPlusPlayer::Object {
     int Align = 0, LineAlign = 0;
 };
 
-struct TEmfPlusPlayer::Reader {
-    const uchar* Data;
-    qsizetype Size;
-    qsizetype At = 0;
-
-    void Need(qsizetype n) const {
-        if (n < 0 || n > Size - At)
-            throw Bad{};
-    }
-    quint32 U32() {
-        Need(4);
-        const quint32 v = qFromLittleEndian<quint32>(Data + At);
-        At += 4;
-        return v;
-    }
-    qint32 I32() { return qint32(U32()); }
-    qint16 I16() {
-        Need(2);
-        const qint16 v = qFromLittleEndian<qint16>(Data + At);
-        At += 2;
-        return v;
-    }
-    float F() {
-        const quint32 bits = U32();
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return std::isfinite(f) ? f : 0.0f;
-    }
-    QPointF Point(bool compressed) {
-        // x before y: the reads are sequenced, unlike a constructor's arguments.
-        const double x = compressed ? double(I16()) : double(F());
-        const double y = compressed ? double(I16()) : double(F());
-        return QPointF(x, y);
-    }
-    QPointF Pair() { return Point(false); }
-    QRectF Rect(bool compressed) {
-        const QPointF p = Point(compressed);
-        const QPointF s = Point(compressed);
-        return QRectF(p, QSizeF(s.x(), s.y()));
-    }
-    // count points; compressed: 16-bit integers.
-    QPolygonF Points(quint32 count, bool compressed) {
-        if (count > quint32(Size / 4))
-            throw Bad{};
-        Need(qsizetype(count) * (compressed ? 4 : 8));
-        QPolygonF points;
-        points.reserve(qsizetype(count));
-        for (quint32 i = 0; i < count; ++i)
-            points << Point(compressed);
-        return points;
-    }
-    QTransform Matrix() {
-        const double m11 = F(), m12 = F(), m21 = F(), m22 = F(), dx = F(), dy = F();
-        return QTransform(m11, m12, m21, m22, dx, dy);
-    }
-    void Skip(qsizetype n) {
-        Need(n);
-        At += n;
-    }
-    Reader Sub(qsizetype n) {
-        Need(n);
-        Reader sub{Data + At, n};
-        At += n;
-        return sub;
-    }
-};
-
 namespace {
+
+// Geometry read on from the cursor: points as floats, or compressed as
+// 16-bit integers.
+QPointF ReadPoint(TRecordReader& r, bool compressed) {
+    // x before y: the reads are sequenced, unlike a constructor's arguments.
+    const double x = compressed ? double(r.NextI16()) : double(r.NextF32());
+    const double y = compressed ? double(r.NextI16()) : double(r.NextF32());
+    return QPointF(x, y);
+}
+QRectF ReadRect(TRecordReader& r, bool compressed) {
+    const QPointF p = ReadPoint(r, compressed);
+    const QPointF s = ReadPoint(r, compressed);
+    return QRectF(p, QSizeF(s.x(), s.y()));
+}
+QPolygonF ReadPoints(TRecordReader& r, quint32 count, bool compressed) {
+    if (!r.Fits(r.Pos(), count, compressed ? 4 : 8))
+        throw TShortRecord{};
+    QPolygonF points;
+    points.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count; ++i)
+        points << ReadPoint(r, compressed);
+    return points;
+}
+QTransform ReadMatrix(TRecordReader& r) {
+    const double m11 = r.NextF32(), m12 = r.NextF32(), m21 = r.NextF32(), m22 = r.NextF32(), dx = r.NextF32(),
+                 dy = r.NextF32();
+    return QTransform(m11, m12, m21, m22, dx, dy);
+}
+// count UTF-16 units.
+QString ReadText(TRecordReader& r, quint32 count) {
+    if (!r.Fits(r.Pos(), count, 2))
+        throw TShortRecord{};
+    QString text;
+    text.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count; ++i)
+        text += QChar(char16_t(r.NextU16()));
+    return text;
+}
 
 // A cardinal spline through points as Bézier segments (GDI+'s curves).
 QPainterPath Curve(const QPolygonF& p, double tension, bool closed, qsizetype first = 0, qsizetype segments = -1) {
@@ -192,22 +174,20 @@ QPainterPath Curve(const QPolygonF& p, double tension, bool closed, qsizetype fi
     return path;
 }
 
-QPainterPath ReadPath(TEmfPlusPlayer::Reader& r);
+QPainterPath ReadPath(TRecordReader& r);
 
 } // namespace
 
 // The path object: points, then one type byte per point.
 namespace {
-QPainterPath ReadPath(TEmfPlusPlayer::Reader& r) {
-    r.U32(); // version
-    const quint32 count = r.U32();
-    const quint32 flags = r.U32();
+QPainterPath ReadPath(TRecordReader& r) {
+    r.NextU32(); // version
+    const quint32 count = r.NextU32();
+    const quint32 flags = r.NextU32();
     if (flags & 0x1000) // relative (run-length) points: not written by the programs we meet
-        throw Bad{};
-    const QPolygonF points = r.Points(count, flags & 0x4000);
-    r.Need(count);
-    const uchar* types = r.Data + r.At;
-    r.At += count;
+        throw TShortRecord{};
+    const QPolygonF points = ReadPoints(r, count, flags & 0x4000);
+    const uchar* types = r.NextBytes(count);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (quint32 i = 0; i < count; ++i) {
@@ -226,19 +206,19 @@ QPainterPath ReadPath(TEmfPlusPlayer::Reader& r) {
     return path;
 }
 
-QPainterPath ReadRegionNode(TEmfPlusPlayer::Reader& r, int depth) {
+QPainterPath ReadRegionNode(TRecordReader& r, int depth) {
     if (depth > 32)
-        throw Bad{};
-    const quint32 type = r.U32();
+        throw TShortRecord{};
+    const quint32 type = r.NextU32();
     switch (type) {
     case 0x10000000: {
         QPainterPath p;
-        p.addRect(r.Rect(false).normalized());
+        p.addRect(ReadRect(r, false).normalized());
         return p;
     }
     case 0x10000001: {
-        const quint32 size = r.U32();
-        TEmfPlusPlayer::Reader sub = r.Sub(size);
+        const quint32 size = r.NextU32();
+        TRecordReader sub = r.NextPart(size);
         return ReadPath(sub);
     }
     case 0x10000002: return {};
@@ -256,10 +236,72 @@ QPainterPath ReadRegionNode(TEmfPlusPlayer::Reader& r, int depth) {
         case 3: return left.united(right).subtracted(left.intersected(right));
         case 4: return left.subtracted(right);
         case 5: return right.subtracted(left);
-        default: throw Bad{};
+        default: throw TShortRecord{};
         }
     }
     }
+}
+
+// EmfPlusCustomLineCap: an adjustable arrow (type 1) or a default cap whose
+// shape is a path to fill and one to stroke.
+std::shared_ptr<const TLineCap> ReadLineCap(TRecordReader& r) {
+    r.NextU32(); // version
+    const quint32 type = r.NextU32();
+    auto cap = std::make_shared<TLineCap>();
+    if (type == 1) {
+        const double width = r.NextF32(), height = r.NextF32(), middleInset = r.NextF32();
+        const bool filled = r.NextU32() != 0;
+        r.Skip(12);  // stroke caps and join
+        r.NextF32(); // miter limit
+        cap->WidthScale = r.NextF32();
+        QPainterPath arrow;
+        arrow.moveTo(-width / 2, -height);
+        arrow.lineTo(0, 0);
+        arrow.lineTo(width / 2, -height);
+        if (middleInset != 0)
+            arrow.lineTo(0, -height + middleInset);
+        arrow.closeSubpath();
+        (filled ? cap->Fill : cap->Stroke) = arrow;
+        cap->Inset = filled ? std::max(0.0, height - middleInset) : 0;
+        return cap;
+    }
+    const quint32 flags = r.NextU32();
+    r.NextU32(); // the base cap
+    cap->Inset = r.NextF32();
+    r.Skip(12);  // stroke caps and join
+    r.NextF32(); // miter limit
+    cap->WidthScale = r.NextF32();
+    r.Skip(16); // hot spots
+    if (flags & 0x01) {
+        TRecordReader path = r.NextPart(r.NextU32());
+        cap->Fill = ReadPath(path);
+    }
+    if (flags & 0x02) {
+        TRecordReader path = r.NextPart(r.NextU32());
+        cap->Stroke = ReadPath(path);
+    }
+    return cap;
+}
+
+// The place of a cap: at end, turned so that +y runs along direction, scaled
+// to the pen's width.
+QTransform CapPlacement(QPointF end, QPointF direction, double scale) {
+    const double length = std::hypot(direction.x(), direction.y());
+    const double c = direction.y() / length, s = -direction.x() / length;
+    // x axis (c, s), y axis (-s, c): the unit direction.
+    return QTransform(c * scale, s * scale, -s * scale, c * scale, end.x(), end.y());
+}
+
+// The nearest point of polygon to its end (or its start) that differs from it.
+std::optional<QPointF> Before(const QPolygonF& polygon, bool atStart) {
+    const qsizetype n = polygon.size();
+    const QPointF end = atStart ? polygon.first() : polygon.last();
+    for (qsizetype i = 1; i < n; ++i) {
+        const QPointF p = atStart ? polygon[i] : polygon[n - 1 - i];
+        if (p != end)
+            return p;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -267,27 +309,33 @@ TEmfPlusPlayer::TEmfPlusPlayer(TGdiContext& dc, const TEmfPlayer& player) : Dc_(
 TEmfPlusPlayer::~TEmfPlusPlayer() = default;
 
 TEmfPlusPlayer::Outcome TEmfPlusPlayer::Play(const uchar* data, qsizetype size) {
+    const TRecordReader all(data, size);
     Outcome outcome = Outcome::Drew;
     qsizetype at = 0;
     try {
         while (at + 12 <= size) {
-            const quint16 type = qFromLittleEndian<quint16>(data + at);
-            const quint16 flags = qFromLittleEndian<quint16>(data + at + 2);
-            const quint32 recordSize = qFromLittleEndian<quint32>(data + at + 4);
-            const quint32 dataSize = qFromLittleEndian<quint32>(data + at + 8);
+            const quint16 type = all.U16(at);
+            const quint16 flags = all.U16(at + 2);
+            const quint32 recordSize = all.U32(at + 4);
+            const quint32 dataSize = all.U32(at + 8);
             if (recordSize < 12 || recordSize > quint64(size - at) || dataSize > recordSize - 12)
                 return Outcome::Malformed;
-            Reader r{data + at + 12, qsizetype(dataSize)};
+            TRecordReader r = all.Part(at + 12, qsizetype(dataSize));
             outcome = Outcome::Drew;
-            if (type == GetDC)
+            if (type == GetDC) {
                 outcome = Outcome::GetDC;
-            else if (type == EndOfFile)
+            } else if (type == EndOfFile) {
                 return Outcome::EndOfFile;
-            else
-                Record(type, flags, r);
+            } else {
+                try {
+                    Record(type, flags, r);
+                } catch (const TNotFinite&) {
+                    // A value GDI+ refuses: this record alone is left out.
+                }
+            }
             at += recordSize;
         }
-    } catch (const Bad&) {
+    } catch (const TShortRecord&) {
         return Outcome::Malformed;
     }
     return outcome;
@@ -297,7 +345,9 @@ TEmfPlusPlayer::Outcome TEmfPlusPlayer::Play(const uchar* data, qsizetype size) 
 // from the painter's own save stack, which the GDI records use.
 TEmfPlusPlayer::Saved TEmfPlusPlayer::Keep(quint32 index) const {
     const QPainter& p = Dc_.Painter();
-    return {index, World_, Page_, p.worldTransform().map(p.clipPath()), p.testRenderHint(QPainter::Antialiasing)};
+    const bool clipped = p.hasClipping();
+    return {index, World_, Page_, clipped, clipped ? p.worldTransform().map(p.clipPath()) : QPainterPath(),
+            p.testRenderHint(QPainter::Antialiasing)};
 }
 
 void TEmfPlusPlayer::Apply() {
@@ -337,6 +387,44 @@ void TEmfPlusPlayer::Draw(const QPainterPath& path, const QPen& pen) {
     p.strokePath(path, BoundedDashes(drawn, path, p.deviceTransform()));
 }
 
+void TEmfPlusPlayer::DrawWithPen(const QPainterPath& path, quint32 id) {
+    const QPen pen = PenFor(id);
+    const Object* o = id < 64 && Objects_[id] && Objects_[id]->Type == PenObject ? Objects_[id].get() : nullptr;
+    if (!o || (!o->StartCap && !o->EndCap) || pen.style() == Qt::NoPen) {
+        Draw(path, pen);
+        return;
+    }
+    // Each open figure gets its caps, and stops short of its ends by their
+    // insets so that the line does not show past an arrow's tip.
+    const double width = std::max(pen.widthF(), 1e-3);
+    QPainterPath lines;
+    std::vector<std::pair<const TLineCap*, QTransform>> caps;
+    for (QPolygonF figure : path.toSubpathPolygons()) {
+        const bool closed = figure.size() > 2 && figure.first() == figure.last();
+        for (bool atStart : {true, false}) {
+            const TLineCap* cap = (atStart ? o->StartCap : o->EndCap).get();
+            const std::optional<QPointF> before = cap && !closed ? Before(figure, atStart) : std::nullopt;
+            if (!before)
+                continue;
+            QPointF& end = atStart ? figure.first() : figure.last();
+            const QPointF direction = end - *before;
+            const double scale = width * cap->WidthScale;
+            caps.emplace_back(cap, CapPlacement(end, direction, scale));
+            const double length = std::hypot(direction.x(), direction.y());
+            end -= direction / length * std::min(cap->Inset * scale, length);
+        }
+        lines.addPolygon(figure);
+    }
+    Draw(lines, pen);
+    QPainter& p = Dc_.Painter();
+    for (const auto& [cap, placement] : caps) {
+        if (!cap->Fill.isEmpty())
+            p.fillPath(placement.map(cap->Fill), pen.brush());
+        if (!cap->Stroke.isEmpty())
+            Draw(placement.map(cap->Stroke), pen);
+    }
+}
+
 void TEmfPlusPlayer::Combine(const QPainterPath& path, int mode) {
     Apply();
     static constexpr int gdiModes[] = {5, 1, 2, 3, 4, 5};
@@ -372,44 +460,44 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
     const int type = (flags >> 8) & 0x7F;
     if (slot >= 64)
         return;
-    Reader r{data, size};
+    TRecordReader r(data, size);
     auto o = std::make_shared<Object>();
     o->Type = type;
-    auto readBrush = [](Reader& b) -> QBrush {
-        b.U32(); // version
-        const quint32 kind = b.U32();
+    auto readBrush = [](TRecordReader& b) -> QBrush {
+        b.NextU32(); // version
+        const quint32 kind = b.NextU32();
         switch (kind) {
-        case 0: return QBrush(Argb(b.U32()));
+        case 0: return QBrush(Argb(b.NextU32()));
         case 1: {
-            const quint32 style = b.U32();
-            const QColor fore = Argb(b.U32());
+            const quint32 style = b.NextU32();
+            const QColor fore = Argb(b.NextU32());
             static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
             return QBrush(fore, style < 6 ? hatches[style] : Qt::Dense4Pattern);
         }
         case 3: { // path gradient: the centre colour spreading to the first surrounding one
-            const quint32 dataFlags = b.U32();
-            b.U32(); // wrap mode
-            const QColor centre = Argb(b.U32());
-            const QPointF centrePoint = b.Point(false);
-            const quint32 colours = b.U32();
-            if (colours > quint32(b.Size / 4))
-                throw Bad{};
+            const quint32 dataFlags = b.NextU32();
+            b.NextU32(); // wrap mode
+            const QColor centre = Argb(b.NextU32());
+            const QPointF centrePoint = ReadPoint(b, false);
+            const quint32 colours = b.NextU32();
+            if (colours > quint32(b.Size() / 4))
+                throw TShortRecord{};
             QColor outer = centre;
             for (quint32 i = 0; i < colours; ++i) {
-                const QColor c = Argb(b.U32());
+                const QColor c = Argb(b.NextU32());
                 if (i == 0)
                     outer = c;
             }
             double radius = 1;
             if (dataFlags & 0x01) {
-                const quint32 pathSize = b.U32();
-                Reader sub = b.Sub(pathSize);
+                const quint32 pathSize = b.NextU32();
+                TRecordReader sub = b.NextPart(pathSize);
                 const QRectF box = ReadPath(sub).boundingRect();
                 radius = std::max(box.width(), box.height()) / 2;
             } else {
-                const quint32 count = b.U32();
-                for (const QPointF& pt : b.Points(count, false))
+                const quint32 count = b.NextU32();
+                for (const QPointF& pt : ReadPoints(b, count, false))
                     radius = std::max(radius, std::hypot(pt.x() - centrePoint.x(), pt.y() - centrePoint.y()));
             }
             QRadialGradient g(centrePoint, std::max(radius, 1e-3));
@@ -418,19 +506,19 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
             return QBrush(g);
         }
         case 4: { // linear gradient across its rectangle
-            const quint32 dataFlags = b.U32();
-            const quint32 wrap = b.U32();
-            const QRectF rect = b.Rect(false);
-            const QColor start = Argb(b.U32()), end = Argb(b.U32());
-            b.U32();
-            b.U32();
+            const quint32 dataFlags = b.NextU32();
+            const quint32 wrap = b.NextU32();
+            const QRectF rect = ReadRect(b, false);
+            const QColor start = Argb(b.NextU32()), end = Argb(b.NextU32());
+            b.NextU32();
+            b.NextU32();
             QLinearGradient g(rect.left(), rect.top(), rect.right(), rect.top());
             g.setColorAt(0, start);
             g.setColorAt(1, end);
             g.setSpread(wrap == 0 ? QGradient::RepeatSpread : wrap == 4 ? QGradient::PadSpread : QGradient::ReflectSpread);
             QBrush brush(g);
             if (dataFlags & 0x02)
-                brush.setTransform(b.Matrix());
+                brush.setTransform(ReadMatrix(b));
             return brush;
         }
         default: return QBrush(Qt::gray); // textures
@@ -439,62 +527,66 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
     switch (type) {
     case BrushObject: o->Brush = readBrush(r); break;
     case PenObject: {
-        r.U32(); // version
-        r.U32(); // type
-        const quint32 penFlags = r.U32();
-        r.U32(); // unit
+        r.NextU32(); // version
+        r.NextU32(); // type
+        const quint32 penFlags = r.NextU32();
+        r.NextU32(); // unit
         QPen pen;
-        pen.setWidthF(std::clamp(double(r.F()), 0.0, 1e5));
+        pen.setWidthF(std::clamp(double(r.NextF32()), 0.0, 1e5));
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         QTransform transform;
         if (penFlags & 0x01)
-            transform = r.Matrix();
+            transform = ReadMatrix(r);
         if (penFlags & 0x02) {
-            const qint32 cap = r.I32();
+            const qint32 cap = r.NextI32();
             pen.setCapStyle(cap == 1 ? Qt::SquareCap : cap == 2 ? Qt::RoundCap : Qt::FlatCap);
         }
         if (penFlags & 0x04)
-            r.I32(); // end cap: Qt has one cap for both ends
+            r.NextI32(); // end cap: Qt has one cap for both ends
         if (penFlags & 0x08) {
-            const quint32 join = r.U32();
+            const quint32 join = r.NextU32();
             pen.setJoinStyle(join == 1 ? Qt::BevelJoin : join == 2 ? Qt::RoundJoin : Qt::MiterJoin);
         }
         if (penFlags & 0x10)
-            pen.setMiterLimit(r.F());
+            pen.setMiterLimit(r.NextF32());
         if (penFlags & 0x20) {
             static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                       Qt::DashDotDotLine};
-            const quint32 style = r.U32();
+            const quint32 style = r.NextU32();
             if (style < 5)
                 pen.setStyle(styles[style]);
         }
         if (penFlags & 0x40)
-            r.I32();
+            r.NextI32();
         if (penFlags & 0x80)
-            pen.setDashOffset(r.F());
+            pen.setDashOffset(r.NextF32());
         if (penFlags & 0x100) {
-            const quint32 n = r.U32();
+            const quint32 n = r.NextU32();
             if (n > 1024)
-                throw Bad{};
+                throw TShortRecord{};
             QList<qreal> dashes;
             for (quint32 i = 0; i < n; ++i)
-                dashes << std::max(0.01f, r.F());
+                dashes << std::max(0.01f, r.NextF32());
             if (dashes.size() % 2)
                 dashes += dashes;
             if (!dashes.isEmpty())
                 pen.setDashPattern(dashes);
         }
         if (penFlags & 0x200)
-            r.I32();
+            r.NextI32();
         if (penFlags & 0x400) {
-            const quint32 n = r.U32();
+            const quint32 n = r.NextU32();
             r.Skip(qsizetype(n) * 4);
         }
-        if (penFlags & 0x800)
-            r.Skip(r.U32());
-        if (penFlags & 0x1000)
-            r.Skip(r.U32());
+        if (penFlags & 0x800) {
+            TRecordReader cap = r.NextPart(r.NextU32());
+            o->StartCap = ReadLineCap(cap);
+        }
+        if (penFlags & 0x1000) {
+            TRecordReader cap = r.NextPart(r.NextU32());
+            o->EndCap = ReadLineCap(cap);
+        }
         QBrush brush = readBrush(r);
         pen.setBrush(brush);
         if (transform.isScaling()) {
@@ -506,21 +598,21 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
     }
     case PathObject: o->Path = ReadPath(r); break;
     case RegionObject: {
-        r.U32(); // version
-        r.U32(); // node count
+        r.NextU32(); // version
+        r.NextU32(); // node count
         o->Path = ReadRegionNode(r, 0);
         break;
     }
     case ImageObject: {
-        r.U32(); // version
-        const quint32 kind = r.U32();
+        r.NextU32(); // version
+        const quint32 kind = r.NextU32();
         if (kind == 1) { // bitmap
-            const qint32 width = r.I32(), height = r.I32(), stride = r.I32();
-            const quint32 format = r.U32();
-            const quint32 storage = r.U32();
-            const qsizetype left = r.Size - r.At;
+            const qint32 width = r.NextI32(), height = r.NextI32(), stride = r.NextI32();
+            const quint32 format = r.NextU32();
+            const quint32 storage = r.NextU32();
+            const qsizetype left = r.Left();
             if (storage == 1) {
-                o->Image.loadFromData(r.Data + r.At, int(left));
+                o->Image = DecodeImageData(QByteArray::fromRawData(reinterpret_cast<const char*>(r.Data() + r.Pos()), left));
             } else if (width > 0 && height > 0 && width <= 16384 && height <= 16384 && stride > 0 &&
                        qint64(stride) * height <= left) {
                 QImage::Format f = QImage::Format_Invalid;
@@ -533,27 +625,24 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
                 else if (format == 0x00021808)
                     f = QImage::Format_BGR888;
                 if (f != QImage::Format_Invalid)
-                    o->Image = QImage(r.Data + r.At, width, height, stride, f).copy();
+                    o->Image = QImage(r.Data() + r.Pos(), width, height, stride, f).copy();
             }
         } else if (kind == 2) { // metafile
-            r.U32(); // type
-            const quint32 length = r.U32();
-            r.Need(length);
-            o->Metafile = QByteArray(reinterpret_cast<const char*>(r.Data + r.At), qsizetype(length));
+            r.NextU32(); // type
+            const quint32 length = r.NextU32();
+            r.Need(r.Pos(), length);
+            o->Metafile = QByteArray(reinterpret_cast<const char*>(r.Data() + r.Pos()), qsizetype(length));
         }
         break;
     }
     case FontObject: {
-        r.U32(); // version
-        const float em = r.F();
-        const quint32 unit = r.U32();
-        const qint32 style = r.I32();
-        r.U32();
-        const quint32 length = r.U32();
-        r.Need(qsizetype(length) * 2);
-        QString family;
-        for (quint32 i = 0; i < length; ++i)
-            family += QChar(char16_t(qFromLittleEndian<quint16>(r.Data + r.At + 2 * qsizetype(i))));
+        r.NextU32(); // version
+        const float em = r.NextF32();
+        const quint32 unit = r.NextU32();
+        const qint32 style = r.NextI32();
+        r.NextU32();
+        const quint32 length = r.NextU32();
+        const QString family = ReadText(r, length);
         QFont font(family);
         font.setBold(style & 1);
         font.setItalic(style & 2);
@@ -565,11 +654,11 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
         break;
     }
     case FormatObject: {
-        r.U32(); // version
-        r.U32(); // flags
-        r.U32(); // language
-        o->Align = int(r.U32());
-        o->LineAlign = int(r.U32());
+        r.NextU32(); // version
+        r.NextU32(); // flags
+        r.NextU32(); // language
+        o->Align = int(r.NextU32());
+        o->LineAlign = int(r.NextU32());
         break;
     }
     default: break; // image attributes, custom line caps
@@ -577,14 +666,14 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
     Objects_[size_t(slot)] = std::move(o);
 }
 
-void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
+void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
     QPainter& p = Dc_.Painter();
     const bool compressed = flags & 0x4000;
     switch (type) {
     case Header: {
-        r.U32(); // version
-        r.U32(); // flags
-        const double dx = r.U32(), dy = r.U32();
+        r.NextU32(); // version
+        r.NextU32(); // flags
+        const double dx = r.NextU32(), dy = r.NextU32();
         if (dx > 0 && dx < 1e5 && dy > 0 && dy < 1e5)
             DpiX_ = dx, DpiY_ = dy;
         break;
@@ -592,28 +681,28 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
     case ObjectRecord: {
         const int slot = flags & 0xFF;
         if (flags & 0x8000) { // continued: the total size first, then a piece
-            r.U32();
+            r.NextU32();
             if (PendingSlot_ != slot)
                 Pending_.clear();
             PendingSlot_ = slot;
-            if (Pending_.size() + (r.Size - r.At) > 256 * 1024 * 1024)
-                throw Bad{};
-            Pending_.append(reinterpret_cast<const char*>(r.Data + r.At), r.Size - r.At);
+            if (Pending_.size() + (r.Left()) > 256 * 1024 * 1024)
+                throw TShortRecord{};
+            Pending_.append(reinterpret_cast<const char*>(r.Data() + r.Pos()), r.Left());
             break;
         }
         if (PendingSlot_ == slot) {
-            Pending_.append(reinterpret_cast<const char*>(r.Data + r.At), r.Size - r.At);
+            Pending_.append(reinterpret_cast<const char*>(r.Data() + r.Pos()), r.Left());
             const QByteArray whole = Pending_;
             Pending_.clear();
             PendingSlot_ = -1;
             ReadObject(flags, reinterpret_cast<const uchar*>(whole.constData()), whole.size());
         } else {
-            ReadObject(flags, r.Data + r.At, r.Size - r.At);
+            ReadObject(flags, r.Data() + r.Pos(), r.Left());
         }
         break;
     }
     case Clear: {
-        const QColor c = Argb(r.U32());
+        const QColor c = Argb(r.NextU32());
         p.save();
         p.setWorldTransform(Dc_.DeviceToPainter());
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -623,22 +712,22 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
     }
     case FillRects:
     case DrawRects: {
-        const quint32 brush = type == FillRects ? r.U32() : 0;
-        const quint32 count = r.U32();
-        if (count > quint32(r.Size / 8))
-            throw Bad{};
+        const quint32 brush = type == FillRects ? r.NextU32() : 0;
+        const quint32 count = r.NextU32();
+        if (count > quint32(r.Size() / 8))
+            throw TShortRecord{};
         QPainterPath path;
         for (quint32 i = 0; i < count; ++i)
-            path.addRect(r.Rect(compressed));
+            path.addRect(ReadRect(r, compressed));
         if (type == FillRects)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillPolygon: {
-        const quint32 brush = r.U32();
-        const QPolygonF points = r.Points(r.U32(), compressed);
+        const quint32 brush = r.NextU32();
+        const QPolygonF points = ReadPoints(r, r.NextU32(), compressed);
         QPainterPath path;
         path.addPolygon(points);
         path.closeSubpath();
@@ -647,7 +736,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
     }
     case DrawLines:
     case DrawBeziers: {
-        const QPolygonF points = r.Points(r.U32(), compressed);
+        const QPolygonF points = ReadPoints(r, r.NextU32(), compressed);
         QPainterPath path;
         if (type == DrawLines) {
             path.addPolygon(points);
@@ -658,27 +747,27 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
             for (qsizetype i = 1; i + 2 < points.size(); i += 3)
                 path.cubicTo(points[i], points[i + 1], points[i + 2]);
         }
-        Draw(path, PenFor(flags & 0xFF));
+        DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillEllipse:
     case DrawEllipse: {
-        const quint32 brush = type == FillEllipse ? r.U32() : 0;
+        const quint32 brush = type == FillEllipse ? r.NextU32() : 0;
         QPainterPath path;
-        path.addEllipse(r.Rect(compressed));
+        path.addEllipse(ReadRect(r, compressed));
         if (type == FillEllipse)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillPie:
     case DrawPie:
     case DrawArc: {
-        const quint32 brush = type == FillPie ? r.U32() : 0;
+        const quint32 brush = type == FillPie ? r.NextU32() : 0;
         // Angles run clockwise on the page; Qt's run the other way.
-        const double start = -r.F(), sweep = -r.F();
-        const QRectF box = r.Rect(compressed);
+        const double start = -r.NextF32(), sweep = -r.NextF32();
+        const QRectF box = ReadRect(r, compressed);
         QPainterPath path;
         if (type == DrawArc) {
             path.arcMoveTo(box, start);
@@ -691,19 +780,19 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         if (type == FillPie)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case FillPath:
     case DrawPath:
     case FillRegion: {
         const quint32 id = flags & 0xFF;
-        const quint32 other = r.U32();
+        const quint32 other = r.NextU32();
         if (id >= 64 || !Objects_[id])
             break;
         const QPainterPath path = Objects_[id]->Path;
         if (type == DrawPath)
-            Draw(path, PenFor(other));
+            DrawWithPen(path, other);
         else
             Fill(path, BrushFor(flags, other));
         break;
@@ -711,14 +800,14 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
     case FillClosedCurve:
     case DrawClosedCurve:
     case DrawCurve: {
-        const quint32 brush = type == FillClosedCurve ? r.U32() : 0;
-        const double tension = r.F();
+        const quint32 brush = type == FillClosedCurve ? r.NextU32() : 0;
+        const double tension = r.NextF32();
         qsizetype first = 0, segments = -1;
         if (type == DrawCurve) {
-            first = r.U32();
-            segments = r.U32();
+            first = r.NextU32();
+            segments = r.NextU32();
         }
-        const QPolygonF points = r.Points(r.U32(), compressed);
+        const QPolygonF points = ReadPoints(r, r.NextU32(), compressed);
         if (first > points.size())
             break;
         QPainterPath path = Curve(points, tension, type != DrawCurve, first, segments);
@@ -726,23 +815,23 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         if (type == FillClosedCurve)
             Fill(path, BrushFor(flags, brush));
         else
-            Draw(path, PenFor(flags & 0xFF));
+            DrawWithPen(path, flags & 0xFF);
         break;
     }
     case DrawImage:
     case DrawImagePoints: {
-        r.U32(); // image attributes
-        r.U32(); // source unit
-        const QRectF source = r.Rect(false);
+        r.NextU32(); // image attributes
+        r.NextU32(); // source unit
+        const QRectF source = ReadRect(r, false);
         QTransform placement;
         if (type == DrawImage) {
-            const QRectF dest = r.Rect(compressed);
+            const QRectF dest = ReadRect(r, compressed);
             placement = QTransform(dest.width(), 0, 0, dest.height(), dest.left(), dest.top());
         } else {
-            const quint32 count = r.U32();
+            const quint32 count = r.NextU32();
             if (count != 3)
                 break;
-            const QPolygonF pts = r.Points(3, compressed);
+            const QPolygonF pts = ReadPoints(r, 3, compressed);
             // Upper-left, upper-right and lower-left corners of the destination.
             placement = QTransform(pts[1].x() - pts[0].x(), pts[1].y() - pts[0].y(), pts[2].x() - pts[0].x(),
                                    pts[2].y() - pts[0].y(), pts[0].x(), pts[0].y());
@@ -751,14 +840,11 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         break;
     }
     case DrawString: {
-        const quint32 brush = r.U32();
-        const quint32 format = r.U32();
-        const quint32 length = r.U32();
-        const QRectF layout = r.Rect(false);
-        r.Need(qsizetype(length) * 2);
-        QString text;
-        for (quint32 i = 0; i < length; ++i)
-            text += QChar(char16_t(qFromLittleEndian<quint16>(r.Data + r.At + 2 * qsizetype(i))));
+        const quint32 brush = r.NextU32();
+        const quint32 format = r.NextU32();
+        const quint32 length = r.NextU32();
+        const QRectF layout = ReadRect(r, false);
+        const QString text = ReadText(r, length);
         const quint32 fontId = flags & 0xFF;
         if (fontId >= 64 || !Objects_[fontId] || Objects_[fontId]->Type != FontObject)
             break;
@@ -785,21 +871,17 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         break;
     }
     case DrawDriverString: {
-        const quint32 brush = r.U32();
-        const quint32 options = r.U32();
-        const quint32 matrixPresent = r.U32();
-        const quint32 count = r.U32();
-        if (count > quint32(r.Size / 10))
-            throw Bad{};
-        r.Need(qsizetype(count) * 10);
-        QString text;
-        for (quint32 i = 0; i < count; ++i)
-            text += QChar(char16_t(qFromLittleEndian<quint16>(r.Data + r.At + 2 * qsizetype(i))));
-        r.At += qsizetype(count) * 2;
-        const QPolygonF positions = r.Points(count, false);
+        const quint32 brush = r.NextU32();
+        const quint32 options = r.NextU32();
+        const quint32 matrixPresent = r.NextU32();
+        const quint32 count = r.NextU32();
+        if (!r.Fits(r.Pos(), count, 10))
+            throw TShortRecord{};
+        const QString text = ReadText(r, count);
+        const QPolygonF positions = ReadPoints(r, count, false);
         QTransform matrix;
         if (matrixPresent)
-            matrix = r.Matrix();
+            matrix = ReadMatrix(r);
         const quint32 fontId = flags & 0xFF;
         // Without the Unicode lookup flag the codes are glyph indexes of the
         // writer's font, which cannot be read back.
@@ -831,15 +913,15 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
     case SetAntiAliasMode: p.setRenderHint(QPainter::Antialiasing, flags & 1); break;
     case Save:
     case BeginContainerNoParams: {
-        const quint32 index = r.U32();
+        const quint32 index = r.NextU32();
         if (Stack_.size() >= 1024)
             break;
         Stack_.push_back(Keep(index));
         break;
     }
     case BeginContainer: {
-        const QRectF dest = r.Rect(false), source = r.Rect(false);
-        const quint32 index = r.U32();
+        const QRectF dest = ReadRect(r, false), source = ReadRect(r, false);
+        const quint32 index = r.NextU32();
         if (Stack_.size() >= 1024)
             break;
         Stack_.push_back(Keep(index));
@@ -854,7 +936,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
     }
     case Restore:
     case EndContainer: {
-        const quint32 index = r.U32();
+        const quint32 index = r.NextU32();
         const auto it = std::find_if(Stack_.rbegin(), Stack_.rend(), [&](const Saved& s) { return s.Index == index; });
         if (it == Stack_.rend())
             break;
@@ -867,38 +949,42 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         Page_ = saved.Page;
         p.setRenderHint(QPainter::Antialiasing, saved.Antialiased);
         // The clip as it was, kept in the painter's device coordinates.
+        if (!saved.Clipped) {
+            Dc_.ResetClip();
+            break;
+        }
         const QTransform now = p.worldTransform();
         p.setWorldTransform(QTransform());
         p.setClipPath(saved.Clip);
         p.setWorldTransform(now);
         break;
     }
-    case SetWorldTransform: World_ = r.Matrix(); break;
+    case SetWorldTransform: World_ = ReadMatrix(r); break;
     case ResetWorldTransform: World_ = QTransform(); break;
     case MultiplyWorldTransform: {
-        const QTransform m = r.Matrix();
+        const QTransform m = ReadMatrix(r);
         World_ = (flags & 0x2000) ? World_ * m : m * World_;
         break;
     }
     case TranslateWorldTransform: {
-        const QPointF d = r.Pair();
+        const QPointF d = ReadPoint(r, false);
         const QTransform m = QTransform::fromTranslate(d.x(), d.y());
         World_ = (flags & 0x2000) ? World_ * m : m * World_;
         break;
     }
     case ScaleWorldTransform: {
-        const QPointF f = r.Pair();
+        const QPointF f = ReadPoint(r, false);
         const QTransform m = QTransform::fromScale(f.x(), f.y());
         World_ = (flags & 0x2000) ? World_ * m : m * World_;
         break;
     }
     case RotateWorldTransform: {
-        const QTransform m = QTransform().rotate(r.F());
+        const QTransform m = QTransform().rotate(r.NextF32());
         World_ = (flags & 0x2000) ? World_ * m : m * World_;
         break;
     }
     case SetPageTransform: {
-        const double scale = r.F();
+        const double scale = r.NextF32();
         const quint32 unit = flags & 0xFF;
         Page_ = QTransform::fromScale(scale * UnitPixels(unit, DpiX_), scale * UnitPixels(unit, DpiY_));
         break;
@@ -908,7 +994,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, Reader& r) {
         break;
     case SetClipRect: {
         QPainterPath path;
-        path.addRect(r.Rect(false));
+        path.addRect(ReadRect(r, false));
         Combine(path, (flags >> 8) & 0x0F);
         break;
     }

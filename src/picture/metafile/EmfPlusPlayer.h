@@ -17,6 +17,7 @@
 #include <vector>
 
 class TGdiContext;
+class TRecordReader;
 class TEmfPlayer;
 
 class TEmfPlusPlayer {
@@ -35,16 +36,17 @@ public:
     Outcome Play(const uchar* data, qsizetype size);
 
     struct Object;
-    struct Reader;
 
 private:
-    void Record(quint16 type, quint16 flags, Reader& r);
+    void Record(quint16 type, quint16 flags, TRecordReader& r);
     void ReadObject(quint16 flags, const uchar* data, qsizetype size);
     void Apply();
     QBrush BrushFor(quint16 flags, quint32 id) const;
     QPen PenFor(quint32 id) const;
     void Fill(const QPainterPath& path, const QBrush& brush);
     void Draw(const QPainterPath& path, const QPen& pen);
+    // Draws with the pen object id, its custom line caps included.
+    void DrawWithPen(const QPainterPath& path, quint32 id);
     void Combine(const QPainterPath& path, int mode);
     void PlayImage(quint32 id, const QRectF& source, const QTransform& placement);
 
@@ -60,6 +62,7 @@ private:
     struct Saved {
         quint32 Index;
         QTransform World, Page;
+        bool Clipped;      // false: no clip but the painter's own
         QPainterPath Clip; // painter device coordinates
         bool Antialiased;
     };

@@ -432,7 +432,12 @@ void TGdiContext::AngleArc(QPointF centre, double radius, double startDegrees, d
 
 void TGdiContext::ContinueFigure(const QPainterPath& path) {
     if (S_.PathOpen) {
-        S_.Path.connectPath(path);
+        // From where the last figure ended it goes on; after a MoveTo it is a
+        // figure of its own (joined, the dots of a grid became one shape).
+        if (S_.Path.elementCount() == 0 || S_.Path.currentPosition() != S_.Pos)
+            S_.Path.addPath(path);
+        else
+            S_.Path.connectPath(path);
         S_.HasPath = true;
     } else {
         Stroke(path);
@@ -761,7 +766,7 @@ void TGdiContext::ClipWith(const QPainterPath& logical, int mode) {
         return;
     }
     P_.setClipPath(current);
-    // The picture stays inside its rectangle whatever the records say.
+    // The painter's own clip bounds the picture whatever the records say.
     if (InitialClip_)
         P_.setClipPath(P_.worldTransform().inverted().map(InitialClipPath_), Qt::IntersectClip);
 }

@@ -5,6 +5,8 @@
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "GdiContext.h"
+#include "picture/Picture.h"
+#include "RecordReader.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -68,73 +70,38 @@ enum : quint16 {
     META_CREATEREGION = 0x06FF,
 };
 
-// A record too short for its parameters: ends the playback.
-struct Malformed {};
-
+// One record: its parameters (16-bit words) through the shared reader.
 struct Record {
     const uchar* Data; // start of the record (size field)
     int Words;         // whole record in 16-bit words
     quint16 Function;
     int Offset;
+    TRecordReader Params;
 
+    Record(const uchar* data, int words, quint16 function, int offset)
+        : Data(data), Words(words), Function(function), Offset(offset), Params(data + 6, qsizetype(words - 3) * 2) {}
     int ParamWords() const { return Words - 3; }
-    int ParamBytes() const { return ParamWords() * 2; }
-    const uchar* Params() const { return Data + 6; }
-    quint16 U(int i) const {
-        if (i < 0 || i >= ParamWords())
-            throw Malformed{};
-        return qFromLittleEndian<quint16>(Params() + 2 * i);
-    }
-    qint16 S(int i) const { return qint16(U(i)); }
-    quint32 U32(int i) const { return quint32(U(i)) | (quint32(U(i + 1)) << 16); }
+    quint16 U(int i) const { return Params.U16(qsizetype(i) * 2); }
+    qint16 S(int i) const { return Params.I16(qsizetype(i) * 2); }
+    quint32 U32(int i) const { return Params.U32(qsizetype(i) * 2); }
     // Bytes from word i on; throws when fewer than length remain.
     const char* Bytes(int i, qsizetype length) const {
-        if (i < 0 || length < 0 || qsizetype(i) * 2 + length > ParamBytes())
-            throw Malformed{};
-        return reinterpret_cast<const char*>(Params() + 2 * i);
+        return reinterpret_cast<const char*>(Params.Bytes(qsizetype(i) * 2, length));
     }
-    qsizetype BytesFrom(int i) const { return std::max<qsizetype>(0, ParamBytes() - qsizetype(i) * 2); }
+    qsizetype BytesFrom(int i) const { return std::max<qsizetype>(0, Params.Size() - qsizetype(i) * 2); }
 };
 
 } // namespace
 
-QImage DecodeDib(const char* data, qsizetype size) {
-    if (!data || size < 12)
-        return {};
-    const auto* p = reinterpret_cast<const uchar*>(data);
-    const quint32 headerSize = qFromLittleEndian<quint32>(p);
-    qsizetype colours = 0;
-    if (headerSize == 12) {
-        const int bits = qFromLittleEndian<quint16>(p + 10);
-        colours = bits <= 8 ? (qsizetype(1) << bits) * 3 : 0;
-    } else if (headerSize >= 40 && headerSize <= 124 && size >= 40) {
-        const int bits = qFromLittleEndian<quint16>(p + 14);
-        const quint32 compression = qFromLittleEndian<quint32>(p + 16);
-        const quint32 used = qFromLittleEndian<quint32>(p + 32);
-        if (used > 65536)
-            return {};
-        colours = used ? qsizetype(used) * 4 : (bits <= 8 ? (qsizetype(1) << bits) * 4 : 0);
-        if (headerSize == 40 && compression == 3)
-            colours += 12; // the three bit-field masks follow a short header
-        else if (headerSize == 40 && compression == 6)
-            colours += 16;
-    } else {
-        return {};
-    }
-    const qsizetype offBits = 14 + qsizetype(headerSize) + colours;
-    if (offBits > size + 14)
-        return {};
-    // Put a file header in front so that Qt's bitmap reader takes it.
-    QByteArray file(14, '\0');
-    file[0] = 'B';
-    file[1] = 'M';
-    qToLittleEndian<quint32>(quint32(size + 14), file.data() + 2);
-    qToLittleEndian<quint32>(quint32(offBits), file.data() + 10);
-    file.append(data, size);
-    QImage image;
-    image.loadFromData(file, "BMP");
-    return image;
+namespace {
+
+// The DIB of a record from word i to the record's end.
+QImage RecordDib(const Record& r, int i) {
+    const qsizetype size = r.BytesFrom(i);
+    return DecodeDib(QByteArray::fromRawData(r.Bytes(i, size), size));
 }
+
+} // namespace
 
 bool TWmfPlayer::IsPlaceable(const QByteArray& bytes) {
     return bytes.size() >= 4 && qFromLittleEndian<quint32>(bytes.constData()) == PlaceableKey;
@@ -191,8 +158,7 @@ struct WmfPlayback {
     void Dib(const Record& r, int dibWord, QRectF dest, QRect source, quint32 rop) {
         QImage image = Player.Dibs_.value(r.Offset);
         if (image.isNull()) {
-            const qsizetype size = r.BytesFrom(dibWord);
-            image = DecodeDib(r.Bytes(dibWord, size), size);
+            image = RecordDib(r, dibWord);
             if (image.isNull())
                 return;
             Player.Dibs_.insert(r.Offset, image);
@@ -219,14 +185,13 @@ struct WmfPlayback {
                 const quint32 words = qFromLittleEndian<quint32>(data + offset);
                 if (words < 3 || qsizetype(words) > (size - offset) / 2)
                     return; // malformed: ends the playback
-                const Record r{data + offset, int(words), qFromLittleEndian<quint16>(data + offset + 4),
-                               int(offset)};
+                const Record r(data + offset, int(words), qFromLittleEndian<quint16>(data + offset + 4), int(offset));
                 if (r.Function == META_EOF)
                     return;
                 Play(r);
                 offset += qsizetype(words) * 2;
             }
-        } catch (const Malformed&) {
+        } catch (const TShortRecord&) {
         }
     }
 
@@ -266,7 +231,7 @@ struct WmfPlayback {
         case META_POLYGON: {
             const int count = r.S(0);
             if (count < 0 || count * 2 > r.ParamWords() - 1)
-                throw Malformed{};
+                throw TShortRecord{};
             if (r.Function == META_POLYLINE)
                 Dc.Polyline(Points(r, 1, count));
             else
@@ -280,7 +245,7 @@ struct WmfPlayback {
             for (int i = 0; i < polygons; ++i) {
                 const int count = r.U(1 + i);
                 if (count * 2 > r.ParamWords() - word)
-                    throw Malformed{};
+                    throw TShortRecord{};
                 all.push_back(Points(r, word, count));
                 word += count * 2;
             }
@@ -290,7 +255,7 @@ struct WmfPlayback {
         case META_TEXTOUT: {
             const int length = r.S(0);
             if (length < 0)
-                throw Malformed{};
+                throw TShortRecord{};
             const char* text = r.Bytes(1, length);
             const int after = 1 + (length + 1) / 2;
             Dc.TextOut(QPointF(r.S(after + 1), r.S(after)), DecodeCharsetText(text, length, Dc.FontCharset()), {}, {},
@@ -302,7 +267,7 @@ struct WmfPlayback {
             const int length = r.S(2);
             const int options = r.U(3);
             if (length < 0)
-                throw Malformed{};
+                throw TShortRecord{};
             int word = 4;
             QRectF rect;
             if (options & 6) {
@@ -345,8 +310,7 @@ struct WmfPlayback {
             o.Type = TGdiObject::Brush;
             o.BrushValue.Style = 3;
             o.BrushValue.Color = Qt::gray;
-            const qsizetype size = r.BytesFrom(2);
-            o.BrushValue.Pattern = DecodeDib(r.Bytes(2, size), size);
+            o.BrushValue.Pattern = RecordDib(r, 2);
             Dc.AddObject(o);
             break;
         }
@@ -414,8 +378,9 @@ void TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The picture stays inside its rectangle.
-    painter.setClipRect(target, Qt::IntersectClip);
+    // Not clipped to target: as on Windows, a picture is clipped only by
+    // its own records and by the painter's clip (a word running past the
+    // frame shows whole).
     {
         WmfPlayback playback(*this, painter, target);
         playback.Run();

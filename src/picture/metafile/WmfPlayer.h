@@ -50,7 +50,3 @@ private:
     friend struct WmfPlayback;
 };
 
-// Decodes a device-independent bitmap (BITMAPINFO header, colour table and
-// bits, no file header) as metafile records and clipboards hold them.
-// Returns a null image for data that is no valid bitmap.
-QImage DecodeDib(const char* data, qsizetype size);
