@@ -85,19 +85,14 @@ void TEditorWindow::ShowPictureChanged() {
 void TEditorWindow::ShowReplacedQuestion() {
     MouseState = msNone;
     RefillLabelList();
+    RebuildWordMenu();
     ShowEditingView();
     Question->SetAnswerView(0);
-    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
-    LayoutPicturePanel();
-    PicPaint();
     ResetBtn->setVisible(false);
-    UpdatingControls = true;
-    ColorPalette->SetColor(Question->LineColour, true);
-    FillColorPalette->SetColor(Question->FillColour, true);
-    UpdatingControls = false;
-    RebuildWordMenu();
     AddLabel->setChecked(true);
-    ShowScaleInSizeBox(Question->Scale);
+    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
+    ShowPictureChanged();
+    ShowScaleInSizeBox(Question->Scale); // also for a question without a picture
     ShowDocumentState();
 }
 
