@@ -1,4 +1,5 @@
-// The worksheet drawing and the route of bitmaps to the printer.
+// The worksheet drawing: a question laid out on a page as an answer sheet or
+// a student sheet (its pictures reach the page through TPicturePrinter).
 
 #include "Worksheet.h"
 

@@ -7,6 +7,16 @@ set -u
 program=$1
 . "$(dirname "$0")/../xvfb-session.sh"
 
+# White pixels right of the side bar and the label list: the question panel,
+# there once the window's first frame is drawn.
+shows_panel() {
+    take_shot || return 1
+    white=$(convert "$shot" -crop 960x1024+320+0 +repage -fuzz 1% -fill black +opaque white \
+                -fill white -opaque white -format "%[fx:round(mean*w*h)]" info:)
+    seen "white pixels in the picture area: $white (shot: $shot)"
+    [ "${white:-0}" -ge 150000 ]
+}
+
 # Fresh settings, with the sample prompt turned off so it covers nothing.
 mkdir -p "$work/config/Brightwell"
 cat >"$work/config/Brightwell/registry.ini" <<'REG'
@@ -14,11 +24,6 @@ cat >"$work/config/Brightwell/registry.ini" <<'REG'
 "NoShow"=dword:00000001
 REG
 start_program LabelAuth '^"Scenara" Editor - untitled$' "$program"
-take_shot
-
-# White pixels right of the side bar and the label list: the question panel.
-white=$(convert "$shot" -crop 960x1024+320+0 +repage -fuzz 1% -fill black +opaque white \
-            -fill white -opaque white -format "%[fx:round(mean*w*h)]" info:)
-echo "white pixels in the picture area: $white (shot: $shot)"
-[ "$white" -ge 150000 ] || fail "the question panel is not on the screen"
+wait_for "the question panel is not on the screen" shows_panel
+cat "$work/seen"
 echo "LabelAuth shows its window and the question panel"
