@@ -30,7 +30,9 @@ namespace {
 
 // Stored bounds can hold any 32-bit values: sizes and overlaps are worked out
 // in 64 bits.
-int64_t Extent(int32_t from, int32_t to) { return int64_t(to) - int64_t(from); }
+int64_t Extent(int32_t from, int32_t to) {
+    return int64_t(to) - int64_t(from);
+}
 
 // The width and height of what the bounds share with an area (zero or less
 // when they share nothing).
@@ -38,8 +40,10 @@ struct TShared {
     int64_t Width, Height;
 };
 TShared Shared(const TRect& bounds, const QRect& area) {
-    return {std::min<int64_t>(bounds.Right, int64_t(area.left()) + area.width()) - std::max<int64_t>(bounds.Left, area.left()),
-            std::min<int64_t>(bounds.Bottom, int64_t(area.top()) + area.height()) - std::max<int64_t>(bounds.Top, area.top())};
+    return {std::min<int64_t>(bounds.Right, int64_t(area.left()) + area.width()) -
+                std::max<int64_t>(bounds.Left, area.left()),
+            std::min<int64_t>(bounds.Bottom, int64_t(area.top()) + area.height()) -
+                std::max<int64_t>(bounds.Top, area.top())};
 }
 
 int64_t Overlap(const TRect& bounds, const QRect& area) {
@@ -72,8 +76,8 @@ QScreen* ScreenHolding(const TRect& bounds, const QWidget* window) {
 QMargins FrameMargins(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect inside = window->geometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
 }
 
 // Keeps the bounds a window was given until its frame is known, then places
@@ -106,7 +110,8 @@ protected:
         // Not when the window was sized otherwise since (by the program, or
         // maximised).
         if (Window_->size() == Given_ &&
-            !(Window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            !(Window_->windowState() &
+              (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             Apply();
         return false;
     }
@@ -118,12 +123,14 @@ private:
 
     void Apply() {
         const QMargins frame = FrameMargins(Window_);
-        const QSize smallest = Window_->minimumSizeHint().expandedTo(Window_->minimumSize()).expandedTo(QSize(0, 0));
+        const QSize smallest =
+            Window_->minimumSizeHint().expandedTo(Window_->minimumSize()).expandedTo(QSize(0, 0));
         const int frameWidth = frame.left() + frame.right();
         const int frameHeight = frame.top() + frame.bottom();
         QScreen* screen = ScreenHolding(Bounds_, Window_);
         const TRect work = screen ? TRect::FromQRect(screen->availableGeometry()) : Bounds_;
-        const TRect r = FitInWorkArea(Bounds_, smallest.width() + frameWidth, smallest.height() + frameHeight, work);
+        const TRect r = FitInWorkArea(Bounds_, smallest.width() + frameWidth,
+                                      smallest.height() + frameHeight, work);
         Window_->resize(r.Width() - frameWidth, r.Height() - frameHeight);
         // A window's position is its frame's: before the window exists Qt
         // asks the window manager to put the frame there, afterwards it moves
@@ -140,15 +147,20 @@ private:
 
 } // namespace
 
-TRect FitInWorkArea(const TRect& bounds, int minimumWidth, int minimumHeight, const TRect& workArea) {
+TRect FitInWorkArea(const TRect& bounds, int minimumWidth, int minimumHeight,
+                    const TRect& workArea) {
     const int64_t workWidth = Extent(workArea.Left, workArea.Right);
     const int64_t workHeight = Extent(workArea.Top, workArea.Bottom);
     if (workWidth <= 0 || workHeight <= 0)
         return bounds;
-    const int64_t width = std::max<int64_t>(std::min(Extent(bounds.Left, bounds.Right), workWidth), minimumWidth);
-    const int64_t height = std::max<int64_t>(std::min(Extent(bounds.Top, bounds.Bottom), workHeight), minimumHeight);
-    const int64_t left = std::clamp<int64_t>(bounds.Left, workArea.Left, std::max<int64_t>(workArea.Left, workArea.Right - width));
-    const int64_t top = std::clamp<int64_t>(bounds.Top, workArea.Top, std::max<int64_t>(workArea.Top, workArea.Bottom - height));
+    const int64_t width =
+        std::max<int64_t>(std::min(Extent(bounds.Left, bounds.Right), workWidth), minimumWidth);
+    const int64_t height =
+        std::max<int64_t>(std::min(Extent(bounds.Top, bounds.Bottom), workHeight), minimumHeight);
+    const int64_t left = std::clamp<int64_t>(
+        bounds.Left, workArea.Left, std::max<int64_t>(workArea.Left, workArea.Right - width));
+    const int64_t top = std::clamp<int64_t>(
+        bounds.Top, workArea.Top, std::max<int64_t>(workArea.Top, workArea.Bottom - height));
     return {int32_t(left), int32_t(top), int32_t(left + width), int32_t(top + height)};
 }
 
@@ -172,15 +184,20 @@ bool IsOnSomeScreen(const TRect& bounds) {
     // onto that screen.
     for (QScreen* s : QGuiApplication::screens()) {
         const TShared shared = Shared(bounds, s->availableGeometry());
-        if (shared.Width >= std::min<int64_t>(width, 48) && shared.Height >= std::min<int64_t>(height, 16))
+        if (shared.Width >= std::min<int64_t>(width, 48) &&
+            shared.Height >= std::min<int64_t>(height, 16))
             return true;
     }
     return false;
 }
 
-TRect WindowBounds(const QWidget* window) { return TRect::FromQRect(window->frameGeometry()); }
+TRect WindowBounds(const QWidget* window) {
+    return TRect::FromQRect(window->frameGeometry());
+}
 
-void SetWindowBounds(QWidget* window, const TRect& bounds) { TFramedPlacement::Place(window, bounds); }
+void SetWindowBounds(QWidget* window, const TRect& bounds) {
+    TFramedPlacement::Place(window, bounds);
+}
 
 QByteArray EncodeBounds(const TRect& bounds) {
     QByteArray bytes(16, '\0');

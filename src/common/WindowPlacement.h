@@ -25,7 +25,8 @@ TRect DefaultWindowBounds(int screenWidth, int screenHeight, const TRect& workAr
 // beyond its sides. A window whose smallest size (minimumWidth x
 // minimumHeight, frame included) is larger than the work area keeps that
 // size and starts at the work area's top left corner.
-TRect FitInWorkArea(const TRect& bounds, int minimumWidth, int minimumHeight, const TRect& workArea);
+TRect FitInWorkArea(const TRect& bounds, int minimumWidth, int minimumHeight,
+                    const TRect& workArea);
 
 // Gives the window the default bounds on its screen; maximises it when no
 // screen can be had.

@@ -421,7 +421,8 @@ QFileDialog* TEditorWindow::OpenDlg() {
         scn::PrepareFileDialog(OpenDlg_);
         OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         OpenDlg_->setFileMode(QFileDialog::ExistingFile);
-        scn::SetFileFilters(OpenDlg_, {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
+        scn::SetFileFilters(OpenDlg_,
+                            {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
     }
     return OpenDlg_;
 }
@@ -433,7 +434,8 @@ QFileDialog* TEditorWindow::SaveDlg() {
         scn::PrepareFileDialog(SaveDlg_);
         SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
         SaveDlg_->setFileMode(QFileDialog::AnyFile);
-        scn::SetFileFilters(SaveDlg_, {{tr("Picture question files (*pq)"), QStringLiteral("*.pq")}});
+        scn::SetFileFilters(SaveDlg_,
+                            {{tr("Picture question files (*pq)"), QStringLiteral("*.pq")}});
     }
     return SaveDlg_;
 }
@@ -741,7 +743,8 @@ bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     } else if (LabelListbox && watched == LabelListbox->viewport() &&
-               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+               (event->type() == QEvent::MouseButtonPress ||
+                event->type() == QEvent::MouseButtonDblClick)) {
         // A press beside the lines keeps the selected line (Qt would clear
         // it); a double click there edits it, as one on the line does.
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -241,7 +241,8 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         TTextDialog* dialog = TextDialog();
         dialog->SetText(QString());
         const TColor labelColour = Question->Canvas ? Question->Canvas->Font.Color : clWindowText;
-        dialog->SetTextFont(Question->LabelQFont(), ColorToQColor(labelColour), ColorToQColor(Question->FillColour));
+        dialog->SetTextFont(Question->LabelQFont(), ColorToQColor(labelColour),
+                            ColorToQColor(Question->FillColour));
         dialog->SetInstructionsMode(false);
         if (dialog->exec() == QDialog::Accepted && !dialog->Text().isEmpty())
             UndoStack->push(new TAddLabel(*Document, dialog->Text(), TPoint{x, y}, AnchorPoint));

@@ -78,8 +78,11 @@ namespace {
 // luminances (1 for the same, 21 for black on white).
 double Contrast(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -87,13 +90,15 @@ double Contrast(const QColor& a, const QColor& b) {
 
 } // namespace
 
-void TTextDialog::SetTextFont(const QFont& font, const QColor& colour, const QColor& labelBackground) {
+void TTextDialog::SetTextFont(const QFont& font, const QColor& colour,
+                              const QColor& labelBackground) {
     LabelMemo->setFont(font);
     QPalette own; // only the colours set here are the box's own; the rest follow the skin
     own.setColor(QPalette::Text, colour);
     const QColor background = palette().color(QPalette::Base);
     constexpr double kReadable = 3.0; // below this, words are hard to make out
-    if (Contrast(colour, background) < kReadable && Contrast(colour, labelBackground) > Contrast(colour, background))
+    if (Contrast(colour, background) < kReadable &&
+        Contrast(colour, labelBackground) > Contrast(colour, background))
         own.setColor(QPalette::Base, labelBackground);
     LabelMemo->setPalette(own);
 }

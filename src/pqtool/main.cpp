@@ -41,8 +41,10 @@ static void PrintHelp(QTextStream& s) {
 // that one warning is dropped; every other message goes on as before.
 static QtMessageHandler PassMessageOn = nullptr;
 
-static void LeaveOutRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+static void LeaveOutRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
+                                      const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
     PassMessageOn(type, context, message);
 }

@@ -223,7 +223,8 @@ private slots:
         });
         QListWidget* list = w->LabelListbox;
         const QRect line = list->visualItemRect(list->item(1));
-        const QPoint below(line.center().x(), list->visualItemRect(list->item(list->count() - 1)).bottom() + 40);
+        const QPoint below(line.center().x(),
+                           list->visualItemRect(list->item(list->count() - 1)).bottom() + 40);
         QVERIFY(!list->indexAt(below).isValid());
         THand hand(list->viewport());
         hand.Click(line.center()); // selects line 1

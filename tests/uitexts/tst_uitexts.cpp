@@ -77,7 +77,8 @@ private slots:
         reg.WriteBool("NoShow", true);
         Files = Dir.filePath("files");
         QVERIFY(QDir().mkpath(Files));
-        for (const char* name : {"a.pq", "b.jpg", "c.jpeg", "d.bmp", "e.dib", "f.ico", "g.emf", "h.png", "i.txt", "jpq"}) {
+        for (const char* name : {"a.pq", "b.jpg", "c.jpeg", "d.bmp", "e.dib", "f.ico", "g.emf",
+                                 "h.png", "i.txt", "jpq"}) {
             QFile f(Files + "/" + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -107,8 +108,14 @@ private slots:
         };
         for (const QStringList& b : editor)
             QTest::addRow("editor %s", qPrintable(b[0])) << "editor" << b[0] << b[1] << b[2];
-        QTest::newRow("viewer FileOpen2") << "viewer" << "FileOpen2" << "Open" << "Open a question file";
-        QTest::newRow("viewer ResetBtn") << "viewer" << "ResetBtn" << "Reset" << "Reset the question";
+        QTest::newRow("viewer FileOpen2") << "viewer"
+                                          << "FileOpen2"
+                                          << "Open"
+                                          << "Open a question file";
+        QTest::newRow("viewer ResetBtn") << "viewer"
+                                         << "ResetBtn"
+                                         << "Reset"
+                                         << "Reset the question";
     }
     void toolbarHints() {
         QFETCH(QString, program);
@@ -138,7 +145,8 @@ private slots:
 
     void otherHints() {
         TEditorWindow w;
-        QCOMPARE(HintOf(w.LabelListbox), QStringLiteral("Click to select a label. Double click to edit"));
+        QCOMPARE(HintOf(w.LabelListbox),
+                 QStringLiteral("Click to select a label. Double click to edit"));
         QCOMPARE(w.Pic->statusTip(), QStringLiteral("Click on a label to edit"));
     }
 
@@ -147,13 +155,16 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("label text") << "label" << QStringList{"Label text", "Apply", "Cancel"};
-        QTest::newRow("instructions text") << "instructions" << QStringList{"Instructions text", "Apply", "Cancel"};
+        QTest::newRow("instructions text")
+            << "instructions" << QStringList{"Instructions text", "Apply", "Cancel"};
         QTest::newRow("margins") << "margins"
-                                 << QStringList{"Picture margins", "Left margin", "Top margin", "Right margin",
-                                                "Bottom margin", "Apply", "Cancel"};
-        QTest::newRow("start-up prompt") << "prompt"
-                                         << QStringList{"Sample files", "Would you like to open one of the sample files?.",
-                                                        "Don't ask me this again", "Yes", "No"};
+                                 << QStringList{"Picture margins", "Left margin",   "Top margin",
+                                                "Right margin",    "Bottom margin", "Apply",
+                                                "Cancel"};
+        QTest::newRow("start-up prompt")
+            << "prompt"
+            << QStringList{"Sample files", "Would you like to open one of the sample files?.",
+                           "Don't ask me this again", "Yes", "No"};
     }
     void dialogTexts() {
         QFETCH(QString, dialog);
@@ -168,11 +179,13 @@ private slots:
             d = std::make_unique<TMarginsDialog>(nullptr, question);
         } else {
             d = std::make_unique<TSamplePrompt>(nullptr);
-            d->setWindowTitle(QStringLiteral("Sample files")); // given by the editor, as it shows the prompt
+            d->setWindowTitle(
+                QStringLiteral("Sample files")); // given by the editor, as it shows the prompt
         }
         QStringList shown{d->windowTitle()};
         for (const QObject* o : d->findChildren<QObject*>()) {
-            if (const auto* label = qobject_cast<const QLabel*>(o); label && !label->text().isEmpty())
+            if (const auto* label = qobject_cast<const QLabel*>(o);
+                label && !label->text().isEmpty())
                 shown << label->text();
             else if (const auto* button = qobject_cast<const QAbstractButton*>(o))
                 shown << button->text();
@@ -188,14 +201,18 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("firstShows");
-        QTest::newRow("editor Open") << "OpenDlg" << QStringList{"Picture question files(*.pq)"} << QStringList{"a.pq"};
-        QTest::newRow("editor Save as") << "SaveDlg" << QStringList{"Picture question files (*pq)"} << QStringList{"a.pq"};
+        QTest::newRow("editor Open")
+            << "OpenDlg" << QStringList{"Picture question files(*.pq)"} << QStringList{"a.pq"};
+        QTest::newRow("editor Save as")
+            << "SaveDlg" << QStringList{"Picture question files (*pq)"} << QStringList{"a.pq"};
         QTest::newRow("editor Insert picture")
             << "PicDlg"
-            << QStringList{"All (*.jpg;*.jpeg;*.bmp;*.emf;)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)",
-                           "Bitmaps (*.bmp)", "Enhanced Metafiles (*.emf)"}
+            << QStringList{"All (*.jpg;*.jpeg;*.bmp;*.emf;)", "JPEG Image File (*.jpg)",
+                           "JPEG Image File (*.jpeg)", "Bitmaps (*.bmp)",
+                           "Enhanced Metafiles (*.emf)"}
             << QStringList{"b.jpg", "c.jpeg", "d.bmp", "e.dib", "f.ico", "g.emf"};
-        QTest::newRow("viewer Open") << "viewer" << QStringList{"Picture question files(*.pq)"} << QStringList{"a.pq"};
+        QTest::newRow("viewer Open")
+            << "viewer" << QStringList{"Picture question files(*.pq)"} << QStringList{"a.pq"};
     }
     void fileDialogFilters() {
         QFETCH(QString, dialog);
@@ -217,7 +234,9 @@ private slots:
             w.OpenFileClick();
         } else {
             TEditorWindow w;
-            QFileDialog* d = dialog == "OpenDlg" ? w.OpenDlg() : dialog == "SaveDlg" ? w.SaveDlg() : w.PicDlg();
+            QFileDialog* d = dialog == "OpenDlg"   ? w.OpenDlg()
+                             : dialog == "SaveDlg" ? w.SaveDlg()
+                                                   : w.PicDlg();
             d->show();
             look(d);
             d->reject();

@@ -34,7 +34,8 @@ struct TScreenSpec {
     const char* Name;
     int X, Width, Height;
 };
-constexpr TScreenSpec Screens[] = {{"wide", 0, 1600, 1000}, {"square", 1600, 1280, 1024}, {"netbook", 2880, 1024, 600}};
+constexpr TScreenSpec Screens[] = {
+    {"wide", 0, 1600, 1000}, {"square", 1600, 1280, 1024}, {"netbook", 2880, 1024, 600}};
 
 QScreen* ScreenNamed(const QString& name) {
     for (QScreen* s : QGuiApplication::screens())
@@ -57,7 +58,9 @@ TRect StoredPosition(const QString& key) {
     return scn::DecodeBounds(reg.ReadBinary(QStringLiteral("position")));
 }
 
-QString KeyOf(const QString& program) { return program == QLatin1String("editor") ? EditorKey : ViewerKey; }
+QString KeyOf(const QString& program) {
+    return program == QLatin1String("editor") ? EditorKey : ViewerKey;
+}
 
 // One of the two programs' main windows, made as the program makes it.
 struct TProgram {
@@ -74,7 +77,8 @@ struct TProgram {
     // the editor; the viewer keeps its settings when its window goes).
     void Close() {
         if (Name == QLatin1String("editor")) {
-            WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            WhenModal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             QVERIFY(Window->close());
         }
         Window.reset();
@@ -101,7 +105,8 @@ private slots:
         QWidget probe;
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        QVERIFY2(probe.frameGeometry().top() < probe.geometry().top(), "the platform gives windows no frame");
+        QVERIFY2(probe.frameGeometry().top() < probe.geometry().top(),
+                 "the platform gives windows no frame");
     }
 
     void init() {
@@ -121,25 +126,40 @@ private slots:
         QTest::addColumn<TRect>("position");
         QTest::addColumn<TRect>("frame");
         for (const char* program : {"editor", "viewer"}) {
-            auto row = [program](const char* what) -> QTestData& { return QTest::addRow("%s: %s", program, what) << QString::fromLatin1(program); };
+            auto row = [program](const char* what) -> QTestData& {
+                return QTest::addRow("%s: %s", program, what) << QString::fromLatin1(program);
+            };
             // First start: the default placement is the frame's (wide screen:
             // MulDiv(1000, 4, 3) = 1333 wide, shifted by (1600 - 1333) / 2).
-            row("first start, 1600 x 1000") << "wide" << false << TRect{} << TRect{133, 0, 1466, 1000};
-            row("first start, 1280 x 1024") << "square" << false << TRect{} << TRect{1600, 0, 2880, 1024};
+            row("first start, 1600 x 1000")
+                << "wide" << false << TRect{} << TRect{133, 0, 1466, 1000};
+            row("first start, 1280 x 1024")
+                << "square" << false << TRect{} << TRect{1600, 0, 2880, 1024};
             // 1024 x 600: 800 x 600 shifted by 112.
-            row("first start, 1024 x 600") << "netbook" << false << TRect{} << TRect{2992, 0, 3792, 600};
+            row("first start, 1024 x 600")
+                << "netbook" << false << TRect{} << TRect{2992, 0, 3792, 600};
             // Stored by the earlier versions, which kept the inside: that
             // inside (at the screen's top) is now the frame's place.
-            row("inside stored before") << "wide" << true << TRect{133, 0, 1466, 1000} << TRect{133, 0, 1466, 1000};
-            row("stored by this version") << "wide" << true << TRect{40, 30, 840, 630} << TRect{40, 30, 840, 630};
-            row("title bar above the screen") << "wide" << true << TRect{200, -20, 1000, 580} << TRect{200, 0, 1000, 600};
-            row("past the left side") << "wide" << true << TRect{-300, 100, 500, 700} << TRect{0, 100, 800, 700};
+            row("inside stored before")
+                << "wide" << true << TRect{133, 0, 1466, 1000} << TRect{133, 0, 1466, 1000};
+            row("stored by this version")
+                << "wide" << true << TRect{40, 30, 840, 630} << TRect{40, 30, 840, 630};
+            row("title bar above the screen")
+                << "wide" << true << TRect{200, -20, 1000, 580} << TRect{200, 0, 1000, 600};
+            row("past the left side")
+                << "wide" << true << TRect{-300, 100, 500, 700} << TRect{0, 100, 800, 700};
             // Mostly on the wide screen, the rest on the square one: moved onto the wide one.
-            row("across two screens") << "wide" << true << TRect{1100, 100, 1900, 700} << TRect{800, 100, 1600, 700};
-            row("past the right and bottom") << "square" << true << TRect{2500, 800, 3000, 1200} << TRect{2380, 624, 2880, 1024};
-            row("larger than the screen") << "wide" << true << TRect{-50, -50, 1700, 1100} << TRect{0, 0, 1600, 1000};
-            row("on no screen") << "wide" << true << TRect{9000, 9000, 9800, 9600} << TRect{133, 0, 1466, 1000};
-            row("absurd values") << "wide" << true << TRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX} << TRect{0, 0, 1600, 1000};
+            row("across two screens")
+                << "wide" << true << TRect{1100, 100, 1900, 700} << TRect{800, 100, 1600, 700};
+            row("past the right and bottom")
+                << "square" << true << TRect{2500, 800, 3000, 1200} << TRect{2380, 624, 2880, 1024};
+            row("larger than the screen")
+                << "wide" << true << TRect{-50, -50, 1700, 1100} << TRect{0, 0, 1600, 1000};
+            row("on no screen") << "wide" << true << TRect{9000, 9000, 9800, 9600}
+                                << TRect{133, 0, 1466, 1000};
+            row("absurd values") << "wide" << true
+                                 << TRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}
+                                 << TRect{0, 0, 1600, 1000};
         }
     }
     void placedAndRestored() {
@@ -159,7 +179,8 @@ private slots:
         first.Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(first.Window.get()));
         QTRY_COMPARE(scn::WindowBounds(first.Window.get()), frame);
-        QVERIFY(first.Window->frameGeometry().top() < first.Window->geometry().top()); // it has its frame
+        QVERIFY(first.Window->frameGeometry().top() <
+                first.Window->geometry().top()); // it has its frame
         QVERIFY(OnScreen(first.Window.get(), screen));
         first.Close();
         QCOMPARE(StoredPosition(KeyOf(program)), frame); // the frame is stored
@@ -219,13 +240,15 @@ int main(int argc, char* argv[]) {
         return 1;
     QByteArray screens;
     for (const TScreenSpec& s : Screens)
-        screens += QStringLiteral(R"(%1{"name": "%2", "x": %3, "y": 0, "width": %4, "height": %5, "logicalDpi": 96})")
-                       .arg(screens.isEmpty() ? "" : ",")
-                       .arg(QLatin1String(s.Name))
-                       .arg(s.X)
-                       .arg(s.Width)
-                       .arg(s.Height)
-                       .toUtf8();
+        screens +=
+            QStringLiteral(
+                R"(%1{"name": "%2", "x": %3, "y": 0, "width": %4, "height": %5, "logicalDpi": 96})")
+                .arg(screens.isEmpty() ? "" : ",")
+                .arg(QLatin1String(s.Name))
+                .arg(s.X)
+                .arg(s.Width)
+                .arg(s.Height)
+                .toUtf8();
     config.write(R"({"windowFrameMargins": true, "screens": [)" + screens + "]}");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
