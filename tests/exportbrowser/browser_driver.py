@@ -216,6 +216,22 @@ def run_page(page, screenshot=None, width=1000, answer=()):
     return out
 
 
+def load_sco(driver, page):
+    """Puts the page into the host's frame as its document, so that it shares
+    the host's origin and finds its API object there, as in a platform, and
+    switches to the frame once it has loaded."""
+    html = Path(page).read_text(encoding="utf-8")
+    driver.execute_script(
+        "const f = document.getElementById('sco');"
+        "window.loaded = false; f.onload = () => { window.loaded = true; };"
+        "f.srcdoc = arguments[0];", html)
+    for _ in range(200):
+        if driver.execute_script("return window.loaded"):
+            break
+        time.sleep(0.05)
+    driver.switch_to.frame(driver.find_element(By.ID, "sco"))
+
+
 def run_scorm(page, host):
     out = {}
     with tempfile.TemporaryDirectory() as profile:
@@ -224,18 +240,7 @@ def run_scorm(page, host):
             url = Path(host).resolve().as_uri()
             driver.get_log("performance")
             driver.get(url)
-            html = Path(page).read_text(encoding="utf-8")
-            # The page goes in as the frame's document, so that it shares the
-            # host's origin and finds its API object there, as in a platform.
-            driver.execute_script(
-                "const f = document.getElementById('sco');"
-                "window.loaded = false; f.onload = () => { window.loaded = true; };"
-                "f.srcdoc = arguments[0];", html)
-            for _ in range(100):
-                if driver.execute_script("return window.loaded"):
-                    break
-                time.sleep(0.05)
-            driver.switch_to.frame(driver.find_element(By.ID, "sco"))
+            load_sco(driver, page)
             out["initial"] = state(driver)
             for i in (0, 1):
                 box(driver, i).click()
@@ -371,16 +376,7 @@ def open_sco(driver, folder, runtime, page, resume, n=0):
     host = Path(folder) / ("host%d.html" % n)
     host.write_text(SCORM_HOST % (Path(runtime).resolve().as_uri(), json.dumps(resume)), encoding="utf-8")
     driver.get(host.as_uri())
-    html = Path(page).read_text(encoding="utf-8")
-    driver.execute_script(
-        "const f = document.getElementById('sco');"
-        "window.loaded = false; f.onload = () => { window.loaded = true; };"
-        "f.srcdoc = arguments[0];", html)
-    for _ in range(200):
-        if driver.execute_script("return window.loaded"):
-            break
-        time.sleep(0.05)
-    driver.switch_to.frame(driver.find_element(By.ID, "sco"))
+    load_sco(driver, page)
 
 
 def run_scorm_all(runtime, pages):

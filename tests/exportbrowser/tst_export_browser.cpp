@@ -75,6 +75,19 @@ struct TSample {
     }
 };
 
+// The SCORM package's page of a question, written to path; false when it
+// cannot be written.
+bool WriteScoPage(const QString& path, const QString& name, const TQuestion& question) {
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(HtmlPage({name, &question}, true)) > 0;
+}
+
+// Why the SCORM runtime cannot be used, or nothing when it can.
+QString RuntimeMissing() {
+    return QFile::exists(ScormRuntime()) ? QString()
+                                         : ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh");
+}
+
 QJsonArray Boxes(const QJsonObject& state) { return state.value("boxes").toArray(); }
 QString BoxLabel(const QJsonObject& state, int i) { return Boxes(state).at(i).toObject().value("label").toString(); }
 bool BoxShown(const QJsonObject& state, int i) { return Boxes(state).at(i).toObject().value("shown").toBool(); }
@@ -260,10 +273,7 @@ private slots:
     void scormCalls() {
         TQuestionFixture f({"Sun", "Tree", "River"});
         const QString page = Dir.filePath("sco.html");
-        QFile out(page);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(HtmlPage({QStringLiteral("Garden"), &f.Question}, true));
-        out.close();
+        QVERIFY(WriteScoPage(page, QStringLiteral("Garden"), f.Question));
         const QString host = Dir.filePath("host.html");
         QFile h(host);
         QVERIFY(h.open(QIODevice::WriteOnly));
@@ -365,14 +375,10 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
     // Reset, one more answer, then left. Every call succeeds and the
     // runtime's data follow what the pupil saw.
     void scormRuntime() {
-        if (!QFile::exists(ScormRuntime()))
-            QFAIL(qPrintable(ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        QVERIFY2(RuntimeMissing().isEmpty(), qPrintable(RuntimeMissing()));
         TQuestionFixture f({"Sun", "Tree", "River", "Tree"});
         const QString page = Dir.filePath("runtime.html");
-        QFile out(page);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(HtmlPage({QStringLiteral("Garden"), &f.Question}, true));
-        out.close();
+        QVERIFY(WriteScoPage(page, QStringLiteral("Garden"), f.Question));
         const QJsonObject r = Drive({"scorm-again", page, ScormRuntime()});
         QVERIFY(!r.isEmpty());
 
@@ -425,17 +431,13 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
     // Each sample answered completely under the runtime: 100, completed, a
     // normal exit, and no call that fails.
     void scormSamples() {
-        if (!QFile::exists(ScormRuntime()))
-            QFAIL(qPrintable(ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        QVERIFY2(RuntimeMissing().isEmpty(), qPrintable(RuntimeMissing()));
         QStringList pages;
         QMap<QString, int> labels;
         for (const QString& sample : Samples()) {
             TSample q(sample);
             const QString page = Dir.filePath(sample + QStringLiteral(".html"));
-            QFile out(page);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(HtmlPage({sample, &q.Question}, true));
-            out.close();
+            QVERIFY(WriteScoPage(page, sample, q.Question));
             pages << page;
             labels[page] = q.Question.LabelCount();
         }
@@ -460,14 +462,10 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
     // A pupil who comes back to a suspended question finds the boxes that
     // were filled filled again.
     void scormResume() {
-        if (!QFile::exists(ScormRuntime()))
-            QFAIL(qPrintable(ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        QVERIFY2(RuntimeMissing().isEmpty(), qPrintable(RuntimeMissing()));
         TQuestionFixture f({"Sun", "Tree", "River"});
         const QString page = Dir.filePath("resume.html");
-        QFile out(page);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(HtmlPage({QStringLiteral("Garden"), &f.Question}, true));
-        out.close();
+        QVERIFY(WriteScoPage(page, QStringLiteral("Garden"), f.Question));
         const QJsonObject s = Drive({"scorm-again", page, ScormRuntime(), "--resume", "1,3"}).value("initial").toObject();
         QCOMPARE(Now(s), 2);
         QVERIFY(BoxShown(s, 0));
@@ -563,10 +561,7 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
         // default beside the test's temporary files).
         const QString shots = qEnvironmentVariable("SCENARA_PLAYER_SHOTS", Dir.path());
         const QString sco = Dir.filePath("shot-sco.html");
-        QFile out(sco);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(HtmlPage({QStringLiteral("The water cycle"), &question}, true));
-        out.close();
+        QVERIFY(WriteScoPage(sco, QStringLiteral("The water cycle"), question));
         const QString h5p = Dir.filePath("shot.h5p");
         ExportH5p({QStringLiteral("The water cycle"), &question}, h5p);
         for (const char* width : {"1000", "375"}) {
