@@ -131,6 +131,8 @@ public:
     QByteArray SaveToBytes() const override { return Bytes_; }
     void Draw(QPainter& painter, const QRectF& target) const override;
     void Validate() const override;
+    // Lets go of the played copies kept for repaints (the players stay).
+    void ReleaseDecoded() const override;
     bool Damaged() const override;
     const QByteArray& Bytes() const { return Bytes_; }
 

@@ -7,20 +7,15 @@
 #include "Picture.h"
 #include "picture/metafile/WmfPlayer.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sys/mman.h>
 #include <vector>
 
 namespace {
-
-// The drawing state a metafile keeps between draws (in TMetafile::Cache_).
-struct MetafileCache {
-    std::unique_ptr<TEmfPlayer> Emf;
-    std::unique_ptr<TWmfPlayer> Wmf;
-    bool Failed = false;
-};
 
 // Size of the target rectangle on the device, so that printers and scaled
 // painters get a picture at their own resolution.
@@ -229,6 +224,34 @@ void TRasterGraphic::Keep(QImage image) const {
 
 namespace {
 
+// The drawing state a metafile keeps between draws (in TMetafile::Cache_):
+// its player, and copies of the picture as played on screen at the last two
+// places, so that a repaint that leaves the picture's place and size alone (a
+// label dragged, a box typed into, an undo) copies it instead of playing the
+// records again.
+struct MetafileCache {
+    std::unique_ptr<TEmfPlayer> Emf;
+    std::unique_ptr<TWmfPlayer> Wmf;
+    bool Failed = false;
+    // A copy: where the picture was played on the device's pixels, and the
+    // part of the device the copy covers (a picture may draw past its
+    // rectangle, as on Windows: half its size around it is kept too).
+    struct Played {
+        QRect Target;
+        QSize Device;
+        QRect Area;
+        QImage Image;
+    };
+    Played Copies[2]; // most recent first
+    // Raster operations combine this picture with what lies under it: it is
+    // always played.
+    bool Combines = false;
+};
+
+// Copies are kept up to this many pixels (64 MB): larger ones are played
+// each time rather than held.
+constexpr long long kMaxPlayedPixels = 16LL << 20;
+
 MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, bool enhanced) {
     if (!slot) {
         auto cache = std::make_shared<MetafileCache>();
@@ -254,14 +277,90 @@ bool TMetafile::Damaged() const {
     return cache && cache->Failed;
 }
 
+namespace {
+
+bool PlayInto(const MetafileCache& cache, QPainter& painter, const QRectF& target) {
+    if (cache.Emf)
+        return cache.Emf->Play(painter, target);
+    if (cache.Wmf)
+        return cache.Wmf->Play(painter, target);
+    return false;
+}
+
+// Where target lands on a raster painter's pixels when it lands on whole
+// pixels, unturned and unscaled: the case in which a played copy looks exactly
+// as playing again would. Printers, PDF and SVG files always get the vectors.
+std::optional<QRect> WholePixels(const QPainter& painter, const QRectF& target) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return std::nullopt;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate)
+        return std::nullopt;
+    const QRectF r = device.mapRect(target);
+    auto whole = [](double v) { return std::abs(v) < 1e8 && std::abs(v - std::round(v)) < 1e-6; };
+    if (!whole(r.left()) || !whole(r.top()) || !whole(r.width()) || !whole(r.height()) || r.width() < 1 ||
+        r.height() < 1)
+        return std::nullopt;
+    return QRect(int(std::lround(r.left())), int(std::lround(r.top())), int(std::lround(r.width())),
+                 int(std::lround(r.height())));
+}
+
+// The copy of the picture played at target on a device of the given size,
+// kept; null when it is not worth keeping (too large) or would not look the
+// same (raster operations combine the picture with what lies under it).
+const MetafileCache::Played* PlayedAt(MetafileCache& cache, const QRect& target, const QSize& device) {
+    for (MetafileCache::Played& copy : cache.Copies) {
+        if (!copy.Image.isNull() && copy.Target == target && copy.Device == device) {
+            std::swap(copy, cache.Copies[0]);
+            return &cache.Copies[0];
+        }
+    }
+    const QRect area = target.adjusted(-target.width() / 2, -target.height() / 2, target.width() / 2,
+                                       target.height() / 2) &
+                       QRect(QPoint(0, 0), device);
+    if (cache.Combines || area.isEmpty() || static_cast<long long>(area.width()) * area.height() > kMaxPlayedPixels)
+        return nullptr;
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return nullptr;
+    image.fill(Qt::transparent);
+    bool combined = false;
+    {
+        QPainter p(&image);
+        combined = PlayInto(cache, p, QRectF(target.translated(-area.topLeft())));
+    }
+    if (combined) {
+        cache.Combines = true;
+        return nullptr;
+    }
+    cache.Copies[1] = std::move(cache.Copies[0]);
+    cache.Copies[0] = {target, device, area, std::move(image)};
+    return &cache.Copies[0];
+}
+
+} // namespace
+
 void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
     MetafileCache& cache = CacheOf(Cache_, Bytes_, Enhanced_);
     if (cache.Failed)
         return; // Validate() tells why; a paint handler draws what it can
-    if (cache.Emf)
-        cache.Emf->Play(painter, target);
-    else if (cache.Wmf)
-        cache.Wmf->Play(painter, target);
+    const std::optional<QRect> pixels = WholePixels(painter, target);
+    const MetafileCache::Played* played =
+        pixels ? PlayedAt(cache, *pixels, QSize(painter.device()->width(), painter.device()->height())) : nullptr;
+    if (!played) {
+        PlayInto(cache, painter, target);
+        return;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(played->Area.topLeft(), played->Image);
+    painter.restore();
+}
+
+void TMetafile::ReleaseDecoded() const {
+    if (auto* cache = static_cast<MetafileCache*>(Cache_.get()))
+        cache->Copies[0] = cache->Copies[1] = {};
 }
 
 // Raises EInvalidGraphic when the metafile's records do not hold together

@@ -6,6 +6,7 @@
 
 #include "platform/Errors.h"
 #include "picture/Picture.h"
+#include "picture/metafile/EmfPlayer.h"
 #include "picture/metafile/RecordReader.h"
 #include "platform/TextGuard.h"
 
@@ -226,6 +227,7 @@ private slots:
     void headerVariants();
     void hugeBitmapRecordRefused();
     void textPastTheFrame();
+    void repaintCopiesThePlayedPicture();
 };
 
 void TestMetafile::recordReader_data() {
@@ -737,6 +739,43 @@ void TestMetafile::textPastTheFrame() {
         metafile->Draw(p, QRectF(0, 0, 192, 96));
     }
     QVERIFY(InkBox(image).right() < 192);
+}
+
+void TestMetafile::repaintCopiesThePlayedPicture() {
+    // A repaint at the same place copies the picture as played the first
+    // time: pixel for pixel what playing the records again gives, the part
+    // drawn past the rectangle (the word) included, and after the copies are
+    // let go too.
+    QByteArray font = Ints({2, -40, 0, 0, 0, 400, 0, 0, 0, 0});
+    const QString face = QStringLiteral("Liberation Sans");
+    for (QChar c : face)
+        Put16(font, c.unicode());
+    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const QByteArray bytes = Emf(EmfBuilder().Brush(1, Qt::blue).Select(1).Ellipse(10, 10, 150, 80).Raw(82, font).Select(2)
+                                     .Record(18, {1}).Raw(84, TextW({120, 30}, QStringLiteral("Word"))));
+    const auto metafile = TMetafile::FromBytes(bytes);
+    const QRectF target(30, 12, 192, 96);
+    auto drawn = [&](auto&& draw) {
+        QImage image = White(320, 140);
+        QPainter p(&image);
+        draw(p);
+        return image;
+    };
+    const QImage played = drawn([&](QPainter& p) { TEmfPlayer(bytes).Play(p, target); });
+    QVERIFY(InkBox(played).right() > 222); // the word runs past the rectangle
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        if (repaint == 2)
+            metafile->ReleaseDecoded();
+        const QImage image = drawn([&](QPainter& p) { metafile->Draw(p, target); });
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor a = image.pixelColor(x, y), b = played.pixelColor(x, y);
+                differing += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                             std::abs(a.blue() - b.blue()) > 2;
+            }
+        QCOMPARE(differing, 0);
+    }
 }
 
 QTEST_MAIN(TestMetafile)

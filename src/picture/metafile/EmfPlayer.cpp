@@ -695,9 +695,9 @@ struct EmfPlayback {
     }
 };
 
-void TEmfPlayer::Play(QPainter& painter, const QRectF& target) const {
+bool TEmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty() || Frame_.isEmpty())
-        return;
+        return false;
     painter.save();
     // Shapes aliased as GDI draws them (and ten times faster than smoothed);
     // text and stretched bitmaps smoothed.
@@ -712,9 +712,12 @@ void TEmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     deviceToPainter.scale(target.width() / Frame_.width(), target.height() / Frame_.height());
     deviceToPainter.translate(-Frame_.left(), -Frame_.top());
     deviceToPainter *= painter.worldTransform();
+    bool combined = false;
     {
         EmfPlayback playback(*this, painter, deviceToPainter);
         playback.Run();
+        combined = playback.Dc.CombinedWithBackground();
     }
     painter.restore();
+    return combined;
 }

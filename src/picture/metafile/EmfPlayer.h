@@ -30,8 +30,9 @@ public:
     bool HasEmfPlus() const { return EmfPlus_; }
 
     // Draws the metafile stretched into target (coordinates of painter).
-    // The painter's state is left as it was found.
-    void Play(QPainter& painter, const QRectF& target) const;
+    // The painter's state is left as it was found. Returns true when a raster
+    // operation combined the drawing with what lay under it.
+    bool Play(QPainter& painter, const QRectF& target) const;
 
     // Checks the record structure: a header record first, every record's
     // size within the data, an end-of-file record. Returns the number of

@@ -310,6 +310,12 @@ QBrush TGdiContext::MakeBrush(const TGdiBrush& w) const {
     }
 }
 
+void TGdiContext::SetRasterMode(QPainter::CompositionMode mode) {
+    P_.setCompositionMode(mode);
+    if (mode != QPainter::CompositionMode_SourceOver)
+        CombinedWithBackground_ = true;
+}
+
 bool TGdiContext::ApplyRop2() {
     const QPaintEngine* engine = P_.paintEngine();
     const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
@@ -324,7 +330,7 @@ bool TGdiContext::ApplyRop2() {
     case 15: mode = QPainter::RasterOp_SourceOrDestination; break;
     default: break;
     }
-    P_.setCompositionMode(rasterOps ? mode : QPainter::CompositionMode_SourceOver);
+    SetRasterMode(rasterOps ? mode : QPainter::CompositionMode_SourceOver);
     return true;
 }
 
@@ -650,7 +656,7 @@ void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRect
     default: break;
     }
     if (rasterOps)
-        P_.setCompositionMode(mode);
+        SetRasterMode(mode);
     P_.drawImage(Normal(dest), picture, source);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -668,8 +674,8 @@ void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
     case 0x00550009:                                   // DSTINVERT
     case 0x005A0049:                                   // PATINVERT
         if (rasterOps) {
-            P_.setCompositionMode(rop == 0x00550009 ? QPainter::RasterOp_NotDestination
-                                                    : QPainter::RasterOp_SourceXorDestination);
+            SetRasterMode(rop == 0x00550009 ? QPainter::RasterOp_NotDestination
+                                            : QPainter::RasterOp_SourceXorDestination);
             P_.fillRect(r, rop == 0x00550009 ? QBrush(Qt::black) : MakeBrush(S_.Brush));
             P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
@@ -702,7 +708,7 @@ void TGdiContext::InvertRegion(const QPainterPath& region) {
     const QPaintEngine* engine = P_.paintEngine();
     if (S_.PathOpen || !engine || !engine->hasFeature(QPaintEngine::RasterOpModes))
         return;
-    P_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    SetRasterMode(QPainter::RasterOp_NotDestination);
     P_.fillPath(region, Qt::black);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

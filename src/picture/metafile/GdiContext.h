@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -68,6 +69,10 @@ public:
     TGdiContext& operator=(const TGdiContext&) = delete;
 
     QPainter& Painter() { return P_; }
+    // True once a raster operation combined the drawing with what lay under
+    // it (inverting, XOR, AND, OR): such a picture looks different on
+    // another background.
+    bool CombinedWithBackground() const { return CombinedWithBackground_; }
     // The painter's transform from device units (for players drawing in
     // device space, such as EMF+).
     const QTransform& DeviceToPainter() const { return Base_; }
@@ -216,6 +221,8 @@ private:
     // path bracket it joins the figure being recorded, otherwise it is stroked.
     void ContinueFigure(const QPainterPath& path);
     bool ApplyRop2(); // false: the operation draws nothing
+    // Sets the painter's composition mode for a raster operation.
+    void SetRasterMode(QPainter::CompositionMode mode);
     QPainterPath ArcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
     Qt::FillRule FillRule() const { return S_.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
 
@@ -226,6 +233,7 @@ private:
     std::vector<State> Saved_;
     std::vector<TGdiObject> Objects_;
     bool InitialClip_ = false;
+    bool CombinedWithBackground_ = false;
     QPainterPath InitialClipPath_; // painter device coordinates
 };
 

@@ -369,9 +369,9 @@ struct WmfPlayback {
     }
 };
 
-void TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
+bool TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty())
-        return;
+        return false;
     painter.save();
     // Shapes aliased as GDI draws them (and ten times faster than smoothed);
     // text and stretched bitmaps smoothed.
@@ -381,11 +381,14 @@ void TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     // Not clipped to target: as on Windows, a picture is clipped only by
     // its own records and by the painter's clip (a word running past the
     // frame shows whole).
+    bool combined = false;
     {
         WmfPlayback playback(*this, painter, target);
         playback.Run();
+        combined = playback.Dc.CombinedWithBackground();
     }
     painter.restore();
+    return combined;
 }
 
 void TWmfPlayer::Validate() const {

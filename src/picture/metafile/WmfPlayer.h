@@ -30,8 +30,9 @@ public:
     int UnitsPerInch() const { return Inch_; }
 
     // Draws the metafile stretched into target (coordinates of painter).
-    // The painter's state is left as it was found.
-    void Play(QPainter& painter, const QRectF& target) const;
+    // The painter's state is left as it was found. Returns true when a raster
+    // operation combined the drawing with what lay under it.
+    bool Play(QPainter& painter, const QRectF& target) const;
 
     // Walks every record without drawing; raises EInvalidGraphic for a record
     // that runs past the end of the data or is too short for its parameters.
