@@ -24,10 +24,11 @@ struct MetafileCache {
     bool Failed = false;
 };
 
-// Size of the target rectangle on the device, so that printers and scaled
-// painters get a picture at their own resolution.
+// Size of the target rectangle on the device, so that printers, scaled
+// painters and scaled screens (whose device pixel ratio the device transform
+// holds) get a picture at their own resolution, and no larger.
 QSize DeviceSize(const QPainter& painter, const QRectF& target) {
-    const QRectF device = painter.worldTransform().mapRect(target);
+    const QRectF device = painter.deviceTransform().mapRect(target);
     return QSize(int(std::lround(device.width())), int(std::lround(device.height())));
 }
 

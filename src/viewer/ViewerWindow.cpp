@@ -447,6 +447,7 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
     ProgressBar->setValue(Question->AnsweredCount());
     UpdateCommandStates();
     Keyboard->NotifyBoxChanged(box);
+    Keyboard->AnnounceAnswer(box);
 }
 
 void TViewerWindow::ResetBtnClick() {
@@ -459,6 +460,7 @@ void TViewerWindow::ResetBtnClick() {
     UpdateCommandStates();
     if (Keyboard->FocusIndex() >= 0)
         Keyboard->NotifyBoxChanged(Keyboard->FocusIndex());
+    Keyboard->Announce(Keyboard->EmptiedText());
 }
 
 void TViewerWindow::UpdateCommandStates() {
