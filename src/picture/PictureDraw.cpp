@@ -66,26 +66,31 @@ QImage NewLargeImage(int width, int height) {
 struct JpegErrorManager {
     jpeg_error_mgr Manager;
     jmp_buf Jump;
-    unsigned int Denominator; // kept here, out of reach of the jump
+    unsigned int Numerator; // kept here, out of reach of the jump
 };
 
-// A JPEG image decoded by libjpeg straight at 1/2, 1/4 or 1/8 of its size when
-// the picture is shown at most that large: a photo in a small window then never
-// needs its full-size decode. libjpeg-turbo writes the pixels in Qt's own
-// layout, so nothing is converted afterwards. Null when no such reduction
-// applies, or for data libjpeg refuses (the caller then decodes in full).
+// A JPEG image decoded by libjpeg straight at 1/8, 2/8 .. 7/8 of its size, the
+// smallest of these at least as large as the picture is shown: a photo in a
+// small window, or on a scaled screen that needs somewhat more than half of
+// it, never needs its full-size decode. libjpeg-turbo writes the pixels in
+// Qt's own layout, so nothing is converted afterwards. Null when no such
+// reduction applies, or for data libjpeg refuses (the caller then decodes in
+// full).
 QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wanted) {
-    int denom = 1;
-    while (denom < 8 && full.width() / (denom * 2) >= wanted.width() && full.height() / (denom * 2) >= wanted.height())
-        denom *= 2;
-    if (denom == 1)
+    // libjpeg's output size for num/8 is the size times num/8, rounded up.
+    const auto scaled = [](int size, int num) { return int((int64_t(size) * num + 7) / 8); };
+    int num = 8;
+    while (num > 1 && scaled(full.width(), num - 1) >= wanted.width() &&
+           scaled(full.height(), num - 1) >= wanted.height())
+        --num;
+    if (num == 8)
         return {};
     // Everything with a destructor lives outside the stretch that libjpeg's
     // error exit can jump across.
     auto image = std::make_unique<QImage>();
     auto info = std::make_unique<jpeg_decompress_struct>();
     auto error = std::make_unique<JpegErrorManager>();
-    error->Denominator = static_cast<unsigned int>(denom);
+    error->Numerator = static_cast<unsigned int>(num);
     info->err = jpeg_std_error(&error->Manager);
     error->Manager.error_exit = [](j_common_ptr c) { longjmp(reinterpret_cast<JpegErrorManager*>(c->err)->Jump, 1); };
     error->Manager.output_message = [](j_common_ptr) {}; // damaged data is handled, not reported
@@ -102,8 +107,8 @@ QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wante
     }
     // EXIF orientation is not applied: stored coordinates refer to the
     // picture as its pixels lie.
-    info->scale_num = 1;
-    info->scale_denom = error->Denominator;
+    info->scale_num = error->Numerator;
+    info->scale_denom = 8;
     info->out_color_space = JCS_EXT_BGRA; // = QImage::Format_RGB32 in memory, alpha 0xFF
     jpeg_start_decompress(info.get());
     *image = NewLargeImage(int(info->output_width), int(info->output_height));
