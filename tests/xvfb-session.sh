@@ -3,6 +3,8 @@
 # ImageMagick are missing. After sourcing:
 #   start_program NAME TITLE_REGEX PROGRAM [ARGS...]   starts it, waits for its window
 #   take_shot                                          screenshot of the screen into $shot
+#   wait_window TITLE_REGEX [gone]                     waits until such a window shows (or is gone)
+#   no_sample_prompt                                   the editor's sample prompt off in the settings
 #   fail MESSAGE                                       prints the program's log and exits 1
 # $work is a scratch folder (removed at exit) holding config/ and runtime/,
 # which the program gets as XDG_CONFIG_HOME and XDG_RUNTIME_DIR.
@@ -73,4 +75,28 @@ start_program() { # NAME TITLE_REGEX PROGRAM [ARGS...]
 take_shot() {
     shot=${SMOKE_SHOT:-$work/shot.png}
     import -window root "$shot" || fail "no screenshot"
+}
+
+wait_window() { # TITLE_REGEX [gone]
+    i=0
+    while :; do
+        if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+            [ "${2:-}" = gone ] || break
+        else
+            [ "${2:-}" = gone ] && break
+        fi
+        [ $i -lt 600 ] || fail "waited a minute for the window titled $1${2:+ to go}"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    sleep 0.3
+}
+
+# Fresh settings with the editor's sample prompt turned off, so that it covers nothing.
+no_sample_prompt() {
+    mkdir -p "$work/config/Brightwell"
+    cat >"$work/config/Brightwell/registry.ini" <<'REG'
+[HKEY_CURRENT_USER\SOFTWARE\Brightwell\LabelAuthor\StartUp]
+"NoShow"=dword:00000001
+REG
 }

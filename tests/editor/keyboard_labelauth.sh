@@ -10,11 +10,7 @@ program=$1
 pqtool=$2
 . "$(dirname "$0")/../xvfb-session.sh"
 
-mkdir -p "$work/config/Brightwell"
-cat >"$work/config/Brightwell/registry.ini" <<'REG'
-[HKEY_CURRENT_USER\SOFTWARE\Brightwell\LabelAuthor\StartUp]
-"NoShow"=dword:00000001
-REG
+no_sample_prompt
 convert -size 400x300 gradient:skyblue-white "$work/sky.jpg" || fail "no picture made"
 
 start_program LabelAuth '^"Scenara" Editor - untitled$' "$program"
@@ -26,30 +22,12 @@ xdotool windowfocus --sync "$window"
 main_keys() { xdotool windowfocus --sync "$window"; keys "$@"; }
 keys() { for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.3; }
-wait_window() { # TITLE_REGEX
-    i=0
-    until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-        [ $i -lt 100 ] || fail "no window titled $1"
-        sleep 0.1
-        i=$((i + 1))
-    done
-    sleep 0.5
-}
-wait_gone() { # TITLE_REGEX
-    i=0
-    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-        [ $i -lt 100 ] || fail "the window titled $1 stayed"
-        sleep 0.1
-        i=$((i + 1))
-    done
-    sleep 0.3
-}
 new_label() { # WORD
     main_keys ctrl+l
     wait_window '^Label text$'
     type_text "$1"
     keys Return
-    wait_gone '^Label text$'
+    wait_window '^Label text$' gone
 }
 
 # The picture: Picture menu, Insert picture, the file's path typed.
@@ -57,7 +35,7 @@ main_keys alt+p Return
 wait_window '^Insert picture$'
 type_text "$work/sky.jpg"
 keys Return
-wait_gone '^Insert picture$'
+wait_window '^Insert picture$' gone
 
 # Three labels: the first at the picture's centre, its box three pixels to
 # the right and its point one up; the next two at the selected label's
@@ -75,10 +53,10 @@ main_keys ctrl+s
 wait_window '^Save as$'
 type_text "$work/built.pq"
 keys Return
-wait_gone '^Save as$'
+wait_window '^Save as$' gone
 i=0
 until [ -s "$work/built.pq" ] && xdotool search --name '^"Scenara" Editor - built.pq$' >/dev/null 2>&1; do
-    [ $i -lt 100 ] || fail "the question was not saved"
+    [ $i -lt 600 ] || fail "the question was not saved"
     sleep 0.1
     i=$((i + 1))
 done

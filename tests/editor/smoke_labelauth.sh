@@ -7,12 +7,7 @@ set -u
 program=$1
 . "$(dirname "$0")/../xvfb-session.sh"
 
-# Fresh settings, with the sample prompt turned off so it covers nothing.
-mkdir -p "$work/config/Brightwell"
-cat >"$work/config/Brightwell/registry.ini" <<'REG'
-[HKEY_CURRENT_USER\SOFTWARE\Brightwell\LabelAuthor\StartUp]
-"NoShow"=dword:00000001
-REG
+no_sample_prompt
 start_program LabelAuth '^"Scenara" Editor - untitled$' "$program"
 take_shot
 
