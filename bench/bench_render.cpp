@@ -195,8 +195,9 @@ long StatusKb(const char* key) {
     return -1;
 }
 
-void OpenAndShow() {
+void OpenAndShow(qreal dpr = 1.0) {
     TImageCanvas canvas(96);
+    canvas.Dpr = dpr;
     TQuestion q;
     q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
@@ -205,13 +206,15 @@ void OpenAndShow() {
     benchmark::DoNotOptimize(canvas.Image.constBits());
 }
 
-// Open the question file and draw its first answering-view frame.
+// Open the question file and draw its first answering-view frame, on a
+// screen at 100 % (argument 1) and at 200 % (2: four times the pixels, the
+// picture decoded for them; target: within 4.5 times the 100 % figure).
 void BM_FirstAnswerFrame(benchmark::State& state) {
     MakeFixtures();
     for (auto _ : state)
-        OpenAndShow();
+        OpenAndShow(qreal(state.range(0)));
 }
-BENCHMARK(BM_FirstAnswerFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstAnswerFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Peak memory of opening and showing the question, measured in a fresh
 // process (this program started with --peak-child): its resident high-water
@@ -239,10 +242,12 @@ void BM_PeakMemoryOpenAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryOpenAndShow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Repaint of an unchanged answering view (after a right answer or an expose).
+// Repaint of an unchanged answering view (after a right answer or an
+// expose), at 100 % and at 200 % as above.
 void BM_RepaintAnswerView(benchmark::State& state) {
     MakeFixtures();
     TImageCanvas canvas(96);
+    canvas.Dpr = qreal(state.range(0));
     TQuestion q;
     q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
@@ -255,7 +260,7 @@ void BM_RepaintAnswerView(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.Image.constBits());
     }
 }
-BENCHMARK(BM_RepaintAnswerView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintAnswerView)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole pqtool process drawing the answering view 1920 wide into a BMP.
 void BM_PqtoolRenderProcess(benchmark::State& state) {

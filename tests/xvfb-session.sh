@@ -8,6 +8,8 @@
 #   wait_for WHAT COMMAND [ARGS...]                    runs COMMAND until it succeeds (fails "WHAT" at the limit)
 #   take_shot                                          screenshot of the screen into $shot
 #   seen TEXT                                          what the last look found, printed on failure
+#   wait_window TITLE_REGEX [gone]                     waits until such a window shows (or is gone)
+#   no_sample_prompt                                   the editor's sample prompt off in the settings
 #   fail MESSAGE                                       prints the program's log and exits 1
 # $work is a scratch folder (removed at exit) holding config/ and runtime/,
 # which the program gets as XDG_CONFIG_HOME and XDG_RUNTIME_DIR.
@@ -91,4 +93,24 @@ seen() {
 take_shot() {
     shot=${SMOKE_SHOT:-$work/shot.png}
     import -window root "$shot" 2>>"$work/import.log"
+}
+
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+window_gone() { ! window_shown "$1"; }
+
+wait_window() { # TITLE_REGEX [gone]
+    if [ "${2:-}" = gone ]; then
+        wait_for "the window titled $1 did not go" window_gone "$1"
+    else
+        wait_for "no window titled $1" window_shown "$1"
+    fi
+}
+
+# Fresh settings with the editor's sample prompt turned off, so that it covers nothing.
+no_sample_prompt() {
+    mkdir -p "$work/config/Brightwell"
+    cat >"$work/config/Brightwell/registry.ini" <<'REG'
+[HKEY_CURRENT_USER\SOFTWARE\Brightwell\LabelAuthor\StartUp]
+"NoShow"=dword:00000001
+REG
 }

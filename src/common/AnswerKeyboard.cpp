@@ -23,12 +23,21 @@ TAnswerKeyboard* KeyboardOf(QObject* object) {
                   : nullptr;
 }
 
-// One label box, as a child of the panel's accessible object.
-class TBoxAccessible : public QAccessibleInterface {
-public:
-    TBoxAccessible(TAnswerKeyboard* keyboard, int index) : Keyboard(keyboard), Index(index) {}
+// The kinds of the panel's accessible children.
+enum TPartKind { kBoxPart = 0, kInstructionsPart = 1, kAnnouncementPart = 2 };
 
-    bool isValid() const override { return Keyboard && Index < Keyboard->BoxCount(); }
+// One child of the panel's accessible object: a label box, the instructions,
+// or the announcement.
+class TPartAccessible : public QAccessibleInterface {
+public:
+    TPartAccessible(TAnswerKeyboard* keyboard, int kind, int index = 0)
+        : Keyboard(keyboard), Kind(kind), Index(index) {}
+
+    bool isValid() const override {
+        if (!Keyboard)
+            return false;
+        return Kind != kBoxPart || Index < Keyboard->BoxCount();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return Keyboard ? Keyboard->Panel()->window()->windowHandle() : nullptr;
@@ -45,45 +54,84 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
-        if (t == QAccessible::Name)
-            return Keyboard->BoxName(Index);
-        if (t == QAccessible::Description)
-            return QStringLiteral("Press Enter to choose its word");
-        return {};
+        switch (Kind) {
+        case kInstructionsPart:
+            return t == QAccessible::Name ? Keyboard->Instructions() : QString();
+        case kAnnouncementPart:
+            return t == QAccessible::Name ? Keyboard->LastAnnouncement() : QString();
+        default:
+            if (t == QAccessible::Name)
+                return Keyboard->BoxName(Index);
+            if (t == QAccessible::Description)
+                return QStringLiteral("Press Enter to choose its word");
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect r = Keyboard->BoxRect(Index);
-        return QRect(Keyboard->Panel()->mapToGlobal(r.topLeft()), r.size());
+        const QWidget* panel = Keyboard->Panel();
+        if (Kind == kBoxPart) {
+            const QRect r = Keyboard->BoxRect(Index);
+            return QRect(panel->mapToGlobal(r.topLeft()), r.size());
+        }
+        // The instructions stand at the top of the drawing; the announcement
+        // has no place of its own.
+        if (Kind == kInstructionsPart)
+            return QRect(panel->mapToGlobal(QPoint(0, 0)), QSize(panel->width(), std::min(panel->height(), 40)));
+        return {};
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override {
+        switch (Kind) {
+        case kInstructionsPart: return QAccessible::StaticText;
+        case kAnnouncementPart: return QAccessible::AlertMessage;
+        default: return QAccessible::Button;
+        }
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.focusable = true;
         if (!isValid()) {
             s.invalid = true;
             return s;
         }
-        s.focused = Keyboard->FocusIndex() == Index && Keyboard->Panel()->hasFocus();
-        s.invisible = Keyboard->BoxRect(Index).isEmpty();
-        return s;
+        switch (Kind) {
+        case kInstructionsPart:
+            s.readOnly = true;
+            return s;
+        case kAnnouncementPart:
+            s.readOnly = true;
+            s.invisible = Keyboard->LastAnnouncement().isEmpty();
+            return s;
+        default:
+            s.focusable = true;
+            s.focused = Keyboard->FocusIndex() == Index && Keyboard->Panel()->hasFocus();
+            s.invisible = Keyboard->BoxRect(Index).isEmpty();
+            return s;
+        }
     }
 
     QPointer<TAnswerKeyboard> Keyboard;
+    int Kind;
     int Index;
 };
 
-// The paint panel of an answering view: its children are the label boxes.
+// The paint panel of an answering view: the picture, described from the
+// question; its children are the instructions, the label boxes and the
+// announcement.
 class TPanelAccessible : public QAccessibleWidget {
 public:
     TPanelAccessible(QWidget* panel, TAnswerKeyboard* keyboard)
         : QAccessibleWidget(panel, QAccessible::Graphic), Keyboard(keyboard) {}
 
-    int childCount() const override { return Keyboard ? Keyboard->BoxCount() : 0; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && Keyboard)
+            return Keyboard->PictureDescription();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return Keyboard ? Keyboard->PartCount() : 0; }
     QAccessibleInterface* child(int index) const override {
-        return Keyboard && index >= 0 && index < childCount() ? Keyboard->BoxInterface(index) : nullptr;
+        return Keyboard && index >= 0 && index < childCount() ? Keyboard->PartInterface(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (int i = 0; i < childCount(); ++i)
@@ -95,14 +143,14 @@ public:
         if (!Keyboard)
             return nullptr;
         const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
-        for (int i = 0; i < childCount(); ++i)
+        for (int i = 0; i < Keyboard->BoxCount(); ++i)
             if (Keyboard->BoxRect(i).contains(p))
-                return child(i);
+                return Keyboard->BoxInterface(i);
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         if (Keyboard && Keyboard->MarkShown() && Keyboard->FocusIndex() >= 0)
-            return child(Keyboard->FocusIndex());
+            return Keyboard->BoxInterface(Keyboard->FocusIndex());
         return nullptr;
     }
 
@@ -141,11 +189,17 @@ void TAnswerKeyboard::DropInterfaces() {
         if (id)
             QAccessible::deleteAccessibleInterface(id);
     Interfaces_.clear();
+    for (QAccessible::Id* id : {&InstructionsId_, &AnnouncerId_}) {
+        if (*id)
+            QAccessible::deleteAccessibleInterface(*id);
+        *id = 0;
+    }
 }
 
 void TAnswerKeyboard::Reset() {
     Focus_ = -1;
     Shown_ = false;
+    Announcement_.clear();
     DropInterfaces();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(Panel_, QAccessible::ObjectReorder);
@@ -179,6 +233,72 @@ QString TAnswerKeyboard::BoxName(int index) const {
     return position + QStringLiteral(", empty");
 }
 
+QString TAnswerKeyboard::Instructions() const {
+    const TQuestion* q = Question_();
+    return q ? q->Instructions : QString();
+}
+
+QString TAnswerKeyboard::PictureDescription() const {
+    const TQuestion* q = Question_();
+    if (!q)
+        return {};
+    if (!q->Picture.HasGraphic())
+        return tr("No picture");
+    const int count = q->LabelCount();
+    return count == 1 ? tr("Picture with 1 label") : tr("Picture with %1 labels").arg(count);
+}
+
+int TAnswerKeyboard::PartCount() const {
+    if (!Question_())
+        return 0;
+    return (Instructions().isEmpty() ? 0 : 1) + BoxCount() + 1;
+}
+
+QAccessibleInterface* TAnswerKeyboard::Extra(QAccessible::Id& id, int kind) {
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(new TPartAccessible(this, kind));
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* TAnswerKeyboard::PartInterface(int index) {
+    if (index < 0 || index >= PartCount())
+        return nullptr;
+    if (!Instructions().isEmpty()) {
+        if (index == 0)
+            return Extra(InstructionsId_, kInstructionsPart);
+        --index;
+    }
+    if (index < BoxCount())
+        return BoxInterface(index);
+    return Extra(AnnouncerId_, kAnnouncementPart);
+}
+
+void TAnswerKeyboard::AnnounceAnswer(int index) {
+    const TQuestion* q = Question_();
+    if (!q || index < 0 || index >= q->LabelCount())
+        return;
+    const int count = q->LabelCount();
+    const int done = q->AnsweredCount();
+    QString text = tr("%1. %2 of %3 done").arg(BoxName(index)).arg(done).arg(count);
+    if (done == count)
+        text += QStringLiteral(". ") + tr("Every box is filled: the question is complete.");
+    Announce(text);
+}
+
+void TAnswerKeyboard::Announce(const QString& text) {
+    Announcement_ = text;
+    if (!QAccessible::isActive())
+        return;
+    // A screen reader speaks an alert when it comes into view; its name is
+    // the news.
+    if (QAccessibleInterface* announcer = Extra(AnnouncerId_, kAnnouncementPart)) {
+        QAccessibleEvent named(announcer, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
 QAccessibleInterface* TAnswerKeyboard::BoxInterface(int index) {
     if (index < 0 || index >= BoxCount())
         return nullptr;
@@ -186,7 +306,7 @@ QAccessibleInterface* TAnswerKeyboard::BoxInterface(int index) {
         Interfaces_.resize(size_t(index) + 1, 0);
     QAccessible::Id& id = Interfaces_[size_t(index)];
     if (!id)
-        id = QAccessible::registerAccessibleInterface(new TBoxAccessible(this, index));
+        id = QAccessible::registerAccessibleInterface(new TPartAccessible(this, kBoxPart, index));
     return QAccessible::accessibleInterface(id);
 }
 

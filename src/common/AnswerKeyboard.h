@@ -3,9 +3,13 @@
 // view: Tab / Shift+Tab and the arrow keys move a focus mark from box to box
 // in label order, Enter or Space opens the word list at the marked box. The
 // mark is drawn only once the keyboard has been used, and hidden again by a
-// mouse press, so a mouse user sees exactly what the drawing shows. Each box
-// is offered to assistive technology as a child of the panel, named
-// "Box 3 of 12, empty" or "Box 3 of 12: heart".
+// mouse press, so a mouse user sees exactly what the drawing shows.
+//
+// For assistive technology the panel describes the picture ("Picture with 12
+// labels") and holds, in reading order, the instructions as a text element,
+// one child per box named "Box 3 of 12, empty" or "Box 3 of 12: heart", and an
+// alert that announces each filled box ("Box 3 of 12: heart. 5 of 12 done")
+// and the completed question.
 
 #include <QAccessible>
 #include <QImage>
@@ -57,6 +61,23 @@ public:
     // The accessible child standing for a box (created on first use).
     QAccessibleInterface* BoxInterface(int index);
 
+    // The panel's accessible children in reading order: the instructions
+    // (when the question has any), the boxes, the announcement.
+    int PartCount() const;
+    QAccessibleInterface* PartInterface(int index);
+    QString Instructions() const;
+    // "Picture with 6 labels": the picture's description for a screen reader.
+    QString PictureDescription() const;
+
+    // A box was filled: announces "Box 2 of 6: Evaporation. 3 of 6 done",
+    // and that the question is complete once every box is.
+    void AnnounceAnswer(int index);
+    // What Reset announces: every box is empty again.
+    QString EmptiedText() const { return tr("Every box is empty again."); }
+    // Says text through the announcement element (an alert made visible).
+    void Announce(const QString& text);
+    QString LastAnnouncement() const { return Announcement_; }
+
 signals:
     // Enter or Space on the marked box: the host opens the word list with its
     // top-left corner at the panel point given.
@@ -71,11 +92,16 @@ private:
     int Step(int from, int direction) const;
     void DropInterfaces();
 
+    QAccessibleInterface* Extra(QAccessible::Id& id, int kind);
+
     TPaintPanel* Panel_;
     QuestionGetter Question_;
     int Focus_ = -1;
     bool Shown_ = false;
     std::vector<QAccessible::Id> Interfaces_;
+    QAccessible::Id InstructionsId_ = 0;
+    QAccessible::Id AnnouncerId_ = 0;
+    QString Announcement_;
 };
 
 } // namespace scn

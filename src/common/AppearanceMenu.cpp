@@ -9,10 +9,12 @@ TAppearanceMenu::TAppearanceMenu(QWidget* parent) : QMenu(QStringLiteral("Appear
     Group_ = new QActionGroup(this);
     Group_->setExclusive(true);
     for (const QString& name : TSkinManager::SkinNames()) {
-        QAction* a = addAction(name);
+        const bool system = name == TSkinManager::SystemColoursName();
+        QAction* a = addAction(system ? tr("System colours") : name);
         a->setCheckable(true);
         a->setData(name);
-        a->setStatusTip(QStringLiteral("Use the %1 look").arg(name));
+        a->setStatusTip(system ? tr("Use the desktop's own colours, a high-contrast theme included")
+                               : QStringLiteral("Use the %1 look").arg(name));
         Group_->addAction(a);
         connect(a, &QAction::triggered, this, [name] { TSkinManager::Instance().SetSkin(name); });
     }

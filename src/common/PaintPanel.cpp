@@ -7,10 +7,13 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QtMath>
+#include <cmath>
 #include <cstdlib>
 
 int TPanelCanvas::PixelsPerInch() const { return Panel->logicalDpiX(); }
 int TPanelCanvas::PixelsPerInchY() const { return Panel->logicalDpiY(); }
+qreal TPanelCanvas::DevicePixelRatio() const { return Panel->devicePixelRatioF(); }
 
 void TPanelCanvas::Draw(int x, int y, const QImage& image) { Panel->SetKeptImage(x, y, image); }
 
@@ -32,10 +35,14 @@ void TPaintPanel::SetKeptImage(int x, int y, const QImage& image) {
         Kept_ = image.format() == QImage::Format_RGB32 ? image
                                                         : image.convertToFormat(QImage::Format_RGB32);
     } else {
-        const QSize needed(std::max(x + image.width(), Kept_.width()),
-                           std::max(y + image.height(), Kept_.height()));
-        if (Kept_.size() != needed) {
+        // Logical sizes: the images may hold more device pixels than they cover.
+        const qreal dpr = image.devicePixelRatio();
+        const QSizeF kept = Kept_.isNull() ? QSizeF() : Kept_.deviceIndependentSize();
+        const QSize needed(qCeil(std::max(x + image.deviceIndependentSize().width(), kept.width()) * dpr),
+                           qCeil(std::max(y + image.deviceIndependentSize().height(), kept.height()) * dpr));
+        if (Kept_.size() != needed || Kept_.devicePixelRatio() != dpr) {
             QImage grown(needed, QImage::Format_RGB32);
+            grown.setDevicePixelRatio(dpr);
             grown.fill(Qt::white);
             QPainter(&grown).drawImage(0, 0, Kept_);
             Kept_ = grown;
@@ -131,16 +138,30 @@ namespace {
 
 // Exclusive-or on the pixels of an RGB32 image, straight on its bits: a
 // rubber band thousands of pixels long costs a few microseconds this way,
-// where QPainter's raster operations take a slow path.
+// where QPainter's raster operations take a slow path. Positions are device
+// pixels; Thick is how many device pixels one logical pixel spans.
 class TXorPixels {
 public:
     TXorPixels(QImage& image, QColor colour)
-        : Bits_(image.bits()), Stride_(image.bytesPerLine()), Width_(image.width()), Height_(image.height()),
-          Mask_(colour.rgb() & 0x00FFFFFF) {}
+        : Thick(std::max(1, qRound(image.devicePixelRatio()))), Bits_(image.bits()), Stride_(image.bytesPerLine()),
+          Width_(image.width()), Height_(image.height()), Mask_(colour.rgb() & 0x00FFFFFF) {}
+
+    const int Thick;
 
     void Pixel(int x, int y) const {
         if (x >= 0 && y >= 0 && x < Width_ && y < Height_)
             reinterpret_cast<QRgb*>(Bits_ + qsizetype(y) * Stride_)[x] ^= Mask_;
+    }
+
+    // A line Thick pixels wide: the one-pixel line repeated beside itself
+    // across its slope, so that no pixel is inverted twice.
+    void ThickLine(QPoint from, QPoint to) const {
+        const bool steep = std::llabs(static_cast<long long>(to.y()) - from.y()) >
+                           std::llabs(static_cast<long long>(to.x()) - from.x());
+        for (int k = 0; k < Thick; ++k) {
+            const QPoint d = steep ? QPoint(k, 0) : QPoint(0, k);
+            Line(from + d, to + d);
+        }
     }
 
     // Every pixel of the line from one end to the other, both included
@@ -176,12 +197,24 @@ private:
 
 } // namespace
 
+namespace {
+
+// A logical point of the kept image as its device pixel.
+QPoint OnDevice(const QImage& image, const QPoint& p) {
+    const qreal dpr = image.devicePixelRatio();
+    if (dpr == 1.0)
+        return p;
+    return {int(std::floor(p.x() * dpr)), int(std::floor(p.y() * dpr))};
+}
+
+} // namespace
+
 void TPaintPanel::XorLine(const QPoint& from, const QPoint& to, QColor colour) {
     if (Kept_.isNull())
         return;
     if (Kept_.format() != QImage::Format_RGB32)
         Kept_ = Kept_.convertToFormat(QImage::Format_RGB32);
-    TXorPixels(Kept_, colour).Line(from, to);
+    TXorPixels(Kept_, colour).ThickLine(OnDevice(Kept_, from), OnDevice(Kept_, to));
     update(QRect(from, to).normalized().adjusted(-2, -2, 2, 2));
 }
 
@@ -192,20 +225,33 @@ void TPaintPanel::XorRect(const QRect& rect, QColor colour) {
         Kept_ = Kept_.convertToFormat(QImage::Format_RGB32);
     // The outline QPainter's drawRect gives with a 1-pixel pen: from left to
     // left + width and from top to top + height, each pixel inverted once.
+    // On a scaled screen each edge is as thick as a logical pixel: the top
+    // and bottom bands span the whole width, the sides fill in between.
     const QRect r = rect.normalized();
-    const int l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
     const TXorPixels xor_(Kept_, colour);
-    if (l == rr || t == b) {
-        xor_.Line({l, t}, {rr, b});
+    const int t = xor_.Thick;
+    const QPoint tl = OnDevice(Kept_, r.topLeft());
+    const QPoint br = OnDevice(Kept_, QPoint(r.left() + r.width(), r.top() + r.height()));
+    const int l = tl.x(), top = tl.y(), rr = br.x(), b = br.y();
+    if (r.width() == 0 || r.height() == 0) {
+        xor_.ThickLine({l, top}, {rr, b});
+    } else if (b - top < t) {
+        // Too low for two bands: one filled strip.
+        for (int y = top; y < b + t; ++y)
+            for (int x = l; x < rr + t; ++x)
+                xor_.Pixel(x, y);
     } else {
-        for (int x = l; x <= rr; ++x) {
-            xor_.Pixel(x, t);
-            xor_.Pixel(x, b);
-        }
-        for (int y = t + 1; y < b; ++y) {
-            xor_.Pixel(l, y);
-            xor_.Pixel(rr, y);
-        }
+        for (int k = 0; k < t; ++k)
+            for (int x = l; x < rr + t; ++x) {
+                xor_.Pixel(x, top + k);
+                xor_.Pixel(x, b + k);
+            }
+        for (int y = top + t; y < b; ++y)
+            for (int k = 0; k < t; ++k) {
+                xor_.Pixel(l + k, y);
+                if (rr + k >= l + t) // sides that meet are one band
+                    xor_.Pixel(rr + k, y);
+            }
     }
     update(r.adjusted(-2, -2, 2, 2));
 }
@@ -224,10 +270,15 @@ void TPaintPanel::paintEvent(QPaintEvent* event) {
     Fresh_ = false;
     QPainter p(this);
     const QRect area = event->rect();
+    // The kept image holds the panel's device pixels: the part under the
+    // area, in device pixels, fills the area's logical pixels one to one.
+    const qreal dpr = Kept_.devicePixelRatio();
     if (!Kept_.isNull())
-        p.drawImage(area.topLeft(), Kept_, area);
+        p.drawImage(QRectF(area), Kept_,
+                    QRectF(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr));
     // Whatever the kept image does not cover shows the window's ground.
-    const QRegion uncovered = QRegion(area) - QRegion(Kept_.rect());
+    const QSizeF kept = Kept_.isNull() ? QSizeF() : Kept_.deviceIndependentSize();
+    const QRegion uncovered = QRegion(area) - QRegion(0, 0, int(kept.width()), int(kept.height()));
     for (const QRect& r : uncovered)
         p.fillRect(r, palette().window());
 }

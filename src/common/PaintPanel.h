@@ -18,6 +18,7 @@ public:
     explicit TPanelCanvas(TPaintPanel* panel) : Panel(panel) {}
     int PixelsPerInch() const override;
     int PixelsPerInchY() const override;
+    qreal DevicePixelRatio() const override;
     void Draw(int x, int y, const QImage& image) override;
 
 private:
@@ -37,7 +38,8 @@ public:
     void SetKeptImage(int x, int y, const QImage& image);
 
     // Exclusive-or drawing on the kept image, shown at once: drawing the same
-    // figure twice restores every pixel.
+    // figure twice restores every pixel. Positions are the panel's logical
+    // pixels; on a scaled screen the lines are as thick as a logical pixel.
     void XorLine(const QPoint& from, const QPoint& to, QColor colour);
     void XorRect(const QRect& rect, QColor colour);
 

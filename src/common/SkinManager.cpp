@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <cmath>
+#include <QtMath>
 
 namespace {
 
@@ -122,7 +125,9 @@ public:
                        const QWidget* widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
-        QPixmap chevron(8, 8);
+        const qreal dpr = qApp->devicePixelRatio();
+        QPixmap chevron(qCeil(8 * dpr), qCeil(8 * dpr));
+        chevron.setDevicePixelRatio(dpr);
         chevron.fill(Qt::transparent);
         {
             QPainter p(&chevron);
@@ -337,8 +342,74 @@ TSkinStyle* SkinStyle() {
 } // namespace
 
 void TSkinManager::InstallStyle() {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         SkinStyle();
+        Instance().KeepDesktopPalette();
+    }
+}
+
+void TSkinManager::KeepDesktopPalette() {
+    // Until a skin sets its own, the application palette is the desktop's
+    // (its theme's colours over the style's).
+    if (DesktopKept_ || Applied_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    Desktop_ = QGuiApplication::palette();
+    DesktopKept_ = true;
+}
+
+QPalette TSkinManager::DesktopPalette() const {
+    if (DesktopKept_)
+        return Desktop_;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette() : QPalette();
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool BlackOrWhite(const QColor& c) {
+    const double l = Luminance(c);
+    return l <= 0.02 || l >= 0.95;
+}
+
+} // namespace
+
+bool TSkinManager::IsHighContrast(const QPalette& p) {
+    const QColor window = p.color(QPalette::Active, QPalette::Window);
+    const QColor base = p.color(QPalette::Active, QPalette::Base);
+    return BlackOrWhite(window) && BlackOrWhite(base) &&
+           Contrast(p.color(QPalette::Active, QPalette::WindowText), window) >= 7.0 &&
+           Contrast(p.color(QPalette::Active, QPalette::Text), base) >= 7.0;
+}
+
+bool TSkinManager::DesktopAsksHighContrast() const {
+    const auto names = [](const QString& s) { return s.contains(QLatin1String("HighContrast"), Qt::CaseInsensitive); };
+    if (names(qEnvironmentVariable("GTK_THEME")))
+        return true;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && names(QIcon::themeName()))
+        return true;
+    return IsHighContrast(DesktopPalette());
+}
+
+bool TSkinManager::FollowDesktopContrast() {
+    if (Current_ == SystemColoursName() || !DesktopAsksHighContrast())
+        return false;
+    const QString replaced = Current_;
+    if (!SetSkin(SystemColoursName()))
+        return false;
+    Replaced_ = replaced;
+    Automatic_ = true;
+    return true;
 }
 
 TSkinManager& TSkinManager::Instance() {
@@ -347,7 +418,7 @@ TSkinManager& TSkinManager::Instance() {
 }
 
 QStringList TSkinManager::SkinNames() {
-    QStringList names{QStringLiteral("Default")};
+    QStringList names{QStringLiteral("Default"), SystemColoursName()};
     for (const SkinDef& s : Skins)
         names << QLatin1String(s.Name);
     return names;
@@ -356,6 +427,8 @@ QStringList TSkinManager::SkinNames() {
 QString TSkinManager::CanonicalName(const QString& name) {
     if (name.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Default");
+    if (name.compare(SystemColoursName(), Qt::CaseInsensitive) == 0)
+        return SystemColoursName();
     const SkinDef* s = FindSkin(name);
     return s ? QLatin1String(s->Name) : QString();
 }
@@ -364,12 +437,14 @@ bool TSkinManager::SetSkin(const QString& name) {
     const QString canonical = CanonicalName(name);
     if (canonical.isEmpty())
         return false;
+    Automatic_ = false; // a skin set from here on is the one to store
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app && canonical == Current_ && Applied_) {
         emit SkinChanged(Current_); // already in place: restyling again would only cost time
         return true;
     }
     if (app) {
+        KeepDesktopPalette();
         Applied_ = true;
         TSkinStyle* style = SkinStyle();
         // Colours a question names as system colours (the label font's window
@@ -378,7 +453,13 @@ bool TSkinManager::SetSkin(const QString& name) {
         SetSystemColorPalette(style->standardPalette());
         const SkinDef* s = FindSkin(canonical);
         style->SetSkin(s);
-        QApplication::setPalette(s ? PaletteFor(*s) : style->standardPalette());
+        if (canonical == SystemColoursName()) {
+            // An empty palette makes Qt take the desktop theme's colours for
+            // every role, and follow the theme when it changes.
+            QApplication::setPalette(QPalette());
+        } else {
+            QApplication::setPalette(s ? PaletteFor(*s) : style->standardPalette());
+        }
         // The bars are painted from the style's colours, not the palette:
         // repaint whatever a palette change left alone.
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -217,12 +217,16 @@ bool RestoreWindowState(QWidget* window, const QString& key) {
     TRegistry reg(false);
     if (!reg.OpenKeyReadOnly(key)) {
         TSkinManager::Instance().SetSkin(TSkinManager::DefaultSkinName());
+        TSkinManager::Instance().FollowDesktopContrast();
         return false;
     }
     if (reg.ValueExists(QStringLiteral("Skin")))
         TSkinManager::Instance().SetSkin(reg.ReadString(QStringLiteral("Skin")));
     else
         TSkinManager::Instance().SetSkin(TSkinManager::DefaultSkinName());
+    // A desktop in high contrast gets the desktop's colours, whatever skin
+    // was stored (which stays stored).
+    TSkinManager::Instance().FollowDesktopContrast();
     if (!reg.ValueExists(QStringLiteral("position")))
         return false;
     char buffer[16] = {};
@@ -245,7 +249,7 @@ void SaveWindowState(const QWidget* window, const QString& key) {
     try {
         const QByteArray bytes = EncodeBounds(WindowBounds(window));
         reg.WriteBinaryData(QStringLiteral("position"), bytes.constData(), int(bytes.size()));
-        reg.WriteString(QStringLiteral("Skin"), TSkinManager::Instance().CurrentSkin());
+        reg.WriteString(QStringLiteral("Skin"), TSkinManager::Instance().SkinToStore());
     } catch (const ERegistryException&) {
         // not stored; nothing is reported at close
     }

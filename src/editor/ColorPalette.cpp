@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QPainter>
+#include <QtMath>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -45,7 +46,11 @@ TColorPalette::TColorPalette(TColor initial, QWidget* parent) : QWidget(parent),
         // The swatch is the button's icon: a style sheet of its own on each of
         // the forty buttons of both palettes cost more at start-up than the
         // rest of the toolbar.
-        QPixmap swatch(14, 14);
+        // Drawn at the screen's device pixel ratio, so that its edge stays
+        // sharp on a scaled screen.
+        const qreal dpr = devicePixelRatioF();
+        QPixmap swatch(qCeil(14 * dpr), qCeil(14 * dpr));
+        swatch.setDevicePixelRatio(dpr);
         swatch.fill(ColorToQColor(c));
         {
             QPainter p(&swatch);
@@ -53,7 +58,7 @@ TColorPalette::TColorPalette(TColor initial, QWidget* parent) : QWidget(parent),
             p.drawRect(0, 0, 13, 13);
         }
         b->setIcon(QIcon(swatch));
-        b->setIconSize(swatch.size());
+        b->setIconSize(QSize(14, 14));
         connect(b, &QToolButton::clicked, this, [this, c] {
             SetColor(c, true);
             emit Chosen();

@@ -5,6 +5,7 @@
 #include "SamplePrompt.h"
 
 #include "common/AboutBox.h"
+#include "common/AnswerKeyboard.h"
 #include "common/AppearanceMenu.h"
 #include "common/CommonUi.h"
 #include "common/FileDialogs.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -53,7 +55,10 @@ namespace {
 
 QIcon EditorIcon(const QString& name) { return QIcon(QStringLiteral(":/editor/icons/%1.svg").arg(name)); }
 
-// Every line of the label list is 16 pixels high.
+// Every line of the label list is 16 pixels high. The line holding the
+// keyboard is outlined in the highlight colour while the list has the
+// focus, whatever the skin, so that a keyboard user sees where the arrow
+// keys act (the style alone shows it only after Tab, and faintly).
 class TFixedHeightDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -61,6 +66,17 @@ public:
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         s.setHeight(16);
         return s;
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!(option.state & QStyle::State_HasFocus))
+            return;
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
     }
 };
 
@@ -130,6 +146,15 @@ void TEditorWindow::CreateActions() {
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
     Redo1 = MakeAction(this, "Redo1", "Redo", "Do the last undone change again", EditorIcon("redo"));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    NewLabel1 = MakeAction(this, "NewLabel1", tr("New label.."),
+                           tr("Add a label at the picture's centre and type its word"), EditorIcon("label"),
+                           QKeySequence(Qt::CTRL | Qt::Key_L));
+    EditLabel1 = MakeAction(this, "EditLabel1", tr("Edit label.."), tr("Edit the selected label text"),
+                            EditorIcon("edit"), QKeySequence(Qt::Key_F2));
+    DeleteLabel1 = MakeAction(this, "DeleteLabel1", tr("Delete label"), tr("Delete the selected label"),
+                              EditorIcon("delete"));
+    PastePic1 = MakeAction(this, "PastePic1", tr("Paste picture"), tr("Paste a picture"), EditorIcon("paste"),
+                           QKeySequence::Paste);
     Font1 = MakeAction(this, "Font1", "Font", "Choose the label font", EditorIcon("font"));
     Text1 = MakeAction(this, "Text1", "Instructions text..", "Edit the instructions shown above the picture",
                        EditorIcon("text"));
@@ -188,6 +213,10 @@ void TEditorWindow::CreateActions() {
     connect(AddPic1, &QAction::triggered, this, &TEditorWindow::AddPicClick);
     connect(AddPic, &QAction::triggered, this, &TEditorWindow::AddPicClick);
     connect(PastePic, &QAction::triggered, this, &TEditorWindow::PastePicClick);
+    connect(PastePic1, &QAction::triggered, this, &TEditorWindow::PastePicClick);
+    connect(NewLabel1, &QAction::triggered, this, &TEditorWindow::NewLabelClick);
+    connect(EditLabel1, &QAction::triggered, this, &TEditorWindow::EdLabelClick);
+    connect(DeleteLabel1, &QAction::triggered, this, &TEditorWindow::DelLabelClick);
     connect(Undo1, &QAction::triggered, this, &TEditorWindow::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TEditorWindow::Redo1Click);
     connect(UndoBtn, &QAction::triggered, this, &TEditorWindow::Undo1Click);
@@ -233,6 +262,10 @@ void TEditorWindow::CreateMenus() {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->addAction(Undo1);
     Edit1->addAction(Redo1);
+    Edit1->addSeparator();
+    Edit1->addAction(NewLabel1);
+    Edit1->addAction(EditLabel1);
+    Edit1->addAction(DeleteLabel1);
 
     Format1 = bar->addMenu(QStringLiteral("F&ormat"));
     Format1->setObjectName(QStringLiteral("Format1"));
@@ -242,6 +275,7 @@ void TEditorWindow::CreateMenus() {
     Picture1 = bar->addMenu(QStringLiteral("&Picture"));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->addAction(AddPic1);
+    Picture1->addAction(PastePic1);
     Picture1->addAction(Borders1);
     connect(Picture1, &QMenu::aboutToShow, this, &TEditorWindow::Picture1Click);
 
@@ -391,6 +425,17 @@ void TEditorWindow::CreateClientArea() {
     ScrollBox->installEventFilter(this);             // the arrow keys move labels
     connect(Pic, &TPaintPanel::OnPaint, this, &TEditorWindow::PicPaint);
     connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TEditorWindow::PicDragCancelled);
+    // The preview is answered from the keyboard as the viewer is; in the
+    // editing view the panel offers no boxes and takes no keyboard focus.
+    Keyboard = new scn::TAnswerKeyboard(Pic, [this] { return Question && InPreview() ? Question.get() : nullptr; });
+    Pic->setFocusPolicy(Qt::NoFocus);
+    connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
+        if (!Question || !InPreview() || WordsPUM->isEmpty())
+            return;
+        KeyboardBox_ = index;
+        LastPoint = {point.x(), point.y()};
+        WordsPUM->popup(Pic->mapToGlobal(point));
+    });
 
     Splitter->addWidget(LabelListbox);
     Splitter->addWidget(ScrollBox);
@@ -696,10 +741,12 @@ void TEditorWindow::LayoutPicturePanel() {
 void TEditorWindow::PicPaint() {
     if (!Question)
         return;
-    if (InPreview())
+    if (InPreview()) {
         Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
-    else
+        Keyboard->DrawFocusMark(Pic->KeptImage());
+    } else {
         Question->DrawFullSize();
+    }
     DamagedNotice_.Check(this, ApplicationTitle(), Question->Picture);
 }
 
@@ -711,6 +758,9 @@ void TEditorWindow::EditBtnClick(QAction* sender) {
     if (preview == (Question->AnswerView == 1))
         return; // already down: nothing changes
     Question->SetAnswerView(preview ? 1 : 0);
+    Keyboard->Reset();
+    KeyboardBox_ = -1;
+    Pic->setFocusPolicy(preview ? Qt::StrongFocus : Qt::NoFocus);
     Pic->setStatusTip(preview ? QString() : QStringLiteral("Click on a label to edit."));
     LayoutPicturePanel();
     PicPaint();

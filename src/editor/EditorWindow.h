@@ -54,6 +54,9 @@ class THintStatus;
 class TRecentFiles;
 class TPaintPanel;
 class TQuestion;
+namespace scn {
+class TAnswerKeyboard;
+}
 
 // Mouse states of the paint panel.
 enum : int32_t { msNone = -1, msNewLabel = 1, msMoveBox = 2, msMoveTarget = 3 };
@@ -169,11 +172,17 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // The label commands of the Edit menu, for the keyboard: a new label at
+    // the picture's centre, editing and deleting the selected one.
+    QAction* NewLabel1 = nullptr;
+    QAction* EditLabel1 = nullptr;
+    QAction* DeleteLabel1 = nullptr;
     QMenu* Format1 = nullptr;
     QAction* Font1 = nullptr;
     QAction* Text1 = nullptr;
     QMenu* Picture1 = nullptr;
     QAction* AddPic1 = nullptr;
+    QAction* PastePic1 = nullptr;
     QAction* Borders1 = nullptr;
     QMenu* Appearance1 = nullptr;
     QMenu* Help1 = nullptr;
@@ -225,6 +234,9 @@ public:
     THelpRouter* HelpRouter1 = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* WordsPUM = nullptr;
+    // Answering the preview from the keyboard, and the preview's boxes,
+    // instructions and announcements for assistive technology.
+    scn::TAnswerKeyboard* Keyboard = nullptr;
 
 public slots:
     // Help and About (EditorWindow.cpp)
@@ -257,6 +269,11 @@ public slots:
     // Label editing (EditorWindowLabels.cpp)
     void AddLabelClick(QAction* sender);
     void EdLabelClick();
+    // A new label from the keyboard: its point at the selected label's point
+    // or else the picture's centre, its word asked with the text dialog; it
+    // is left selected in Select mode, so the arrow keys place its box (and
+    // with Alt its point). One undo step.
+    void NewLabelClick();
     void DelLabelClick();
     void LabelListboxDblClick();
     void WordsPUMPopup();
@@ -311,6 +328,9 @@ private:
     int SelectedLabel() const;
     void SelectLabel(int index);
     bool ClipboardHasPicture_ = false;
+    // The box the keyboard opened the word menu for (-1: the mouse did, and
+    // the box is the one under LastPoint).
+    int KeyboardBox_ = -1;
     TDamagedPictureNotice DamagedNotice_;
 
     // Undo (EditorWindowUndo.cpp).

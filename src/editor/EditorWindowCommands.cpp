@@ -13,6 +13,7 @@
 #include "TextDialog.h"
 #include "MarginsDialog.h"
 
+#include "common/AnswerKeyboard.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "picture/JpegOrientation.h"
@@ -41,6 +42,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
@@ -169,7 +171,10 @@ constexpr TNamedColour kFontColours[] = {
 };
 
 QIcon SwatchIcon(TColor colour) {
-    QPixmap pixmap(16, 12);
+    // At the screen's device pixel ratio: sharp edges on a scaled screen.
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap pixmap(qCeil(16 * dpr), qCeil(12 * dpr));
+    pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(ColorToQColor(colour));
     QPainter p(&pixmap);
     p.setPen(Qt::gray);
@@ -537,7 +542,10 @@ void TEditorWindow::ResizeUpDnValueChanged(int value) {
 
 void TEditorWindow::ResetBtnClick() {
     Question->ResetAndDraw(TRect{0, 0, Pic->width(), Pic->height()});
+    Keyboard->DrawFocusMark(Pic->KeptImage());
+    Pic->update();
     UpdateCommandStates();
+    Keyboard->Announce(Keyboard->EmptiedText());
 }
 
 // ---------------------------------------------------------------- command states
@@ -552,6 +560,10 @@ void TEditorWindow::UpdateCommandStates() {
     PastePic->setEnabled(!preview && ClipboardHasPicture_);
     DelLabel->setEnabled(!preview && selected);
     EdLabel->setEnabled(!preview && selected);
+    DeleteLabel1->setEnabled(!preview && selected);
+    EditLabel1->setEnabled(!preview && selected);
+    NewLabel1->setEnabled(!preview);
+    PastePic1->setEnabled(!preview && ClipboardHasPicture_);
     // Disabling the Label button does not release it: presses on a question
     // without a picture still add labels.
     AddLabel->setEnabled(!preview && picture);

@@ -7,6 +7,7 @@
 
 #include "ColorPalette.h"
 
+#include "common/AnswerKeyboard.h"
 #include "common/PaintPanel.h"
 #include "questions/Question.h"
 
@@ -84,6 +85,7 @@ void TEditorWindow::ShowPictureChanged() {
 // answers, and every list and control showing it.
 void TEditorWindow::ShowReplacedQuestion() {
     MouseState = msNone;
+    Keyboard->Reset(); // the preview's keyboard focus belonged to the old question
     RefillLabelList();
     RebuildWordMenu();
     ShowEditingView();

@@ -11,6 +11,7 @@
 #include "editor/undo/ChangeLabel.h"
 #include "TextDialog.h"
 
+#include "common/AnswerKeyboard.h"
 #include "common/PaintPanel.h"
 #include "common/WordMenu.h"
 #include "questions/Question.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 
@@ -78,12 +80,16 @@ void TEditorWindow::WordClick(QAction* sender) {
     const int tag = scn::WordTag(sender);
     if (tag < 0 || !Question)
         return;
-    const int i = Question->LabelAtDisplayPoint(LastPoint.X, LastPoint.Y);
+    const int i = KeyboardBox_ >= 0 ? KeyboardBox_ : Question->LabelAtDisplayPoint(LastPoint.X, LastPoint.Y);
+    KeyboardBox_ = -1;
     if (!scn::WordFillsBox(*Question, tag, i))
         return; // a wrong word changes nothing and gives no sign
     Question->SetAnswered(i, true);
     Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
+    Keyboard->DrawFocusMark(Pic->KeptImage());
     UpdateCommandStates();
+    Keyboard->NotifyBoxChanged(i);
+    Keyboard->AnnounceAnswer(i);
 }
 
 // ---------------------------------------------------------------- Label and Select, Edit and Delete
@@ -137,6 +143,43 @@ void TEditorWindow::DelLabelClick() {
     UndoStack->push(new TDeleteLabel(*Document, i));
 }
 
+void TEditorWindow::NewLabelClick() {
+    if (!Question || InPreview() || MouseState != msNone)
+        return;
+    // The point the label names: the selected label's, or the middle of the
+    // picture (of the canvas while there is none).
+    TPoint target{Question->CanvasWidth / 2, Question->CanvasHeight / 2};
+    const int selectedIndex = SelectedLabel();
+    if (const TLabel* selected = selectedIndex >= 0 ? Question->Label(selectedIndex) : nullptr) {
+        target = selected->Target;
+    } else if (Question->Picture.HasGraphic()) {
+        const QSize size = Question->PictureSize();
+        target = {int((int64_t(Question->LeftMargin) + Question->LeftMargin + size.width()) / 2),
+                  int((int64_t(Question->TopMargin) + Question->TopMargin + size.height()) / 2)};
+    }
+    // The box a little right of and below its point, so that its line shows;
+    // the arrow keys take both where they belong.
+    constexpr int kBoxOffset = 24;
+    const TPoint at{int(std::clamp<int64_t>(int64_t(target.X) + kBoxOffset, 0,
+                                            std::max<int64_t>(0, int64_t(Question->CanvasWidth) - 2 * kBoxOffset))),
+                    int(std::clamp<int64_t>(int64_t(target.Y) + kBoxOffset, 0,
+                                            std::max<int64_t>(0, int64_t(Question->CanvasHeight) - kBoxOffset)))};
+    TTextDialog* dialog = TextDialog();
+    dialog->SetText(QString());
+    dialog->LabelMemo->setFont(Question->LabelQFont());
+    dialog->SetInstructionsMode(false);
+    if (dialog->exec() != QDialog::Accepted || dialog->Text().isEmpty())
+        return; // nothing was made, nothing is marked changed
+    UndoStack->push(new TAddLabel(*Document, dialog->Text(), at, target));
+    // Selected, in Select mode, with the list holding the keyboard: the arrow
+    // keys now move the new box, and with Alt its point.
+    SelectBtn->setChecked(true);
+    AddLabelClick(SelectBtn);
+    SelectLabel(Question->LabelCount() - 1);
+    LabelListbox->setFocus(Qt::OtherFocusReason);
+    UpdateCommandStates();
+}
+
 void TEditorWindow::LabelListboxDblClick() { EdLabelClick(); }
 
 bool TEditorWindow::LabelListboxKeyDown(int key) {
@@ -153,6 +196,7 @@ void TEditorWindow::PicMouseDown(Qt::MouseButton button, int x, int y) {
     if (!Question)
         return;
     if (InPreview()) {
+        KeyboardBox_ = -1;
         if (Question->LabelAtDisplayPoint(x, y) == -1)
             return;
         LastPoint = {x, y};

@@ -17,10 +17,11 @@
 
 namespace {
 
-// Size of the target rectangle on the device, so that printers and scaled
-// painters get a picture at their own resolution.
+// Size of the target rectangle on the device, so that printers, scaled
+// painters and scaled screens (whose device pixel ratio the device transform
+// holds) get a picture at their own resolution, and no larger.
 QSize DeviceSize(const QPainter& painter, const QRectF& target) {
-    const QRectF device = painter.worldTransform().mapRect(target);
+    const QRectF device = painter.deviceTransform().mapRect(target);
     return QSize(int(std::lround(device.width())), int(std::lround(device.height())));
 }
 
@@ -55,17 +56,22 @@ QImage NewLargeImage(int width, int height) {
         mapping);
 }
 
-// A JPEG image decoded by libjpeg straight at 1/2, 1/4 or 1/8 of its size when
-// the picture is shown at most that large: a photo in a small window then never
-// needs its full-size decode. Null when no such reduction applies, or for data
-// the decoder leaves to Qt's reader (the caller then decodes in full).
+// A JPEG image decoded by libjpeg straight at 1/8, 2/8 .. 7/8 of its size, the
+// smallest of these at least as large as the picture is shown: a photo in a
+// small window, or on a scaled screen that needs somewhat more than half of
+// it, never needs its full-size decode. Null when no such reduction applies,
+// or for data the decoder leaves to Qt's reader (the caller then decodes in
+// full).
 QImage DecodeJpegReduced(const QByteArray& bytes, QSize full, const QSize& wanted) {
-    int denom = 1;
-    while (denom < 8 && full.width() / (denom * 2) >= wanted.width() && full.height() / (denom * 2) >= wanted.height())
-        denom *= 2;
-    if (denom == 1)
+    // libjpeg's output size for num/8 is the size times num/8, rounded up.
+    const auto scaled = [](int size, int num) { return int((int64_t(size) * num + 7) / 8); };
+    int num = 8;
+    while (num > 1 && scaled(full.width(), num - 1) >= wanted.width() &&
+           scaled(full.height(), num - 1) >= wanted.height())
+        --num;
+    if (num == 8)
         return {};
-    return TJpegDecoder(bytes).Scale(8 / denom).Into(NewLargeImage).Decode();
+    return TJpegDecoder(bytes).Scale(num).Into(NewLargeImage).Decode();
 }
 
 // The format every scaled picture is kept in, so that drawing it is a plain copy.

@@ -70,6 +70,14 @@ QImage DecodeJpegPart(const QByteArray& bytes, const QRect& source, const QSize&
         .Decode(&covered);
 }
 
+// The device's area in the device pixels the painter's transform maps to: a
+// widget on a scaled screen holds its device pixel ratio times its logical
+// size (a printer's ratio is 1).
+QRectF DeviceBounds(const QPaintDevice* device) {
+    const qreal dpr = device->devType() == QInternal::Printer ? 1.0 : std::max<qreal>(1.0, device->devicePixelRatioF());
+    return QRectF(0, 0, device->width() * dpr, device->height() * dpr);
+}
+
 // The part of a raster graphic stretched into target (logical coordinates of
 // painter) that falls on the painter's device.
 TVisiblePart DecodeVisiblePart(const QPainter& painter, const TRasterGraphic& graphic, const QRectF& target) {
@@ -87,7 +95,7 @@ TVisiblePart DecodeVisiblePart(const QPainter& painter, const TRasterGraphic& gr
         return part;
 
     const QRectF onDevice = toDevice.mapRect(target);
-    QRectF visible = onDevice.intersected(QRectF(0, 0, device->width(), device->height()));
+    QRectF visible = onDevice.intersected(DeviceBounds(device));
     if (painter.hasClipping())
         visible = visible.intersected(toDevice.mapRect(painter.clipBoundingRect()));
     if (visible.isEmpty())
@@ -108,8 +116,9 @@ TVisiblePart DecodeVisiblePart(const QPainter& painter, const TRasterGraphic& gr
 
     // Detail: never more than the source has, the device can show, or the
     // paper can use.
-    const double capX = std::min(1.0, kMaxRasterPpi / std::max(1, device->logicalDpiX()));
-    const double capY = std::min(1.0, kMaxRasterPpi / std::max(1, device->logicalDpiY()));
+    const double ratio = DeviceBounds(device).width() / std::max(1, device->width());
+    const double capX = std::min(1.0, kMaxRasterPpi / std::max(1.0, device->logicalDpiX() * ratio));
+    const double capY = std::min(1.0, kMaxRasterPpi / std::max(1.0, device->logicalDpiY() * ratio));
     const QSize out(std::clamp(int(std::ceil(covered.width() * capX)), 1, source.width()),
                     std::clamp(int(std::ceil(covered.height() * capY)), 1, source.height()));
 
@@ -337,7 +346,7 @@ bool WholeOnDevice(const QPainter& canvas, const QRectF& dest) {
         return false;
     const QTransform toDevice = canvas.combinedTransform();
     const QRectF onDevice = toDevice.mapRect(dest);
-    if (!QRectF(0, 0, device->width(), device->height()).contains(onDevice))
+    if (!DeviceBounds(device).contains(onDevice))
         return false;
     return !canvas.hasClipping() || toDevice.mapRect(canvas.clipBoundingRect()).contains(onDevice);
 }

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -17,21 +19,37 @@ namespace {
 // anything) are not drawn at all rather than allocating gigabytes.
 constexpr long long kMaxImagePixels = 1LL << 28;
 
-// The off-screen image of one drawing, white (or left to the caller to fill). Two buffers take turns: the
-// canvas keeps the image it was last given while the next is drawn into the
-// other, and then lets go of the older one. Reusing them spares a repaint
-// the page faults of a fresh multi-megabyte allocation; every pixel is drawn
-// afresh all the same. Null when the size is empty or absurd.
-QImage& NewImage(long long width, long long height, bool fill = true) {
+// The off-screen image of one drawing: width x height logical pixels held at
+// the screen's device pixel ratio, white (or left to the caller to fill).
+// Two buffers take turns: the canvas keeps the image it was last given while
+// the next is drawn into the other, and then lets go of the older one.
+// Reusing them spares a repaint the page faults of a fresh multi-megabyte
+// allocation; every pixel is drawn afresh all the same. Null when the size is
+// empty or absurd; a ratio that would make it absurd falls back to 1.
+QImage& NewImage(long long width, long long height, qreal dpr, bool fill = true) {
     thread_local QImage buffers[2];
     thread_local QImage none;
     none = QImage();
     if (width <= 0 || height <= 0 || width * height > kMaxImagePixels)
         return none;
-    const QSize size{int(width), int(height)};
+    if (!(dpr >= 1.0 && dpr <= 8.0))
+        dpr = 1.0;
+    long long deviceWidth = static_cast<long long>(std::ceil(static_cast<double>(width) * dpr));
+    long long deviceHeight = static_cast<long long>(std::ceil(static_cast<double>(height) * dpr));
+    if (deviceWidth > INT_MAX || deviceHeight > INT_MAX || deviceWidth * deviceHeight > kMaxImagePixels) {
+        dpr = 1.0;
+        deviceWidth = width;
+        deviceHeight = height;
+    }
+    // A fractional ratio leaves a part-covered last column and row, which no
+    // drawing of the logical area reaches: they start white as well.
+    if (deviceWidth != static_cast<long long>(static_cast<double>(width) * dpr) ||
+        deviceHeight != static_cast<long long>(static_cast<double>(height) * dpr))
+        fill = true;
+    const QSize size{int(deviceWidth), int(deviceHeight)};
     QImage* slot = nullptr;
     for (QImage& b : buffers)
-        if (!b.isNull() && b.size() == size && b.isDetached())
+        if (!b.isNull() && b.size() == size && b.devicePixelRatio() == dpr && b.isDetached())
             slot = &b;
     if (!slot) {
         // A buffer nobody else holds (or the first) is replaced by a new one.
@@ -40,6 +58,7 @@ QImage& NewImage(long long width, long long height, bool fill = true) {
             if (b.isNull() || b.isDetached())
                 slot = &b;
         *slot = QImage(size, QImage::Format_RGB32);
+        slot->setDevicePixelRatio(dpr);
     }
     if (fill)
         slot->fill(Qt::white);
@@ -124,11 +143,12 @@ void DrawInstructions(QPainter& p, const QString& text, int ppi, const QRect& ba
     p.restore();
 }
 
-// The grey line around the whole image, over everything else.
-void DrawOutline(QPainter& p, const QImage& image) {
+// The grey line around the whole drawing (width x height logical pixels),
+// over everything else.
+void DrawOutline(QPainter& p, int width, int height) {
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     p.setBrush(Qt::NoBrush);
-    GdiRectangle(p, TRect{0, 0, image.width(), image.height()});
+    GdiRectangle(p, TRect{0, 0, width, height});
 }
 
 // Crisp lines and outlines as GDI draws them; text keeps Qt's smoothing.
@@ -145,7 +165,7 @@ void TQuestion::DrawFullSize() {
     if (!Canvas)
         return;
     const int ppi = Canvas->PixelsPerInch();
-    QImage& image = NewImage(CanvasWidth, CanvasHeight);
+    QImage& image = NewImage(CanvasWidth, CanvasHeight, Canvas->DevicePixelRatio());
     if (!image.isNull()) {
         QPainter p(&image);
         PreparePainter(p);
@@ -166,7 +186,7 @@ void TQuestion::DrawFullSize() {
                 DrawLabel(p, spot, spot.Box, Clamped(spot.Target.X, spot.Target.Y), style, AnswerView == 1);
             }
         }
-        DrawOutline(p, image);
+        DrawOutline(p, CanvasWidth, CanvasHeight);
     }
     Canvas->Draw(0, 0, image);
 }
@@ -177,7 +197,7 @@ void TQuestion::DrawInRect(const TRect& rect) {
     const int ppi = Canvas->PixelsPerInch();
     const long long width = static_cast<long long>(rect.Right) - rect.Left;
     const long long height = static_cast<long long>(rect.Bottom) - rect.Top;
-    QImage& image = NewImage(width, height, false);
+    QImage& image = NewImage(width, height, Canvas->DevicePixelRatio(), false);
     if (!image.isNull()) {
         const bool drawPicture = Picture.HasGraphic() && CanvasWidth > 0;
         float f = 0;
@@ -198,7 +218,9 @@ void TQuestion::DrawInRect(const TRect& rect) {
         const auto* raster = drawPicture ? dynamic_cast<const TRasterGraphic*>(Picture.Graphic.get()) : nullptr;
         const bool opaque = raster && raster->Kind() == TGraphicKind::Jpeg && !raster->DecodeFailed() &&
                             picture.width() > 0 && picture.height() > 0;
-        const QRegion around = opaque ? QRegion(image.rect()).subtracted(picture) : QRegion(image.rect());
+        // Everything in logical pixels: the image may hold more device pixels.
+        const QRect whole(0, 0, int(width), int(height));
+        const QRegion around = opaque ? QRegion(whole).subtracted(picture) : QRegion(whole);
         QPainter p(&image);
         PreparePainter(p);
         for (const QRect& r : around)
@@ -210,7 +232,7 @@ void TQuestion::DrawInRect(const TRect& rect) {
         if (AnswerView == 1) {
             p.save();
             p.setClipRegion(around);
-            DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(image.width() - 10 - 1, image.height() - 1)));
+            DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(whole.width() - 10 - 1, whole.height() - 1)));
             p.restore();
         }
         // A canvas of no width (margins from a damaged file can make it so)
@@ -224,7 +246,7 @@ void TQuestion::DrawInRect(const TRect& rect) {
                 p.fillRect(picture, Qt::white);
                 p.save();
                 p.setClipRect(picture);
-                DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(image.width() - 10 - 1, image.height() - 1)));
+                DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(whole.width() - 10 - 1, whole.height() - 1)));
                 p.restore();
             }
             PreparePainter(p);
@@ -259,7 +281,7 @@ void TQuestion::DrawInRect(const TRect& rect) {
                 DrawLabel(p, spot, d, target, style, AnswerView == 1);
             }
         }
-        DrawOutline(p, image);
+        DrawOutline(p, whole.width(), whole.height());
     }
     Canvas->Draw(0, 0, image);
 }

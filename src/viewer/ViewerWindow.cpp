@@ -450,6 +450,7 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
     ProgressBar->setValue(Question->AnsweredCount());
     UpdateCommandStates();
     Keyboard->NotifyBoxChanged(box);
+    Keyboard->AnnounceAnswer(box);
 }
 
 void TViewerWindow::ResetBtnClick() {
@@ -462,6 +463,7 @@ void TViewerWindow::ResetBtnClick() {
     UpdateCommandStates();
     if (Keyboard->FocusIndex() >= 0)
         Keyboard->NotifyBoxChanged(Keyboard->FocusIndex());
+    Keyboard->Announce(Keyboard->EmptiedText());
 }
 
 void TViewerWindow::UpdateCommandStates() {

@@ -29,6 +29,7 @@
 
 #include "platform/Colors.h"
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -325,7 +326,7 @@ private slots:
     void skins() {
         TSkinManager& skins = TSkinManager::Instance();
         const QStringList names = TSkinManager::SkinNames();
-        QCOMPARE(names, QStringList({"Default", "Aluminum", "Athen", "Dream", "Eos", "Human", "Leopard",
+        QCOMPARE(names, QStringList({"Default", "System colours", "Aluminum", "Athen", "Dream", "Eos", "Human", "Leopard",
                                      "Office 2003", "Office 2007 Black", "Office 2007 Blue",
                                      "Office 2007 Silver", "Office XP", "Xito"}));
         TAppearanceMenu menu;
@@ -386,16 +387,82 @@ private slots:
         QVERIFY(qobject_cast<QProxyStyle*>(QApplication::style()));
         QCOMPARE(render(), plain);
 
+        // System colours: the desktop's palette, whatever skin came before
+        // (here the desktop is the test platform's, which may be Fusion's own).
+        QVERIFY(skins.SetSkin("Xito"));
+        QVERIFY(skins.SetSkin("system COLOURS"));
+        QCOMPARE(skins.CurrentSkin(), TSkinManager::SystemColoursName());
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                         QPalette::Button, QPalette::Highlight})
+            QCOMPARE(qApp->palette().color(role), skins.DesktopPalette().color(role));
+        QCOMPARE(ColorToQColor(clWindowText), QColor(Qt::black)); // the question keeps its colours
+
         // every skin looks different, and none like Default
         QList<QImage> looks{plain};
-        for (const QString& n : names.mid(1)) {
+        for (const QString& n : names.mid(2)) {
             QVERIFY(skins.SetSkin(n));
             const QImage look = render();
             for (qsizetype i = 0; i < looks.size(); ++i)
-                QVERIFY2(look != looks[i], qPrintable(n + " looks like " + names[i]));
+                QVERIFY2(look != looks[i], qPrintable(n + " looks like " + (i == 0 ? names[0] : names[i + 1])));
             looks << look;
         }
         QVERIFY(skins.SetSkin("Default"));
+    }
+
+    void highContrastPalettes_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("high");
+        const auto make = [](QColor window, QColor windowText, QColor base, QColor text) {
+            QPalette p;
+            p.setColor(QPalette::Window, window);
+            p.setColor(QPalette::WindowText, windowText);
+            p.setColor(QPalette::Base, base);
+            p.setColor(QPalette::Text, text);
+            return p;
+        };
+        QTest::newRow("Fusion") << QApplication::style()->standardPalette() << false;
+        QTest::newRow("light grey theme") << make("#f6f5f4", "#2e3436", "#ffffff", "#000000") << false;
+        QTest::newRow("black on white") << make("#ffffff", "#000000", "#ffffff", "#000000") << true;
+        QTest::newRow("white on black") << make("#000000", "#ffffff", "#000000", "#ffff00") << true;
+        QTest::newRow("white, grey text") << make("#ffffff", "#999999", "#ffffff", "#999999") << false;
+        QTest::newRow("dark grey ground") << make("#303030", "#ffffff", "#303030", "#ffffff") << false;
+    }
+    void highContrastPalettes() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, high);
+        QCOMPARE(TSkinManager::IsHighContrast(palette), high);
+    }
+
+    // A desktop asking for high contrast gets System colours at start; the
+    // skin chosen before stays the one stored, until the user picks another.
+    void highContrastDesktopChoosesSystemColours() {
+        TSkinManager& skins = TSkinManager::Instance();
+        const QByteArray theme = qgetenv("GTK_THEME");
+        const auto restore = qScopeGuard([&] {
+            if (theme.isNull())
+                qunsetenv("GTK_THEME");
+            else
+                qputenv("GTK_THEME", theme);
+            skins.SetSkin("Default");
+        });
+        qputenv("GTK_THEME", "Adwaita:dark");
+        QVERIFY(skins.SetSkin("Xito"));
+        QCOMPARE(skins.DesktopAsksHighContrast(), TSkinManager::IsHighContrast(skins.DesktopPalette()));
+        if (!skins.DesktopAsksHighContrast()) {
+            QVERIFY(!skins.FollowDesktopContrast());
+            QCOMPARE(skins.CurrentSkin(), QStringLiteral("Xito"));
+        }
+
+        qputenv("GTK_THEME", "HighContrastInverse");
+        QVERIFY(skins.DesktopAsksHighContrast());
+        QVERIFY(skins.FollowDesktopContrast());
+        QCOMPARE(skins.CurrentSkin(), TSkinManager::SystemColoursName());
+        QCOMPARE(skins.SkinToStore(), QStringLiteral("Xito"));
+        QVERIFY(!skins.FollowDesktopContrast()); // already there
+        QCOMPARE(skins.SkinToStore(), QStringLiteral("Xito"));
+
+        QVERIFY(skins.SetSkin("Eos")); // the user's own choice wins
+        QCOMPARE(skins.SkinToStore(), QStringLiteral("Eos"));
     }
 
     // A command that draws the question itself is shown by the next paint
@@ -449,6 +516,38 @@ private slots:
         QCOMPARE(panel.KeptImage().size(), QSize(750, 400));
         QCOMPARE(panel.KeptImage().pixelColor(10, 10), QColor(Qt::blue));
         QCOMPARE(panel.KeptImage().pixelColor(745, 395), QColor(Qt::green));
+    }
+
+    // On a screen at 200 % the kept image holds two device pixels per logical
+    // one: the band is drawn at logical places, a logical pixel thick, and
+    // drawing it twice still restores every pixel.
+    void paintPanelRubberBandAtDevicePixelRatio() {
+        TPaintPanel panel;
+        QImage frame(120, 80, QImage::Format_RGB32);
+        frame.setDevicePixelRatio(2);
+        frame.fill(Qt::white);
+        panel.Canvas()->Draw(0, 0, frame);
+        const QImage before = panel.KeptImage().copy();
+        panel.BeginRubberBand();
+        const QColor green(0, 0x80, 0);
+        const QColor inverted(0xFF, 0x7F, 0xFF);
+        panel.XorRect(QRect(10, 10, 20, 10), green);
+        const QImage& band = panel.KeptImage();
+        // the top-left corner: logical (10, 10) is device (20, 20) to (21, 21)
+        for (const QPoint p : {QPoint(20, 20), QPoint(21, 21), QPoint(20, 41), QPoint(60, 21), QPoint(61, 40)})
+            QCOMPARE(band.pixelColor(p), inverted);
+        for (const QPoint p : {QPoint(19, 19), QPoint(22, 22), QPoint(40, 30), QPoint(62, 30)})
+            QCOMPARE(band.pixelColor(p), QColor(Qt::white));
+        panel.XorRect(QRect(10, 10, 20, 10), green);
+        QCOMPARE(panel.KeptImage(), before);
+        for (const QLine& line : {QLine(5, 5, 50, 30), QLine(5, 30, 8, 2), QLine(3, 3, 40, 3)}) {
+            panel.XorLine(line.p1(), line.p2(), green);
+            QVERIFY(panel.KeptImage() != before);
+            QCOMPARE(panel.KeptImage().pixelColor(line.x1() * 2, line.y1() * 2), inverted);
+            panel.XorLine(line.p1(), line.p2(), green);
+            QCOMPARE(panel.KeptImage(), before);
+        }
+        panel.EndRubberBand();
     }
 
     // A drag's rubber band cut short by something other than its release: the

@@ -17,12 +17,7 @@ shows_panel() {
     [ "${white:-0}" -ge 150000 ]
 }
 
-# Fresh settings, with the sample prompt turned off so it covers nothing.
-mkdir -p "$work/config/Brightwell"
-cat >"$work/config/Brightwell/registry.ini" <<'REG'
-[HKEY_CURRENT_USER\SOFTWARE\Brightwell\LabelAuthor\StartUp]
-"NoShow"=dword:00000001
-REG
+no_sample_prompt
 start_program LabelAuth '^"Scenara" Editor - untitled$' "$program"
 wait_for "the question panel is not on the screen" shows_panel
 cat "$work/seen"

@@ -268,6 +268,56 @@ private slots:
         QCOMPARE(w.Pic->size(), QSize(400, 400));
     }
 
+    // Tab goes from the toolbar's controls to the label list and, in the
+    // preview, to the picture; the list shows the line holding the keyboard.
+    void focusOrderAndVisibleFocus() {
+        WriteNoShow(true);
+        TEditorWindow w;
+        w.resize(900, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto chain = [&w] {
+            QList<QWidget*> order;
+            QWidget* start = w.LabelListbox;
+            start->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 40; ++i) {
+                if (!order.contains(QApplication::focusWidget()))
+                    order << QApplication::focusWidget();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            return order;
+        };
+        const QList<QWidget*> editing = chain();
+        // (the picture size waits for a picture: disabled, it is passed by)
+        QVERIFY(!editing.contains(w.ResizeUpDn));
+        for (QWidget* needed : {static_cast<QWidget*>(w.ColorBtn), static_cast<QWidget*>(w.FillBtn),
+                                static_cast<QWidget*>(w.LabelListbox)})
+            QVERIFY2(editing.contains(needed), qPrintable(needed->objectName()));
+        QVERIFY(!editing.contains(w.Pic)); // nothing to do there from the keyboard
+        // From the list the next stops are the toolbar's, in their order.
+        const qsizetype list = editing.indexOf(w.LabelListbox);
+        const QList<QWidget*> after = editing.mid(list) + editing.mid(0, list);
+        QVERIFY(after.indexOf(w.ColorBtn) < after.indexOf(w.FillBtn));
+
+        // The focused list outlines its current line.
+        w.LabelListbox->addItems({"one", "two"});
+        w.LabelListbox->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        w.FillBtn->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = w.LabelListbox->viewport()->grab().toImage();
+        w.LabelListbox->setFocus(Qt::TabFocusReason);
+        const QImage focused = w.LabelListbox->viewport()->grab().toImage();
+        const QRect line = w.LabelListbox->visualItemRect(w.LabelListbox->item(1));
+        const QColor edge = focused.pixelColor(line.left() + 1, line.center().y());
+        QCOMPARE(edge, w.LabelListbox->palette().color(QPalette::Highlight));
+        QVERIFY(unfocused.pixelColor(line.left() + 1, line.center().y()) != edge);
+
+        // The preview's picture takes the keyboard, to answer its boxes.
+        w.PreviewBtn->trigger();
+        QVERIFY(chain().contains(w.Pic));
+    }
+
     void titleShowsChangesAndFileName() {
         WriteNoShow(true);
         TEditorWindow w;

@@ -12,8 +12,10 @@
 #include "platform/Font.h"
 #include "settings/Registry.h"
 #include "printing/PrintPreviewDialog.h"
+#include "common/AnswerKeyboard.h"
 #include "questions/Question.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -579,6 +581,51 @@ private slots:
         QVERIFY(w->Question->GetAnswered(0));
         QVERIFY(w->Question->GetAnswered(1));
         QVERIFY(!w->Question->GetAnswered(2));
+    }
+
+    // The preview answered from the keyboard, as the viewer is, and what a
+    // screen reader finds there: the instructions, the picture described,
+    // the boxes, the announcement of each filled box and of the whole.
+    void previewForKeyboardAndScreenReader() {
+        auto w = Open();
+        QVERIFY(w);
+        w->InsertPictureFile(Picture);
+        DragLabel(*w, {100, 100}, {150, 60}, "Ovary");
+        DragLabel(*w, {300, 300}, {350, 260}, "Style");
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->Pic);
+        QVERIFY(panel);
+        QCOMPARE(panel->childCount(), 0); // the editing view offers no boxes
+        QCOMPARE(w->Pic->focusPolicy(), Qt::NoFocus);
+        w->PreviewBtn->trigger();
+        QCOMPARE(w->Pic->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
+        QCOMPARE(panel->childCount(), 4);
+        QCOMPARE(panel->child(0)->text(QAccessible::Name), w->Question->Instructions);
+        QCOMPARE(panel->child(2)->text(QAccessible::Name), QStringLiteral("Box 2 of 2, empty"));
+
+        const auto answer = [&](Qt::Key move, int tag) {
+            QTest::keyClick(w->Pic, move);
+            QTest::keyClick(w->Pic, Qt::Key_Return);
+            QTRY_VERIFY(w->WordsPUM->isVisible());
+            QAction* word = w->WordsPUM->actions().at(tag);
+            w->WordsPUM->hide();
+            word->trigger();
+        };
+        answer(Qt::Key_End, 1); // the last box, its own word
+        QVERIFY(w->Question->GetAnswered(1));
+        QCOMPARE(w->Keyboard->LastAnnouncement(), QStringLiteral("Box 2 of 2: Style. 1 of 2 done"));
+        answer(Qt::Key_Home, 1); // the first box, a wrong word: nothing
+        QVERIFY(!w->Question->GetAnswered(0));
+        QCOMPARE(w->Keyboard->LastAnnouncement(), QStringLiteral("Box 2 of 2: Style. 1 of 2 done"));
+        answer(Qt::Key_Home, 0);
+        QCOMPARE(w->Keyboard->LastAnnouncement(),
+                 QStringLiteral("Box 1 of 2: Ovary. 2 of 2 done. Every box is filled: the question is complete."));
+        QCOMPARE(panel->child(1)->text(QAccessible::Name), QStringLiteral("Box 1 of 2: Ovary"));
+        QVERIFY(w->Keyboard->MarkShown());
+
+        w->EditBtn->trigger(); // back to editing: no mark, no boxes
+        QVERIFY(!w->Keyboard->MarkShown());
+        QCOMPARE(panel->childCount(), 0);
     }
 
     // ------------------------------------------------------------ prompts and Save

@@ -293,7 +293,7 @@ private slots:
         for (QAction* a : w->menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus.mid(0, 3), (QStringList{"&File", "&Edit", "F&ormat"}));
-        QCOMPARE(w->Edit1->actions(), (QList<QAction*>{w->Undo1, w->Redo1}));
+        QCOMPARE(w->Edit1->actions().mid(0, 2), (QList<QAction*>{w->Undo1, w->Redo1}));
         QCOMPARE(w->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(w->Redo1->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -431,6 +431,70 @@ private slots:
         Drag(*w, {100, 100}, {200, 200});
         QCOMPARE(w->UndoStack->count(), 0);
         QVERIFY(Marked(*w));
+    }
+
+    // A label made from the keyboard: its point at the picture's centre (or
+    // the selected label's point), its word from the text dialog, left
+    // selected in Select mode for the arrow keys; one step Undo takes back.
+    void newLabelFromTheKeyboard() {
+        auto w = Open();
+        QVERIFY(w);
+        QCOMPARE(w->NewLabel1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY(w->Edit1->actions().contains(w->NewLabel1));
+        QVERIFY(w->AddLabel->isChecked());
+        w->LabelListbox->clearSelection(); // no label selected: the picture's centre
+        const QByteArray before = Saved(*w);
+
+        AnswerText("Pollen");
+        w->NewLabel1->trigger();
+        QCOMPARE(w->Question->LabelCount(), 4);
+        const TLabel* made = w->Question->Label(3);
+        QCOMPARE(made->Text, QStringLiteral("Pollen"));
+        QCOMPARE(made->Target, (TPoint{250, 200})); // the 400 x 300 picture's centre, margins of 50
+        QCOMPARE(made->Box.Left, 272);
+        QCOMPARE(made->Box.Top, 222);
+        QCOMPARE(w->LabelListbox->currentRow(), 3);
+        QVERIFY(w->SelectBtn->isChecked());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->LabelListbox));
+        CheckListAndWords(*w);
+        QVERIFY(Marked(*w));
+        QTest::keyClick(w->LabelListbox, Qt::Key_Right);
+        QTest::keyClick(w->LabelListbox, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(w->Question->Label(3)->Box.Left, 273);
+        QCOMPARE(w->Question->Label(3)->Target, (TPoint{250, 199}));
+
+        // The selected label's point is the next one's.
+        AnswerText("Anther");
+        w->NewLabel1->trigger();
+        QCOMPARE(w->Question->LabelCount(), 5);
+        QCOMPARE(w->Question->Label(4)->Target, (TPoint{250, 199}));
+
+        for (int i = 0; i < 4; ++i)
+            w->Undo1->trigger();
+        QCOMPARE(w->Question->LabelCount(), 3);
+        QCOMPARE(Saved(*w), before);
+        QVERIFY(!Marked(*w));
+        CheckListAndWords(*w);
+
+        // Cancel makes nothing and marks nothing.
+        WhenModal<TTextDialog>([](TTextDialog* d) { d->reject(); });
+        w->NewLabel1->trigger();
+        QCOMPARE(w->Question->LabelCount(), 3);
+        QVERIFY(!Marked(*w));
+
+        // Without a picture the point is the canvas's centre; not in the preview.
+        WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+        w->NewFile->trigger();
+        AnswerText("Sky");
+        w->NewLabel1->trigger();
+        QCOMPARE(w->Question->LabelCount(), 1);
+        QCOMPARE(w->Question->Label(0)->Target, (TPoint{200, 200}));
+        w->PreviewBtn->trigger();
+        QVERIFY(!w->NewLabel1->isEnabled());
+        TModalWatch none;
+        w->NewLabelClick();
+        QCOMPARE(none.Seen(), QString());
+        QCOMPARE(w->Question->LabelCount(), 1);
     }
 
     // Inserting the same picture again keeps one graphic for every step.

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
 using namespace fixture;
@@ -122,6 +123,9 @@ private slots:
     void outlinesFollowGdiRectangle();
     void noPictureOrEmptyCanvas_data();
     void noPictureOrEmptyCanvas();
+    void sharpAtDevicePixelRatio_data();
+    void sharpAtDevicePixelRatio();
+    void pictureDecodedForTheDevice();
 
     void enhancedMetafile();
     void metafileSizeAtScreenResolution();
@@ -145,6 +149,98 @@ private slots:
     void pqtoolRender_data();
     void pqtoolRender();
 };
+
+void TestRender::sharpAtDevicePixelRatio_data() {
+    QTest::addColumn<qreal>("dpr");
+    for (qreal dpr : {1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%d %%", int(dpr * 100)) << dpr;
+}
+
+// On a scaled screen the question is drawn at the screen's device pixels,
+// not drawn at 100 % and stretched; every place stays in logical pixels.
+void TestRender::sharpAtDevicePixelRatio() {
+    QFETCH(qreal, dpr);
+    const auto draw = [](qreal ratio, bool answerView) {
+        auto f = std::make_unique<Fixture>();
+        f->Canvas.Dpr = ratio;
+        f->Add({60, 60, 140, 90}, "Stamen", {200, 150});
+        f->Add({250, 200, 330, 230}, "Petal", {120, 250});
+        if (answerView) {
+            f->Q.SetAnswerView(1);
+            f->Q.SetAnswered(0, true);
+            f->Q.DrawInRect({0, 0, 800, 600});
+        } else {
+            f->Q.DrawFullSize();
+        }
+        return f;
+    };
+    for (const bool answerView : {false, true}) {
+        const auto plain = draw(1.0, answerView);
+        const auto sharp = draw(dpr, answerView);
+        const QImage& one = plain->Canvas.Image;
+        const QImage& image = sharp->Canvas.Image;
+        // As many device pixels as the logical size needs, no fewer.
+        const QSize logical = answerView ? QSize(800, 600) : QSize(400, 300);
+        QCOMPARE(image.devicePixelRatio(), dpr);
+        QCOMPARE(image.size(), QSize(qCeil(logical.width() * dpr), qCeil(logical.height() * dpr)));
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(logical));
+        // The boxes stand where they stood, for the hit tests.
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(sharp->Q.Label(i)->DisplayBox, plain->Q.Label(i)->DisplayBox);
+        // The box with its word: drawn afresh, not the 100 % drawing stretched.
+        const TRect b = answerView ? plain->Q.Label(0)->DisplayBox : plain->Q.Label(0)->Box;
+        const QRect box(QPoint(b.Left, b.Top), QPoint(b.Right - 1, b.Bottom - 1));
+        const QRect onDevice(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
+                             QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1));
+        const QImage stretched = one.copy(box).scaled(onDevice.size(), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
+        QVERIFY(image.copy(onDevice) != stretched);
+        if (dpr == std::floor(dpr)) {
+            // The box's left edge is one logical pixel of pure black: dpr
+            // device pixels, between the picture and the fill with no grey
+            // that stretching would smear in.
+            const int n = int(dpr);
+            const int y = qFloor(box.center().y() * dpr);
+            const int x0 = qFloor(box.left() * dpr);
+            int black = 0;
+            for (int x = x0 - 2 * n; x <= x0 + 2 * n; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                black += c == QColor(Qt::black);
+                QVERIFY2(c == QColor(Qt::black) || c == ColorToQColor(kYellow) || c == QColor(0xE0, 0xE0, 0xE0),
+                         qPrintable(Describe(c)));
+            }
+            QCOMPARE(black, n);
+        }
+    }
+}
+
+// A picture is decoded at the device's size: a picture of one-pixel stripes
+// shown at half its size on a screen at 200 % keeps every stripe, where at
+// 100 % they average to grey.
+void TestRender::pictureDecodedForTheDevice() {
+    QImage stripes(200, 100, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
+    const auto graphic = TBitmap::FromImage(stripes);
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage device(qCeil(100 * dpr), qCeil(50 * dpr), QImage::Format_RGB32);
+        device.setDevicePixelRatio(dpr);
+        device.fill(Qt::red);
+        {
+            QPainter p(&device);
+            graphic->Draw(p, QRectF(0, 0, 100, 50));
+        }
+        const QColor a = device.pixelColor(40, 20), b = device.pixelColor(41, 20);
+        if (dpr == 2.0) {
+            QCOMPARE(a, QColor(Qt::white));
+            QCOMPARE(b, QColor(Qt::black));
+        } else {
+            QVERIFY2(Near(a, QColor(128, 128, 128), 8) && Near(b, QColor(128, 128, 128), 8),
+                     qPrintable(Describe(a) + " " + Describe(b)));
+        }
+    }
+}
 
 void TestRender::answerViewShowsOnlyAnsweredText() {
     Fixture f;

@@ -515,16 +515,52 @@ private slots:
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->Pic);
         QVERIFY(panel);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Question"));
-        QCOMPARE(panel->childCount(), 5);
-        QAccessibleInterface* box = panel->child(2);
+        QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 5 labels"));
+        // In reading order: the instructions, the five boxes, the announcement.
+        QCOMPARE(panel->childCount(), 7);
+        QAccessibleInterface* instructions = panel->child(0);
+        QVERIFY(instructions);
+        QCOMPARE(instructions->role(), QAccessible::StaticText);
+        QVERIFY(!w->Question->Instructions.isEmpty());
+        QCOMPARE(instructions->text(QAccessible::Name), w->Question->Instructions);
+        QAccessibleInterface* box = panel->child(3);
         QVERIFY(box);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Box 3 of 5: lung"));
         QCOMPARE(box->parent(), panel);
-        QCOMPARE(panel->indexOfChild(box), 2);
+        QCOMPARE(panel->indexOfChild(box), 3);
         const QRect r = box->rect();
         QCOMPARE(panel->childAt(r.center().x(), r.center().y()), box);
+        QAccessibleInterface* news = panel->child(6);
+        QVERIFY(news);
+        QCOMPARE(news->role(), QAccessible::AlertMessage);
+        QCOMPARE(news->text(QAccessible::Name), QStringLiteral("Box 3 of 5: lung. 1 of 5 done"));
         for (QAction* a : {w->FileOpen2, w->ResetBtn})
             QVERIFY(!a->text().isEmpty());
+    }
+
+    // Each right word is announced with the progress, the last one with the
+    // completed question; a wrong word announces nothing.
+    void announcesAnswersAndCompletion() {
+        const QString two = Dir.filePath(QStringLiteral("two.pq"));
+        WriteQuestion(two, {{QStringLiteral("Evaporation"), {60, 60, 160, 90}, {200, 150}},
+                            {QStringLiteral("Rain"), {60, 300, 140, 330}, {150, 200}}});
+        TViewerWindow w(QStringList{two});
+        w.resize(700, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Pic->repaint();
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.Pic);
+        QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
+        QCOMPARE(w.Keyboard->LastAnnouncement(), QString());
+        QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 1)), 0)); // wrong
+        QCOMPARE(w.Keyboard->LastAnnouncement(), QString());
+        QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 1)), 1));
+        QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Box 2 of 2: Rain. 1 of 2 done"));
+        QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 0)), 0));
+        QCOMPARE(w.Keyboard->LastAnnouncement(),
+                 QStringLiteral("Box 1 of 2: Evaporation. 2 of 2 done. Every box is filled: the question is complete."));
+        w.ResetBtnClick();
+        QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Every box is empty again."));
     }
 
     void failedOpenKeepsEverything() {
