@@ -11,6 +11,7 @@
 #include "TextDialog.h"
 #include "MarginsDialog.h"
 
+#include "common/EncodingMenus.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "picture/JpegOrientation.h"
@@ -322,6 +323,7 @@ void TEditorWindow::NewFileClick() {
 
     DocumentState = dsNew;
     FileName = QStringLiteral("untitled");
+    ShowEncoding();
     UndoStack->clear();
     UpdateTitle(FileName);
     WordsPUM->clear();
@@ -343,7 +345,7 @@ void TEditorWindow::ShowEditingView() {
     PreviewBtn->setChecked(false);
 }
 
-void TEditorWindow::OpenQuestionFile(const QString& fileName) {
+void TEditorWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     // The file is read into a new question, so that a file that fails half
     // way leaves the open document as it was. What the reader keeps from the
     // question it reads into (a picture when the file has none, the canvas
@@ -355,7 +357,7 @@ void TEditorWindow::OpenQuestionFile(const QString& fileName) {
     loaded->Canvas = Pic->Canvas();
     const TFont labelFont = Pic->Canvas()->Font;
     try {
-        loaded->LoadFromFile(fileName);
+        loaded->LoadFromFile(fileName, codePage);
     } catch (...) {
         Pic->Canvas()->Font = labelFont;
         throw;
@@ -388,6 +390,7 @@ void TEditorWindow::OpenQuestionFile(const QString& fileName) {
     RebuildWordMenu();
     AddLabel->setChecked(true);
     ShowScaleInSizeBox(Question->Scale);
+    ShowEncoding();
     UpdateCommandStates();
 }
 
@@ -428,6 +431,45 @@ void TEditorWindow::MRUListClick(const QString& fileName) {
     } catch (const std::exception& e) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
     }
+}
+
+void TEditorWindow::ReopenWithEncodingClick(int codePage) {
+    if (DocumentState == dsNew || DocumentState == dsNewModified || !QuerySaveChanges())
+        return;
+    try {
+        OpenQuestionFile(FileName, codePage);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+    }
+}
+
+void TEditorWindow::EncodingChosen() {
+    // A question read from a file keeps the code page it was read in (File >
+    // Reopen with encoding reads it in another); an untitled one is written
+    // in the new code page, unless that would lose some of its letters.
+    if (DocumentState != dsNew && DocumentState != dsNewModified)
+        return;
+    const scn::TCodePage& chosen = scn::FileCodePage();
+    if (chosen.Number() == Question->CodePage)
+        return;
+    QString refused = chosen.Unencodable(Question->Instructions + Pic->Canvas()->Font.Name);
+    for (int i = 0; i < Question->LabelCount(); ++i)
+        refused += chosen.Unencodable(Question->GetLabelText(i));
+    if (!refused.isEmpty()) {
+        QMessageBox::information(this, ApplicationTitle(),
+                                 tr("This question stays in %1: %2 cannot hold some of its letters (%3). "
+                                    "New questions are written in %2.")
+                                     .arg(scn::TCodePage::Get(Question->CodePage).Description(),
+                                          chosen.Description(), chosen.Unencodable(refused)));
+        return;
+    }
+    Question->CodePage = chosen.Number();
+    ShowEncoding();
+}
+
+void TEditorWindow::ShowEncoding() {
+    if (EncodingStatus && Question)
+        EncodingStatus->Show(Question->CodePage, Question->UnreadableText);
 }
 
 // ---------------------------------------------------------------- Save, Save as
@@ -578,6 +620,7 @@ void TEditorWindow::Font1Click() {
 
 void TEditorWindow::Text1Click() {
     TTextDialog* dialog = TextDialog();
+    dialog->CodePage = Question->CodePage;
     dialog->SetInstructionsMode(true);
     dialog->SetText(Question->GetInstructions());
     if (dialog->exec() != QDialog::Accepted)
@@ -651,6 +694,7 @@ void TEditorWindow::UpdateCommandStates() {
 
 void TEditorWindow::File1Click() {
     Reopen1->setEnabled(MRUList->Count() > 0);
+    ReopenWithEncoding1->setEnabled(DocumentState == dsSaved || DocumentState == dsSavedModified);
     Print1->setEnabled(Question && (Question->LabelCount() > 0 || Question->Picture.HasGraphic()));
 }
 

@@ -136,6 +136,7 @@ void TEditorWindow::EdLabelClick() {
     if (i == -1)
         return;
     TTextDialog* dialog = TextDialog();
+    dialog->CodePage = Question->CodePage;
     dialog->SetText(Question->GetLabelText(i));
     dialog->SetInstructionsMode(false);
     if (dialog->exec() != QDialog::Accepted)
@@ -260,6 +261,7 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         SetRubberBand(false);
         MouseState = msNone; // the dialog runs its own loop
         TTextDialog* dialog = TextDialog();
+        dialog->CodePage = Question->CodePage;
         dialog->SetText(QString());
         dialog->LabelMemo->setFont(Question->LabelQFont());
         dialog->SetInstructionsMode(false);

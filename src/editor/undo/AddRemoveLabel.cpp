@@ -27,6 +27,7 @@ TDeleteLabel::TDeleteLabel(TEditorWindow& frm, int index) : TQuestionCommand(frm
         Box_ = spot->Box;
         Target_ = spot->Target;
         Answered_ = spot->Answered;
+        Kept_ = spot->Kept;
     }
 }
 
@@ -41,6 +42,7 @@ void TDeleteLabel::undo() {
     spot->Box = Box_;
     spot->Target = Target_;
     spot->Answered = Answered_;
+    spot->Kept = Kept_;
     auto& labels = Question().Labels;
     const size_t at = std::min(size_t(Index_), labels.size());
     labels.insert(labels.begin() + qsizetype(at), TLabelEntry{Key_, std::move(spot)});
