@@ -43,14 +43,16 @@ cycle, a bicycle and the human heart.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so invisible to dpkg-shlibdeps: the fonts with the
-# metrics of Arial and Tahoma that questions name, and the Qt plugins for
-# the display, picture formats and SVG.
+# metrics of Arial and Tahoma that questions name, a font for the Greek,
+# Cyrillic and Hebrew letters they lack, and the Qt plugins for the display,
+# picture formats and SVG.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation, fonts-wine, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6")
-# The platform theme plugins give the programs the desktop's own file dialogs
+  "fonts-liberation, fonts-wine, fonts-dejavu-core, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6")
+# The Noto fonts stand in for the Arabic, Thai, Chinese, Japanese and Korean
+# letters of questions written in those languages. The platform theme plugins give the programs the desktop's own file dialogs
 # (GTK desktops, and the XDG desktop portal in sandboxes and on KDE); without
 # them Qt's own dialogs show.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
+  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, fonts-noto-core, fonts-noto-cjk")
 
 include(CPack)

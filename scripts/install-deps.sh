@@ -20,6 +20,9 @@ packages=(
   chromium chromium-driver python3-selenium npm libxml2-utils
   # fonts with the metrics of Arial and Tahoma, so text measures the same everywhere
   fonts-liberation fonts-liberation2 fonts-wine fontconfig
+  # fonts that stand in for the letters a label font lacks: Greek, Cyrillic,
+  # Hebrew, Arabic, Thai and the Chinese, Japanese and Korean characters
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   # headless and scripted GUI runs
   xvfb xauth xdotool x11-utils imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
   # trying the programs as a person would: a window manager, and the desktop's

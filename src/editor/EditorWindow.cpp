@@ -7,6 +7,7 @@
 #include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
 #include "common/AppearanceMenu.h"
+#include "common/EncodingMenus.h"
 #include "common/CommonUi.h"
 #include "common/FileDialogs.h"
 #include "common/HelpWindow.h"
@@ -248,6 +249,13 @@ void TEditorWindow::CreateMenus() {
     Reopen1->menuAction()->setStatusTip(QStringLiteral("Open one of the files used last"));
     MRUList = new TRecentFiles(Reopen1, this);
     connect(MRUList, &TRecentFiles::Click, this, &TEditorWindow::MRUListClick);
+    ReopenWithEncoding1 = new TReopenWithEncodingMenu([this] { return Question ? Question->CodePage : 0; },
+                                                      [this](int codePage) { ReopenWithEncodingClick(codePage); }, this);
+    File1->addMenu(ReopenWithEncoding1);
+    auto* encoding = new TEncodingMenu(this);
+    connect(encoding, &TEncodingMenu::Chosen, this, &TEditorWindow::EncodingChosen);
+    Encoding1 = encoding;
+    File1->addMenu(Encoding1);
     File1->addSeparator();
     File1->addAction(SaveFile);
     File1->addAction(SaveAs);
@@ -449,6 +457,8 @@ void TEditorWindow::CreateClientArea() {
     StatusLabel->setAccessibleName(QStringLiteral("Status"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(StatusLabel, 1);
+    EncodingStatus = new TEncodingStatus(this);
+    statusBar()->addPermanentWidget(EncodingStatus);
 
     WordsPUM = new QMenu(this);
     WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
@@ -532,9 +542,13 @@ void TEditorWindow::FormCreate() {
     Pic->Canvas()->Font = TFont{};
     Pic->Canvas()->Font.Name = scn::TahomaFace();
     Pic->Canvas()->Font.Size = 8;
+    // The code page of files comes first: the untitled question takes it.
+    scn::LoadCodePageChoice(RegistryKey());
+    Question->CodePage = scn::FileCodePage().Number();
     Document->AttachCanvas(Pic->Canvas());
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
     ListenToDocument();
+    ShowEncoding();
 
     UpdateTitle(FileName); // untitled and unchanged
 
@@ -676,6 +690,7 @@ void TEditorWindow::closeEvent(QCloseEvent* event) {
 void TEditorWindow::FormClose() {
     SaveRecentFiles();
     SaveFolders();
+    scn::SaveCodePageChoice(RegistryKey());
     SaveWindowState();
     if (HelpRouter1->Window())
         HelpRouter1->Window()->close();

@@ -48,6 +48,7 @@ class QToolBar;
 class QToolButton;
 class QUndoStack;
 class TColorPalette;
+class TEncodingStatus;
 class TGraphic;
 class THelpRouter;
 class THintStatus;
@@ -120,7 +121,8 @@ public:
     // ---- document commands (EditorWindowCommands.cpp) ----
     bool QuerySaveChanges();
     bool QueryClose();
-    void OpenQuestionFile(const QString& fileName);
+    // Reads the texts in codePage (0: the code page chosen for files).
+    void OpenQuestionFile(const QString& fileName, int codePage = 0);
     // A question named on the command line (the desktop's "Open with"):
     // opened once the window is up, instead of the sample prompt.
     void OpenAtStart(const QString& fileName);
@@ -164,6 +166,8 @@ public:
     QAction* NewFile = nullptr;
     QAction* OpenFile = nullptr;
     QMenu* Reopen1 = nullptr;
+    QMenu* ReopenWithEncoding1 = nullptr;
+    QMenu* Encoding1 = nullptr;
     TRecentFiles* MRUList = nullptr;
     QAction* SaveFile = nullptr;
     QAction* SaveAs = nullptr;
@@ -223,6 +227,7 @@ public:
     QWidget* PicHost = nullptr; // the scroll box's content, on which Pic is placed
     TPaintPanel* Pic = nullptr;
     QLabel* StatusLabel = nullptr;
+    TEncodingStatus* EncodingStatus = nullptr;
 
     // The common dialogs, made on first use: building Qt's file and font
     // dialogs costs more than the rest of the window, and most sessions never
@@ -250,6 +255,12 @@ public slots:
     void NewFileClick();
     void OpenFileClick();
     void MRUListClick(const QString& fileName);
+    // File > Reopen with encoding: the open file read again in codePage.
+    void ReopenWithEncodingClick(int codePage);
+    // File > Encoding of question files: an untitled question takes the new
+    // code page when it can hold the question's texts.
+    void EncodingChosen();
+    void ShowEncoding();
     void SaveFileClick();
     void SaveAsClick();
     void Print1Click();

@@ -14,6 +14,7 @@
 #include "MarginsDialog.h"
 
 #include "common/AnswerKeyboard.h"
+#include "common/EncodingMenus.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "picture/JpegOrientation.h"
@@ -312,9 +313,9 @@ void TEditorWindow::ShowEditingView() {
     PreviewBtn->setChecked(false);
 }
 
-void TEditorWindow::OpenQuestionFile(const QString& fileName) {
+void TEditorWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     // A file that cannot be read raises its error with the document as it was.
-    Document->Open(fileName); // the window follows in ShowReplacedQuestion
+    Document->Open(fileName, codePage); // the window follows in ShowReplacedQuestion
     if (LabelListbox->count() > 0)
         LabelListbox->setCurrentRow(0);
     MRUList->Add(fileName);
@@ -358,6 +359,45 @@ void TEditorWindow::MRUListClick(const QString& fileName) {
     } catch (const std::exception& e) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
     }
+}
+
+void TEditorWindow::ReopenWithEncodingClick(int codePage) {
+    if (DocumentState == dsNew || DocumentState == dsNewModified || !QuerySaveChanges())
+        return;
+    try {
+        OpenQuestionFile(FileName, codePage);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
+    }
+}
+
+void TEditorWindow::EncodingChosen() {
+    // A question read from a file keeps the code page it was read in (File >
+    // Reopen with encoding reads it in another); an untitled one is written
+    // in the new code page, unless that would lose some of its letters.
+    if (DocumentState != dsNew && DocumentState != dsNewModified)
+        return;
+    const scn::TCodePage& chosen = scn::FileCodePage();
+    if (chosen.Number() == Question->CodePage)
+        return;
+    QString refused = chosen.Unencodable(Question->Instructions + Pic->Canvas()->Font.Name);
+    for (int i = 0; i < Question->LabelCount(); ++i)
+        refused += chosen.Unencodable(Question->GetLabelText(i));
+    if (!refused.isEmpty()) {
+        QMessageBox::information(this, ApplicationTitle(),
+                                 tr("This question stays in %1: %2 cannot hold some of its letters (%3). "
+                                    "New questions are written in %2.")
+                                     .arg(scn::TCodePage::Get(Question->CodePage).Description(),
+                                          chosen.Description(), chosen.Unencodable(refused)));
+        return;
+    }
+    Question->CodePage = chosen.Number();
+    ShowEncoding();
+}
+
+void TEditorWindow::ShowEncoding() {
+    if (EncodingStatus && Question)
+        EncodingStatus->Show(Question->CodePage, Question->UnreadableText);
 }
 
 // ---------------------------------------------------------------- Save, Save as
@@ -499,6 +539,7 @@ void TEditorWindow::Font1Click() {
 
 void TEditorWindow::Text1Click() {
     TTextDialog* dialog = TextDialog();
+    dialog->CodePage = Question->CodePage;
     dialog->SetInstructionsMode(true);
     dialog->SetText(Question->GetInstructions());
     if (dialog->exec() != QDialog::Accepted)
@@ -582,6 +623,7 @@ void TEditorWindow::UpdateCommandStates() {
 
 void TEditorWindow::File1Click() {
     Reopen1->setEnabled(MRUList->Count() > 0);
+    ReopenWithEncoding1->setEnabled(DocumentState == dsSaved || DocumentState == dsSavedModified);
     Print1->setEnabled(Question && (Question->LabelCount() > 0 || Question->Picture.HasGraphic()));
 }
 

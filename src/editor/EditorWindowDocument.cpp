@@ -95,6 +95,7 @@ void TEditorWindow::ShowReplacedQuestion() {
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
     ShowPictureChanged();
     ShowScaleInSizeBox(Question->Scale); // also for a question without a picture
+    ShowEncoding();
     ShowDocumentState();
 }
 

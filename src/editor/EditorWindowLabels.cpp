@@ -121,6 +121,7 @@ void TEditorWindow::EdLabelClick() {
     if (i == -1)
         return;
     TTextDialog* dialog = TextDialog();
+    dialog->CodePage = Question->CodePage;
     dialog->SetText(Question->GetLabelText(i));
     dialog->SetInstructionsMode(false);
     if (dialog->exec() != QDialog::Accepted)
@@ -283,6 +284,7 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         SetRubberBand(false);
         MouseState = msNone; // the dialog runs its own loop
         TTextDialog* dialog = TextDialog();
+        dialog->CodePage = Question->CodePage;
         dialog->SetText(QString());
         const TColor labelColour = Question->Canvas ? Question->Canvas->Font.Color : clWindowText;
         dialog->SetTextFont(Question->LabelQFont(), ColorToQColor(labelColour),

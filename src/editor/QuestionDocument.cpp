@@ -42,7 +42,7 @@ void TQuestionDocument::New() {
     Replace(std::move(fresh), kUntitled, dsNew);
 }
 
-void TQuestionDocument::Open(const QString& fileName) {
+void TQuestionDocument::Open(const QString& fileName, int codePage) {
     // What the reader keeps from the question it reads into (a picture when
     // the file has none, the canvas size) comes along, as does the label font
     // on failure.
@@ -53,7 +53,7 @@ void TQuestionDocument::Open(const QString& fileName) {
     loaded->Canvas = Canvas_;
     const TFont labelFont = Canvas_ ? Canvas_->Font : TFont{};
     try {
-        loaded->LoadFromFile(fileName);
+        loaded->LoadFromFile(fileName, codePage);
     } catch (...) {
         if (Canvas_)
             Canvas_->Font = labelFont;

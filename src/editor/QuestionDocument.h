@@ -61,7 +61,8 @@ public:
     // Reads a question file. The file is read into a new question, so that a
     // file that fails half way raises its error and leaves the document (and
     // the label font) as it was.
-    void Open(const QString& fileName);
+    // Reads the texts in codePage (0: the code page chosen for files).
+    void Open(const QString& fileName, int codePage = 0);
     // Writes the question to fileName, which then names the document, and
     // makes the present step the saved one. Raises the writer's error; a
     // failed save (atomic) leaves the file, the name and the state as they

@@ -1,6 +1,6 @@
 #include "TextDialog.h"
 
-#include "platform/Cp1252.h"
+#include "platform/CodePage.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -69,6 +69,7 @@ void TTextDialog::SetText(const QString& text) {
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     LabelMemo->setPlainText(plain);
+    Given_ = LabelMemo->toPlainText();
     LabelMemo->moveCursor(QTextCursor::End);
 }
 
@@ -107,18 +108,21 @@ void TTextDialog::LabelMemoChange() { OKBtn->setEnabled(!LabelMemo->toPlainText(
 
 bool TTextDialog::TextStorable() {
     const QString text = LabelMemo->toPlainText();
-    if (scn::CanEncodeCp1252(text))
+    // A text left as it was given is stored as it was read, whatever it holds.
+    if (text == Given_)
         return true;
-    QString refused;
-    for (QChar c : text) {
-        const QString one(c);
-        if (!scn::CanEncodeCp1252(one) && !refused.contains(c) && refused.size() < 20)
-            refused += c;
-    }
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The text contains characters that a question file cannot hold: %1\n"
-                                        "Please remove or replace them.")
-                             .arg(refused));
+    const scn::TCodePage& codePage = scn::TCodePage::Get(CodePage);
+    QString refused = codePage.Unencodable(text);
+    if (refused.isEmpty())
+        return true;
+    if (refused.size() > 20)
+        refused = refused.left(20) + QStringLiteral("\u2026");
+    QMessageBox::warning(
+        this, windowTitle(),
+        tr("The texts of this question are written in %1, which cannot hold these characters: %2\n"
+           "Please remove or replace them. A new question takes the code page chosen under "
+           "File > Encoding of question files.")
+            .arg(codePage.Description(), refused));
     return false;
 }
 

@@ -13,6 +13,9 @@ public:
     explicit TTextDialog(QWidget* owner = nullptr);
 
     bool InstructionsMode = false;
+    // The code page of the question whose text is edited: Apply refuses
+    // characters it cannot hold.
+    int CodePage = 1252;
     QPlainTextEdit* LabelMemo = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* SpeedButton2 = nullptr;
@@ -37,9 +40,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // False (after telling the user) when the text holds characters a question
-    // file cannot store.
+    // False (after telling the user) when the text holds characters the
+    // question's code page cannot hold. The text given by SetText is always
+    // storable: it was read from the file.
     bool TextStorable();
+    QString Given_;
 };
 
 // The program's one text dialog, created on first use.

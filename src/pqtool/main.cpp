@@ -2,6 +2,8 @@
 
 #include "Commands.h"
 
+#include "platform/CodePage.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +32,9 @@ static void PrintHelp(QTextStream& s) {
          "Commands:\n";
     for (const auto& c : commands)
         s << "  pqtool " << c.Usage << "\n      " << c.Summary << "\n";
+    s << "\nEvery command takes --codepage NAME: the Windows code page of the question\n"
+         "files' texts (1250-1258, 874, 932, 936, 949, 950, as 1251, cp1251 or\n"
+         "windows-1251); without it, the code page of the locale (LANG).\n";
     s << "\n  pqtool --help       this text\n"
          "  pqtool --version    the program's version\n\n"
          "Exit status: 0 success, 1 bad input, 2 wrong usage.\n";
@@ -59,6 +64,33 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(SCENARA_VERSION);
 
     QStringList args = QGuiApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        PrintHelp(Err());
+        return 2;
+    }
+    // --codepage NAME (or --codepage=NAME), taken out wherever it stands.
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString value;
+        if (args[i] == QLatin1String("--codepage") && i + 1 < args.size()) {
+            value = args[i + 1];
+            args.remove(i, 2);
+        } else if (args[i].startsWith(QLatin1String("--codepage="))) {
+            value = args[i].mid(11);
+            args.remove(i);
+        } else if (args[i] == QLatin1String("--codepage")) {
+            Err() << "pqtool: --codepage needs a code page\n";
+            return 2;
+        } else {
+            continue;
+        }
+        const scn::TCodePage* codePage = scn::TCodePage::FindByName(value);
+        if (!codePage) {
+            Err() << "pqtool: unknown code page '" << value << "' (1250-1258, 874, 932, 936, 949, 950)\n";
+            return 2;
+        }
+        scn::SetCodePageChoice(codePage->Number());
+        --i;
+    }
     if (args.isEmpty()) {
         PrintHelp(Err());
         return 2;

@@ -18,6 +18,7 @@ void TLabel::Assign(const TLabel* source) {
     Box = source->Box;
     Answered = source->Answered;
     Target = source->Target;
+    Kept = source->Kept;
 }
 
 // ---------------------------------------------------------------- TQuestionBase
@@ -37,6 +38,9 @@ void TQuestionBase::Assign(const TQuestionBase* source) {
         return;
     QuestionKind = source->QuestionKind;
     Instructions = source->Instructions;
+    KeptInstructions = source->KeptInstructions;
+    CodePage = source->CodePage;
+    UnreadableText = source->UnreadableText;
 }
 
 // ---------------------------------------------------------------- TLabelledQuestion

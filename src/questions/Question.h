@@ -4,6 +4,7 @@
 // Both programs share it; it holds no widget.
 
 #include "platform/Canvas.h"
+#include "platform/CodePage.h"
 #include "platform/Colors.h"
 #include "platform/Errors.h"
 #include "platform/Geometry.h"
@@ -28,11 +29,14 @@ public:
     bool Answered = false;
     TPoint Target;
     TRect DisplayBox; // where the scaled drawing last put the box; never stored
+    scn::TKeptBytes Kept; // the bytes Text was read from
 
-    // Copies Text, Box, Answered and Target (not DisplayBox); nothing for null.
+    // Copies Text, Box, Answered, Target and the kept bytes (not DisplayBox);
+    // nothing for null.
     void Assign(const TLabel* source);
-    void SaveToStream(QIODevice& stream) const;
-    void LoadFromStream(QIODevice& stream);
+    // The text in the question's code page.
+    void SaveToStream(QIODevice& stream, const scn::TCodePage& codePage) const;
+    void LoadFromStream(QIODevice& stream, const scn::TCodePage& codePage);
 };
 
 // One entry of the label list: the key text and its label (owned).
@@ -71,6 +75,15 @@ public:
     uint8_t QuestionKind = 0;
     std::array<uint8_t, 32> Reserved{};
     QString Instructions;
+    scn::TKeptBytes KeptInstructions; // the bytes Instructions was read from
+
+    // The code page the question's texts are read and written in: the one
+    // chosen when the question was made, or the one its file was read in.
+    int CodePage = scn::FileCodePage().Number();
+    // Set by a read in which some text held bytes that stand for no
+    // character in CodePage; such texts are shown with U+FFFD in their place
+    // and written back as they were while they are not edited.
+    bool UnreadableText = false;
 
 protected:
     // Raises EListError "List index out of bounds (%d)" for a negative index;
@@ -123,7 +136,8 @@ public:
     // The .pq file. Saving is atomic: a temporary file in the same folder is
     // put in place only when everything was written.
     void SaveToFile(const QString& fileName);
-    void LoadFromFile(const QString& fileName);
+    // Reads the texts in codePage (0: the code page chosen for files).
+    void LoadFromFile(const QString& fileName, int codePage = 0);
 
     void UpdateCanvasSize();
     TRect GetCanvasRect() const { return {0, 0, CanvasWidth, CanvasHeight}; }
@@ -175,6 +189,7 @@ public:
     TColor LineColour = clBlack;
     TColor FillColour = clWhite;
     float Scale = 1.0f;
+    scn::TKeptBytes KeptFontName; // the bytes the label font's name was read from
 
     TMargins Margins() const { return {LeftMargin, TopMargin, RightMargin, BottomMargin}; }
 };

@@ -50,15 +50,16 @@ std::shared_ptr<const TGraphic> GraphicFromBytes(uint8_t kind, const QByteArray&
 
 // ---------------------------------------------------------------- TLabel
 
-void TLabel::SaveToStream(QIODevice& stream) const {
-    WriteString(stream, Text);
+void TLabel::SaveToStream(QIODevice& stream, const scn::TCodePage& codePage) const {
+    WriteText(stream, Text, codePage, Kept);
     WriteRect(stream, Box);
     WriteInt32(stream, Target.X);
     WriteInt32(stream, Target.Y);
 }
 
-void TLabel::LoadFromStream(QIODevice& stream) {
-    Text = ReadString(stream);
+void TLabel::LoadFromStream(QIODevice& stream, const scn::TCodePage& codePage) {
+    Kept = ReadText(stream, codePage);
+    Text = Kept.Text;
     Box = ReadRect(stream);
     char b[8];
     ReadExact(stream, b, 8);
@@ -71,13 +72,16 @@ void TLabel::LoadFromStream(QIODevice& stream) {
 // ---------------------------------------------------------------- base part
 
 void TQuestionBase::SaveToStream(QIODevice& stream) const {
-    WriteString(stream, Instructions);
+    WriteText(stream, Instructions, scn::TCodePage::Get(CodePage), KeptInstructions);
     WriteByte(stream, QuestionKind);
     WriteBytes(stream, reinterpret_cast<const char*>(Reserved.data()), qint64(Reserved.size()));
 }
 
 void TQuestionBase::LoadFromStream(QIODevice& stream) {
-    Instructions = ReadString(stream);
+    UnreadableText = false;
+    KeptInstructions = ReadText(stream, scn::TCodePage::Get(CodePage));
+    Instructions = KeptInstructions.Text;
+    UnreadableText = !KeptInstructions.Valid;
     QuestionKind = ReadByte(stream);
     std::array<uint8_t, 32> reserved;
     ReadExact(stream, reinterpret_cast<char*>(reserved.data()), qint64(reserved.size()));
@@ -89,8 +93,9 @@ void TQuestionBase::LoadFromStream(QIODevice& stream) {
 void TLabelledQuestion::SaveToStream(QIODevice& stream) const {
     TQuestionBase::SaveToStream(stream);
     WriteInt32(stream, LabelCount());
+    const scn::TCodePage& codePage = scn::TCodePage::Get(CodePage);
     for (const auto& entry : Labels)
-        entry.Spot->SaveToStream(stream);
+        entry.Spot->SaveToStream(stream, codePage);
 }
 
 void TLabelledQuestion::LoadFromStream(QIODevice& stream) {
@@ -99,9 +104,11 @@ void TLabelledQuestion::LoadFromStream(QIODevice& stream) {
     const int32_t count = ReadInt32(stream);
     // No room is reserved for the count: a damaged file may claim billions
     // of labels, and the reads below stop at the end of the file.
+    const scn::TCodePage& codePage = scn::TCodePage::Get(CodePage);
     for (int32_t i = 0; i < count; ++i) {
         auto spot = std::make_unique<TLabel>();
-        spot->LoadFromStream(stream);
+        spot->LoadFromStream(stream, codePage);
+        UnreadableText = UnreadableText || !spot->Kept.Valid;
         QString key = spot->Text;
         Labels.push_back({std::move(key), std::move(spot)});
     }
@@ -119,7 +126,7 @@ void TQuestion::SaveToStream(QIODevice& stream) const {
     WriteUInt32(stream, FillColour);
     WriteRect(stream, {LeftMargin, TopMargin, RightMargin, BottomMargin});
     const TFont font = Canvas ? Canvas->Font : TFont();
-    WriteString(stream, font.Name);
+    WriteText(stream, font.Name, scn::TCodePage::Get(CodePage), KeptFontName);
     WriteInt32(stream, font.Size);
     WriteByte(stream, font.Style & 0x0F);
     WriteUInt32(stream, font.Color);
@@ -144,7 +151,9 @@ void TQuestion::LoadFromStream(QIODevice& stream) {
     // The label font is the canvas's; without a canvas it is read and dropped.
     TFont scratch;
     TFont& font = Canvas ? Canvas->Font : scratch;
-    font.Name = ReadString(stream);
+    KeptFontName = ReadText(stream, scn::TCodePage::Get(CodePage));
+    font.Name = KeptFontName.Text;
+    UnreadableText = UnreadableText || !KeptFontName.Valid;
     font.Size = ReadInt32(stream);
     font.Style = ReadByte(stream) & 0x0F;
     font.Color = ReadUInt32(stream);
@@ -178,7 +187,7 @@ void TQuestion::SaveToFile(const QString& fileName) {
         throw EWriteError(QStringLiteral("Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
 }
 
-void TQuestion::LoadFromFile(const QString& fileName) {
+void TQuestion::LoadFromFile(const QString& fileName, int codePage) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
@@ -192,6 +201,7 @@ void TQuestion::LoadFromFile(const QString& fileName) {
         throw EBadFile(QStringLiteral("Not a valid picture question file"));
 
     Version = version;
+    CodePage = codePage != 0 && scn::TCodePage::Find(codePage) ? codePage : scn::FileCodePage().Number();
     try {
         LoadFromStream(file);
     } catch (...) {

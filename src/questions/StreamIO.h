@@ -5,7 +5,7 @@
 // is ever allocated.
 
 #include "platform/Colors.h"
-#include "platform/Cp1252.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/Geometry.h"
 
@@ -88,10 +88,11 @@ inline float ReadFloat(QIODevice& s) {
     return f;
 }
 
-// A 4-byte length and that many bytes of Windows-1252 text.
-inline QString ReadString(QIODevice& s) {
+// A 4-byte length and that many bytes of text in the code page, kept with
+// the text they are read as.
+inline scn::TKeptBytes ReadText(QIODevice& s, const scn::TCodePage& codePage) {
     const int32_t n = ReadInt32(s);
-    return scn::FromCp1252(ReadBytes(s, n));
+    return scn::TKeptBytes::Read(ReadBytes(s, n), codePage);
 }
 
 inline TRect ReadRect(QIODevice& s) {
@@ -126,8 +127,11 @@ inline void WriteFloat(QIODevice& s, float f) {
     std::memcpy(&bits, &f, 4);
     WriteUInt32(s, bits);
 }
-inline void WriteString(QIODevice& s, const QString& text) {
-    const QByteArray bytes = scn::ToCp1252(text);
+// The text in the code page: the kept bytes while it is the text they were
+// read as.
+inline void WriteText(QIODevice& s, const QString& text, const scn::TCodePage& codePage,
+                      const scn::TKeptBytes& kept = {}) {
+    const QByteArray bytes = kept.Write(text, codePage);
     WriteInt32(s, static_cast<int32_t>(bytes.size()));
     WriteBytes(s, bytes);
 }

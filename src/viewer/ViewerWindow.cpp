@@ -5,6 +5,7 @@
 #include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
 #include "common/AppearanceMenu.h"
+#include "common/EncodingMenus.h"
 #include "common/FileDialogs.h"
 #include "common/HelpWindow.h"
 #include "common/HintStatus.h"
@@ -63,6 +64,9 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
     CreateControls();
     resize(kDesignedClientWidth, kDesignedClientHeight);
 
+    // The code page of files, before any file is read.
+    scn::LoadCodePageChoice(QString::fromLatin1(kViewerKey));
+
     // 1. The question, drawn on the panel's canvas, sized to the panel.
     Question = std::make_unique<TQuestion>();
     Question->Canvas = Pic->Canvas();
@@ -113,6 +117,16 @@ void TViewerWindow::CreateControls() {
     Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), QStringLiteral("Re-open.."));
     MRUList = new TRecentFiles(Reopen1, this);
     connect(MRUList, &TRecentFiles::Click, this, &TViewerWindow::MRUListClick);
+    ReopenWithEncoding1 = new TReopenWithEncodingMenu(
+        [this] { return OpenedFile_.isEmpty() ? 0 : Question->CodePage; },
+        [this](int codePage) {
+            if (!OpenedFile_.isEmpty())
+                OpenWithErrorBox(OpenedFile_, codePage);
+        },
+        this);
+    File1->addMenu(ReopenWithEncoding1);
+    File1->addMenu(new TEncodingMenu(this));
+    connect(File1, &QMenu::aboutToShow, this, [this] { ReopenWithEncoding1->setEnabled(!OpenedFile_.isEmpty()); });
     File1->addSeparator();
     Exit1 = File1->addAction(QStringLiteral("Exit"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -194,6 +208,8 @@ void TViewerWindow::CreateControls() {
     HintLabel->setAccessibleName(QStringLiteral("Hint"));
     statusBar()->addWidget(HintLabel, 1);
     new THintStatus(this, HintLabel);
+    EncodingStatus = new TEncodingStatus(this);
+    statusBar()->addPermanentWidget(EncodingStatus);
     statusBar()->setSizeGripEnabled(true);
 
     WordsPUM = new QMenu(this);
@@ -213,7 +229,7 @@ TRect TViewerWindow::PanelRect() const { return {0, 0, Pic->width(), Pic->height
 // ---------------------------------------------------------------------------
 // Opening a question
 
-void TViewerWindow::OpenQuestionFile(const QString& fileName) {
+void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     // The file is read into a question of its own first: a file that fails
     // half-way leaves the question shown, its answers, the word list and the
     // bar exactly as they were. The panel's canvas receives the label font
@@ -223,7 +239,7 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName) {
     scratch.Font = Pic->Canvas()->Font;
     auto loaded = std::make_unique<TQuestion>();
     loaded->Canvas = &scratch;
-    loaded->LoadFromFile(fileName);
+    loaded->LoadFromFile(fileName, codePage);
     Pic->Canvas()->Font = scratch.Font;
     loaded->Canvas = Pic->Canvas();
     Question = std::move(loaded);
@@ -234,6 +250,8 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName) {
     LayoutPicturePanel();
     DrawQuestion();
     MRUList->Add(fileName);
+    OpenedFile_ = fileName;
+    EncodingStatus->Show(Question->CodePage, Question->UnreadableText);
     RebuildWordMenu();
     ProgressBar->setValue(0);
     // An empty range would make the bar a busy indicator; a question without
@@ -246,9 +264,9 @@ void TViewerWindow::ShowError(const QString& message) {
     QMessageBox::critical(this, QString::fromLatin1(kViewerTitle), message, QMessageBox::Ok);
 }
 
-void TViewerWindow::OpenWithErrorBox(const QString& fileName) {
+void TViewerWindow::OpenWithErrorBox(const QString& fileName, int codePage) {
     try {
-        OpenQuestionFile(fileName);
+        OpenQuestionFile(fileName, codePage);
     } catch (const std::exception& e) {
         ShowError(ErrorText(e));
     }
@@ -336,6 +354,7 @@ void TViewerWindow::SaveSettings() {
             return; // nothing is saved and nothing reported
         }
     }
+    scn::SaveCodePageChoice(key);
     scn::SaveWindowState(this, key);
 }
 

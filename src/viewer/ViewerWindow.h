@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class TRecentFiles;
+class TEncodingStatus;
 class THelpRouter;
 namespace scn {
 class TAnswerKeyboard;
@@ -37,7 +38,8 @@ public:
     static QString CommandLineFileName(const QStringList& args);
 
     // Opening a question; raises the loader's error and then changes nothing.
-    void OpenQuestionFile(const QString& fileName);
+    // The texts are read in codePage (0: the code page chosen for files).
+    void OpenQuestionFile(const QString& fileName, int codePage = 0);
     void LayoutPicturePanel();
     bool LoadSettings();
     void SaveSettings();
@@ -71,6 +73,7 @@ public:
     QMenu* File1 = nullptr;
     QAction* OpenFile = nullptr;
     QMenu* Reopen1 = nullptr;
+    QMenu* ReopenWithEncoding1 = nullptr;
     TRecentFiles* MRUList = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Appearance1 = nullptr;
@@ -84,6 +87,7 @@ public:
     QWidget* Client = nullptr; // the band between the toolbar dock and the status bar
     TPaintPanel* Pic = nullptr;
     QLabel* HintLabel = nullptr;
+    TEncodingStatus* EncodingStatus = nullptr;
     QMenu* WordsPUM = nullptr;
     THelpRouter* HelpRouter1 = nullptr;
     scn::TAnswerKeyboard* Keyboard = nullptr;
@@ -100,7 +104,8 @@ private:
     void DrawQuestion();
     // Opens the word list at a screen point and handles the word chosen.
     void ShowWordList(const QPoint& globalPos);
-    void OpenWithErrorBox(const QString& fileName);
+    void OpenWithErrorBox(const QString& fileName, int codePage = 0);
+    QString OpenedFile_; // the question file shown, empty before the first
     void ShowError(const QString& message);
     TRect PanelRect() const;
 

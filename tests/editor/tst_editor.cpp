@@ -493,26 +493,75 @@ private slots:
         QCOMPARE(dlg.Text(), QStringLiteral("Label the heart.\r\nUse every word."));
     }
 
-    void textDialogRefusesWhatAFileCannotHold() {
+    void textDialogRefusesWhatTheCodePageCannotHold_data() {
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("1252") << 1252 << QStringLiteral("Ω-loop") << QStringLiteral("Ω") << QStringLiteral("Café");
+        QTest::newRow("1250") << 1250 << QStringLiteral("Wątroba Ω") << QStringLiteral("Ω") << QStringLiteral("Wątroba");
+        QTest::newRow("1253") << 1253 << QStringLiteral("Καρδιά ♥") << QStringLiteral("♥") << QStringLiteral("Καρδιά");
+        QTest::newRow("932") << 932 << QStringLiteral("心臓 심장") << QStringLiteral("심장") << QStringLiteral("心臓");
+    }
+    void textDialogRefusesWhatTheCodePageCannotHold() {
+        QFETCH(int, codePage);
+        QFETCH(QString, refused);
+        QFETCH(QString, named);
+        QFETCH(QString, accepted);
         TTextDialog dlg;
+        dlg.CodePage = codePage;
         dlg.SetInstructionsMode(false);
         dlg.SetText(QString());
         QString warning;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
-            d->LabelMemo->setPlainText(QStringLiteral("Ω-loop"));
+            d->LabelMemo->setPlainText(refused);
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 warning = box->text();
                 box->accept();
                 // the dialog is still open with the text kept
-                QCOMPARE(d->LabelMemo->toPlainText(), QStringLiteral("Ω-loop"));
-                d->LabelMemo->setPlainText(QStringLiteral("Café"));
+                QCOMPARE(d->LabelMemo->toPlainText(), refused);
+                d->LabelMemo->setPlainText(accepted);
                 d->OKBtn->click();
             });
             d->OKBtn->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QVERIFY(warning.contains(QStringLiteral("Ω")));
-        QCOMPARE(dlg.Text(), QStringLiteral("Café"));
+        QVERIFY2(warning.contains(QStringLiteral(": ") + named + QLatin1Char('\n')), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("Windows-%1").arg(codePage)), qPrintable(warning));
+        QCOMPARE(dlg.Text(), accepted);
+    }
+
+    void textDialogTakesAReadTextBack() {
+        // A word read from a file with bytes that stand for no letter is
+        // accepted as it was given; typing more letters to it is refused.
+        const QString read = QString::fromUtf16(u"\u0391\uFFFD");
+        TTextDialog dlg;
+        dlg.CodePage = 1253;
+        dlg.SetInstructionsMode(false);
+        dlg.SetText(read);
+        bool warned = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warned = true;
+                box->accept();
+            }
+        });
+        watch.start(10);
+        WhenModal<TTextDialog>([](TTextDialog* d) { d->OKBtn->click(); });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QCOMPARE(dlg.Text(), read);
+        QVERIFY(!warned);
+        watch.stop();
+        WhenModal<TTextDialog>([](TTextDialog* d) {
+            QTest::keyClicks(d->LabelMemo, "B");
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                box->accept();
+                d->SpeedButton2->click();
+            });
+            d->OKBtn->click();
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     }
 };
 

@@ -3,7 +3,6 @@
 
 #include "PqFixtures.h"
 #include "platform/Colors.h"
-#include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
 #include "picture/JpegDecoder.h"
@@ -31,8 +30,6 @@ private slots:
     void roundHalfEven();
     void mulDiv_data();
     void mulDiv();
-    void cp1252EveryByteRoundTrips();
-    void cp1252Characters();
     void fontToQFont();
     void measureText_data();
     void measureText();
@@ -148,26 +145,6 @@ void TestPlatform::mulDiv() {
     QFETCH(int, c);
     QFETCH(int, expected);
     QCOMPARE(scn::MulDiv(a, b, c), expected);
-}
-
-void TestPlatform::cp1252EveryByteRoundTrips() {
-    QByteArray all;
-    for (int i = 0; i < 256; ++i)
-        all.append(char(i));
-    const QString text = scn::FromCp1252(all);
-    QCOMPARE(text.size(), 256);
-    bool ok = false;
-    QCOMPARE(scn::ToCp1252(text, &ok), all);
-    QVERIFY(ok);
-    QVERIFY(scn::CanEncodeCp1252(text));
-}
-
-void TestPlatform::cp1252Characters() {
-    QCOMPARE(scn::FromCp1252(QByteArray("\x80\x81\x8D\x9F\xE9", 5)), QString::fromUtf16(u"\u20AC\u0081\u008D\u0178\u00E9"));
-    bool ok = true;
-    QCOMPARE(scn::ToCp1252(QString::fromUtf16(u"a\u0416b"), &ok), QByteArray("a?b"));
-    QVERIFY(!ok);
-    QVERIFY(!scn::CanEncodeCp1252(QString::fromUtf16(u"\u4E2D")));
 }
 
 void TestPlatform::fontToQFont() {

@@ -2,7 +2,7 @@
 // hostile files, kept picture bytes, pictures stored as bitmaps, atomic saves.
 
 #include "PqFixtures.h"
-#include "platform/Cp1252.h"
+#include "platform/CodePage.h"
 #include "questions/Question.h"
 
 #include <QDir>
@@ -52,6 +52,8 @@ QString ErrorOf(const std::function<void()>& fn) {
 class TestQuestionFile : public QObject {
     Q_OBJECT
 private slots:
+    // The byte-exact files below are Windows-1252, whatever the locale.
+    void initTestCase() { scn::SetCodePageChoice(1252); }
     void init() { QVERIFY(dir.isValid()); }
     void defaultQuestionBytes();
     void roundTripEveryField();
@@ -114,8 +116,8 @@ void TestQuestionFile::roundTripEveryField() {
     QByteArray high;
     for (int b = 0x80; b <= 0xFF; ++b)
         high.append(char(b));
-    src.q.Instructions += scn::FromCp1252(high);
-    src.q.AppendLabel({1, 2, 3, 4}, scn::FromCp1252(high), {5, 6});
+    src.q.Instructions += scn::TCodePage::Get(1252).Decode(high);
+    src.q.AppendLabel({1, 2, 3, 4}, scn::TCodePage::Get(1252).Decode(high), {5, 6});
     src.q.SetAnswered(0, true);
     src.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(40, 20));
     const QByteArray saved = SaveBytes(src.q);

@@ -4,6 +4,8 @@
 #include "viewer/ViewerWindow.h"
 
 #include "common/AnswerKeyboard.h"
+#include "common/EncodingMenus.h"
+#include "platform/CodePage.h"
 #include "common/RecentFiles.h"
 #include "common/WordMenu.h"
 #include "settings/Registry.h"
@@ -701,6 +703,50 @@ private slots:
         QCOMPARE(reg.ReadString(QStringLiteral("1")), Main);
         QCOMPARE(reg.ReadString(QStringLiteral("3")), QStringLiteral("/x/two.pq"));
         QVERIFY(!reg.ValueExists(QStringLiteral("4")));
+    }
+
+    void reopenWithEncoding() {
+        // A Russian question opened on a machine set to Windows-1252 shows
+        // the wrong letters until it is read again as Cyrillic; the choice of
+        // code page is the program's setting and stays as it was.
+        const QString key = QString::fromLatin1(kViewerKey);
+        const auto automatic = qScopeGuard([] { scn::SetCodePageChoice(0); });
+        scn::SetCodePageChoice(1251);
+        const QString russian = Dir.filePath(QStringLiteral("russian.pq"));
+        WriteQuestion(russian, {{QStringLiteral("Тело"), {60, 60, 140, 90}, {200, 150}}});
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(key, true));
+            reg.WriteInteger(QStringLiteral("CodePage"), 1252);
+        }
+        scn::SetCodePageChoice(0);
+        {
+            TViewerWindow w({russian});
+            QCOMPARE(scn::CodePageChoice(), 1252);
+            QCOMPARE(w.WordsPUM->actions().value(0)->text(), QString::fromUtf16(u"Òåëî"));
+            QCOMPARE(w.EncodingStatus->text(), QStringLiteral("Windows-1252"));
+            QAction* cyrillic = nullptr;
+            for (QAction* a : w.ReopenWithEncoding1->actions())
+                if (a->text() == QStringLiteral("Cyrillic (Windows-1251)"))
+                    cyrillic = a;
+            QVERIFY(cyrillic);
+            cyrillic->trigger();
+            QCOMPARE(w.WordsPUM->actions().value(0)->text(), QStringLiteral("Тело"));
+            QCOMPARE(w.Question->CodePage, 1251);
+            QCOMPARE(w.EncodingStatus->text(), QStringLiteral("Windows-1251"));
+            QCOMPARE(scn::CodePageChoice(), 1252);
+            // Read as Greek, the byte 0xD2 stands for no letter: said in the
+            // status bar, the rest shown.
+            for (QAction* a : w.ReopenWithEncoding1->actions())
+                if (a->data().toInt() == 1253)
+                    a->trigger();
+            QCOMPARE(w.Question->GetLabelText(0).count(QChar(0xFFFD)), 1);
+            QVERIFY2(w.EncodingStatus->text().contains(QStringLiteral("not valid Windows-1253")),
+                     qPrintable(w.EncodingStatus->text()));
+        }
+        TRegistry reg(false);
+        QVERIFY(reg.OpenKeyReadOnly(key));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("CodePage")), 1252);
     }
 
     void recentFileThatFailsStaysOnTop() {

@@ -37,6 +37,7 @@ TDeleteLabel::TDeleteLabel(TQuestionDocument& document, int index) : TQuestionCo
         Target_ = spot->Target;
         Answered_ = spot->Answered;
         Held_ = true;
+        Kept_ = spot->Kept;
     }
 }
 
@@ -56,6 +57,7 @@ void TDeleteLabel::undo() {
     spot->Box = Box_;
     spot->Target = Target_;
     spot->Answered = Answered_;
+    spot->Kept = Kept_;
     auto& labels = Question().Labels;
     const size_t at = std::min(size_t(Index_), labels.size());
     labels.insert(labels.begin() + qsizetype(at), TLabelEntry{Key_, std::move(spot)});

@@ -2,6 +2,7 @@
 // Undo steps that add a label or delete one.
 
 #include "QuestionCommand.h"
+#include "platform/CodePage.h"
 
 #include <QString>
 
@@ -35,4 +36,5 @@ private:
     TPoint Target_;
     bool Answered_ = false;
     bool Held_ = false;
+    scn::TKeptBytes Kept_; // the bytes the text was read from, put back with it
 };

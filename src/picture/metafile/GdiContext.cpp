@@ -2,7 +2,7 @@
 
 #include "GdiContext.h"
 
-#include "platform/Cp1252.h"
+#include "platform/CodePage.h"
 #include "platform/TextGuard.h"
 
 #include <QFontMetricsF>
@@ -13,7 +13,6 @@
 #include <QPainterPathStroker>
 #include <QRawFont>
 #include <algorithm>
-#include <iconv.h>
 #include <cmath>
 #include <numbers>
 
@@ -873,36 +872,26 @@ QPen BoundedDashes(const QPen& pen, const QPainterPath& path, const QTransform& 
 // ---------------------------------------------------------------- 8-bit text
 
 QString DecodeCharsetText(const char* data, qsizetype size, int charset) {
-    const char* codePage = nullptr;
+    // The code page of a font's character set; DEFAULT_CHARSET is the
+    // system's code page, and the rest (ANSI, symbol, OEM) read as
+    // Windows-1252.
+    int codePage = 1252;
     switch (charset) {
-    case 128: codePage = "SHIFT_JIS"; break;
-    case 129: codePage = "CP949"; break;
-    case 134: codePage = "GBK"; break;
-    case 136: codePage = "BIG5"; break;
-    case 161: codePage = "CP1253"; break;
-    case 162: codePage = "CP1254"; break;
-    case 163: codePage = "CP1258"; break;
-    case 177: codePage = "CP1255"; break;
-    case 178: codePage = "CP1256"; break;
-    case 186: codePage = "CP1257"; break;
-    case 204: codePage = "CP1251"; break;
-    case 222: codePage = "CP874"; break;
-    case 238: codePage = "CP1250"; break;
+    case 1: codePage = scn::FileCodePage().Number(); break;
+    case 128: codePage = 932; break;
+    case 129: codePage = 949; break;
+    case 134: codePage = 936; break;
+    case 136: codePage = 950; break;
+    case 161: codePage = 1253; break;
+    case 162: codePage = 1254; break;
+    case 163: codePage = 1258; break;
+    case 177: codePage = 1255; break;
+    case 178: codePage = 1256; break;
+    case 186: codePage = 1257; break;
+    case 204: codePage = 1251; break;
+    case 222: codePage = 874; break;
+    case 238: codePage = 1250; break;
     default: break;
     }
-    if (codePage && size > 0) {
-        iconv_t cd = iconv_open("UTF-16LE", codePage);
-        if (cd != iconv_t(-1)) {
-            QByteArray in(data, size);
-            QByteArray out(size * 4 + 8, '\0');
-            char* inPtr = in.data();
-            char* outPtr = out.data();
-            size_t inLeft = size_t(size), outLeft = size_t(out.size());
-            iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            iconv_close(cd);
-            const qsizetype written = out.size() - qsizetype(outLeft);
-            return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.constData()), written / 2);
-        }
-    }
-    return scn::FromCp1252(data, size);
+    return scn::TCodePage::Get(codePage).Decode(data, size);
 }

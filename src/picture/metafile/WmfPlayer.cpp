@@ -2,7 +2,7 @@
 
 #include "WmfPlayer.h"
 
-#include "platform/Cp1252.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "GdiContext.h"
 #include "picture/Picture.h"
@@ -329,7 +329,7 @@ struct WmfPlayback {
             f.Charset = uchar(flags[3]);
             const qsizetype faceBytes = std::min<qsizetype>(32, r.BytesFrom(9));
             const char* face = r.Bytes(9, faceBytes);
-            f.Face = scn::FromCp1252(face, qsizetype(qstrnlen(face, uint(faceBytes))));
+            f.Face = scn::TCodePage::Get(1252).Decode(face, qsizetype(qstrnlen(face, uint(faceBytes))));
             Dc.AddObject(o);
             break;
         }
