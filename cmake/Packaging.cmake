@@ -49,8 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-wine, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6")
 # The platform theme plugins give the programs the desktop's own file dialogs
 # (GTK desktops, and the XDG desktop portal in sandboxes and on KDE); without
-# them Qt's own dialogs show.
+# them Qt's own dialogs show. Qt's own texts (standard buttons and dialogs)
+# in the user's language come from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
+  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, qt6-translations-l10n")
 
 include(CPack)

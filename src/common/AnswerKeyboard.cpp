@@ -47,7 +47,7 @@ public:
         if (t == QAccessible::Name)
             return Keyboard->BoxName(Index);
         if (t == QAccessible::Description)
-            return QStringLiteral("Press Enter to choose its word");
+            return TAnswerKeyboard::tr("Press Enter to choose its word");
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -171,15 +171,15 @@ QString TAnswerKeyboard::BoxName(int index) const {
     const TQuestion* q = Question_();
     if (!q || index < 0 || index >= q->LabelCount())
         return {};
-    const QString position = QStringLiteral("Box %1 of %2").arg(index + 1).arg(q->LabelCount());
+    const QString position = tr("Box %1 of %2").arg(index + 1).arg(q->LabelCount());
     if (q->GetAnswered(index)) {
         QString word = q->LabelWord(index);
         word.replace(QLatin1String("\r\n"), QLatin1String(" "));
         word.replace(QLatin1Char('\n'), QLatin1Char(' '));
         word.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        return position + QStringLiteral(": ") + word;
+        return tr("%1: %2", "a box and the word in it").arg(position, word);
     }
-    return position + QStringLiteral(", empty");
+    return tr("%1, empty", "a box without its word").arg(position);
 }
 
 QAccessibleInterface* TAnswerKeyboard::BoxInterface(int index) {

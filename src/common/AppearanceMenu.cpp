@@ -4,15 +4,16 @@
 
 #include <QActionGroup>
 
-TAppearanceMenu::TAppearanceMenu(QWidget* parent) : QMenu(QStringLiteral("Appearance"), parent) {
+TAppearanceMenu::TAppearanceMenu(QWidget* parent) : QMenu(tr("&Appearance"), parent) {
     setObjectName(QStringLiteral("Appearance"));
     Group_ = new QActionGroup(this);
     Group_->setExclusive(true);
     for (const QString& name : TSkinManager::SkinNames()) {
-        QAction* a = addAction(name);
+        // Skin names are names; only the plain look is named in the user's language.
+        QAction* a = addAction(name == TSkinManager::SkinNames().constFirst() ? tr("Default") : name);
         a->setCheckable(true);
         a->setData(name);
-        a->setStatusTip(QStringLiteral("Use the %1 look").arg(name));
+        a->setStatusTip(tr("Use the %1 look").arg(a->text()));
         Group_->addAction(a);
         connect(a, &QAction::triggered, this, [name] { TSkinManager::Instance().SetSkin(name); });
     }

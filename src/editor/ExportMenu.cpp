@@ -10,6 +10,7 @@
 #include "questions/Question.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ namespace {
 // The name an export goes by: the question file's name, "Untitled" before it
 // was saved.
 QString ExportName(const TEditorWindow& frm) {
-    return frm.FileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(frm.FileName).completeBaseName();
+    return frm.FileName.isEmpty() ? QCoreApplication::translate("ExportMenu", "Untitled") : QFileInfo(frm.FileName).completeBaseName();
 }
 
 void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
@@ -50,7 +51,7 @@ void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
     const QString fileName = dialog.selectedFiles().constFirst();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frm->statusBar()->showMessage(QStringLiteral("Exporting %1...").arg(QDir::toNativeSeparators(fileName)));
+    frm->statusBar()->showMessage(QCoreApplication::translate("ExportMenu", "Exporting %1...").arg(QDir::toNativeSeparators(fileName)));
     QString error;
     try {
         ExportQuestions(format, {{ExportName(*frm), frm->Question.get()}}, fileName);
@@ -65,15 +66,15 @@ void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
         QMessageBox::critical(frm, TEditorWindow::ApplicationTitle(), error);
         return;
     }
-    frm->statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+    frm->statusBar()->showMessage(QCoreApplication::translate("ExportMenu", "Exported to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
 }
 
 } // namespace
 
 QMenu* CreateExportMenu(TEditorWindow* frm) {
-    auto* menu = new QMenu(QStringLiteral("&Export"), frm);
+    auto* menu = new QMenu(QCoreApplication::translate("ExportMenu", "&Export"), frm);
     menu->setObjectName(QStringLiteral("Export1"));
-    menu->menuAction()->setStatusTip(QStringLiteral("Save the question for a web browser or a learning platform"));
+    menu->menuAction()->setStatusTip(QCoreApplication::translate("ExportMenu", "Save the question for a web browser or a learning platform"));
     struct Item {
         const char* Name;
         const char* Text;
@@ -81,20 +82,20 @@ QMenu* CreateExportMenu(TEditorWindow* frm) {
         TExportFormat Format;
     };
     const Item items[] = {
-        {"ExportWebPage", "&Web page\u2026", "A web page that answers the question in any browser, offline",
+        {"ExportWebPage", QT_TRANSLATE_NOOP("ExportMenu", "&Web page…"), QT_TRANSLATE_NOOP("ExportMenu", "A web page that answers the question in any browser, offline"),
          TExportFormat::Html},
-        {"ExportScorm", "&SCORM package\u2026", "A SCORM 1.2 package that reports the score to a learning platform",
+        {"ExportScorm", QT_TRANSLATE_NOOP("ExportMenu", "&SCORM package…"), QT_TRANSLATE_NOOP("ExportMenu", "A SCORM 1.2 package that reports the score to a learning platform"),
          TExportFormat::Scorm},
-        {"ExportMoodle", "&Moodle quiz\u2026", "A Moodle XML file with a drag and drop onto image question",
+        {"ExportMoodle", QT_TRANSLATE_NOOP("ExportMenu", "&Moodle quiz…"), QT_TRANSLATE_NOOP("ExportMenu", "A Moodle XML file with a drag and drop onto image question"),
          TExportFormat::Moodle},
-        {"ExportH5p", "&H5P\u2026", "H5P content for a drag and drop question", TExportFormat::H5p},
+        {"ExportH5p", QT_TRANSLATE_NOOP("ExportMenu", "&H5P…"), QT_TRANSLATE_NOOP("ExportMenu", "H5P content for a drag and drop question"), TExportFormat::H5p},
     };
     for (const Item& item : items) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.Text));
+        QAction* action = menu->addAction(QCoreApplication::translate("ExportMenu", item.Text));
         action->setObjectName(QLatin1String(item.Name));
-        action->setStatusTip(QLatin1String(item.Tip));
+        action->setStatusTip(QCoreApplication::translate("ExportMenu", item.Tip));
         const TExportFormat format = item.Format;
-        const QString title = QStringLiteral("Export as ") + ExportFormatName(format);
+        const QString title = QCoreApplication::translate("ExportMenu", "Export as %1").arg(ExportFormatName(format));
         QObject::connect(action, &QAction::triggered, frm, [frm, format, title] { ExportAs(frm, format, title); });
     }
     return menu;

@@ -32,11 +32,11 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
     LabelMemo->installEventFilter(this);
     connect(LabelMemo, &QPlainTextEdit::textChanged, this, &TTextDialog::LabelMemoChange);
 
-    OKBtn = new QPushButton(QStringLiteral("Apply"), this);
+    OKBtn = new QPushButton(tr("Apply"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 116, 108, 35);
     OKBtn->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    SpeedButton2 = new QPushButton(tr("Cancel"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(203, 116, 108, 35);
     SpeedButton2->setAutoDefault(false);
@@ -51,7 +51,7 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
 
 void TTextDialog::SetInstructionsMode(bool value) {
     InstructionsMode = value;
-    setWindowTitle(value ? QStringLiteral("Instructions text") : QStringLiteral("Label text"));
+    setWindowTitle(value ? tr("Instructions text") : tr("Label text"));
     LabelMemo->setAccessibleName(windowTitle());
 }
 
@@ -82,8 +82,8 @@ bool TTextDialog::TextStorable() {
             refused += c;
     }
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("The text contains characters that a question file cannot hold: %1\n"
-                                        "Please remove or replace them.")
+                         tr("The text contains characters that a question file cannot hold: %1\n"
+                             "Please remove or replace them.")
                              .arg(refused));
     return false;
 }

@@ -6,6 +6,7 @@
 #include "ExportCommon.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::optional<TExportFormat> ExportFormatFromName(const QString& name) {
@@ -37,11 +38,11 @@ std::optional<TExportFormat> ExportFormatFromFileName(const QString& fileName) {
 QString ExportFormatName(TExportFormat format) {
     switch (format) {
     case TExportFormat::Html:
-        return QStringLiteral("web page");
+        return QCoreApplication::translate("Export", "web page");
     case TExportFormat::Scorm:
-        return QStringLiteral("SCORM package");
+        return QCoreApplication::translate("Export", "SCORM package");
     case TExportFormat::Moodle:
-        return QStringLiteral("Moodle quiz");
+        return QCoreApplication::translate("Export", "Moodle quiz");
     case TExportFormat::H5p:
         return QStringLiteral("H5P");
     }
@@ -65,13 +66,13 @@ QString ExportFormatExtension(TExportFormat format) {
 QString ExportFormatFilter(TExportFormat format) {
     switch (format) {
     case TExportFormat::Html:
-        return QStringLiteral("Web pages (*.html *.htm)");
+        return QCoreApplication::translate("Export", "Web pages (*.html *.htm)");
     case TExportFormat::Scorm:
-        return QStringLiteral("SCORM packages (*.zip)");
+        return QCoreApplication::translate("Export", "SCORM packages (*.zip)");
     case TExportFormat::Moodle:
-        return QStringLiteral("Moodle XML files (*.xml)");
+        return QCoreApplication::translate("Export", "Moodle XML files (*.xml)");
     case TExportFormat::H5p:
-        return QStringLiteral("H5P files (*.h5p)");
+        return QCoreApplication::translate("Export", "H5P files (*.h5p)");
     }
     return {};
 }

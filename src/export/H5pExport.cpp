@@ -13,6 +13,7 @@
 #include "platform/Font.h"
 #include "questions/Question.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,11 +62,46 @@ QJsonArray Indexes(const std::vector<int>& values) {
     return a;
 }
 
+// The texts H5P shows around the question (buttons, screen-reader texts), in
+// the editor's language; {num}, {total}, :num and :total are H5P's own
+// placeholders.
+QJsonObject ButtonTexts() {
+    static const std::pair<const char*, const char*> texts[] = {
+        {"scoreShow", QT_TRANSLATE_NOOP("Export", "Check")},
+        {"submit", QT_TRANSLATE_NOOP("Export", "Submit")},
+        {"tryAgain", QT_TRANSLATE_NOOP("Export", "Retry")},
+        {"scoreExplanation", QT_TRANSLATE_NOOP("Export", "Correct answers give +1 point. Incorrect answers give -1 "
+                                                         "point. The lowest possible score is 0.")},
+        {"grabbablePrefix", QT_TRANSLATE_NOOP("Export", "Word {num} of {total}.")},
+        {"grabbableSuffix", QT_TRANSLATE_NOOP("Export", "Placed in box {num}.")},
+        {"dropzonePrefix", QT_TRANSLATE_NOOP("Export", "Box {num} of {total}.")},
+        {"noDropzone", QT_TRANSLATE_NOOP("Export", "In no box.")},
+        {"tipLabel", QT_TRANSLATE_NOOP("Export", "Show tip.")},
+        {"tipAvailable", QT_TRANSLATE_NOOP("Export", "Tip available")},
+        {"correctAnswer", QT_TRANSLATE_NOOP("Export", "Correct answer")},
+        {"wrongAnswer", QT_TRANSLATE_NOOP("Export", "Wrong answer")},
+        {"feedbackHeader", QT_TRANSLATE_NOOP("Export", "Feedback")},
+        {"scoreBarLabel", QT_TRANSLATE_NOOP("Export", "You got :num out of :total points")},
+        {"scoreExplanationButtonLabel", QT_TRANSLATE_NOOP("Export", "Show score explanation")},
+        {"a11yCheck", QT_TRANSLATE_NOOP("Export", "Check the answers. The responses will be marked as correct, "
+                                                  "incorrect, or unanswered.")},
+        {"a11yRetry", QT_TRANSLATE_NOOP("Export", "Retry the task. Reset all responses and start the task over "
+                                                  "again.")},
+    };
+    QJsonObject out;
+    for (const auto& [key, text] : texts)
+        out.insert(QLatin1String(key), QCoreApplication::translate("Export", text));
+    out.insert(QLatin1String("localize"),
+               QJsonObject{{"fullscreen", QCoreApplication::translate("Export", "Fullscreen")},
+                           {"exitFullscreen", QCoreApplication::translate("Export", "Exit fullscreen")}});
+    return out;
+}
+
 } // namespace
 
 void ExportH5p(const TExportItem& item, const QString& fileName) {
     if (!item.Question)
-        throw Exception(QStringLiteral("There is no question to export"));
+        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
     const TQuestion& q = *item.Question;
     const QImage canvas = exporting::Background(q);
     const exporting::TWordChoices words = exporting::WordChoices(q);
@@ -92,7 +128,7 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
         zoneOfLabel[size_t(i)] = int(zones.size());
         allZones.push_back(int(zones.size()));
         zones.append(QJsonObject{
-            {"label", QStringLiteral("Box %1").arg(i + 1)},
+            {"label", QCoreApplication::translate("Export", "Box %1").arg(i + 1)},
             {"showLabel", false},
             {"x", Rounded(box.Left / taskW * 100)},
             {"y", Rounded(box.Top / taskH * 100)},
@@ -136,8 +172,9 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
             {"backgroundOpacity", 0},
             {"multiple", false}});
     }
+    const QJsonObject buttonTexts = ButtonTexts();
     const QString imagePath = QStringLiteral("images/background.") + image.Extension;
-    const QJsonObject content{
+    QJsonObject content{
         {"question",
          QJsonObject{{"settings",
                       QJsonObject{{"background", QJsonObject{{"path", imagePath},
@@ -159,6 +196,8 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
                                   {"showScorePoints", true},
                                   {"showTitle", true}}},
 };
+    for (auto text = buttonTexts.begin(); text != buttonTexts.end(); ++text)
+        content.insert(text.key(), text.value());
     const QJsonObject h5p{
         {"title", item.Name},
         {"language", "und"},

@@ -6,8 +6,10 @@
 
 #include "ExportCommon.h"
 #include "platform/Errors.h"
+#include "platform/Languages.h"
 #include "questions/Question.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetricsF>
@@ -24,7 +26,7 @@ QByteArray Resource(const char* name) {
     InitPageResources();
     QFile file(QStringLiteral(":/export/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("The page template %1 is missing").arg(QLatin1String(name)));
+        throw Exception(QCoreApplication::translate("Export", "The page template %1 is missing").arg(QLatin1String(name)));
     return file.readAll();
 }
 
@@ -102,6 +104,20 @@ QJsonObject FontData(const TQuestion& question) {
                        {"colour", ColorToQColor(font.Color).name()}};
 }
 
+// The texts the page's script puts together, in the editor's language; %1
+// and %2 stand for numbers and words.
+QJsonObject PageTexts() {
+    return QJsonObject{
+        {"box", QCoreApplication::translate("Export", "Box %1 of %2", "a box of the web page, for screen readers")},
+        {"answered", QCoreApplication::translate("Export", "%1: %2", "a box and the word in it, for screen readers")},
+        {"empty", QCoreApplication::translate("Export", "%1, empty", "a box without its word, for screen readers")},
+        {"progress", QCoreApplication::translate("Export", "%1 of %2", "boxes answered of all boxes")},
+        {"list", QCoreApplication::translate("Export", "Words for box %1")}};
+}
+
+// Text put into the page's HTML, escaped.
+QByteArray PageText(const char* text) { return QCoreApplication::translate("Export", text).toHtmlEscaped().toUtf8(); }
+
 QByteArray PageData(const TExportItem& item, bool scorm) {
     const TQuestion& q = *item.Question;
     QJsonArray labels;
@@ -122,7 +138,8 @@ QByteArray PageData(const TExportItem& item, bool scorm) {
         {"fillColour", ColorToQColor(q.FillColour).name()},
         {"font", FontData(q)},
         {"labels", labels},
-        {"scorm", scorm}};
+        {"scorm", scorm},
+        {"texts", PageTexts()}};
     // Inside a script element only "</script" could end it early; no "<" at
     // all is left in the JSON text.
     QByteArray json = QJsonDocument(data).toJson(QJsonDocument::Compact);
@@ -145,10 +162,10 @@ struct TPageParts {
 
 TPageParts PageParts(const TExportItem& item, bool scorm) {
     if (!item.Question)
-        throw Exception(QStringLiteral("There is no question to export"));
+        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
     const TQuestion& q = *item.Question;
     if (q.CanvasWidth <= 0 || q.CanvasHeight <= 0)
-        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be shown")
+        throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be shown")
                             .arg(q.CanvasWidth)
                             .arg(q.CanvasHeight));
     const QByteArray style = Resource("page.css");
@@ -163,13 +180,19 @@ TPageParts PageParts(const TExportItem& item, bool scorm) {
                                                          {"TITLE", item.Name.toHtmlEscaped().toUtf8()},
                                                          {"STYLE", style},
                                                          {"SCRIPT", script},
-                                                         {"DATA", PageData(item, scorm)}},
+                                                         {"DATA", PageData(item, scorm)},
+                                                         {"LANG", scn::CurrentLanguage().toUtf8()},
+                                                         {"RESET", PageText(QT_TRANSLATE_NOOP("Export", "Reset"))},
+                                                         {"ANSWERED", PageText(QT_TRANSLATE_NOOP("Export", "Boxes answered"))},
+                                                         {"WORDS", PageText(QT_TRANSLATE_NOOP(
+                                                                       "Export", "Label the diagram using the following words:"))}},
                                  pictureAt);
 
     const exporting::TWebPicture picture = exporting::WebPicture(q);
     if (picture.Bytes.isEmpty() || pictureAt < 0)
         return {page, {}, {}};
-    return {page.left(pictureAt) + "<img id=\"picture\" class=\"picture\" alt=\"Picture of the question\" src=\"data:" +
+    return {page.left(pictureAt) + "<img id=\"picture\" class=\"picture\" alt=\"" +
+                PageText(QT_TRANSLATE_NOOP("Export", "Picture of the question")) + "\" src=\"data:" +
                 picture.Mime + ";base64,",
             picture.Bytes, "\">" + page.mid(pictureAt)};
 }

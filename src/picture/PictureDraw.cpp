@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "picture/metafile/WmfPlayer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -315,7 +316,7 @@ void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
 void ValidateMetafileForDrawing(const TMetafile& metafile) {
     if (metafile.Enhanced()) {
         if (TEmfPlayer::RecordsLength(metafile.Bytes()) == 0)
-            throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+            throw EInvalidGraphic(QCoreApplication::translate("Picture", "Metafile is not valid"));
     } else {
         TWmfPlayer(metafile.Bytes()).Validate();
     }

@@ -5,6 +5,7 @@
 
 #include "export/Export.h"
 #include "platform/Canvas.h"
+#include "platform/Languages.h"
 #include "questions/Question.h"
 
 #include <QFileInfo>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h5p]";
+constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h5p] [--lang CODE]";
 
 struct TLoaded {
     std::unique_ptr<TImageCanvas> Canvas;
@@ -22,6 +23,7 @@ struct TLoaded {
 int RunExport(const QStringList& args) {
     QStringList files;
     QString formatName;
+    QString language = QStringLiteral("en");
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == "--format") {
@@ -33,6 +35,13 @@ int RunExport(const QStringList& args) {
             formatName = args[++i];
         } else if (a.startsWith("--format=")) {
             formatName = a.mid(9);
+        } else if (a == "--lang" || a.startsWith("--lang=")) {
+            if (a == "--lang" && i + 1 >= args.size()) {
+                Err() << "pqtool export: --lang needs a value\n";
+                Err() << "Usage: pqtool " << kUsage << "\n";
+                return 2;
+            }
+            language = a == "--lang" ? args[++i] : a.mid(7);
         } else if (a.startsWith('-') && a.size() > 1) {
             Err() << "pqtool export: unknown option '" << a << "'\n";
             Err() << "Usage: pqtool " << kUsage << "\n";
@@ -46,6 +55,21 @@ int RunExport(const QStringList& args) {
         Err() << "Usage: pqtool " << kUsage << "\n";
         return 2;
     }
+    // "de_DE" and "pt-BR" name their language by the part before the country.
+    language = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    if (language == QLatin1String("auto"))
+        language.clear(); // the system's language
+    else if (!scn::IsShippedLanguage(language)) {
+        QStringList codes;
+        for (const scn::TLanguage& shipped : scn::ShippedLanguages())
+            codes << shipped.Code;
+        Err() << "pqtool export: unknown language '" << language << "' (" << codes.join(QStringLiteral(", "))
+              << " or auto)\n";
+        return 2;
+    }
+    // The texts the page, the package or the H5P content shows around the
+    // question come in this language.
+    scn::UseLanguage(language);
     const QString output = files.takeLast();
     std::optional<TExportFormat> format;
     if (!formatName.isEmpty()) {
@@ -101,5 +125,6 @@ int RunExport(const QStringList& args) {
 
 PQTOOL_COMMAND("export", kUsage,
                "writes questions as a web page (.html), a SCORM 1.2 package (.zip), a Moodle quiz (.xml) "
-               "or H5P content (.h5p)",
+               "or H5P content (.h5p); --lang: the language of the texts around the question (en, de, fr, es, pl, ru, "
+               "ar, or auto for the system's; English by default)",
                RunExport);

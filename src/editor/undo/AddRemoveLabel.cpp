@@ -2,10 +2,12 @@
 
 #include "questions/Question.h"
 
+#include <QCoreApplication>
+
 // ---------------------------------------------------------------- add
 
 TAddLabel::TAddLabel(TEditorWindow& frm, const QString& text, const TPoint& at, const TPoint& target)
-    : TQuestionCommand(frm, QStringLiteral("Add label")), Text_(text), At_(at), Target_(target) {}
+    : TQuestionCommand(frm, QCoreApplication::translate("TQuestionCommand", "Add label")), Text_(text), At_(at), Target_(target) {}
 
 void TAddLabel::redo() {
     Index_ = Question().LabelCount();
@@ -20,7 +22,7 @@ void TAddLabel::undo() {
 
 // ---------------------------------------------------------------- delete
 
-TDeleteLabel::TDeleteLabel(TEditorWindow& frm, int index) : TQuestionCommand(frm, QStringLiteral("Delete label")), Index_(index) {
+TDeleteLabel::TDeleteLabel(TEditorWindow& frm, int index) : TQuestionCommand(frm, QCoreApplication::translate("TQuestionCommand", "Delete label")), Index_(index) {
     if (const TLabel* spot = Question().Label(index)) {
         Key_ = Question().Labels[size_t(index)].Key;
         Text_ = spot->Text;

@@ -2,6 +2,7 @@
 
 #include "questions/Question.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <set>
 
@@ -65,7 +66,7 @@ void TChangePicture::undo() {
 // ---------------------------------------------------------------- picture size
 
 TChangePictureSize::TChangePictureSize(TEditorWindow& frm, float scale)
-    : TQuestionCommand(frm, QStringLiteral("Picture size")), OldScale_(Question().Scale), NewScale_(scale),
+    : TQuestionCommand(frm, QCoreApplication::translate("TQuestionCommand", "Picture size")), OldScale_(Question().Scale), NewScale_(scale),
       OldWidth_(Question().CanvasWidth), OldHeight_(Question().CanvasHeight),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 

@@ -1,9 +1,11 @@
 #include "ChangeQuestion.h"
 
+#include <QCoreApplication>
+
 // ---------------------------------------------------------------- instructions
 
 TChangeInstructions::TChangeInstructions(TEditorWindow& frm, const QString& text)
-    : TQuestionCommand(frm, QStringLiteral("Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
+    : TQuestionCommand(frm, QCoreApplication::translate("TQuestionCommand", "Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
 
 void TChangeInstructions::Show() {
     if (Frm.InPreview())
@@ -23,7 +25,7 @@ void TChangeInstructions::redo() {
 // ---------------------------------------------------------------- margins
 
 TChangeMargins::TChangeMargins(TEditorWindow& frm, const TMargins& from, const TMargins& to)
-    : TQuestionCommand(frm, QStringLiteral("Margins")), Old_(from), New_(to) {}
+    : TQuestionCommand(frm, QCoreApplication::translate("TQuestionCommand", "Margins")), Old_(from), New_(to) {}
 
 void TChangeMargins::undo() {
     Question().SetMargins(Old_);
@@ -39,7 +41,7 @@ void TChangeMargins::redo() {
 // ---------------------------------------------------------------- colours
 
 TChangeColour::TChangeColour(TEditorWindow& frm, TWhich which, TColor colour)
-    : TQuestionCommand(frm, which == Line ? QStringLiteral("Line colour") : QStringLiteral("Fill colour")),
+    : TQuestionCommand(frm, which == Line ? QCoreApplication::translate("TQuestionCommand", "Line colour") : QCoreApplication::translate("TQuestionCommand", "Fill colour")),
       Which_(which), Old_(Field()), New_(colour) {}
 
 TColor& TChangeColour::Field() const { return Which_ == Line ? Question().LineColour : Question().FillColour; }
@@ -57,7 +59,7 @@ void TChangeColour::redo() {
 // ---------------------------------------------------------------- label font
 
 TChangeLabelFont::TChangeLabelFont(TEditorWindow& frm, const TFont& font)
-    : TQuestionCommand(frm, QStringLiteral("Font")), Old_(CanvasFont()), New_(font),
+    : TQuestionCommand(frm, QCoreApplication::translate("TQuestionCommand", "Font")), Old_(CanvasFont()), New_(font),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 
 TFont& TChangeLabelFont::CanvasFont() const { return Question().Canvas->Font; }

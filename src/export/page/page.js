@@ -19,6 +19,12 @@
   var openBox = -1;
   var active = -1;
 
+  // A text in the page's language with %1 and %2 put in, in one pass.
+  function say(text) {
+    var args = arguments;
+    return text.replace(/%([12])/g, function (m, n) { return String(args[+n]); });
+  }
+
   function pctX(v) { return (v / cw * 100) + "%"; }
   function pctY(v) { return (v / ch * 100) + "%"; }
 
@@ -135,8 +141,8 @@
 
   function describe(i) {
     var b = boxes[i];
-    var name = "Box " + (i + 1) + " of " + boxes.length;
-    b.el.setAttribute("aria-label", b.answered ? name + ": " + b.text : name + ", empty");
+    var name = say(q.texts.box, i + 1, boxes.length);
+    b.el.setAttribute("aria-label", b.answered ? say(q.texts.answered, name, b.text) : say(q.texts.empty, name));
     b.el.classList.toggle("answered", b.answered);
   }
 
@@ -144,7 +150,7 @@
     var n = answeredCount();
     progress.setAttribute("aria-valuenow", String(n));
     progress.setAttribute("aria-valuemax", String(boxes.length));
-    progress.setAttribute("aria-valuetext", n + " of " + boxes.length);
+    progress.setAttribute("aria-valuetext", say(q.texts.progress, n, boxes.length));
     fill.style.width = (boxes.length ? n / boxes.length * 100 : 0) + "%";
     count.textContent = n + " / " + boxes.length;
     reset.disabled = n === 0;
@@ -173,7 +179,7 @@
     options.forEach(function (li) {
       li.setAttribute("aria-checked", boxes[+li.dataset.tag].answered ? "true" : "false");
     });
-    list.setAttribute("aria-label", "Words for box " + (i + 1));
+    list.setAttribute("aria-label", say(q.texts.list, i + 1));
     list.hidden = false;
     list.tabIndex = -1;
     var r = box.getBoundingClientRect();
