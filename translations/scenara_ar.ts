@@ -865,6 +865,10 @@ Fax: +44 (0)1632 960001 (example)</source>
         <source>Redo %1</source>
         <translation>إعادة: %1</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -865,6 +865,10 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <source>Redo %1</source>
         <translation>Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

@@ -865,6 +865,10 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <source>Redo %1</source>
         <translation>Rehacer: %1</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

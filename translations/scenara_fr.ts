@@ -865,6 +865,10 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <source>Redo %1</source>
         <translation>Rétablir : %1</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

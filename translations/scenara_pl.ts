@@ -865,6 +865,10 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <source>Redo %1</source>
         <translation>Ponów: %1</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>

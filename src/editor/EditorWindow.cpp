@@ -205,7 +205,7 @@ void TEditorWindow::CreateActions() {
 void TEditorWindow::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Menu"));
-    bar->setAccessibleName(QStringLiteral("Menu"));
+    bar->setAccessibleName(tr("Menu"));
 
     File1 = bar->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));

@@ -198,8 +198,12 @@ bool IsName(const QString& text) {
         set.insert(TAboutBox::WebAddress());
         return set;
     }();
+    // Words that are names inside longer texts ("H5P…"), and the colour
+    // swatches' "#rrggbb".
+    static const QRegularExpression nameWords(
+        QStringLiteral("\\b(H5P|SCORM|Moodle|Scenara|LabelPlay|LabelAuth)\\b|#[0-9a-fA-F]{6}\\b"));
     static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
-    return names.contains(text) || noWords.match(text).hasMatch();
+    return names.contains(text) || noWords.match(QString(text).remove(nameWords)).hasMatch();
 }
 
 // The texts every menu and dialog of both programs shows, in the language in use.
@@ -441,13 +445,23 @@ private slots:
 
         QCOMPARE(scn::UseLanguage(language), language);
         const QSet<QString> translated = ProgramTexts(dir.path());
-        QSet<QString> keptOnPurpose;
+        // Texts the catalogue keeps as they are (accelerators aside), as
+        // patterns: "version %1" stands for "version 1.0".
+        QList<QRegularExpression> keptOnPurpose;
+        auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
         for (const TMessage& m : ReadCatalogue(CataloguePath(language)))
-            if (m.Translation == m.Source)
-                keptOnPurpose.insert(m.Source.trimmed());
+            if (plain(m.Translation) == plain(m.Source))
+                keptOnPurpose << QRegularExpression(
+                    QRegularExpression::anchoredPattern(QRegularExpression::escape(plain(m.Source))
+                                                            .replace(QRegularExpression(QStringLiteral("\\\\?%\\d")),
+                                                                     QStringLiteral(".*"))));
+        auto kept = [&](const QString& text) {
+            return std::any_of(keptOnPurpose.begin(), keptOnPurpose.end(),
+                               [&](const QRegularExpression& re) { return re.match(plain(text)).hasMatch(); });
+        };
         QStringList untranslated;
         for (const QString& text : translated)
-            if (english.contains(text) && !IsName(text) && !keptOnPurpose.contains(text))
+            if (english.contains(text) && !IsName(text) && !kept(text))
                 untranslated << text;
         untranslated.sort();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("\n"))));
