@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "CommonUi.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
@@ -68,6 +70,7 @@ TAboutBox::TAboutBox(QWidget* owner, const QString& pictureFile, const QString& 
     SpeedButton1->setDefault(true);
     connect(SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
 
+    scn::MirrorForRightToLeft(this);
     if (owner)
         move(owner->geometry().center() - rect().center());
 }

@@ -1,5 +1,6 @@
 #include "MarginsDialog.h"
 
+#include "common/CommonUi.h"
 #include "questions/Question.h"
 
 #include <QFrame>
@@ -86,6 +87,7 @@ TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(ow
     connect(OKBtn, &QPushButton::clicked, this, &TMarginsDialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TMarginsDialog::CancelBtnClick);
 
+    scn::MirrorForRightToLeft(this);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

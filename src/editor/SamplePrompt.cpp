@@ -2,6 +2,7 @@
 
 #include "EditorWindow.h"
 
+#include "common/CommonUi.h"
 #include "settings/Registry.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ TSamplePrompt::TSamplePrompt(QWidget* owner) : QDialog(owner) {
     connect(YesBtn, &QPushButton::clicked, this, &TSamplePrompt::YesBtnClick);
     connect(NoBtn, &QPushButton::clicked, this, &TSamplePrompt::NoBtnClick);
 
+    scn::MirrorForRightToLeft(this);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

@@ -1,5 +1,6 @@
 #include "TextDialog.h"
 
+#include "common/CommonUi.h"
 #include "platform/Cp1252.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
 
     SetInstructionsMode(false);
     LabelMemoChange();
+    scn::MirrorForRightToLeft(this);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -465,6 +466,39 @@ private slots:
                 untranslated << text;
         untranslated.sort();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("\n"))));
+    }
+
+    // The dialogs placed control by control are mirrored in Arabic: each
+    // button stands where its mirror image stood in English.
+    void fixedDialogsMirroredForArabic() {
+        TImageCanvas canvas;
+        TQuestion question;
+        question.Canvas = &canvas;
+        question.UpdateCanvasSize();
+        // the buttons' places in each language: (left button, right button, form width)
+        auto places = [&] {
+            QList<std::tuple<QRect, QRect, int>> out;
+            TMarginsDialog margins(nullptr, question);
+            out << std::make_tuple(margins.OKBtn->geometry(), margins.CancelBtn->geometry(), margins.width());
+            TSamplePrompt prompt(nullptr);
+            out << std::make_tuple(prompt.YesBtn->geometry(), prompt.NoBtn->geometry(), prompt.width());
+            TTextDialog text(nullptr);
+            out << std::make_tuple(text.OKBtn->geometry(), text.SpeedButton2->geometry(), text.width());
+            return out;
+        };
+        scn::UseLanguage(QStringLiteral("en"));
+        const auto english = places();
+        scn::UseLanguage(QStringLiteral("ar"));
+        const auto arabic = places();
+        for (int i = 0; i < english.size(); ++i) {
+            const auto& [ok, cancel, width] = english[i];
+            const auto& [okAr, cancelAr, widthAr] = arabic[i];
+            QCOMPARE(widthAr, width);
+            QVERIFY(ok.x() < cancel.x());
+            QCOMPARE(okAr.x(), width - ok.x() - ok.width());
+            QCOMPARE(cancelAr.x(), width - cancel.x() - cancel.width());
+            QCOMPARE(okAr.y(), ok.y());
+        }
     }
 
     // No two items of one menu, and no two controls of the print preview,
