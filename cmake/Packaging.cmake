@@ -51,8 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # The Noto fonts stand in for the Arabic, Thai, Chinese, Japanese and Korean
 # letters of questions written in those languages. The platform theme plugins give the programs the desktop's own file dialogs
 # (GTK desktops, and the XDG desktop portal in sandboxes and on KDE); without
-# them Qt's own dialogs show.
+# them Qt's own dialogs show. Qt's own texts (standard buttons and dialogs)
+# in the user's language come from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, fonts-noto-core, fonts-noto-cjk")
+  "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
 
 include(CPack)

@@ -7,6 +7,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
+  # the translations: lupdate and lrelease, and Qt's own texts in every language
+  qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libuemf-dev libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev
   # zip archives of the exports (SCORM packages, H5P content)

@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "CommonUi.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
@@ -13,14 +15,14 @@
 TAboutBox::TAboutBox(QWidget* owner, const QString& pictureFile, const QString& version)
     : QDialog(owner) {
     setObjectName(QStringLiteral("AboutFrm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(479, 364);
 
     Pic = new QLabel(this);
     Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(QStringLiteral("Picture"));
+    Pic->setAccessibleName(tr("Picture"));
     Pic->setAlignment(Qt::AlignCenter);
     Pic->setGeometry(0, 0, 481, 297);
     if (QFileInfo(pictureFile).isFile()) {
@@ -49,25 +51,26 @@ TAboutBox::TAboutBox(QWidget* owner, const QString& pictureFile, const QString& 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     // Placeholders of this project, not real numbers.
-    Label4->setText(QStringLiteral("Tel: +44 (0)1632 960000 (example)\nFax: +44 (0)1632 960001 (example)"));
-    Label4->setAccessibleName(QStringLiteral("Telephone and fax"));
+    Label4->setText(tr("Tel: +44 (0)1632 960000 (example)\nFax: +44 (0)1632 960001 (example)"));
+    Label4->setAccessibleName(tr("Telephone and fax"));
     Label4->move(9, 325);
     Label4->adjustSize();
 
     VersionLabel = new QLabel(this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
-    VersionLabel->setText(QStringLiteral("version ") + version);
-    VersionLabel->setAccessibleName(QStringLiteral("Version"));
+    VersionLabel->setText(tr("version %1").arg(version));
+    VersionLabel->setAccessibleName(tr("Version"));
     VersionLabel->move(220, 308);
     VersionLabel->adjustSize();
 
-    SpeedButton1 = new QPushButton(QStringLiteral("OK"), this);
+    SpeedButton1 = new QPushButton(tr("OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAccessibleName(QStringLiteral("OK"));
+    SpeedButton1->setAccessibleName(tr("OK"));
     SpeedButton1->setGeometry(373, 318, 93, 33);
     SpeedButton1->setDefault(true);
     connect(SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
 
+    scn::MirrorForRightToLeft(this);
     if (owner)
         move(owner->geometry().center() - rect().center());
 }

@@ -63,7 +63,7 @@ public:
             if (t == QAccessible::Name)
                 return Keyboard->BoxName(Index);
             if (t == QAccessible::Description)
-                return QStringLiteral("Press Enter to choose its word");
+                return TAnswerKeyboard::tr("Press Enter to choose its word");
             return {};
         }
     }
@@ -226,11 +226,11 @@ QString TAnswerKeyboard::BoxName(int index) const {
     const TQuestion* q = Question_();
     if (!q || index < 0 || index >= q->LabelCount())
         return {};
-    const QString position = QStringLiteral("Box %1 of %2").arg(index + 1).arg(q->LabelCount());
+    const QString position = tr("Box %1 of %2").arg(index + 1).arg(q->LabelCount());
     if (q->GetAnswered(index)) {
-        return position + QStringLiteral(": ") + OneLine(q->LabelWord(index));
+        return tr("%1: %2", "a box and the word in it").arg(position, OneLine(q->LabelWord(index)));
     }
-    return position + QStringLiteral(", empty");
+    return tr("%1, empty", "a box without its word").arg(position);
 }
 
 QString TAnswerKeyboard::Instructions() const {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QStyleFactory>
+#include <QWidget>
 
 static void InitCommonResources() { Q_INIT_RESOURCE(common); }
 
@@ -34,6 +35,14 @@ void InitCommonUi() {
     InitCommonResources();
     TahomaFace();
     TSkinManager::InstallStyle();
+}
+
+void MirrorForRightToLeft(QWidget* form) {
+    if (form->layoutDirection() != Qt::RightToLeft)
+        return;
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->move(form->width() - child->x() - child->width(), child->y());
 }
 
 QIcon CommonIcon(const QString& name) { return QIcon(QStringLiteral(":/common/icons/%1.svg").arg(name)); }

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QString>
 
+class QWidget;
+
 namespace scn {
 
 // Registers the shared icons and fonts; call once after QApplication exists.
@@ -17,5 +19,10 @@ QIcon CommonIcon(const QString& name);
 // The face to use for "Tahoma": Tahoma itself when installed, otherwise the
 // metric twin shipped with Wine's fonts, loaded for this program.
 QString TahomaFace();
+
+// Forms placed control by control, as designed for text running left to
+// right: in a right-to-left language (Arabic) each control moves to its
+// mirrored place, as a layout would mirror it.
+void MirrorForRightToLeft(QWidget* form);
 
 } // namespace scn

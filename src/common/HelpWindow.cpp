@@ -40,28 +40,28 @@ THelpWindow::THelpWindow(const QString& folder, const QString& title, QWidget* p
 
     auto* splitter = new QSplitter(this);
     Tabs = new QTabWidget(splitter);
-    Tabs->setAccessibleName(QStringLiteral("Help navigation"));
+    Tabs->setAccessibleName(tr("Help navigation"));
 
     ContentsTree = new QTreeWidget;
     ContentsTree->setHeaderHidden(true);
-    ContentsTree->setAccessibleName(QStringLiteral("Contents"));
-    Tabs->addTab(ContentsTree, QStringLiteral("Contents"));
+    ContentsTree->setAccessibleName(tr("Contents"));
+    Tabs->addTab(ContentsTree, tr("Contents"));
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(4, 4, 4, 4);
     SearchEdit = new QLineEdit;
-    SearchEdit->setPlaceholderText(QStringLiteral("Type a word to find"));
-    SearchEdit->setAccessibleName(QStringLiteral("Search"));
+    SearchEdit->setPlaceholderText(tr("Type a word to find"));
+    SearchEdit->setAccessibleName(tr("Search"));
     SearchEdit->setClearButtonEnabled(true);
     IndexList = new QListWidget;
-    IndexList->setAccessibleName(QStringLiteral("Index"));
+    IndexList->setAccessibleName(tr("Index"));
     indexLayout->addWidget(SearchEdit);
     indexLayout->addWidget(IndexList);
-    Tabs->addTab(indexPage, QStringLiteral("Index"));
+    Tabs->addTab(indexPage, tr("Index"));
 
     Browser = new QTextBrowser(splitter);
-    Browser->setAccessibleName(QStringLiteral("Help page"));
+    Browser->setAccessibleName(tr("Help page"));
     Browser->setSearchPaths({Folder_});
     Browser->setOpenExternalLinks(true);
     splitter->setStretchFactor(1, 3);

@@ -5,10 +5,11 @@
 #include "platform/Rounding.h"
 
 #include <QEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 #include <QtEndian>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -234,7 +235,7 @@ bool RestoreWindowState(QWidget* window, const QString& key) {
     // Fewer than 16 bytes cannot be a position: refused as the wrong type
     // rather than read half-filled.
     if (size != 16)
-        throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(QStringLiteral("position")));
+        throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'").arg(QStringLiteral("position")));
     const TRect bounds = DecodeBounds(QByteArray(buffer, 16));
     if (!IsOnSomeScreen(bounds))
         return false;

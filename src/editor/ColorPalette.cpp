@@ -66,7 +66,7 @@ TColorPalette::TColorPalette(TColor initial, QWidget* parent) : QWidget(parent),
         grid->addWidget(b, i / 8, i % 8);
     }
     outer->addLayout(grid);
-    auto* more = new QPushButton(QStringLiteral("More colours.."), this);
+    auto* more = new QPushButton(tr("More colours.."), this);
     connect(more, &QPushButton::clicked, this, [this] {
         const QColor c = QColorDialog::getColor(ColorToQColor(Color_), this);
         emit Chosen();

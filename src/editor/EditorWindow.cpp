@@ -12,6 +12,7 @@
 #include "common/FileDialogs.h"
 #include "common/HelpWindow.h"
 #include "common/HintStatus.h"
+#include "common/LanguageMenu.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "common/SkinManager.h"
@@ -132,20 +133,20 @@ TEditorWindow::~TEditorWindow() {
 // ---------------------------------------------------------------- building
 
 void TEditorWindow::CreateActions() {
-    NewFile = MakeAction(this, "NewFile", "New", "Start a new blank question", EditorIcon("new"), QKeySequence::New);
-    OpenFile = MakeAction(this, "OpenFile", "Open..", "Open a question file", scn::CommonIcon("open"),
+    NewFile = MakeAction(this, "NewFile", tr("New"), tr("Start a new blank question"), EditorIcon("new"), QKeySequence::New);
+    OpenFile = MakeAction(this, "OpenFile", tr("Open.."), tr("Open a question file"), scn::CommonIcon("open"),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveFile = MakeAction(this, "SaveFile", "Save", "Save the current question", EditorIcon("save"),
+    SaveFile = MakeAction(this, "SaveFile", tr("Save"), tr("Save the current question"), EditorIcon("save"),
                           QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAs = MakeAction(this, "SaveAs", "Save as..", "Save the question under a new name", EditorIcon("saveas"),
+    SaveAs = MakeAction(this, "SaveAs", tr("Save as.."), tr("Save the question under a new name"), EditorIcon("saveas"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Print1 = MakeAction(this, "Print1", "Print..", "Print a worksheet of the question", EditorIcon("print"),
+    Print1 = MakeAction(this, "Print1", tr("Print.."), tr("Print a worksheet of the question"), EditorIcon("print"),
                         QKeySequence(Qt::CTRL | Qt::Key_P));
-    Exit1 = MakeAction(this, "Exit1", "Exit", "Leave the program", scn::CommonIcon("exit"),
+    Exit1 = MakeAction(this, "Exit1", tr("Exit"), tr("Leave the program"), scn::CommonIcon("exit"),
                        QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Undo1 = MakeAction(this, "Undo1", "Undo", "Undo the last change", EditorIcon("undo"),
+    Undo1 = MakeAction(this, "Undo1", tr("Undo"), tr("Undo the last change"), EditorIcon("undo"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = MakeAction(this, "Redo1", "Redo", "Do the last undone change again", EditorIcon("redo"));
+    Redo1 = MakeAction(this, "Redo1", tr("Redo"), tr("Do the last undone change again"), EditorIcon("redo"));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     NewLabel1 = MakeAction(this, "NewLabel1", tr("New label.."),
                            tr("Add a label at the picture's centre and type its word"), EditorIcon("label"),
@@ -156,31 +157,31 @@ void TEditorWindow::CreateActions() {
                               EditorIcon("delete"));
     PastePic1 = MakeAction(this, "PastePic1", tr("Paste picture"), tr("Paste a picture"), EditorIcon("paste"),
                            QKeySequence::Paste);
-    Font1 = MakeAction(this, "Font1", "Font", "Choose the label font", EditorIcon("font"));
-    Text1 = MakeAction(this, "Text1", "Instructions text..", "Edit the instructions shown above the picture",
+    Font1 = MakeAction(this, "Font1", tr("Font"), tr("Choose the label font"), EditorIcon("font"));
+    Text1 = MakeAction(this, "Text1", tr("Instructions text.."), tr("Edit the instructions shown above the picture"),
                        EditorIcon("text"));
-    AddPic1 = MakeAction(this, "AddPic1", "Insert picture", "Add a picture", EditorIcon("addpic"));
-    Borders1 = MakeAction(this, "Borders1", "Margins..", "Set the margins around the picture", EditorIcon("margins"));
-    Contents1 = MakeAction(this, "Contents1", "Contents..", "Show the contents of the help",
+    AddPic1 = MakeAction(this, "AddPic1", tr("Insert picture"), tr("Add a picture"), EditorIcon("addpic"));
+    Borders1 = MakeAction(this, "Borders1", tr("Margins.."), tr("Set the margins around the picture"), EditorIcon("margins"));
+    Contents1 = MakeAction(this, "Contents1", tr("Contents.."), tr("Show the contents of the help"),
                            scn::CommonIcon("contents"), QKeySequence::HelpContents);
-    SearchHelp1 = MakeAction(this, "SearchHelp1", "Search for help on..", "Search the help index",
+    SearchHelp1 = MakeAction(this, "SearchHelp1", tr("Search for help on.."), tr("Search the help index"),
                              scn::CommonIcon("search"));
-    About1 = MakeAction(this, "About1", "About..", "About this program", scn::CommonIcon("about"));
+    About1 = MakeAction(this, "About1", tr("About.."), tr("About this program"), scn::CommonIcon("about"));
 
     // Toolbar buttons: their own actions, with the captions and hints of the bar.
-    Filenew = MakeAction(this, "Filenew", "New", "Start a new blank question", EditorIcon("new"));
-    FileOpen2 = MakeAction(this, "FileOpen2", "Open", "Open a question file", scn::CommonIcon("open"));
-    FileSave = MakeAction(this, "FileSave", "Save", "Save the current question", EditorIcon("save"));
-    PrintBtn = MakeAction(this, "PrintBtn", "Print", "Print", EditorIcon("print"));
-    AddPic = MakeAction(this, "AddPic", "Add", "Add a picture", EditorIcon("addpic"));
-    PastePic = MakeAction(this, "PastePic", "Paste", "Paste a picture", EditorIcon("paste"));
-    UndoBtn = MakeAction(this, "UndoBtn", "Undo", "Undo the last change", EditorIcon("undo"));
-    RedoBtn = MakeAction(this, "RedoBtn", "Redo", "Do the last undone change again", EditorIcon("redo"));
-    AddLabel = MakeAction(this, "AddLabel", "Label", "Add a label", EditorIcon("label"));
-    SelectBtn = MakeAction(this, "SelectBtn", "Select", "Select and move labels", EditorIcon("select"));
-    EdLabel = MakeAction(this, "EdLabel", "Edit", "Edit the selected label text", EditorIcon("edit"));
-    DelLabel = MakeAction(this, "DelLabel", "Delete", "Delete the selected label", EditorIcon("delete"));
-    ResetBtn = MakeAction(this, "ResetBtn", "Reset", "Reset the question", scn::CommonIcon("reset"));
+    Filenew = MakeAction(this, "Filenew", tr("New"), tr("Start a new blank question"), EditorIcon("new"));
+    FileOpen2 = MakeAction(this, "FileOpen2", tr("Open"), tr("Open a question file"), scn::CommonIcon("open"));
+    FileSave = MakeAction(this, "FileSave", tr("Save"), tr("Save the current question"), EditorIcon("save"));
+    PrintBtn = MakeAction(this, "PrintBtn", tr("Print"), tr("Print"), EditorIcon("print"));
+    AddPic = MakeAction(this, "AddPic", tr("Add"), tr("Add a picture"), EditorIcon("addpic"));
+    PastePic = MakeAction(this, "PastePic", tr("Paste"), tr("Paste a picture"), EditorIcon("paste"));
+    UndoBtn = MakeAction(this, "UndoBtn", tr("Undo"), tr("Undo the last change"), EditorIcon("undo"));
+    RedoBtn = MakeAction(this, "RedoBtn", tr("Redo"), tr("Do the last undone change again"), EditorIcon("redo"));
+    AddLabel = MakeAction(this, "AddLabel", tr("Label"), tr("Add a label"), EditorIcon("label"));
+    SelectBtn = MakeAction(this, "SelectBtn", tr("Select"), tr("Select and move labels"), EditorIcon("select"));
+    EdLabel = MakeAction(this, "EdLabel", tr("Edit"), tr("Edit the selected label text"), EditorIcon("edit"));
+    DelLabel = MakeAction(this, "DelLabel", tr("Delete"), tr("Delete the selected label"), EditorIcon("delete"));
+    ResetBtn = MakeAction(this, "ResetBtn", tr("Reset"), tr("Reset the question"), scn::CommonIcon("reset"));
     AddLabel->setCheckable(true);
     SelectBtn->setCheckable(true);
     LabelModeGroup = new QActionGroup(this);
@@ -189,9 +190,9 @@ void TEditorWindow::CreateActions() {
     LabelModeGroup->addAction(SelectBtn);
     AddLabel->setChecked(true);
 
-    EditBtn = MakeAction(this, "EditBtn", "Editor", "Create or edit a question", EditorIcon("editor32"),
+    EditBtn = MakeAction(this, "EditBtn", tr("Editor"), tr("Create or edit a question"), EditorIcon("editor32"),
                          QKeySequence(Qt::Key_F5));
-    PreviewBtn = MakeAction(this, "PreviewBtn", "Preview", "Show a preview of the question.",
+    PreviewBtn = MakeAction(this, "PreviewBtn", tr("Preview"), tr("Show a preview of the question."),
                             EditorIcon("preview32"), QKeySequence(Qt::Key_F6));
     EditBtn->setCheckable(true);
     PreviewBtn->setCheckable(true);
@@ -238,15 +239,15 @@ void TEditorWindow::CreateActions() {
 void TEditorWindow::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Menu"));
-    bar->setAccessibleName(QStringLiteral("Menu"));
+    bar->setAccessibleName(tr("Menu"));
 
-    File1 = bar->addMenu(QStringLiteral("&File"));
+    File1 = bar->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     File1->addAction(NewFile);
     File1->addAction(OpenFile);
-    Reopen1 = File1->addMenu(scn::CommonIcon("reopen"), QStringLiteral("Re-open.."));
+    Reopen1 = File1->addMenu(scn::CommonIcon("reopen"), tr("Re-open.."));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
-    Reopen1->menuAction()->setStatusTip(QStringLiteral("Open one of the files used last"));
+    Reopen1->menuAction()->setStatusTip(tr("Open one of the files used last"));
     MRUList = new TRecentFiles(Reopen1, this);
     connect(MRUList, &TRecentFiles::Click, this, &TEditorWindow::MRUListClick);
     ReopenWithEncoding1 = new TReopenWithEncodingMenu([this] { return Question ? Question->CodePage : 0; },
@@ -266,7 +267,7 @@ void TEditorWindow::CreateMenus() {
     File1->addAction(Exit1);
     connect(File1, &QMenu::aboutToShow, this, &TEditorWindow::File1Click);
 
-    Edit1 = bar->addMenu(QStringLiteral("&Edit"));
+    Edit1 = bar->addMenu(tr("&Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->addAction(Undo1);
     Edit1->addAction(Redo1);
@@ -275,12 +276,12 @@ void TEditorWindow::CreateMenus() {
     Edit1->addAction(EditLabel1);
     Edit1->addAction(DeleteLabel1);
 
-    Format1 = bar->addMenu(QStringLiteral("F&ormat"));
+    Format1 = bar->addMenu(tr("F&ormat"));
     Format1->setObjectName(QStringLiteral("Format1"));
     Format1->addAction(Font1);
     Format1->addAction(Text1);
 
-    Picture1 = bar->addMenu(QStringLiteral("&Picture"));
+    Picture1 = bar->addMenu(tr("&Picture"));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->addAction(AddPic1);
     Picture1->addAction(PastePic1);
@@ -289,8 +290,10 @@ void TEditorWindow::CreateMenus() {
 
     Appearance1 = new TAppearanceMenu(this);
     bar->addMenu(Appearance1);
+    Language1 = new TLanguageMenu(RegistryKey(), ApplicationTitle(), this);
+    bar->addMenu(Language1);
 
-    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Help1 = bar->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->addAction(Contents1);
     Help1->addAction(SearchHelp1);
@@ -299,9 +302,9 @@ void TEditorWindow::CreateMenus() {
 }
 
 void TEditorWindow::CreateToolbars() {
-    Toolbar = addToolBar(QStringLiteral("Toolbar"));
+    Toolbar = addToolBar(tr("Toolbar"));
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
+    Toolbar->setAccessibleName(tr("Toolbar"));
     Toolbar->setMovable(false);
     Toolbar->setFloatable(false);
     Toolbar->setIconSize(QSize(24, 24));
@@ -336,7 +339,7 @@ void TEditorWindow::CreateToolbars() {
         palette = new TColorPalette(initial, menu);
         palette->setObjectName(name == QLatin1String("ColorBtn") ? QStringLiteral("ColorPalette")
                                                                    : QStringLiteral("FillColorPalette"));
-        palette->setAccessibleName(caption + QStringLiteral(" colour"));
+        palette->setAccessibleName(tr("%1 colour").arg(caption));
         auto* holder = new QWidgetAction(menu);
         holder->setDefaultWidget(palette);
         menu->addAction(holder);
@@ -349,24 +352,24 @@ void TEditorWindow::CreateToolbars() {
         Toolbar->addWidget(button);
         return button;
     };
-    ColorBtn = makeColourButton(QStringLiteral("ColorBtn"), QStringLiteral("Line"), QStringLiteral("Line colour"),
+    ColorBtn = makeColourButton(QStringLiteral("ColorBtn"), tr("Line"), tr("Line colour"),
                                 QStringLiteral(":/editor/icons/line.svg"), clBlack, ColorPalette);
-    FillBtn = makeColourButton(QStringLiteral("FillBtn"), QStringLiteral("Fill"),
-                               QStringLiteral("Label background colour"), QStringLiteral(":/editor/icons/fill.svg"),
+    FillBtn = makeColourButton(QStringLiteral("FillBtn"), tr("Fill"),
+                               tr("Label background colour"), QStringLiteral(":/editor/icons/fill.svg"),
                                clWhite, FillColorPalette);
     connect(ColorPalette, &TColorPalette::Change, this, &TEditorWindow::ColorPaletteChange);
     connect(FillColorPalette, &TColorPalette::Change, this, &TEditorWindow::FillColorPaletteChange);
 
     Toolbar->addAction(ResetBtn);
     Toolbar->addSeparator();
-    PictureSizeLabel = new QLabel(QStringLiteral(" Picture size "), Toolbar);
+    PictureSizeLabel = new QLabel(tr(" Picture size "), Toolbar);
     PictureSizeLabel->setObjectName(QStringLiteral("PictureSizeLabel"));
     Toolbar->addWidget(PictureSizeLabel);
     ResizeUpDn = new QSpinBox(Toolbar);
     ResizeUpDn->setObjectName(QStringLiteral("ResizeUpDn"));
-    ResizeUpDn->setAccessibleName(QStringLiteral("Picture size"));
-    ResizeUpDn->setToolTip(QStringLiteral("Picture size"));
-    ResizeUpDn->setStatusTip(QStringLiteral("Picture size"));
+    ResizeUpDn->setAccessibleName(tr("Picture size"));
+    ResizeUpDn->setToolTip(tr("Picture size"));
+    ResizeUpDn->setStatusTip(tr("Picture size"));
     ResizeUpDn->setRange(5, 100);
     ResizeUpDn->setSingleStep(5);
     ResizeUpDn->setSuffix(QStringLiteral(" %"));
@@ -380,9 +383,9 @@ void TEditorWindow::CreateToolbars() {
     connect(ResizeUpDn, &QSpinBox::valueChanged, this, &TEditorWindow::ResizeUpDnValueChanged);
 
     // The side bar with the two large view buttons.
-    TBXToolbar2 = new QToolBar(QStringLiteral("View"), this);
+    TBXToolbar2 = new QToolBar(tr("View"), this);
     TBXToolbar2->setObjectName(QStringLiteral("TBXToolbar2"));
-    TBXToolbar2->setAccessibleName(QStringLiteral("View"));
+    TBXToolbar2->setAccessibleName(tr("View"));
     TBXToolbar2->setMovable(false);
     TBXToolbar2->setFloatable(false);
     TBXToolbar2->setIconSize(QSize(32, 32));
@@ -402,9 +405,9 @@ void TEditorWindow::CreateClientArea() {
 
     LabelListbox = new QListWidget(Splitter);
     LabelListbox->setObjectName(QStringLiteral("LabelListbox"));
-    LabelListbox->setAccessibleName(QStringLiteral("Labels"));
-    LabelListbox->setStatusTip(QStringLiteral("Click to select a label. Double click to edit"));
-    LabelListbox->setToolTip(QStringLiteral("Click to select a label. Double click to edit"));
+    LabelListbox->setAccessibleName(tr("Labels"));
+    LabelListbox->setStatusTip(tr("Click to select a label. Double click to edit"));
+    LabelListbox->setToolTip(tr("Click to select a label. Double click to edit"));
     QFont listFont(scn::TahomaFace());
     listFont.setPointSize(10);
     LabelListbox->setFont(listFont);
@@ -417,15 +420,15 @@ void TEditorWindow::CreateClientArea() {
 
     ScrollBox = new QScrollArea(Splitter);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setAccessibleName(QStringLiteral("Picture area"));
+    ScrollBox->setAccessibleName(tr("Picture area"));
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PicHost = new QWidget;
     PicHost->setObjectName(QStringLiteral("PicHost"));
     Pic = new TPaintPanel(PicHost);
     Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(QStringLiteral("Question"));
-    Pic->setStatusTip(QStringLiteral("Click on a label to edit"));
+    Pic->setAccessibleName(tr("Question"));
+    Pic->setStatusTip(tr("Click on a label to edit"));
     Pic->setMouseTracking(true);
     Pic->installEventFilter(this);
     ScrollBox->setWidget(PicHost);
@@ -454,7 +457,7 @@ void TEditorWindow::CreateClientArea() {
 
     StatusLabel = new QLabel(QStringLiteral(" "), this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    StatusLabel->setAccessibleName(QStringLiteral("Status"));
+    StatusLabel->setAccessibleName(tr("Status"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(StatusLabel, 1);
     EncodingStatus = new TEncodingStatus(this);
@@ -462,7 +465,7 @@ void TEditorWindow::CreateClientArea() {
 
     WordsPUM = new QMenu(this);
     WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
-    WordsPUM->setAccessibleName(QStringLiteral("Words"));
+    WordsPUM->setAccessibleName(tr("Words"));
     connect(WordsPUM, &QMenu::aboutToShow, this, &TEditorWindow::WordsPUMPopup);
     connect(WordsPUM, &QMenu::triggered, this, &TEditorWindow::WordClick);
 }
@@ -471,7 +474,7 @@ void TEditorWindow::CreateClientArea() {
 // in the tests, which drive them); the font dialog is always Qt's own.
 QFileDialog* TEditorWindow::OpenDlg() {
     if (!OpenDlg_) {
-        OpenDlg_ = new QFileDialog(this, QStringLiteral("Open"));
+        OpenDlg_ = new QFileDialog(this, tr("Open"));
         OpenDlg_->setObjectName(QStringLiteral("OpenDlg"));
         scn::PrepareFileDialog(OpenDlg_);
         OpenDlg_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -484,7 +487,7 @@ QFileDialog* TEditorWindow::OpenDlg() {
 
 QFileDialog* TEditorWindow::SaveDlg() {
     if (!SaveDlg_) {
-        SaveDlg_ = new QFileDialog(this, QStringLiteral("Save as"));
+        SaveDlg_ = new QFileDialog(this, tr("Save as"));
         SaveDlg_->setObjectName(QStringLiteral("SaveDlg"));
         scn::PrepareFileDialog(SaveDlg_);
         SaveDlg_->setAcceptMode(QFileDialog::AcceptSave);
@@ -497,7 +500,7 @@ QFileDialog* TEditorWindow::SaveDlg() {
 
 QFileDialog* TEditorWindow::PicDlg() {
     if (!PicDlg_) {
-        PicDlg_ = new QFileDialog(this, QStringLiteral("Insert picture"));
+        PicDlg_ = new QFileDialog(this, tr("Insert picture"));
         PicDlg_->setObjectName(QStringLiteral("PicDlg"));
         scn::PrepareFileDialog(PicDlg_);
         PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -628,7 +631,7 @@ void TEditorWindow::SaveWindowState() { scn::SaveWindowState(this, RegistryKey()
 
 void TEditorWindow::SetupHelp() {
     HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelAuthor")),
-                               QStringLiteral("\"Scenara\" Editor Help"));
+                               tr("\"Scenara\" Editor Help"));
     const bool available = HelpRouter1->Available();
     Contents1->setEnabled(available);
     SearchHelp1->setEnabled(available);
@@ -662,7 +665,7 @@ void TEditorWindow::Timer1Timer() {
     bool yes = false;
     {
         TSamplePrompt prompt(nullptr);
-        prompt.setWindowTitle(QStringLiteral("Sample files"));
+        prompt.setWindowTitle(tr("Sample files"));
         yes = prompt.exec() == QDialog::Accepted;
     }
     if (!yes)
@@ -699,7 +702,7 @@ void TEditorWindow::FormClose() {
 // ---------------------------------------------------------------- title, layout, painting
 
 void TEditorWindow::UpdateTitle(const QString& name) {
-    const QString prefix = IsChanged() ? QStringLiteral("\"Scenara\" Editor - *") : QStringLiteral("\"Scenara\" Editor - ");
+    const QString prefix = IsChanged() ? tr("\"Scenara\" Editor - *") : tr("\"Scenara\" Editor - ");
     setWindowTitle(prefix + FileNamePart(name));
 }
 
@@ -776,7 +779,7 @@ void TEditorWindow::EditBtnClick(QAction* sender) {
     Keyboard->Reset();
     KeyboardBox_ = -1;
     Pic->setFocusPolicy(preview ? Qt::StrongFocus : Qt::NoFocus);
-    Pic->setStatusTip(preview ? QString() : QStringLiteral("Click on a label to edit."));
+    Pic->setStatusTip(preview ? QString() : tr("Click on a label to edit."));
     LayoutPicturePanel();
     PicPaint();
 }

@@ -68,7 +68,7 @@ public:
     // The editor's settings key, and the subkey of the start-up prompt.
     static QString RegistryKey() { return QStringLiteral("SOFTWARE\\Brightwell\\LabelAuthor"); }
     // The caption of the program's message boxes.
-    static QString ApplicationTitle() { return QStringLiteral("Scenara - editor"); }
+    static QString ApplicationTitle() { return tr("Scenara - editor"); }
 
     explicit TEditorWindow(QWidget* parent = nullptr);
     ~TEditorWindow() override;
@@ -189,6 +189,7 @@ public:
     QAction* PastePic1 = nullptr;
     QAction* Borders1 = nullptr;
     QMenu* Appearance1 = nullptr;
+    QMenu* Language1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* SearchHelp1 = nullptr;

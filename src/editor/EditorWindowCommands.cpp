@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -85,7 +86,7 @@ QString SaveErrorText(const std::exception& e, const QString& fileName) {
     const QString shown = QDir::toNativeSeparators(fileName);
     if (message.contains(shown))
         return message;
-    return QStringLiteral("Cannot save file \"%1\". %2").arg(shown, message);
+    return QCoreApplication::translate("TEditorWindow", "Cannot save file \"%1\". %2").arg(shown, message);
 }
 
 // Clipboard formats that may hold a metafile: the Windows clipboard's own
@@ -161,14 +162,14 @@ struct TNamedColour {
     TColor Colour;
 };
 constexpr TNamedColour kFontColours[] = {
-    {"Black", RGBToColor(0, 0, 0)},         {"Maroon", RGBToColor(128, 0, 0)},
-    {"Green", RGBToColor(0, 128, 0)},       {"Olive", RGBToColor(128, 128, 0)},
-    {"Navy", RGBToColor(0, 0, 128)},        {"Purple", RGBToColor(128, 0, 128)},
-    {"Teal", RGBToColor(0, 128, 128)},      {"Gray", RGBToColor(128, 128, 128)},
-    {"Silver", RGBToColor(192, 192, 192)},  {"Red", RGBToColor(255, 0, 0)},
-    {"Lime", RGBToColor(0, 255, 0)},        {"Yellow", RGBToColor(255, 255, 0)},
-    {"Blue", RGBToColor(0, 0, 255)},        {"Fuchsia", RGBToColor(255, 0, 255)},
-    {"Aqua", RGBToColor(0, 255, 255)},      {"White", RGBToColor(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Black"), RGBToColor(0, 0, 0)},         {QT_TRANSLATE_NOOP("TEditorWindow", "Maroon"), RGBToColor(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Green"), RGBToColor(0, 128, 0)},       {QT_TRANSLATE_NOOP("TEditorWindow", "Olive"), RGBToColor(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Navy"), RGBToColor(0, 0, 128)},        {QT_TRANSLATE_NOOP("TEditorWindow", "Purple"), RGBToColor(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Teal"), RGBToColor(0, 128, 128)},      {QT_TRANSLATE_NOOP("TEditorWindow", "Gray"), RGBToColor(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Silver"), RGBToColor(192, 192, 192)},  {QT_TRANSLATE_NOOP("TEditorWindow", "Red"), RGBToColor(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Lime"), RGBToColor(0, 255, 0)},        {QT_TRANSLATE_NOOP("TEditorWindow", "Yellow"), RGBToColor(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Blue"), RGBToColor(0, 0, 255)},        {QT_TRANSLATE_NOOP("TEditorWindow", "Fuchsia"), RGBToColor(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("TEditorWindow", "Aqua"), RGBToColor(0, 255, 255)},      {QT_TRANSLATE_NOOP("TEditorWindow", "White"), RGBToColor(255, 255, 255)},
 };
 
 QIcon SwatchIcon(TColor colour) {
@@ -193,10 +194,11 @@ void LoadFontColours(QComboBox* box, TColor current) {
         found = found || c.Colour == current;
     if (!found)
         box->addItem(SwatchIcon(current),
-                     current == clWindowText ? QStringLiteral("Automatic") : QStringLiteral("Custom"),
+                     current == clWindowText ? QCoreApplication::translate("TEditorWindow", "Automatic")
+                                             : QCoreApplication::translate("TEditorWindow", "Custom"),
                      QVariant::fromValue(uint(current)));
     for (const TNamedColour& c : kFontColours)
-        box->addItem(SwatchIcon(c.Colour), QString::fromLatin1(c.Name), QVariant::fromValue(uint(c.Colour)));
+        box->addItem(SwatchIcon(c.Colour), QCoreApplication::translate("TEditorWindow", c.Name), QVariant::fromValue(uint(c.Colour)));
     box->setCurrentIndex(box->findData(QVariant::fromValue(uint(current))));
 }
 
@@ -249,10 +251,10 @@ void TEditorWindow::AddFontColourList(QFontDialog* dialog) {
     QWidget* host = effects ? static_cast<QWidget*>(effects) : static_cast<QWidget*>(dialog);
     auto* colourBox = new QComboBox(host);
     colourBox->setObjectName(QStringLiteral("FontColour"));
-    colourBox->setAccessibleName(QStringLiteral("Colour"));
+    colourBox->setAccessibleName(tr("Colour"));
     if (effects && effects->layout()) {
         auto* row = new QHBoxLayout;
-        auto* caption = new QLabel(QStringLiteral("&Colour:"), effects);
+        auto* caption = new QLabel(tr("&Colour:"), effects);
         caption->setBuddy(colourBox);
         row->addWidget(caption);
         row->addWidget(colourBox, 1);
@@ -269,7 +271,7 @@ void TEditorWindow::AddFontColourList(QFontDialog* dialog) {
 // failed save stops the command that asked, so that nothing unsaved is thrown
 // away; No goes on; Cancel stops.
 bool TEditorWindow::AskToSaveChanges(const QString& question) {
-    QMessageBox box(QMessageBox::Information, ApplicationTitle(), FileName + question,
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), question.arg(FileName),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("SaveChangesPrompt"));
     switch (box.exec()) {
@@ -285,14 +287,14 @@ bool TEditorWindow::AskToSaveChanges(const QString& question) {
 bool TEditorWindow::QuerySaveChanges() {
     if (!IsChanged())
         return true;
-    return AskToSaveChanges(QStringLiteral(" has changed.\rDo you want to save the changes?"));
+    return AskToSaveChanges(tr("%1 has changed.\rDo you want to save the changes?"));
 }
 
 bool TEditorWindow::QueryClose() {
     if (IsChanged())
         return AskToSaveChanges(
-            QStringLiteral(" has changed.\rDo you want to save the changes before closing?"));
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QStringLiteral("Exit program"),
+            tr("%1 has changed.\rDo you want to save the changes before closing?"));
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), tr("Exit program"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ExitPrompt"));
     return box.exec() == QMessageBox::Yes;
@@ -308,7 +310,7 @@ void TEditorWindow::NewFileClick() {
 
 void TEditorWindow::ShowEditingView() {
     if (PreviewBtn->isChecked())
-        Pic->setStatusTip(QStringLiteral("Click on a label to edit."));
+        Pic->setStatusTip(tr("Click on a label to edit."));
     EditBtn->setChecked(true);
     PreviewBtn->setChecked(false);
 }
@@ -476,7 +478,7 @@ void TEditorWindow::InsertPictureFile(const QString& fileName) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
         return;
     }
-    PictureChanged(picture.Graphic, QStringLiteral("Insert picture"));
+    PictureChanged(picture.Graphic, tr("Insert picture"));
 }
 
 void TEditorWindow::AddPicClick() {
@@ -497,7 +499,7 @@ void TEditorWindow::PastePicClick() {
         if (!graphic && data->hasImage()) {
             const QImage image = qvariant_cast<QImage>(data->imageData());
             if (image.isNull())
-                throw EInvalidGraphic(QStringLiteral("The clipboard's picture cannot be read"));
+                throw EInvalidGraphic(tr("The clipboard's picture cannot be read"));
             graphic = TBitmap::FromImage(image);
         }
         if (!graphic)
@@ -506,7 +508,7 @@ void TEditorWindow::PastePicClick() {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
         return;
     }
-    PictureChanged(graphic, QStringLiteral("Paste picture"));
+    PictureChanged(graphic, tr("Paste picture"));
 }
 
 // ---------------------------------------------------------------- font, text, margins

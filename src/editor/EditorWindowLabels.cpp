@@ -136,7 +136,7 @@ void TEditorWindow::DelLabelClick() {
     const int i = SelectedLabel();
     if (i == -1)
         return;
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), QStringLiteral("Delete selected label?"),
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), tr("Delete selected label?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("DeletePrompt"));
     if (box.exec() != QMessageBox::Yes)

@@ -36,8 +36,8 @@ void TEditorWindow::UpdateUndoActions() {
     // The preview's answers are no steps, and a step undone there would
     // change the question under the student's view.
     const bool editing = !InPreview();
-    const QString undo = UndoStack->canUndo() ? QStringLiteral("Undo ") + UndoStack->undoText() : QStringLiteral("Undo");
-    const QString redo = UndoStack->canRedo() ? QStringLiteral("Redo ") + UndoStack->redoText() : QStringLiteral("Redo");
+    const QString undo = UndoStack->canUndo() ? tr("Undo %1").arg(UndoStack->undoText()) : tr("Undo");
+    const QString redo = UndoStack->canRedo() ? tr("Redo %1").arg(UndoStack->redoText()) : tr("Redo");
     Undo1->setText(undo);
     Redo1->setText(redo);
     // The toolbar's buttons keep their short captions and name the step in

@@ -10,6 +10,7 @@
 #include "questions/Question.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ namespace {
 // The name an export goes by: the question file's name, "Untitled" before it
 // was saved.
 QString ExportName(const TEditorWindow& frm) {
-    return frm.FileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(frm.FileName).completeBaseName();
+    return frm.FileName.isEmpty() ? QCoreApplication::translate("ExportMenu", "Untitled") : QFileInfo(frm.FileName).completeBaseName();
 }
 
 void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
@@ -50,7 +51,7 @@ void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
     const QString fileName = dialog.selectedFiles().constFirst();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frm->statusBar()->showMessage(QStringLiteral("Exporting %1...").arg(QDir::toNativeSeparators(fileName)));
+    frm->statusBar()->showMessage(QCoreApplication::translate("ExportMenu", "Exporting %1...").arg(QDir::toNativeSeparators(fileName)));
     QString error;
     try {
         ExportQuestions(format, {{ExportName(*frm), frm->Question.get()}}, fileName);
@@ -65,21 +66,21 @@ void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
         QMessageBox::critical(frm, TEditorWindow::ApplicationTitle(), error);
         return;
     }
-    frm->statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+    frm->statusBar()->showMessage(QCoreApplication::translate("ExportMenu", "Exported to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
 }
 
 } // namespace
 
 QMenu* CreateExportMenu(TEditorWindow* frm) {
-    auto* menu = new QMenu(QStringLiteral("&Export"), frm);
+    auto* menu = new QMenu(QCoreApplication::translate("ExportMenu", "&Export"), frm);
     menu->setObjectName(QStringLiteral("Export1"));
-    menu->menuAction()->setStatusTip(QStringLiteral("Save the question for a web browser or a learning platform"));
+    menu->menuAction()->setStatusTip(QCoreApplication::translate("ExportMenu", "Save the question for a web browser or a learning platform"));
     for (const TExportFormatInfo& info : ExportFormats()) {
-        QAction* action = menu->addAction(QString::fromUtf8(info.MenuText));
+        QAction* action = menu->addAction(QCoreApplication::translate("ExportMenu", info.MenuText));
         action->setObjectName(QLatin1String(info.ActionName));
-        action->setStatusTip(QLatin1String(info.MenuTip));
+        action->setStatusTip(QCoreApplication::translate("ExportMenu", info.MenuTip));
         const TExportFormat format = info.Format;
-        const QString title = QStringLiteral("Export as ") + ExportFormatName(format);
+        const QString title = QCoreApplication::translate("ExportMenu", "Export as %1").arg(ExportFormatName(format));
         QObject::connect(action, &QAction::triggered, frm, [frm, format, title] { ExportAs(frm, format, title); });
     }
     return menu;

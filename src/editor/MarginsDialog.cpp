@@ -1,5 +1,6 @@
 #include "MarginsDialog.h"
 
+#include "common/CommonUi.h"
 #include "questions/Question.h"
 
 #include <QFrame>
@@ -13,7 +14,7 @@
 
 TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(owner), Question(question) {
     setObjectName(QStringLiteral("BorderFrm"));
-    setWindowTitle(QStringLiteral("Picture margins"));
+    setWindowTitle(tr("Picture margins"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(335, 216);
 
@@ -31,18 +32,18 @@ TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(ow
         int Position;
     };
     const Row rows[] = {
-        {"Left margin", "LeftHsb", "LeftST", &LeftHsb, &LeftST, w2, Question.LeftMargin},
-        {"Top margin", "TopHsb", "TopST", &TopHsb, &TopST, h2, Question.TopMargin},
-        {"Right margin", "RightHsb", "RightST", &RightHsb, &RightST, w2, Question.RightMargin},
-        {"Bottom margin", "BottomHsb", "BottomST", &BottomHsb, &BottomST, h2, Question.BottomMargin},
+        {QT_TR_NOOP("Left margin"), "LeftHsb", "LeftST", &LeftHsb, &LeftST, w2, Question.LeftMargin},
+        {QT_TR_NOOP("Top margin"), "TopHsb", "TopST", &TopHsb, &TopST, h2, Question.TopMargin},
+        {QT_TR_NOOP("Right margin"), "RightHsb", "RightST", &RightHsb, &RightST, w2, Question.RightMargin},
+        {QT_TR_NOOP("Bottom margin"), "BottomHsb", "BottomST", &BottomHsb, &BottomST, h2, Question.BottomMargin},
     };
     int y = 20;
     for (const Row& r : rows) {
-        auto* label = new QLabel(QLatin1String(r.Caption), this);
+        auto* label = new QLabel(tr(r.Caption), this);
         label->setGeometry(24, y - 2, 110, 20);
         auto* bar = new QScrollBar(Qt::Horizontal, this);
         bar->setObjectName(QLatin1String(r.Bar));
-        bar->setAccessibleName(QLatin1String(r.Caption));
+        bar->setAccessibleName(tr(r.Caption));
         bar->setGeometry(140, y, 89, 14);
         bar->setMinimum(0);
         bar->setMaximum(r.Maximum); // the maximum first, then the position
@@ -52,7 +53,7 @@ TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(ow
         label->setBuddy(bar);
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(r.Box));
-        box->setAccessibleName(QLatin1String(r.Caption) + QStringLiteral(" value"));
+        box->setAccessibleName(tr("%1 value").arg(tr(r.Caption)));
         box->setReadOnly(true);
         box->setGeometry(240, y - 4, 42, 21);
         *r.Hsb = bar;
@@ -76,16 +77,17 @@ TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(ow
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(8, 160, 319, 4);
 
-    OKBtn = new QPushButton(QIcon(QStringLiteral(":/editor/icons/tick.svg")), QStringLiteral("Apply"), this);
+    OKBtn = new QPushButton(QIcon(QStringLiteral(":/editor/icons/tick.svg")), tr("Apply"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(60, 174, 101, 31);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QIcon(QStringLiteral(":/editor/icons/cross.svg")), QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(QIcon(QStringLiteral(":/editor/icons/cross.svg")), tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(176, 174, 96, 31);
     connect(OKBtn, &QPushButton::clicked, this, &TMarginsDialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TMarginsDialog::CancelBtnClick);
 
+    scn::MirrorForRightToLeft(this);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

@@ -7,12 +7,13 @@
 
 namespace {
 
-const QString kUntitled = QStringLiteral("untitled");
+// Asked for each time: the translation is in place only once the program runs.
+QString Untitled() { return TQuestionDocument::tr("untitled"); }
 
 } // namespace
 
 TQuestionDocument::TQuestionDocument(TCanvas* canvas, QObject* parent)
-    : QObject(parent), Canvas_(canvas), Question_(std::make_unique<TQuestion>()), FileName_(kUntitled),
+    : QObject(parent), Canvas_(canvas), Question_(std::make_unique<TQuestion>()), FileName_(Untitled()),
       UndoStack_(new QUndoStack(this)) {
     Question_->Canvas = Canvas_;
     UndoStack_->setObjectName(QStringLiteral("UndoStack"));
@@ -39,7 +40,7 @@ void TQuestionDocument::New() {
     }
     auto fresh = std::make_unique<TQuestion>();
     fresh->Canvas = Canvas_;
-    Replace(std::move(fresh), kUntitled, dsNew);
+    Replace(std::move(fresh), Untitled(), dsNew);
 }
 
 void TQuestionDocument::Open(const QString& fileName, int codePage) {

@@ -2,6 +2,7 @@
 
 #include "EditorWindow.h"
 
+#include "common/CommonUi.h"
 #include "settings/Registry.h"
 
 #include <QCheckBox>
@@ -38,27 +39,28 @@ TSamplePrompt::TSamplePrompt(QWidget* owner) : QDialog(owner) {
     Shape1->setPalette(white);
     Shape1->setStyleSheet(QStringLiteral("background: white; color: black;"));
 
-    Label1 = new QLabel(QStringLiteral("Would you like to open one of the sample files?."), Shape1);
+    Label1 = new QLabel(tr("Would you like to open one of the sample files?."), Shape1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(21, 14);
     Label1->adjustSize();
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Don't ask me this again"), this);
+    CheckBox1 = new QCheckBox(tr("Don't ask me this again"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->move(16, 54);
     CheckBox1->adjustSize();
     CheckBox1->setChecked(false);
 
-    YesBtn = new QPushButton(QStringLiteral("Yes"), this);
+    YesBtn = new QPushButton(tr("Yes"), this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
     YesBtn->setGeometry(47, 96, 104, 29);
     YesBtn->setDefault(true);
-    NoBtn = new QPushButton(QStringLiteral("No"), this);
+    NoBtn = new QPushButton(tr("No"), this);
     NoBtn->setObjectName(QStringLiteral("NoBtn"));
     NoBtn->setGeometry(160, 96, 104, 29);
     connect(YesBtn, &QPushButton::clicked, this, &TSamplePrompt::YesBtnClick);
     connect(NoBtn, &QPushButton::clicked, this, &TSamplePrompt::NoBtnClick);
 
+    scn::MirrorForRightToLeft(this);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

@@ -1,5 +1,6 @@
 #include "TextDialog.h"
 
+#include "common/CommonUi.h"
 #include "platform/CodePage.h"
 
 #include <QGuiApplication>
@@ -35,11 +36,11 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
     LabelMemo->installEventFilter(this);
     connect(LabelMemo, &QPlainTextEdit::textChanged, this, &TTextDialog::LabelMemoChange);
 
-    OKBtn = new QPushButton(QStringLiteral("Apply"), this);
+    OKBtn = new QPushButton(tr("Apply"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 116, 108, 35);
     OKBtn->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    SpeedButton2 = new QPushButton(tr("Cancel"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setGeometry(203, 116, 108, 35);
     SpeedButton2->setAutoDefault(false);
@@ -48,13 +49,14 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
 
     SetInstructionsMode(false);
     LabelMemoChange();
+    scn::MirrorForRightToLeft(this);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }
 
 void TTextDialog::SetInstructionsMode(bool value) {
     InstructionsMode = value;
-    setWindowTitle(value ? QStringLiteral("Instructions text") : QStringLiteral("Label text"));
+    setWindowTitle(value ? tr("Instructions text") : tr("Label text"));
     LabelMemo->setAccessibleName(windowTitle());
 }
 

@@ -4,6 +4,7 @@
 
 #include "TextDialog.h"
 #include "EditorWindow.h"
+#include "common/LanguageMenu.h"
 
 #include "common/CommonUi.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     DescribeProgram();
+    scn::StartInLanguage(TEditorWindow::RegistryKey());
     QGuiApplication::setDesktopFileName(QStringLiteral("scenara-labelauth"));
     scn::InitCommonUi();
 

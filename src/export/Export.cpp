@@ -6,6 +6,7 @@
 #include "ExportCommon.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using exporting::SingleItem;
@@ -13,23 +14,23 @@ using exporting::SingleItem;
 // The formats in the order the editor's Export menu lists them.
 const std::vector<TExportFormatInfo>& ExportFormats() {
     static const std::vector<TExportFormatInfo> formats = {
-        {TExportFormat::Html, "html", {"html", "htm"}, "web page", "Web pages (*.html *.htm)", false,
+        {TExportFormat::Html, "html", {"html", "htm"}, QT_TRANSLATE_NOOP("Export", "web page"), QT_TRANSLATE_NOOP("Export", "Web pages (*.html *.htm)"), false,
          [](const std::vector<TExportItem>& items, const QString& fileName) {
              ExportHtml(SingleItem(items, TExportFormat::Html), fileName);
          },
-         "ExportWebPage", "&Web page\u2026", "A web page that answers the question in any browser, offline"},
-        {TExportFormat::Scorm, "scorm", {"zip"}, "SCORM package", "SCORM packages (*.zip)", false,
+         "ExportWebPage", QT_TRANSLATE_NOOP("ExportMenu", "&Web page…"), QT_TRANSLATE_NOOP("ExportMenu", "A web page that answers the question in any browser, offline")},
+        {TExportFormat::Scorm, "scorm", {"zip"}, QT_TRANSLATE_NOOP("Export", "SCORM package"), QT_TRANSLATE_NOOP("Export", "SCORM packages (*.zip)"), false,
          [](const std::vector<TExportItem>& items, const QString& fileName) {
              ExportScorm(SingleItem(items, TExportFormat::Scorm), fileName);
          },
-         "ExportScorm", "&SCORM package\u2026", "A SCORM 1.2 package that reports the score to a learning platform"},
-        {TExportFormat::Moodle, "moodle", {"xml"}, "Moodle quiz", "Moodle XML files (*.xml)", true, ExportMoodle,
-         "ExportMoodle", "&Moodle quiz\u2026", "A Moodle XML file with a drag and drop onto image question"},
-        {TExportFormat::H5p, "h5p", {"h5p"}, "H5P", "H5P files (*.h5p)", false,
+         "ExportScorm", QT_TRANSLATE_NOOP("ExportMenu", "&SCORM package…"), QT_TRANSLATE_NOOP("ExportMenu", "A SCORM 1.2 package that reports the score to a learning platform")},
+        {TExportFormat::Moodle, "moodle", {"xml"}, QT_TRANSLATE_NOOP("Export", "Moodle quiz"), QT_TRANSLATE_NOOP("Export", "Moodle XML files (*.xml)"), true, ExportMoodle,
+         "ExportMoodle", QT_TRANSLATE_NOOP("ExportMenu", "&Moodle quiz…"), QT_TRANSLATE_NOOP("ExportMenu", "A Moodle XML file with a drag and drop onto image question")},
+        {TExportFormat::H5p, "h5p", {"h5p"}, "H5P", QT_TRANSLATE_NOOP("Export", "H5P files (*.h5p)"), false,
          [](const std::vector<TExportItem>& items, const QString& fileName) {
              ExportH5p(SingleItem(items, TExportFormat::H5p), fileName);
          },
-         "ExportH5p", "&H5P\u2026", "H5P content for a drag and drop question"},
+         "ExportH5p", QT_TRANSLATE_NOOP("ExportMenu", "&H5P…"), QT_TRANSLATE_NOOP("ExportMenu", "H5P content for a drag and drop question")},
     };
     return formats;
 }
@@ -57,11 +58,17 @@ std::optional<TExportFormat> ExportFormatFromFileName(const QString& fileName) {
     return std::nullopt;
 }
 
-QString ExportFormatName(TExportFormat format) { return QString::fromUtf8(ExportFormatInfo(format).Name); }
+// The name and the filter are the sources of translations in the context
+// "Export"; only "H5P" stays as it is in every language.
+QString ExportFormatName(TExportFormat format) {
+    return QCoreApplication::translate("Export", ExportFormatInfo(format).Name);
+}
 
 QString ExportFormatExtension(TExportFormat format) { return ExportFormatInfo(format).Extensions.constFirst(); }
 
-QString ExportFormatFilter(TExportFormat format) { return QString::fromUtf8(ExportFormatInfo(format).Filter); }
+QString ExportFormatFilter(TExportFormat format) {
+    return QCoreApplication::translate("Export", ExportFormatInfo(format).Filter);
+}
 
 bool ExportFormatTakesSeveral(TExportFormat format) { return ExportFormatInfo(format).TakesSeveral; }
 

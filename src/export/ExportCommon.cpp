@@ -13,9 +13,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QTemporaryFile>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -95,7 +95,7 @@ void RaiseIfUndecodable(const TQuestion& question) {
         return;
     const auto* raster = dynamic_cast<const TRasterGraphic*>(question.Picture.Graphic.get());
     if (raster && raster->DecodeFailed())
-        throw EInvalidGraphic(QStringLiteral("The picture of the question cannot be decoded"));
+        throw EInvalidGraphic(QCoreApplication::translate("Export", "The picture of the question cannot be decoded"));
 }
 
 } // namespace
@@ -166,7 +166,7 @@ TWebPicture WebPicture(const TQuestion& question) {
         if (static_cast<long long>(twice.width()) * twice.height() > kMaxPixels)
             twice = size;
         if (static_cast<long long>(twice.width()) * twice.height() > kMaxPixels)
-            throw EInvalidGraphic(QStringLiteral("The picture of the question is too large to export"));
+            throw EInvalidGraphic(QCoreApplication::translate("Export", "The picture of the question is too large to export"));
         QImage image = WhiteImage(twice);
         {
             QPainter painter(&image);
@@ -179,7 +179,7 @@ TWebPicture WebPicture(const TQuestion& question) {
         const auto& raster = static_cast<const TRasterGraphic&>(graphic);
         const QImage image = raster.Image();
         if (image.isNull())
-            throw EInvalidGraphic(QStringLiteral("The picture of the question cannot be decoded"));
+            throw EInvalidGraphic(QCoreApplication::translate("Export", "The picture of the question cannot be decoded"));
         return {"image/png", EncodeImage(image, "png")};
     }
     }
@@ -192,7 +192,7 @@ namespace {
 QImage DrawBackground(const TQuestion& question, const std::function<void(TQuestion&)>& change) {
     const long long w = question.CanvasWidth, h = question.CanvasHeight;
     if (w <= 0 || h <= 0 || w * h > kMaxPixels)
-        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
+        throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
     TScratchQuestion scratch(question);
     scratch.Question.Instructions.clear();
     scratch.Question.ClearAnswers();
@@ -202,7 +202,7 @@ QImage DrawBackground(const TQuestion& question, const std::function<void(TQuest
     scratch.Question.DrawFullSize();
     RaiseIfUndecodable(scratch.Question);
     if (scratch.Canvas.Image.isNull())
-        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
+        throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));
     return scratch.Canvas.Image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -230,7 +230,7 @@ QByteArray EncodeImage(const QImage& image, const char* format, int quality) {
     if (quality >= 0)
         writer.setQuality(quality);
     if (!writer.write(image))
-        throw EWriteError(QStringLiteral("The picture cannot be encoded: %1").arg(writer.errorString()));
+        throw EWriteError(QCoreApplication::translate("Export", "The picture cannot be encoded: %1").arg(writer.errorString()));
     return bytes;
 }
 
@@ -283,10 +283,10 @@ void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODe
     const QFileInfo target(fileName);
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (target.isDir() || !file.open())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(fileName, target.isDir() ? QStringLiteral("It is a folder.") : file.errorString()));
+        throw EFCreateError(QCoreApplication::translate("Export", "Cannot create file \"%1\". %2")
+                                .arg(fileName, target.isDir() ? QCoreApplication::translate("Export", "It is a folder.") : file.errorString()));
     if (!write(file) || !file.flush())
-        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+        throw EFCreateError(QCoreApplication::translate("Export", "Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
     // The permissions of the file replaced, or those of a new document.
     file.setPermissions(target.exists() ? QFile::permissions(fileName)
                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -306,7 +306,7 @@ void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODe
         const int error = errno;
         if (!aside.isEmpty())
             std::rename(aside.constData(), destination.constData());
-        throw EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+        throw EFCreateError(QCoreApplication::translate("Export", "Cannot write file \"%1\". %2").arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
     }
     file.setAutoRemove(false);
     if (!aside.isEmpty())
@@ -319,13 +319,13 @@ void TZipWriter::Add(const QString& name, const QByteArray& bytes, bool compress
 
 void TZipWriter::Write(const QString& fileName) const {
     auto fail = [&](const QString& why) {
-        return EFCreateError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, why));
+        return EFCreateError(QCoreApplication::translate("Export", "Cannot write file \"%1\". %2").arg(fileName, why));
     };
     // A folder or an unwritable place is reported before libzip builds its
     // temporary file beside the target.
     const QFileInfo info(fileName);
     if (info.isDir())
-        throw fail(QStringLiteral("It is a folder."));
+        throw fail(QCoreApplication::translate("Export", "It is a folder."));
     int error = 0;
     // libzip writes the archive to a temporary file in the same folder when it
     // is closed and only then puts it in place; a discarded archive leaves the
@@ -361,7 +361,7 @@ void TZipWriter::Write(const QString& fileName) const {
 
 const TExportItem& SingleItem(const std::vector<TExportItem>& items, TExportFormat format) {
     if (items.size() != 1 || !items.front().Question)
-        throw Exception(QStringLiteral("A %1 export holds exactly one question").arg(ExportFormatName(format)));
+        throw Exception(QCoreApplication::translate("Export", "A %1 export holds exactly one question").arg(ExportFormatName(format)));
     return items.front();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/Font.h"
 #include "questions/Question.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,10 +121,10 @@ void AddPlayerTexts(QJsonObject& content) {
         T(QT_TRANSLATE_NOOP("Export", "Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0."));
     content["localize"] = QJsonObject{{"fullscreen", T(QT_TRANSLATE_NOOP("Export", "Fullscreen"))},
                                       {"exitFullscreen", T(QT_TRANSLATE_NOOP("Export", "Exit fullscreen"))}};
-    content["grabbablePrefix"] = T(QT_TRANSLATE_NOOP("Export", "Grabbable {num} of {total}."));
-    content["grabbableSuffix"] = T(QT_TRANSLATE_NOOP("Export", "Placed in dropzone {num}."));
-    content["dropzonePrefix"] = T(QT_TRANSLATE_NOOP("Export", "Dropzone {num} of {total}."));
-    content["noDropzone"] = T(QT_TRANSLATE_NOOP("Export", "No dropzone."));
+    content["grabbablePrefix"] = T(QT_TRANSLATE_NOOP("Export", "Word {num} of {total}."));
+    content["grabbableSuffix"] = T(QT_TRANSLATE_NOOP("Export", "Placed in box {num}."));
+    content["dropzonePrefix"] = T(QT_TRANSLATE_NOOP("Export", "Box {num} of {total}."));
+    content["noDropzone"] = T(QT_TRANSLATE_NOOP("Export", "In no box."));
     content["tipLabel"] = T(QT_TRANSLATE_NOOP("Export", "Show tip."));
     content["tipAvailable"] = T(QT_TRANSLATE_NOOP("Export", "Tip available"));
     content["correctAnswer"] = T(QT_TRANSLATE_NOOP("Export", "Correct answer"));
@@ -140,7 +141,7 @@ void AddPlayerTexts(QJsonObject& content) {
 
 void ExportH5p(const TExportItem& item, const QString& fileName) {
     if (!item.Question)
-        throw Exception(QStringLiteral("There is no question to export"));
+        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
     const TQuestion& q = *item.Question;
     const exporting::TWordChoices words = exporting::WordChoices(q);
     const int canvasW = q.CanvasWidth, canvasH = q.CanvasHeight;

@@ -6,8 +6,10 @@
 
 #include "ExportCommon.h"
 #include "platform/Errors.h"
+#include "platform/Languages.h"
 #include "questions/Question.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetricsF>
@@ -24,7 +26,7 @@ QByteArray Resource(const char* name) {
     InitPageResources();
     QFile file(QStringLiteral(":/export/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("The page template %1 is missing").arg(QLatin1String(name)));
+        throw Exception(QCoreApplication::translate("Export", "The page template %1 is missing").arg(QLatin1String(name)));
     return file.readAll();
 }
 
@@ -156,10 +158,10 @@ struct TPageParts {
 
 TPageParts PageParts(const TExportItem& item, bool scorm) {
     if (!item.Question)
-        throw Exception(QStringLiteral("There is no question to export"));
+        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
     const TQuestion& q = *item.Question;
     if (q.CanvasWidth <= 0 || q.CanvasHeight <= 0)
-        throw Exception(QStringLiteral("The question's canvas (%1 x %2 pixels) cannot be shown")
+        throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be shown")
                             .arg(q.CanvasWidth)
                             .arg(q.CanvasHeight));
     const QByteArray style = Resource("page.css");

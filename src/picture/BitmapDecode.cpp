@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <bit>
 #include <cstdint>
@@ -97,7 +98,7 @@ TChannel Channel(uint32_t mask) {
 } // namespace
 
 QByteArray BmpFileFromDib(const QByteArray& dib) {
-    const QString invalid = QStringLiteral("Bitmap image is not valid");
+    const QString invalid = QCoreApplication::translate("Picture", "Bitmap image is not valid");
     if (dib.size() < 12)
         throw EInvalidGraphic(invalid);
     const uint32_t headerSize = U32(dib, 0);

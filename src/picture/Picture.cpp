@@ -9,6 +9,7 @@
 #include "platform/Rounding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,8 +32,8 @@ constexpr long long kMaxPixels = 1LL << 28;
 // photos; the pixel cap above keeps this from being abused.
 constexpr int kAllocationLimitMB = 1100;
 
-const QString kBitmapInvalid = QStringLiteral("Bitmap image is not valid");
-const QString kMetafileInvalid = QStringLiteral("Metafile is not valid");
+QString BitmapInvalid() { return QCoreApplication::translate("Picture", "Bitmap image is not valid"); }
+QString MetafileInvalid() { return QCoreApplication::translate("Picture", "Metafile is not valid"); }
 
 uint16_t U16(const QByteArray& b, qsizetype at) {
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
@@ -46,7 +47,7 @@ uint32_t U32(const QByteArray& b, qsizetype at) {
 int32_t I32(const QByteArray& b, qsizetype at) { return static_cast<int32_t>(U32(b, at)); }
 
 [[noreturn]] void TooLarge(long long w, long long h) {
-    throw EInvalidGraphic(QStringLiteral("Picture is too large (%1 x %2 pixels)").arg(w).arg(h));
+    throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)").arg(w).arg(h));
 }
 
 void CheckPixelCount(long long w, long long h) {
@@ -54,7 +55,7 @@ void CheckPixelCount(long long w, long long h) {
         TooLarge(w, h);
 }
 
-QString JpegError(int code) { return QStringLiteral("JPEG error #%1").arg(code); }
+QString JpegError(int code) { return QCoreApplication::translate("Picture", "JPEG error #%1").arg(code); }
 
 void EnsureAllocationLimit() {
     static const bool done = [] {
@@ -103,7 +104,7 @@ QSize HeaderSize(const QByteArray& bytes, const char* format) {
 QSize BitmapSize(const QByteArray& b) {
     const qsizetype n = b.size();
     if (n < 26 || b[0] != 'B' || b[1] != 'M')
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     const uint32_t offBits = U32(b, 10);
     const uint32_t headerSize = U32(b, 14);
     long long width = 0, height = 0;
@@ -119,16 +120,16 @@ QSize BitmapSize(const QByteArray& b) {
         bpp = U16(b, 28);
         compression = U32(b, 30);
     } else {
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     }
     if (14 + static_cast<qsizetype>(headerSize) > n)
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     if (height < 0)
         height = -height; // top-down bitmap
     if (width <= 0 || height <= 0)
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     CheckPixelCount(width, height);
     switch (compression) {
     case 0: // BI_RGB
@@ -140,14 +141,14 @@ QSize BitmapSize(const QByteArray& b) {
         const long long need = stride * (height - 1) + (width * bpp + 7) / 8;
         const long long start = qMax<long long>(offBits, 14 + headerSize);
         if (start > n || need > n - start)
-            throw EInvalidGraphic(kBitmapInvalid);
+            throw EInvalidGraphic(BitmapInvalid());
         break;
     }
     case 1: // BI_RLE8
     case 2: // BI_RLE4
         break;
     default:
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     }
     return {static_cast<int>(width), static_cast<int>(height)};
 }
@@ -234,8 +235,8 @@ void TRasterGraphic::Validate() const {
         return;
     switch (Kind()) {
     case TGraphicKind::Jpeg: throw EInvalidGraphic(JpegError(JERR_SOF_NO_SOS));
-    case TGraphicKind::Bitmap: throw EInvalidGraphic(kBitmapInvalid);
-    default: throw EInvalidGraphic(QStringLiteral("Picture image is not valid"));
+    case TGraphicKind::Bitmap: throw EInvalidGraphic(BitmapInvalid());
+    default: throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture image is not valid"));
     }
 }
 
@@ -299,7 +300,7 @@ QImage DecodeImageData(const QByteArray& bytes) {
 
 std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {
     if (image.isNull())
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     CheckPixelCount(image.width(), image.height());
     // Bitmaps hold no transparency: transparent parts become white, as they
     // show on the question's white canvas.
@@ -309,7 +310,7 @@ std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(flat))
-        throw EInvalidGraphic(kBitmapInvalid);
+        throw EInvalidGraphic(BitmapInvalid());
     buffer.close();
     auto bitmap = std::shared_ptr<TBitmap>(new TBitmap(bytes, flat.size()));
     bitmap->Keep(flat);
@@ -331,7 +332,8 @@ std::shared_ptr<TOtherImage> TOtherImage::FromBytes(const QByteArray& bytes, TGr
         // Icons hold several images; the one the reader picks gives the size.
         decoded = Decode(bytes, format);
         if (decoded.isNull())
-            throw EInvalidGraphic(QStringLiteral("%1 image is not valid").arg(kind == TGraphicKind::Icon ? "Icon" : "PNG"));
+            throw EInvalidGraphic((kind == TGraphicKind::Icon ? QCoreApplication::translate("Picture", "Icon image is not valid")
+                                                           : QCoreApplication::translate("Picture", "PNG image is not valid")));
         size = decoded.size();
     }
     auto graphic = std::shared_ptr<TOtherImage>(new TOtherImage(bytes, size, kind));
@@ -354,24 +356,24 @@ std::shared_ptr<TMetafile> TMetafile::FromBytes(const QByteArray& b) {
         enhanced = true;
         const uint32_t recordSize = U32(b, 4);
         if (recordSize < 88 || recordSize > static_cast<uint32_t>(n))
-            throw EInvalidGraphic(kMetafileInvalid);
+            throw EInvalidGraphic(MetafileInvalid());
         mmw = static_cast<long long>(I32(b, 32)) - I32(b, 24);
         mmh = static_cast<long long>(I32(b, 36)) - I32(b, 28);
     } else {
         // A placeable Windows metafile: 22-byte header, then the metafile.
         if (n < 22 + 18 || U32(b, 0) != 0x9AC6CDD7u)
-            throw EInvalidGraphic(kMetafileInvalid);
+            throw EInvalidGraphic(MetafileInvalid());
         // The header's checksum (word 10) is advisory: other readers draw
         // files whose writers got it wrong, and so do we.
         const int inch = U16(b, 14);
         if (inch == 0)
-            throw EInvalidGraphic(kMetafileInvalid);
+            throw EInvalidGraphic(MetafileInvalid());
         // Bounding box in metafile units over units per inch, as MulDiv.
         mmw = scn::MulDiv(int(I16(b, 10)) - I16(b, 6), 2540, inch);
         mmh = scn::MulDiv(int(I16(b, 12)) - I16(b, 8), 2540, inch);
     }
     if (mmw < 0 || mmh < 0 || mmw > INT32_MAX || mmh > INT32_MAX)
-        throw EInvalidGraphic(kMetafileInvalid);
+        throw EInvalidGraphic(MetafileInvalid());
     const long long pw = scn::RoundHalfEven(static_cast<long double>(mmw) / 2540 * 96);
     const long long ph = scn::RoundHalfEven(static_cast<long double>(mmh) / 2540 * 96);
     CheckPixelCount(pw, ph);
@@ -392,13 +394,13 @@ void TMetafile::Validate() const {
             const uint32_t type = U32(b, at);
             const uint32_t size = U32(b, at + 4);
             if (size < 8 || size % 4 != 0 || size > static_cast<uint64_t>(n - at) || (first && type != 1))
-                throw EInvalidGraphic(kMetafileInvalid);
+                throw EInvalidGraphic(MetafileInvalid());
             if (type == 14) // EMR_EOF
                 return;
             first = false;
             at += size;
         }
-        throw EInvalidGraphic(kMetafileInvalid);
+        throw EInvalidGraphic(MetafileInvalid());
     }
     // Windows metafile header after the placeable header, then records of
     // (size in 16-bit words, function) ending with the function 0.
@@ -406,18 +408,18 @@ void TMetafile::Validate() const {
     const uint16_t type = U16(b, start);
     const uint16_t headerWords = U16(b, start + 2);
     if ((type != 1 && type != 2) || headerWords != 9)
-        throw EInvalidGraphic(kMetafileInvalid);
+        throw EInvalidGraphic(MetafileInvalid());
     qsizetype at = start + 18;
     while (at + 6 <= n) {
         const uint32_t words = U32(b, at);
         const uint16_t function = U16(b, at + 4);
         if (words < 3 || words > static_cast<uint64_t>(n - at) / 2)
-            throw EInvalidGraphic(kMetafileInvalid);
+            throw EInvalidGraphic(MetafileInvalid());
         if (function == 0)
             return;
         at += qsizetype(words) * 2;
     }
-    throw EInvalidGraphic(kMetafileInvalid);
+    throw EInvalidGraphic(MetafileInvalid());
 }
 
 // ---------------------------------------------------------------- TPicture
@@ -425,10 +427,10 @@ void TMetafile::Validate() const {
 void TPicture::LoadFromFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw EFOpenError(QCoreApplication::translate("Picture", "Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw EFOpenError(QCoreApplication::translate("Picture", "Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     file.close();
 
     const QString ext = QFileInfo(fileName).suffix().toLower();
@@ -447,7 +449,7 @@ void TPicture::LoadFromFile(const QString& fileName) {
         // Anything else Qt can read (GIF, TIFF, ...) becomes a bitmap.
         const QImage image = Decode(bytes, nullptr);
         if (image.isNull())
-            throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (.%1)").arg(ext));
+            throw EInvalidGraphic(QCoreApplication::translate("Picture", "Unknown picture file extension (.%1)").arg(ext));
         graphic = TBitmap::FromImage(image);
     }
     Graphic = std::move(graphic);

@@ -5,6 +5,7 @@
 // stay vectors on printers and in PDF files.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -164,7 +165,7 @@ QImage DecodeImageData(const QByteArray& bytes);
 
 // What the programs tell the user of a picture that cannot be decoded.
 inline QString DamagedPictureText() {
-    return QStringLiteral("The picture in this question is damaged and cannot be shown.");
+    return QCoreApplication::translate("Picture", "The picture in this question is damaged and cannot be shown.");
 }
 
 // Holds at most one graphic. Copies share the (immutable) graphic.

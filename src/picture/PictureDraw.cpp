@@ -8,6 +8,7 @@
 #include "picture/metafile/WmfPlayer.h"
 
 #include <QPaintEngine>
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -374,7 +375,7 @@ void TMetafile::ReleaseDecoded() const {
 void ValidateMetafileForDrawing(const TMetafile& metafile) {
     if (metafile.Enhanced()) {
         if (TEmfPlayer::RecordsLength(metafile.Bytes()) == 0)
-            throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+            throw EInvalidGraphic(QCoreApplication::translate("Picture", "Metafile is not valid"));
     } else {
         TWmfPlayer(metafile.Bytes()).Validate();
     }

@@ -6,6 +6,7 @@
 
 #include "export/Export.h"
 #include "platform/Canvas.h"
+#include "platform/Languages.h"
 #include "questions/Question.h"
 
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h5p]";
+constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h5p] [--lang CODE]";
 
 struct TLoaded {
     std::unique_ptr<TImageCanvas> Canvas;
@@ -32,10 +33,14 @@ int RunExport(const QStringList& args) {
     TCommandLine line("export");
     line.Value({"format"}, "NAME",
                QT_TRANSLATE_NOOP("pqtool", "html, scorm, moodle or h5p; without it, from OUT's extension"));
+    line.Value({"lang"}, "CODE",
+               QT_TRANSLATE_NOOP("pqtool", "the language of the texts around the question: en, de, fr, es, pl, ru, "
+                                           "ar, or auto for the system's; English by default"));
     if (const auto status = line.Parse(args))
         return *status;
     QStringList files = line.Files();
     const QString formatName = line.Get("format");
+    QString language = line.IsSet("lang") ? line.Get("lang") : QStringLiteral("en");
     if (files.size() < 2)
         return line.Wrong(QStringLiteral("give one or more question files and the file to write"));
 
@@ -46,6 +51,21 @@ int RunExport(const QStringList& args) {
         if (info.TakesSeveral)
             several << QStringLiteral("%1 (.%2)").arg(QString::fromUtf8(info.Name), info.Extensions.constFirst());
     }
+    // "de_DE" and "pt-BR" name their language by the part before the country.
+    language = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    if (language == QLatin1String("auto"))
+        language.clear(); // the system's language
+    else if (!scn::IsShippedLanguage(language)) {
+        QStringList codes;
+        for (const scn::TLanguage& shipped : scn::ShippedLanguages())
+            codes << shipped.Code;
+        Err() << "pqtool export: unknown language '" << language << "' (" << codes.join(QStringLiteral(", "))
+              << " or auto)\n";
+        return 2;
+    }
+    // The texts the page, the package or the H5P content shows around the
+    // question come in this language.
+    scn::UseLanguage(language);
     const QString output = files.takeLast();
     std::optional<TExportFormat> format;
     if (!formatName.isEmpty()) {

@@ -68,7 +68,7 @@ const QString kAnswerKeyValue = QStringLiteral("AnswerKey");
 TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QPrinter* printer)
     : QDialog(owner), Question(&question), Printer_(printer ? printer : &Printer()) {
     setObjectName(QStringLiteral("PrintFrm"));
-    setWindowTitle(QStringLiteral("Print preview"));
+    setWindowTitle(tr("Print preview"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
     resize(900, 700); // the size it returns to when no longer maximised
@@ -85,25 +85,25 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
     layout->addWidget(SpTBXToolbar1);
 
     CloseBtn = SpTBXToolbar1->addAction(ToolIcon("window-close", QStyle::SP_DialogCloseButton, this),
-                                        QStringLiteral("Close"));
+                                        tr("Close"));
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CloseBtn->setToolTip(QStringLiteral("Close (Esc)"));
+    CloseBtn->setToolTip(tr("Close (Esc)"));
     connect(CloseBtn, &QAction::triggered, this, &TPrintPreviewDialog::SpeedButton1Click);
 
     PrintBtn = SpTBXToolbar1->addAction(ToolIcon("document-print", QStyle::SP_FileDialogDetailedView, this),
-                                        QStringLiteral("Print"));
+                                        tr("Print"));
     PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
     PrintBtn->setShortcut(QKeySequence::Print);
-    PrintBtn->setToolTip(QStringLiteral("Print (%1)").arg(QKeySequence(QKeySequence::Print).toString()));
+    PrintBtn->setToolTip(tr("Print (%1)").arg(QKeySequence(QKeySequence::Print).toString()));
     connect(PrintBtn, &QAction::triggered, this, &TPrintPreviewDialog::PrintBtnClick);
 
     auto* orientation = new QActionGroup(this);
     orientation->setExclusive(true);
     PortraitBtn = SpTBXToolbar1->addAction(ToolIcon("object-rotate-left", QStyle::SP_ArrowUp, this),
-                                           QStringLiteral("Portrait"));
+                                           tr("Portrait"));
     PortraitBtn->setObjectName(QStringLiteral("PortraitBtn"));
     LandscapeBtn = SpTBXToolbar1->addAction(ToolIcon("object-rotate-right", QStyle::SP_ArrowRight, this),
-                                            QStringLiteral("Landscape"));
+                                            tr("Landscape"));
     LandscapeBtn->setObjectName(QStringLiteral("LandscapeBtn"));
     for (QAction* a : {PortraitBtn, LandscapeBtn}) {
         a->setCheckable(true);
@@ -114,11 +114,11 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
 
     SpTBXToolbar1->addSeparator();
     auto* layouts = new QButtonGroup(this);
-    DefaultRB = new QRadioButton(QStringLiteral("&Default"), SpTBXToolbar1);
+    DefaultRB = new QRadioButton(tr("&Default"), SpTBXToolbar1);
     DefaultRB->setObjectName(QStringLiteral("DefaultRB"));
-    CenterRB = new QRadioButton(QStringLiteral("&Centre"), SpTBXToolbar1);
+    CenterRB = new QRadioButton(tr("&Centre"), SpTBXToolbar1);
     CenterRB->setObjectName(QStringLiteral("CenterRB"));
-    FitToPageRB = new QRadioButton(QStringLiteral("&Fit to page"), SpTBXToolbar1);
+    FitToPageRB = new QRadioButton(tr("&Fit to page"), SpTBXToolbar1);
     FitToPageRB->setObjectName(QStringLiteral("FitToPageRB"));
     for (QRadioButton* rb : {DefaultRB, CenterRB, FitToPageRB}) {
         layouts->addButton(rb);
@@ -128,9 +128,9 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
     DefaultRB->setChecked(true);
 
     SpTBXToolbar1->addSeparator();
-    TextChk = new QCheckBox(QStringLiteral("Print label &text"), SpTBXToolbar1);
+    TextChk = new QCheckBox(tr("Print label &text"), SpTBXToolbar1);
     TextChk->setObjectName(QStringLiteral("TextChk"));
-    LinesChk = new QCheckBox(QStringLiteral("Print &lines"), SpTBXToolbar1);
+    LinesChk = new QCheckBox(tr("Print &lines"), SpTBXToolbar1);
     LinesChk->setObjectName(QStringLiteral("LinesChk"));
     LinesChk->setChecked(true);
     for (QCheckBox* c : {TextChk, LinesChk}) {
@@ -141,25 +141,25 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
 
     // The student sheet's choices and the pages that go with it.
     SpTBXToolbar1->addSeparator();
-    auto* wordsLabel = new QLabel(QStringLiteral(" &Words: "), SpTBXToolbar1);
+    auto* wordsLabel = new QLabel(tr(" &Words: "), SpTBXToolbar1);
     WordOrderCombo = new QComboBox(SpTBXToolbar1);
     WordOrderCombo->setObjectName(QStringLiteral("WordOrderCombo"));
-    WordOrderCombo->addItems({QStringLiteral("Label order"), QStringLiteral("A to Z"), QStringLiteral("Shuffled")});
-    WordOrderCombo->setToolTip(QStringLiteral("The order of the word list on the student sheet"));
+    WordOrderCombo->addItems({tr("Label order"), tr("A to Z"), tr("Shuffled")});
+    WordOrderCombo->setToolTip(tr("The order of the word list on the student sheet"));
     wordsLabel->setBuddy(WordOrderCombo);
     SpTBXToolbar1->addWidget(wordsLabel);
     SpTBXToolbar1->addWidget(WordOrderCombo);
     connect(WordOrderCombo, &QComboBox::currentIndexChanged, this, &TPrintPreviewDialog::SheetOptionsChanged);
-    NameLineChk = new QCheckBox(QStringLiteral("&Name line"), SpTBXToolbar1);
+    NameLineChk = new QCheckBox(tr("&Name line"), SpTBXToolbar1);
     NameLineChk->setObjectName(QStringLiteral("NameLineChk"));
-    NameLineChk->setToolTip(QStringLiteral("Name, class and date lines at the top of the student sheet"));
+    NameLineChk->setToolTip(tr("Name, class and date lines at the top of the student sheet"));
     NameLineChk->setChecked(true);
-    CutOutChk = new QCheckBox(QStringLiteral("C&ut-out labels"), SpTBXToolbar1);
+    CutOutChk = new QCheckBox(tr("C&ut-out labels"), SpTBXToolbar1);
     CutOutChk->setObjectName(QStringLiteral("CutOutChk"));
-    CutOutChk->setToolTip(QStringLiteral("A page of the words to cut out and stick in the boxes after each sheet"));
-    AnswerKeyChk = new QCheckBox(QStringLiteral("Add answer &key"), SpTBXToolbar1);
+    CutOutChk->setToolTip(tr("A page of the words to cut out and stick in the boxes after each sheet"));
+    AnswerKeyChk = new QCheckBox(tr("Add answer &key"), SpTBXToolbar1);
     AnswerKeyChk->setObjectName(QStringLiteral("AnswerKeyChk"));
-    AnswerKeyChk->setToolTip(QStringLiteral("An answer sheet after the copies of the student sheet"));
+    AnswerKeyChk->setToolTip(tr("An answer sheet after the copies of the student sheet"));
     for (QCheckBox* c : {NameLineChk, CutOutChk, AnswerKeyChk}) {
         SpTBXToolbar1->addWidget(c);
         connect(c, &QCheckBox::toggled, this, &TPrintPreviewDialog::SheetOptionsChanged);
@@ -402,16 +402,16 @@ QString TPrintPreviewDialog::PrintSheet(QPageLayout::Orientation remembered) {
         printer.setCopyCount(1);
         if (!painter.begin(&printer)) {
             if (!printer.outputFileName().isEmpty())
-                throw Exception(QStringLiteral("Cannot print to \"%1\": the file cannot be written")
+                throw Exception(tr("Cannot print to \"%1\": the file cannot be written")
                                     .arg(printer.outputFileName()));
-            throw Exception(QStringLiteral("The printer \"%1\" could not start the print job")
+            throw Exception(tr("The printer \"%1\" could not start the print job")
                                 .arg(printer.printerName()));
         }
         bool blankPage = true;
         DrawClassSet(*Question, painter, printer, Resolution(), page.LayoutRect, true, Layout(), PrintLines(),
                      SheetOptions(), ClassSet(copies), blankPage);
         if (!painter.end() || printer.printerState() == QPrinter::Error)
-            throw Exception(QStringLiteral("The printer reported an error; the sheet may not have been printed"));
+            throw Exception(tr("The printer reported an error; the sheet may not have been printed"));
     } catch (const Exception& e) {
         error = e.Message;
     } catch (const std::exception& e) {
@@ -432,7 +432,7 @@ void TPrintPreviewDialog::PrintBtnClick() {
     QPrinter& printer = *Printer_;
     const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(tr("Print"));
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -444,5 +444,5 @@ void TPrintPreviewDialog::PrintBtnClick() {
     }
     const QString error = PrintSheet(remembered);
     if (!error.isEmpty())
-        QMessageBox::critical(this, QStringLiteral("Error"), error, QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Error"), error, QMessageBox::Ok);
 }

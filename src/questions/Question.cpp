@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 const QString kDefaultInstructions = QStringLiteral("Click on one of the boxes and choose the correct label.");
 } // namespace
@@ -29,7 +31,7 @@ void TQuestionBase::ClearLabels() { Labels.clear(); }
 
 bool TQuestionBase::CheckIndex(int index) const {
     if (index < 0)
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EListError(QCoreApplication::translate("Question", "List index out of bounds (%1)").arg(index));
     return index < LabelCount();
 }
 

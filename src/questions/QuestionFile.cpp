@@ -4,6 +4,7 @@
 #include "Question.h"
 #include "StreamIO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -31,7 +32,7 @@ std::pair<uint8_t, QByteArray> StoredPicture(const TPicture& picture) {
     case TGraphicKind::Png: {
         const QImage image = static_cast<const TRasterGraphic&>(g).Image();
         if (image.isNull())
-            throw EInvalidGraphic(QStringLiteral("The picture cannot be stored: its image data is not valid"));
+            throw EInvalidGraphic(QCoreApplication::translate("QuestionFile", "The picture cannot be stored: its image data is not valid"));
         return {kBitmap, TBitmap::FromImage(image)->SaveToBytes()};
     }
     }
@@ -175,7 +176,7 @@ void TQuestion::SaveToFile(const QString& fileName) {
     // when complete, so that a failed save leaves the old file as it was.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EFCreateError(QCoreApplication::translate("QuestionFile", "Cannot create file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
     try {
         WriteInt32(file, FileVersion);
         SaveToStream(file);
@@ -184,21 +185,21 @@ void TQuestion::SaveToFile(const QString& fileName) {
         throw;
     }
     if (!file.commit())
-        throw EWriteError(QStringLiteral("Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EWriteError(QCoreApplication::translate("QuestionFile", "Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
 }
 
 void TQuestion::LoadFromFile(const QString& fileName, int codePage) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EFOpenError(QCoreApplication::translate("QuestionFile", "Cannot open file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
     char b[4];
     if (file.read(b, 4) != 4)
-        throw EBadFile(QStringLiteral("Not a valid picture question file"));
+        throw EBadFile(QCoreApplication::translate("QuestionFile", "Not a valid picture question file"));
     uint32_t raw;
     std::memcpy(&raw, b, 4);
     const auto version = static_cast<int32_t>(qFromLittleEndian(raw));
     if (version != FileVersion && version != OldFileVersion)
-        throw EBadFile(QStringLiteral("Not a valid picture question file"));
+        throw EBadFile(QCoreApplication::translate("QuestionFile", "Not a valid picture question file"));
 
     Version = version;
     CodePage = codePage != 0 && scn::TCodePage::Find(codePage) ? codePage : scn::FileCodePage().Number();

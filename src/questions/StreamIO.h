@@ -12,17 +12,19 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QtEndian>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <cstring>
 
 namespace pqio {
 
-inline const QString kReadError = QStringLiteral("Stream read error");
-inline const QString kWriteError = QStringLiteral("Stream write error");
-
-[[noreturn]] inline void ReadFailed() { throw EReadError(kReadError); }
-[[noreturn]] inline void WriteFailed() { throw EWriteError(kWriteError); }
+[[noreturn]] inline void ReadFailed() {
+    throw EReadError(QCoreApplication::translate("QuestionFile", "Stream read error"));
+}
+[[noreturn]] inline void WriteFailed() {
+    throw EWriteError(QCoreApplication::translate("QuestionFile", "Stream write error"));
+}
 
 // Bytes that can still be read, or -1 when the device cannot tell.
 inline qint64 BytesLeft(QIODevice& s) {

@@ -7,6 +7,7 @@
 #include "platform/Rounding.h"
 #include "platform/TextGuard.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
@@ -129,7 +130,7 @@ TWorksheetMetrics WorksheetMetrics(const TQuestion& question, const TPrinterReso
 }
 
 QString WorksheetWordList(const TQuestion& question) {
-    QString list = QStringLiteral("Label the diagram using the following words:\r\n");
+    QString list = QCoreApplication::translate("Worksheet", "Label the diagram using the following words:") + QStringLiteral("\r\n");
     for (const auto& entry : question.Labels) {
         if (!entry.Spot)
             continue;

@@ -9,14 +9,15 @@
 #include "platform/TextGuard.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <limits>
 
-const char* const kWorksheetNameLine = "Name: ________  Class: ________  Date: ________";
-const char* const kCutOutHeading = "Cut out the words and stick each one in its box:";
+const char* const kWorksheetNameLine = QT_TRANSLATE_NOOP("Worksheet", "Name: ________  Class: ________  Date: ________");
+const char* const kCutOutHeading = QT_TRANSLATE_NOOP("Worksheet", "Cut out the words and stick each one in its box:");
 
 namespace {
 
@@ -135,7 +136,7 @@ QStringList WorksheetWords(const TQuestion& question, TWordOrder order, uint64_t
 QString WorksheetWordList(const TQuestion& question, const TWorksheetOptions& options) {
     if (options.WordOrder == TWordOrder::LabelOrder)
         return WorksheetWordList(question);
-    QString list = QStringLiteral("Label the diagram using the following words:\r\n");
+    QString list = QCoreApplication::translate("Worksheet", "Label the diagram using the following words:") + QStringLiteral("\r\n");
     for (const QString& w : WorksheetWords(question, options.WordOrder, options.Seed))
         list += w + QStringLiteral("; ");
     return list;
@@ -168,7 +169,7 @@ void DrawWorksheetNameLine(QPainter& canvas, const TPrinterResolution& printer, 
     canvas.setPen(QColor(Qt::black));
     canvas.setBrush(Qt::NoBrush);
     scn::DrawTextGuarded(canvas, ToRectF(band), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    QString::fromLatin1(kWorksheetNameLine));
+                    QCoreApplication::translate("Worksheet", kWorksheetNameLine));
     // Everything below the band, as far as any page reaches.
     constexpr double kFar = 1e7;
     canvas.setClipRect(QRectF(-kFar, band.Bottom, 2 * kFar, kFar), Qt::IntersectClip);
@@ -232,7 +233,7 @@ void DrawCutOutPage(const TQuestion& question, QPainter& canvas, const TPrinterR
     canvas.setPen(QColor(Qt::black));
     canvas.setBrush(Qt::NoBrush);
     scn::DrawTextGuarded(canvas, ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    QString::fromLatin1(kCutOutHeading));
+                    QCoreApplication::translate("Worksheet", kCutOutHeading));
 
     QPen cut(QColor(Qt::black), m.PenUnit, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
     const QFont font = PrintedLabelFont(question, printer, layout, m.K);
@@ -287,7 +288,7 @@ int DrawClassSet(const TQuestion& question, QPainter& canvas, QPagedPaintDevice&
     const TRepeatedPictures repeated;
     for (const TSheetPage& page : pages) {
         if (!blankPage && !device.newPage())
-            throw Exception(QStringLiteral("A new page could not be started"));
+            throw Exception(QCoreApplication::translate("Worksheet", "A new page could not be started"));
         blankPage = false;
         DrawSheetPage(question, canvas, printer, layoutRect, printing, layout, printLines, options, page);
     }

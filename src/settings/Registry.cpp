@@ -1,5 +1,6 @@
 #include "Registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -321,7 +322,7 @@ bool Modify(const std::function<bool(RegStore&)>& change) {
 }
 
 [[noreturn]] void Raise(const char* format, const QString& name) {
-    throw ERegistryException(QString::fromLatin1(format).arg(name));
+    throw ERegistryException(QCoreApplication::translate("TRegistry", format).arg(name));
 }
 
 } // namespace
@@ -474,16 +475,16 @@ QString TRegistry::ReadString(const QString& name) const {
     if (!v)
         return {};
     if (v->Type != TRegDataType::rdString && v->Type != TRegDataType::rdExpandString)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     return v->Text;
 }
 
 int32_t TRegistry::ReadInteger(const QString& name) const {
     const std::optional<RegValue> v = FindValue(Open_, Current_, name);
     if (!v)
-        Raise("Failed to get data for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Failed to get data for '%1'"), name);
     if (v->Type != TRegDataType::rdInteger)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     return v->Dword;
 }
 
@@ -492,14 +493,14 @@ QByteArray TRegistry::ReadBinary(const QString& name) const {
     if (!v)
         return {};
     if (v->Type != TRegDataType::rdBinary && v->Type != TRegDataType::rdUnknown)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     return v->Bytes;
 }
 
 int TRegistry::ReadBinaryData(const QString& name, void* buffer, int bufSize) const {
     const QByteArray bytes = ReadBinary(name);
     if (bytes.size() > bufSize)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     if (!bytes.isEmpty())
         std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
     return int(bytes.size());
@@ -519,7 +520,7 @@ void Put(bool open, bool write, const QString& key, const QString& name, const R
                         return true;
                     });
     if (!ok)
-        Raise("Failed to set data for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Failed to set data for '%1'"), name);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "common/AnswerKeyboard.h"
 #include "common/AppearanceMenu.h"
 #include "common/EncodingMenus.h"
+#include "common/LanguageMenu.h"
 #include "common/FileDialogs.h"
 #include "common/HelpWindow.h"
 #include "common/HintStatus.h"
@@ -108,13 +109,13 @@ TViewerWindow::~TViewerWindow() {
 
 void TViewerWindow::CreateControls() {
     // Menus.
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    OpenFile = File1->addAction(QStringLiteral("Open.."));
+    File1 = menuBar()->addMenu(tr("&File"));
+    OpenFile = File1->addAction(tr("Open.."));
     OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    OpenFile->setStatusTip(QStringLiteral("Open a question file"));
+    OpenFile->setStatusTip(tr("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
     connect(OpenFile, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
-    Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), QStringLiteral("Re-open.."));
+    Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), tr("Re-open.."));
     MRUList = new TRecentFiles(Reopen1, this);
     connect(MRUList, &TRecentFiles::Click, this, &TViewerWindow::MRUListClick);
     ReopenWithEncoding1 = new TReopenWithEncodingMenu(
@@ -128,28 +129,30 @@ void TViewerWindow::CreateControls() {
     File1->addMenu(new TEncodingMenu(this));
     connect(File1, &QMenu::aboutToShow, this, [this] { ReopenWithEncoding1->setEnabled(!OpenedFile_.isEmpty()); });
     File1->addSeparator();
-    Exit1 = File1->addAction(QStringLiteral("Exit"));
+    Exit1 = File1->addAction(tr("Exit"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Exit1->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
     Appearance1 = new TAppearanceMenu(this);
     menuBar()->addMenu(Appearance1);
+    Language1 = new TLanguageMenu(QString::fromLatin1(kViewerKey), tr(kViewerTitle), this);
+    menuBar()->addMenu(Language1);
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Contents1 = Help1->addAction(QStringLiteral("Contents.."));
+    Help1 = menuBar()->addMenu(tr("&Help"));
+    Contents1 = Help1->addAction(tr("Contents.."));
     Contents1->setShortcut(QKeySequence::HelpContents);
     Contents1->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
     connect(Contents1, &QAction::triggered, this, &TViewerWindow::Contents1Click);
     SearchHelp1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
-                                   QStringLiteral("Search for help on.."));
+                                   tr("Search for help on.."));
     connect(SearchHelp1, &QAction::triggered, this, &TViewerWindow::SearchHelp1Click);
     Help1->addSeparator();
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), QStringLiteral("About.."));
+    About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
     connect(About1, &QAction::triggered, this, &TViewerWindow::About1Click);
 
     // The toolbar: Open, Reset and the progress bar.
-    auto* toolbar = addToolBar(QStringLiteral("Toolbar"));
+    auto* toolbar = addToolBar(tr("Toolbar"));
     toolbar->setObjectName(QStringLiteral("Toolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
@@ -159,12 +162,12 @@ void TViewerWindow::CreateControls() {
     toolbar->toggleViewAction()->setEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     // Each button's hint is its tool tip and its status bar text.
-    FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), QStringLiteral("Open"));
+    FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), tr("Open"));
     FileOpen2->setObjectName(QStringLiteral("FileOpen2"));
     FileOpen2->setToolTip(tr("Open a question file"));
     FileOpen2->setStatusTip(FileOpen2->toolTip());
     connect(FileOpen2, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
-    ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), QStringLiteral("Reset"));
+    ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), tr("Reset"));
     ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
     ResetBtn->setToolTip(tr("Reset the question"));
     ResetBtn->setStatusTip(ResetBtn->toolTip());
@@ -177,7 +180,7 @@ void TViewerWindow::CreateControls() {
     ProgressBar->setTextVisible(false);
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
-    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar->setAccessibleName(tr("Progress"));
     toolbar->addWidget(ProgressBar);
 
     // The paint panel, placed by LayoutPicturePanel in the band below.
@@ -187,7 +190,7 @@ void TViewerWindow::CreateControls() {
     setCentralWidget(Client);
     Pic = new TPaintPanel(Client);
     Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(QStringLiteral("Question"));
+    Pic->setAccessibleName(tr("Question"));
     Pic->setMouseTracking(true);
     Pic->setGeometry(0, 0, 400, 400);
     Pic->installEventFilter(this);
@@ -205,7 +208,7 @@ void TViewerWindow::CreateControls() {
     // The status bar shows the hint of what the mouse is over.
     HintLabel = new QLabel(QStringLiteral(" "), this);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
-    HintLabel->setAccessibleName(QStringLiteral("Hint"));
+    HintLabel->setAccessibleName(tr("Hint"));
     statusBar()->addWidget(HintLabel, 1);
     new THintStatus(this, HintLabel);
     EncodingStatus = new TEncodingStatus(this);
@@ -214,7 +217,7 @@ void TViewerWindow::CreateControls() {
 
     WordsPUM = new QMenu(this);
     WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
-    WordsPUM->setAccessibleName(QStringLiteral("Words"));
+    WordsPUM->setAccessibleName(tr("Words"));
     WordsPUM->setFont(font()); // the menu's normal size is the window's
 
     HelpRouter1 = new THelpRouter(this);
@@ -261,7 +264,7 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
 }
 
 void TViewerWindow::ShowError(const QString& message) {
-    QMessageBox::critical(this, QString::fromLatin1(kViewerTitle), message, QMessageBox::Ok);
+    QMessageBox::critical(this, tr(kViewerTitle), message, QMessageBox::Ok);
 }
 
 void TViewerWindow::OpenWithErrorBox(const QString& fileName, int codePage) {
@@ -273,7 +276,7 @@ void TViewerWindow::OpenWithErrorBox(const QString& fileName, int codePage) {
 }
 
 void TViewerWindow::OpenFileClick() {
-    QFileDialog dialog(this, QStringLiteral("Open"), OpenDir);
+    QFileDialog dialog(this, tr("Open"), OpenDir);
     dialog.setObjectName(QStringLiteral("OpenDlg"));
     scn::PrepareFileDialog(&dialog);
     scn::SetFileFilters(&dialog, {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
@@ -365,7 +368,7 @@ void TViewerWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
 
 void TViewerWindow::SetupHelp() {
     HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
-                               QStringLiteral("LabelPlay Help"));
+                               tr("LabelPlay Help"));
     const bool available = HelpRouter1->Available();
     Contents1->setEnabled(available);
     SearchHelp1->setEnabled(available);
@@ -411,7 +414,7 @@ void TViewerWindow::PicPaint() {
         return;
     Question->DrawInRect(PanelRect());
     Keyboard->DrawFocusMark(Pic->KeptImage());
-    DamagedNotice_.Check(this, QString::fromLatin1(kViewerTitle), Question->Picture);
+    DamagedNotice_.Check(this, tr(kViewerTitle), Question->Picture);
 }
 
 void TViewerWindow::DrawQuestion() {
@@ -511,8 +514,8 @@ bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TViewerWindow::closeEvent(QCloseEvent* event) {
-    const auto answer = QMessageBox::question(this, QString::fromLatin1(kViewerTitle),
-                                              QStringLiteral("Exit program?"),
+    const auto answer = QMessageBox::question(this, tr(kViewerTitle),
+                                              tr("Exit program?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         event->accept();

@@ -23,7 +23,7 @@ class TAnswerKeyboard;
 }
 
 // The application's title: message boxes carry it as their caption.
-inline constexpr const char* kViewerTitle = "Scenara - viewer";
+inline constexpr const char* kViewerTitle = QT_TRANSLATE_NOOP("TViewerWindow", "Scenara - viewer");
 // The settings key of the viewer in the settings store.
 inline constexpr const char* kViewerKey = "SOFTWARE\\Brightwell\\LabelPlay";
 
@@ -77,6 +77,7 @@ public:
     TRecentFiles* MRUList = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Appearance1 = nullptr;
+    QMenu* Language1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* SearchHelp1 = nullptr;

@@ -3,6 +3,7 @@
 //                         a path with blanks passed without quotes still opens.
 
 #include "ViewerWindow.h"
+#include "common/LanguageMenu.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(LABELPLAY_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Brightwell"));
     QApplication::setDesktopFileName(QStringLiteral("LabelPlay"));
+    scn::StartInLanguage(QString::fromLatin1(kViewerKey));
 
     TViewerWindow window(parser.positionalArguments());
     window.show();

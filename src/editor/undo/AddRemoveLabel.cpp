@@ -2,10 +2,12 @@
 
 #include "questions/Question.h"
 
+#include <QCoreApplication>
+
 // ---------------------------------------------------------------- add
 
 TAddLabel::TAddLabel(TQuestionDocument& document, const QString& text, const TPoint& at, const TPoint& target)
-    : TQuestionCommand(document, QStringLiteral("Add label")), Text_(text), At_(at), Target_(target) {}
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Add label")), Text_(text), At_(at), Target_(target) {}
 
 // The box is measured as a change of text measures it: the text's extent
 // from the release point, enlarged by 2 pixels on every side. Done again, the
@@ -29,7 +31,7 @@ void TAddLabel::undo() {
 
 // ---------------------------------------------------------------- delete
 
-TDeleteLabel::TDeleteLabel(TQuestionDocument& document, int index) : TQuestionCommand(document, QStringLiteral("Delete label")), Index_(index) {
+TDeleteLabel::TDeleteLabel(TQuestionDocument& document, int index) : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Delete label")), Index_(index) {
     if (const TLabel* spot = Question().Label(index)) {
         Key_ = Question().Labels[size_t(index)].Key;
         Text_ = spot->Text;

@@ -2,10 +2,12 @@
 
 #include "questions/Question.h"
 
+#include <QCoreApplication>
+
 // ---------------------------------------------------------------- box
 
 TMoveLabelBox::TMoveLabelBox(TQuestionDocument& document, int index, const TRect& from, const TRect& to, int key)
-    : TQuestionCommand(document, QStringLiteral("Move label")), Index_(index), Old_(from), New_(to), Key_(key) {}
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Move label")), Index_(index), Old_(from), New_(to), Key_(key) {}
 
 void TMoveLabelBox::undo() {
     Question().SetLabelBox(Index_, Old_);
@@ -29,7 +31,7 @@ bool TMoveLabelBox::mergeWith(const QUndoCommand* other) {
 // ---------------------------------------------------------------- target
 
 TMoveLabelTarget::TMoveLabelTarget(TQuestionDocument& document, int index, const TPoint& from, const TPoint& to, int key)
-    : TQuestionCommand(document, QStringLiteral("Move line end")), Index_(index), Old_(from), New_(to), Key_(key) {}
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Move line end")), Index_(index), Old_(from), New_(to), Key_(key) {}
 
 void TMoveLabelTarget::undo() {
     Question().SetLabelTarget(Index_, Old_);
@@ -53,7 +55,7 @@ bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {
 // ---------------------------------------------------------------- text
 
 TChangeLabelText::TChangeLabelText(TQuestionDocument& document, int index, const QString& text)
-    : TQuestionCommand(document, QStringLiteral("Edit label")), Index_(index), NewText_(text) {
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Edit label")), Index_(index), NewText_(text) {
     if (const TLabel* spot = Question().Label(index)) {
         OldKey_ = Question().Labels[size_t(index)].Key;
         OldText_ = spot->Text;

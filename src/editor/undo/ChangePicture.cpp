@@ -2,6 +2,7 @@
 
 #include "questions/Question.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <set>
 
@@ -67,7 +68,7 @@ void TChangePicture::undo() {
 // ---------------------------------------------------------------- picture size
 
 TChangePictureSize::TChangePictureSize(TQuestionDocument& document, float scale)
-    : TQuestionCommand(document, QStringLiteral("Picture size")), OldScale_(Question().Scale), NewScale_(scale),
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Picture size")), OldScale_(Question().Scale), NewScale_(scale),
       OldWidth_(Question().CanvasWidth), OldHeight_(Question().CanvasHeight),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 

@@ -1,9 +1,11 @@
 #include "ChangeQuestion.h"
 
+#include <QCoreApplication>
+
 // ---------------------------------------------------------------- instructions
 
 TChangeInstructions::TChangeInstructions(TQuestionDocument& document, const QString& text)
-    : TQuestionCommand(document, QStringLiteral("Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Instructions text")), Old_(Question().GetInstructions()), New_(text) {}
 
 void TChangeInstructions::undo() {
     Question().SetInstructions(Old_);
@@ -18,7 +20,7 @@ void TChangeInstructions::redo() {
 // ---------------------------------------------------------------- margins
 
 TChangeMargins::TChangeMargins(TQuestionDocument& document, const TMargins& from, const TMargins& to)
-    : TQuestionCommand(document, QStringLiteral("Margins")), Old_(from), New_(to) {}
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Margins")), Old_(from), New_(to) {}
 
 void TChangeMargins::undo() {
     Question().SetMargins(Old_);
@@ -33,7 +35,7 @@ void TChangeMargins::redo() {
 // ---------------------------------------------------------------- colours
 
 TChangeColour::TChangeColour(TQuestionDocument& document, TWhich which, TColor colour)
-    : TQuestionCommand(document, which == Line ? QStringLiteral("Line colour") : QStringLiteral("Fill colour")),
+    : TQuestionCommand(document, which == Line ? QCoreApplication::translate("TQuestionCommand", "Line colour") : QCoreApplication::translate("TQuestionCommand", "Fill colour")),
       Which_(which), Old_(Field()), New_(colour) {}
 
 TColor& TChangeColour::Field() const { return Which_ == Line ? Question().LineColour : Question().FillColour; }
@@ -51,7 +53,7 @@ void TChangeColour::redo() {
 // ---------------------------------------------------------------- label font
 
 TChangeLabelFont::TChangeLabelFont(TQuestionDocument& document, const TFont& font)
-    : TQuestionCommand(document, QStringLiteral("Font")), Old_(CanvasFont()), New_(font),
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Font")), Old_(CanvasFont()), New_(font),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 
 TFont& TChangeLabelFont::CanvasFont() const { return Question().Canvas->Font; }

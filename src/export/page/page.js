@@ -25,6 +25,12 @@
   var openBox = -1;
   var active = -1;
 
+  // A text in the page's language with %1 and %2 put in, in one pass.
+  function say(text) {
+    var args = arguments;
+    return text.replace(/%([12])/g, function (m, n) { return String(args[+n]); });
+  }
+
   function pctX(v) { return (v / cw * 100) + "%"; }
   function pctY(v) { return (v / ch * 100) + "%"; }
 

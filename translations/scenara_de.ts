@@ -1,0 +1,1302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Export</name>
+    <message>
+        <source>web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>SCORM package</source>
+        <translation>SCORM-Paket</translation>
+    </message>
+    <message>
+        <source>Moodle quiz</source>
+        <translation>Moodle-Test</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>SCORM packages (*.zip)</source>
+        <translation>SCORM-Pakete (*.zip)</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Moodle-XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>H5P files (*.h5p)</source>
+        <translation>H5P-Dateien (*.h5p)</translation>
+    </message>
+    <message>
+        <source>The picture of the question cannot be decoded</source>
+        <translation>Das Bild der Aufgabe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The picture of the question is too large to export</source>
+        <translation>Das Bild der Aufgabe ist zu groß für den Export</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
+        <translation>Die Zeichenfläche der Aufgabe (%1 x %2 Pixel) kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded: %1</source>
+        <translation>Das Bild kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>Ein Export als %1 enthält genau eine Aufgabe</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Überprüfen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0.</source>
+        <translation>Richtige Antworten geben +1 Punkt. Falsche Antworten geben -1 Punkt. Die niedrigste mögliche Punktzahl ist 0.</translation>
+    </message>
+    <message>
+        <source>Word {num} of {total}.</source>
+        <translation>Wort {num} von {total}.</translation>
+    </message>
+    <message>
+        <source>Placed in box {num}.</source>
+        <translation>In Feld {num} gelegt.</translation>
+    </message>
+    <message>
+        <source>Box {num} of {total}.</source>
+        <translation>Feld {num} von {total}.</translation>
+    </message>
+    <message>
+        <source>In no box.</source>
+        <translation>In keinem Feld.</translation>
+    </message>
+    <message>
+        <source>Show tip.</source>
+        <translation>Tipp zeigen.</translation>
+    </message>
+    <message>
+        <source>Tip available</source>
+        <translation>Tipp verfügbar</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>You got :num out of :total points</source>
+        <translation>Du hast :num von :total Punkten erreicht</translation>
+    </message>
+    <message>
+        <source>Show score explanation</source>
+        <translation>Erklärung der Punktzahl zeigen</translation>
+    </message>
+    <message>
+        <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
+        <translation>Antworten überprüfen. Die Antworten werden als richtig, falsch oder unbeantwortet markiert.</translation>
+    </message>
+    <message>
+        <source>Retry the task. Reset all responses and start the task over again.</source>
+        <translation>Aufgabe wiederholen. Alle Antworten werden zurückgesetzt und die Aufgabe beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>There is no question to export</source>
+        <translation>Es gibt keine Aufgabe zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>The page template %1 is missing</source>
+        <translation>Die Seitenvorlage %1 fehlt</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <comment>a box of the web page, for screen readers</comment>
+        <translation>Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it, for screen readers</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word, for screen readers</comment>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>boxes answered of all boxes</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Words for box %1</source>
+        <translation>Wörter für Feld %1</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be shown</source>
+        <translation>Die Zeichenfläche der Aufgabe (%1 x %2 Pixel) kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Boxes answered</source>
+        <translation>Beantwortete Felder</translation>
+    </message>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Beschrifte die Abbildung mit den folgenden Wörtern:</translation>
+    </message>
+    <message>
+        <source>Picture of the question</source>
+        <translation>Bild der Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>%1 wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Save the question for a web browser or a learning platform</source>
+        <translation>Die Aufgabe für einen Webbrowser oder eine Lernplattform speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Web page…</source>
+        <translation>&amp;Webseite …</translation>
+    </message>
+    <message>
+        <source>A web page that answers the question in any browser, offline</source>
+        <translation>Eine Webseite, auf der die Aufgabe in jedem Browser gelöst wird, auch offline</translation>
+    </message>
+    <message>
+        <source>&amp;SCORM package…</source>
+        <translation>&amp;SCORM-Paket …</translation>
+    </message>
+    <message>
+        <source>A SCORM 1.2 package that reports the score to a learning platform</source>
+        <translation>Ein SCORM-1.2-Paket, das die Punktzahl an eine Lernplattform meldet</translation>
+    </message>
+    <message>
+        <source>&amp;Moodle quiz…</source>
+        <translation>&amp;Moodle-Test …</translation>
+    </message>
+    <message>
+        <source>A Moodle XML file with a drag and drop onto image question</source>
+        <translation>Eine Moodle-XML-Datei mit einer Aufgabe vom Typ „Drag-and-Drop auf Bild“</translation>
+    </message>
+    <message>
+        <source>&amp;H5P…</source>
+        <translation>&amp;H5P …</translation>
+    </message>
+    <message>
+        <source>H5P content for a drag and drop question</source>
+        <translation>H5P-Inhalt für eine Drag-and-Drop-Aufgabe</translation>
+    </message>
+    <message>
+        <source>Export as %1</source>
+        <translation>Als %1 exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Die Bitmap ist ungültig</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Die Metadatei ist ungültig</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <translation>Das Bild ist zu groß (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG-Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>Picture image is not valid</source>
+        <translation>Das Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Das Symbolbild ist ungültig</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Das PNG-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
+    </message>
+    <message>
+        <source>The picture in this question is damaged and cannot be shown.</source>
+        <translation>Das Bild in dieser Aufgabe ist beschädigt und kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The picture cannot be stored: its image data is not valid</source>
+        <translation>Das Bild kann nicht gespeichert werden: seine Bilddaten sind ungültig</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Not a valid picture question file</source>
+        <translation>Keine gültige Bildaufgaben-Datei</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Tel: +44 (0)1632 960000 (example)
+Fax: +44 (0)1632 960001 (example)</source>
+        <translation>Tel.: +44 (0)1632 960000 (Beispiel)
+Fax: +44 (0)1632 960001 (Beispiel)</translation>
+    </message>
+    <message>
+        <source>Telephone and fax</source>
+        <translation>Telefon und Fax</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAppearanceMenu</name>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Aussehen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Use the %1 look</source>
+        <translation>Das Aussehen „%1“ verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPalette</name>
+    <message>
+        <source>More colours..</source>
+        <translation>Weitere Farben …</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Start a new blank question</source>
+        <translation>Eine neue, leere Aufgabe beginnen</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Eine Aufgabendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the current question</source>
+        <translation>Die aktuelle Aufgabe speichern</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Save the question under a new name</source>
+        <translation>Die Aufgabe unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of the question</source>
+        <translation>Ein Arbeitsblatt der Aufgabe drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Do the last undone change again</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Choose the label font</source>
+        <translation>Die Schriftart der Beschriftungen wählen</translation>
+    </message>
+    <message>
+        <source>Instructions text..</source>
+        <translation>Arbeitsanweisung …</translation>
+    </message>
+    <message>
+        <source>Edit the instructions shown above the picture</source>
+        <translation>Die Arbeitsanweisung über dem Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Ein Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Margins..</source>
+        <translation>Ränder …</translation>
+    </message>
+    <message>
+        <source>Set the margins around the picture</source>
+        <translation>Die Ränder um das Bild festlegen</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Inhalt …</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Das Inhaltsverzeichnis der Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Hilfe durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Den Index der Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Info …</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Informationen zu diesem Programm</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste a picture</source>
+        <translation>Ein Bild aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Add a label</source>
+        <translation>Eine Beschriftung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select and move labels</source>
+        <translation>Beschriftungen auswählen und verschieben</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the selected label text</source>
+        <translation>Den Text der gewählten Beschriftung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected label</source>
+        <translation>Die gewählte Beschriftung löschen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Die Aufgabe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Create or edit a question</source>
+        <translation>Eine Aufgabe erstellen oder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Show a preview of the question.</source>
+        <translation>Eine Vorschau der Aufgabe zeigen.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Eine der zuletzt verwendeten Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>B&amp;ild</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1: Farbe</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Label background colour</source>
+        <translation>Hintergrundfarbe der Beschriftungen</translation>
+    </message>
+    <message>
+        <source> Picture size </source>
+        <translation> Bildgröße </translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Click to select a label. Double click to edit</source>
+        <translation>Klicken, um eine Beschriftung auszuwählen. Doppelklicken, um sie zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Picture area</source>
+        <translation>Bildbereich</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Click on a label to edit</source>
+        <translation>Klicken Sie auf eine Beschriftung, um sie zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Bildaufgaben(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)(*.pq)</source>
+        <translation>Bildaufgaben (*pq)(*.pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>JPEG-Bilddatei (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>JPEG-Bilddatei (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp *.dib)</source>
+        <translation>Bitmaps (*.bmp *.dib)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Erweiterte Metadateien (*.emf)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor Help</source>
+        <translation>Hilfe zum "Scenara"-Editor</translation>
+    </message>
+    <message>
+        <source>Sample files</source>
+        <translation>Beispieldateien</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - *</source>
+        <translation>"Scenara"-Editor - *</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - </source>
+        <translation>"Scenara"-Editor - </translation>
+    </message>
+    <message>
+        <source>Click on a label to edit.</source>
+        <translation>Klicken Sie auf eine Beschriftung, um sie zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Scenara - editor</source>
+        <translation>Scenara - Editor</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>%1 wurde geändert.<byte value="xd"/>Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes before closing?</source>
+        <translation>%1 wurde geändert.<byte value="xd"/>Möchten Sie die Änderungen vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>Programm beenden?</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>Das Bild in der Zwischenablage kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Bild aus Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Delete selected label?</source>
+        <translation>Gewählte Beschriftung löschen?</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Help navigation</source>
+        <translation>Hilfe-Navigation</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Suchwort eingeben</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Die Sprache des Programms wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (system language)</source>
+        <translation>&amp;Automatisch (Systemsprache)</translation>
+    </message>
+    <message>
+        <source>Use the language of the system</source>
+        <translation>Die Sprache des Systems verwenden</translation>
+    </message>
+    <message>
+        <source>The program will use the language you chose when you start it again.</source>
+        <translation>Das Programm verwendet die gewählte Sprache, sobald Sie es neu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarginsDialog</name>
+    <message>
+        <source>Picture margins</source>
+        <translation>Bildränder</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1: Wert</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDialog</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print (%1)</source>
+        <translation>Drucken (%1)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>An Seite an&amp;passen</translation>
+    </message>
+    <message>
+        <source>Print label &amp;text</source>
+        <translation>Beschriftungs&amp;text drucken</translation>
+    </message>
+    <message>
+        <source>Print &amp;lines</source>
+        <translation>&amp;Linien drucken</translation>
+    </message>
+    <message>
+        <source> &amp;Words: </source>
+        <translation> &amp;Wörter: </translation>
+    </message>
+    <message>
+        <source>Label order</source>
+        <translation>Reihenfolge der Beschriftungen</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A bis Z</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>The order of the word list on the student sheet</source>
+        <translation>Die Reihenfolge der Wortliste auf dem Schülerblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>&amp;Namenszeile</translation>
+    </message>
+    <message>
+        <source>Name, class and date lines at the top of the student sheet</source>
+        <translation>Zeilen für Name, Klasse und Datum oben auf dem Schülerblatt</translation>
+    </message>
+    <message>
+        <source>C&amp;ut-out labels</source>
+        <translation>Beschriftungen zum A&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>A page of the words to cut out and stick in the boxes after each sheet</source>
+        <translation>Nach jedem Blatt eine Seite mit den Wörtern zum Ausschneiden und Einkleben in die Felder</translation>
+    </message>
+    <message>
+        <source>Add answer &amp;key</source>
+        <translation>Lösungs&amp;blatt anhängen</translation>
+    </message>
+    <message>
+        <source>An answer sheet after the copies of the student sheet</source>
+        <translation>Ein Lösungsblatt nach den Kopien des Schülerblatts</translation>
+    </message>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
+        <translation>Drucken in „%1“ nicht möglich: Die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job</source>
+        <translation>Der Drucker „%1“ konnte den Druckauftrag nicht starten</translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the sheet may not have been printed</source>
+        <translation>Der Drucker hat einen Fehler gemeldet; das Blatt wurde möglicherweise nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionCommand</name>
+    <message>
+        <source>Add label</source>
+        <translation>Beschriftung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Beschriftung löschen</translation>
+    </message>
+    <message>
+        <source>Move label</source>
+        <translation>Beschriftung verschieben</translation>
+    </message>
+    <message>
+        <source>Move line end</source>
+        <translation>Linienende verschieben</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>Beschriftung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Arbeitsanweisung</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Die Daten für „%1“ konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>TSamplePrompt</name>
+    <message>
+        <source>Would you like to open one of the sample files?.</source>
+        <translation>Möchten Sie eine der Beispieldateien öffnen?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me this again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TTextDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Arbeitsanweisung</translation>
+    </message>
+    <message>
+        <source>Label text</source>
+        <translation>Beschriftungstext</translation>
+    </message>
+    <message>
+        <source>The text contains characters that a question file cannot hold: %1
+Please remove or replace them.</source>
+        <translation>Der Text enthält Zeichen, die eine Aufgabendatei nicht speichern kann: %1
+Bitte entfernen oder ersetzen Sie sie.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Eine Aufgabendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Inhalt …</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Hilfe durchsuchen …</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Info …</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Die Aufgabe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Bildaufgaben(*.pq)</translation>
+    </message>
+    <message>
+        <source>LabelPlay Help</source>
+        <translation>LabelPlay-Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit program?</source>
+        <translation>Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Scenara - viewer</source>
+        <translation>Scenara - Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Beschrifte die Abbildung mit den folgenden Wörtern:</translation>
+    </message>
+    <message>
+        <source>Name: ________  Class: ________  Date: ________</source>
+        <translation>Name: ________  Klasse: ________  Datum: ________</translation>
+    </message>
+    <message>
+        <source>Cut out the words and stick each one in its box:</source>
+        <translation>Schneide die Wörter aus und klebe jedes in sein Feld:</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden</translation>
+    </message>
+</context>
+<context>
+    <name>scn::TAnswerKeyboard</name>
+    <message>
+        <source>Press Enter to choose its word</source>
+        <translation>Drücken Sie die Eingabetaste, um das Wort zu wählen</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word</comment>
+        <translation>%1, leer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Export</name>
+    <message>
+        <source>web page</source>
+        <translation>página web</translation>
+    </message>
+    <message>
+        <source>SCORM package</source>
+        <translation>paquete SCORM</translation>
+    </message>
+    <message>
+        <source>Moodle quiz</source>
+        <translation>cuestionario de Moodle</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>SCORM packages (*.zip)</source>
+        <translation>Paquetes SCORM (*.zip)</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Archivos XML de Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>H5P files (*.h5p)</source>
+        <translation>Archivos H5P (*.h5p)</translation>
+    </message>
+    <message>
+        <source>The picture of the question cannot be decoded</source>
+        <translation>No se puede descodificar la imagen de la pregunta</translation>
+    </message>
+    <message>
+        <source>The picture of the question is too large to export</source>
+        <translation>La imagen de la pregunta es demasiado grande para exportarla</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
+        <translation>No se puede dibujar el lienzo de la pregunta (%1 x %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded: %1</source>
+        <translation>No se puede codificar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>Una exportación como %1 contiene exactamente una pregunta</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0.</source>
+        <translation>Las respuestas correctas suman +1 punto. Las incorrectas restan 1 punto. La puntuación mínima es 0.</translation>
+    </message>
+    <message>
+        <source>Word {num} of {total}.</source>
+        <translation>Palabra {num} de {total}.</translation>
+    </message>
+    <message>
+        <source>Placed in box {num}.</source>
+        <translation>Colocada en la casilla {num}.</translation>
+    </message>
+    <message>
+        <source>Box {num} of {total}.</source>
+        <translation>Casilla {num} de {total}.</translation>
+    </message>
+    <message>
+        <source>In no box.</source>
+        <translation>En ninguna casilla.</translation>
+    </message>
+    <message>
+        <source>Show tip.</source>
+        <translation>Mostrar pista.</translation>
+    </message>
+    <message>
+        <source>Tip available</source>
+        <translation>Pista disponible</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>You got :num out of :total points</source>
+        <translation>Has obtenido :num de :total puntos</translation>
+    </message>
+    <message>
+        <source>Show score explanation</source>
+        <translation>Mostrar la explicación de la puntuación</translation>
+    </message>
+    <message>
+        <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
+        <translation>Comprobar las respuestas. Se marcarán como correctas, incorrectas o sin responder.</translation>
+    </message>
+    <message>
+        <source>Retry the task. Reset all responses and start the task over again.</source>
+        <translation>Reintentar la tarea. Se borran todas las respuestas y la tarea empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>There is no question to export</source>
+        <translation>No hay ninguna pregunta que exportar</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>The page template %1 is missing</source>
+        <translation>Falta la plantilla de página %1</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <comment>a box of the web page, for screen readers</comment>
+        <translation>Casilla %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it, for screen readers</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word, for screen readers</comment>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>boxes answered of all boxes</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Words for box %1</source>
+        <translation>Palabras para la casilla %1</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be shown</source>
+        <translation>No se puede mostrar el lienzo de la pregunta (%1 x %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Boxes answered</source>
+        <translation>Casillas respondidas</translation>
+    </message>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Rotula el esquema con las siguientes palabras:</translation>
+    </message>
+    <message>
+        <source>Picture of the question</source>
+        <translation>Imagen de la pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado a %1</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Save the question for a web browser or a learning platform</source>
+        <translation>Guardar la pregunta para un navegador web o una plataforma de aprendizaje</translation>
+    </message>
+    <message>
+        <source>&amp;Web page…</source>
+        <translation>Página &amp;web…</translation>
+    </message>
+    <message>
+        <source>A web page that answers the question in any browser, offline</source>
+        <translation>Una página web para responder a la pregunta en cualquier navegador, sin conexión</translation>
+    </message>
+    <message>
+        <source>&amp;SCORM package…</source>
+        <translation>Paquete &amp;SCORM…</translation>
+    </message>
+    <message>
+        <source>A SCORM 1.2 package that reports the score to a learning platform</source>
+        <translation>Un paquete SCORM 1.2 que envía la puntuación a una plataforma de aprendizaje</translation>
+    </message>
+    <message>
+        <source>&amp;Moodle quiz…</source>
+        <translation>Cuestionario de &amp;Moodle…</translation>
+    </message>
+    <message>
+        <source>A Moodle XML file with a drag and drop onto image question</source>
+        <translation>Un archivo XML de Moodle con una pregunta de «arrastrar y soltar sobre una imagen»</translation>
+    </message>
+    <message>
+        <source>&amp;H5P…</source>
+        <translation>&amp;H5P…</translation>
+    </message>
+    <message>
+        <source>H5P content for a drag and drop question</source>
+        <translation>Contenido H5P para una pregunta de arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>Export as %1</source>
+        <translation>Exportar como %1</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>El metarchivo no es válido</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <translation>La imagen es demasiado grande (%1 x %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Error de JPEG n.º %1</translation>
+    </message>
+    <message>
+        <source>Picture image is not valid</source>
+        <translation>La imagen no es válida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>El icono no es válido</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>La imagen PNG no es válida</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+    <message>
+        <source>The picture in this question is damaged and cannot be shown.</source>
+        <translation>La imagen de esta pregunta está dañada y no se puede mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The picture cannot be stored: its image data is not valid</source>
+        <translation>No se puede guardar la imagen: sus datos no son válidos</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Not a valid picture question file</source>
+        <translation>No es un archivo de pregunta con imagen válido</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Tel: +44 (0)1632 960000 (example)
+Fax: +44 (0)1632 960001 (example)</source>
+        <translation>Tel.: +44 (0)1632 960000 (ejemplo)
+Fax: +44 (0)1632 960001 (ejemplo)</translation>
+    </message>
+    <message>
+        <source>Telephone and fax</source>
+        <translation>Teléfono y fax</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TAppearanceMenu</name>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>Apa&amp;riencia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Use the %1 look</source>
+        <translation>Usar la apariencia «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPalette</name>
+    <message>
+        <source>More colours..</source>
+        <translation>Más colores…</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Start a new blank question</source>
+        <translation>Empezar una pregunta nueva en blanco</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Abrir un archivo de pregunta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save the current question</source>
+        <translation>Guardar la pregunta actual</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Save the question under a new name</source>
+        <translation>Guardar la pregunta con otro nombre</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of the question</source>
+        <translation>Imprimir una ficha de trabajo de la pregunta</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Do the last undone change again</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Choose the label font</source>
+        <translation>Elegir la fuente de las etiquetas</translation>
+    </message>
+    <message>
+        <source>Instructions text..</source>
+        <translation>Instrucciones…</translation>
+    </message>
+    <message>
+        <source>Edit the instructions shown above the picture</source>
+        <translation>Editar las instrucciones que aparecen sobre la imagen</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>Insertar imagen</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Añadir una imagen</translation>
+    </message>
+    <message>
+        <source>Margins..</source>
+        <translation>Márgenes…</translation>
+    </message>
+    <message>
+        <source>Set the margins around the picture</source>
+        <translation>Ajustar los márgenes alrededor de la imagen</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Contenido…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Mostrar el contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Buscar en la ayuda…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Buscar en el índice de la ayuda</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Acerca de…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste a picture</source>
+        <translation>Pegar una imagen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Add a label</source>
+        <translation>Añadir una etiqueta</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select and move labels</source>
+        <translation>Seleccionar y mover etiquetas</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit the selected label text</source>
+        <translation>Editar el texto de la etiqueta seleccionada</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the selected label</source>
+        <translation>Eliminar la etiqueta seleccionada</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Reiniciar la pregunta</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Create or edit a question</source>
+        <translation>Crear o editar una pregunta</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Show a preview of the question.</source>
+        <translation>Mostrar una vista previa de la pregunta.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Abrir uno de los últimos archivos usados</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>&amp;Formato</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Color: %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Label background colour</source>
+        <translation>Color de fondo de las etiquetas</translation>
+    </message>
+    <message>
+        <source> Picture size </source>
+        <translation> Tamaño de la imagen </translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Click to select a label. Double click to edit</source>
+        <translation>Haga clic para seleccionar una etiqueta. Doble clic para editarla</translation>
+    </message>
+    <message>
+        <source>Picture area</source>
+        <translation>Área de la imagen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Click on a label to edit</source>
+        <translation>Haga clic en una etiqueta para editarla</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Archivos de preguntas con imagen(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)(*.pq)</source>
+        <translation>Archivos de preguntas con imagen (*pq)(*.pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
+        <translation>Todas (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>Archivo de imagen JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>Archivo de imagen JPEG (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp *.dib)</source>
+        <translation>Mapas de bits (*.bmp *.dib)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Metarchivos mejorados (*.emf)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor Help</source>
+        <translation>Ayuda del editor "Scenara"</translation>
+    </message>
+    <message>
+        <source>Sample files</source>
+        <translation>Archivos de ejemplo</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - *</source>
+        <translation>Editor "Scenara" - *</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - </source>
+        <translation>Editor "Scenara" - </translation>
+    </message>
+    <message>
+        <source>Click on a label to edit.</source>
+        <translation>Haga clic en una etiqueta para editarla.</translation>
+    </message>
+    <message>
+        <source>Scenara - editor</source>
+        <translation>Scenara - editor</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>%1 ha cambiado.<byte value="xd"/>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes before closing?</source>
+        <translation>%1 ha cambiado.<byte value="xd"/>¿Desea guardar los cambios antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>¿Salir del programa?</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>No se puede leer la imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Pegar imagen</translation>
+    </message>
+    <message>
+        <source>Delete selected label?</source>
+        <translation>¿Eliminar la etiqueta seleccionada?</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Help navigation</source>
+        <translation>Navegación de la ayuda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Escriba una palabra para buscar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>I&amp;dioma</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Elegir el idioma del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (system language)</source>
+        <translation>&amp;Automático (idioma del sistema)</translation>
+    </message>
+    <message>
+        <source>Use the language of the system</source>
+        <translation>Usar el idioma del sistema</translation>
+    </message>
+    <message>
+        <source>The program will use the language you chose when you start it again.</source>
+        <translation>El programa usará el idioma elegido la próxima vez que lo inicie.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarginsDialog</name>
+    <message>
+        <source>Picture margins</source>
+        <translation>Márgenes de la imagen</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Margen derecho</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Valor de %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDialog</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print (%1)</source>
+        <translation>Imprimir (%1)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Centrado</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Print label &amp;text</source>
+        <translation>Imprimir el &amp;texto de las etiquetas</translation>
+    </message>
+    <message>
+        <source>Print &amp;lines</source>
+        <translation>Imprimir las &amp;líneas</translation>
+    </message>
+    <message>
+        <source> &amp;Words: </source>
+        <translation> Pala&amp;bras: </translation>
+    </message>
+    <message>
+        <source>Label order</source>
+        <translation>Orden de las etiquetas</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A a Z</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Mezcladas</translation>
+    </message>
+    <message>
+        <source>The order of the word list on the student sheet</source>
+        <translation>El orden de la lista de palabras en la ficha del alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Línea del &amp;nombre</translation>
+    </message>
+    <message>
+        <source>Name, class and date lines at the top of the student sheet</source>
+        <translation>Líneas para el nombre, la clase y la fecha en la parte superior de la ficha del alumno</translation>
+    </message>
+    <message>
+        <source>C&amp;ut-out labels</source>
+        <translation>Etiquetas para rec&amp;ortar</translation>
+    </message>
+    <message>
+        <source>A page of the words to cut out and stick in the boxes after each sheet</source>
+        <translation>Después de cada ficha, una página con las palabras para recortar y pegar en las casillas</translation>
+    </message>
+    <message>
+        <source>Add answer &amp;key</source>
+        <translation>Añadir la &amp;solución</translation>
+    </message>
+    <message>
+        <source>An answer sheet after the copies of the student sheet</source>
+        <translation>Una hoja de soluciones después de las copias de la ficha del alumno</translation>
+    </message>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
+        <translation>No se puede imprimir en «%1»: no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job</source>
+        <translation>La impresora «%1» no pudo iniciar el trabajo de impresión</translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the sheet may not have been printed</source>
+        <translation>La impresora ha informado de un error; puede que la ficha no se haya impreso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionCommand</name>
+    <message>
+        <source>Add label</source>
+        <translation>Añadir etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Eliminar etiqueta</translation>
+    </message>
+    <message>
+        <source>Move label</source>
+        <translation>Mover etiqueta</translation>
+    </message>
+    <message>
+        <source>Move line end</source>
+        <translation>Mover el extremo de la línea</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>Editar etiqueta</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>No se pudieron leer los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TSamplePrompt</name>
+    <message>
+        <source>Would you like to open one of the sample files?.</source>
+        <translation>¿Desea abrir uno de los archivos de ejemplo?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me this again</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TTextDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Label text</source>
+        <translation>Texto de la etiqueta</translation>
+    </message>
+    <message>
+        <source>The text contains characters that a question file cannot hold: %1
+Please remove or replace them.</source>
+        <translation>El texto contiene caracteres que un archivo de pregunta no puede guardar: %1
+Elimínelos o sustitúyalos.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Abrir un archivo de pregunta</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Contenido…</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Buscar en la ayuda…</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Acerca de…</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Reiniciar la pregunta</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indicación</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Archivos de preguntas con imagen(*.pq)</translation>
+    </message>
+    <message>
+        <source>LabelPlay Help</source>
+        <translation>Ayuda de LabelPlay</translation>
+    </message>
+    <message>
+        <source>Exit program?</source>
+        <translation>¿Salir del programa?</translation>
+    </message>
+    <message>
+        <source>Scenara - viewer</source>
+        <translation>Scenara - visor</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Rotula el esquema con las siguientes palabras:</translation>
+    </message>
+    <message>
+        <source>Name: ________  Class: ________  Date: ________</source>
+        <translation>Nombre: ________  Clase: ________  Fecha: ________</translation>
+    </message>
+    <message>
+        <source>Cut out the words and stick each one in its box:</source>
+        <translation>Recorta las palabras y pega cada una en su casilla:</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>No se pudo empezar una página nueva</translation>
+    </message>
+</context>
+<context>
+    <name>scn::TAnswerKeyboard</name>
+    <message>
+        <source>Press Enter to choose its word</source>
+        <translation>Pulse Intro para elegir su palabra</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Casilla %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word</comment>
+        <translation>%1, vacía</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Export</name>
+    <message>
+        <source>web page</source>
+        <translation>page web</translation>
+    </message>
+    <message>
+        <source>SCORM package</source>
+        <translation>paquet SCORM</translation>
+    </message>
+    <message>
+        <source>Moodle quiz</source>
+        <translation>test Moodle</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Pages web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>SCORM packages (*.zip)</source>
+        <translation>Paquets SCORM (*.zip)</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Fichiers XML Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>H5P files (*.h5p)</source>
+        <translation>Fichiers H5P (*.h5p)</translation>
+    </message>
+    <message>
+        <source>The picture of the question cannot be decoded</source>
+        <translation>L'image de la question ne peut pas être décodée</translation>
+    </message>
+    <message>
+        <source>The picture of the question is too large to export</source>
+        <translation>L'image de la question est trop grande pour être exportée</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
+        <translation>La zone de dessin de la question (%1 x %2 pixels) ne peut pas être dessinée</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded: %1</source>
+        <translation>L'image ne peut pas être encodée : %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C'est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>Un export en %1 contient exactement une question</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0.</source>
+        <translation>Une bonne réponse rapporte +1 point. Une mauvaise réponse coûte -1 point. Le score le plus bas possible est 0.</translation>
+    </message>
+    <message>
+        <source>Word {num} of {total}.</source>
+        <translation>Mot {num} sur {total}.</translation>
+    </message>
+    <message>
+        <source>Placed in box {num}.</source>
+        <translation>Placé dans la case {num}.</translation>
+    </message>
+    <message>
+        <source>Box {num} of {total}.</source>
+        <translation>Case {num} sur {total}.</translation>
+    </message>
+    <message>
+        <source>In no box.</source>
+        <translation>Dans aucune case.</translation>
+    </message>
+    <message>
+        <source>Show tip.</source>
+        <translation>Afficher l'indice.</translation>
+    </message>
+    <message>
+        <source>Tip available</source>
+        <translation>Indice disponible</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>You got :num out of :total points</source>
+        <translation>Vous avez obtenu :num points sur :total</translation>
+    </message>
+    <message>
+        <source>Show score explanation</source>
+        <translation>Afficher l'explication du score</translation>
+    </message>
+    <message>
+        <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
+        <translation>Vérifier les réponses. Elles seront marquées comme correctes, incorrectes ou sans réponse.</translation>
+    </message>
+    <message>
+        <source>Retry the task. Reset all responses and start the task over again.</source>
+        <translation>Recommencer l'exercice. Toutes les réponses sont effacées et l'exercice reprend depuis le début.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>There is no question to export</source>
+        <translation>Il n'y a aucune question à exporter</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>The page template %1 is missing</source>
+        <translation>Le modèle de page %1 est manquant</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <comment>a box of the web page, for screen readers</comment>
+        <translation>Case %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it, for screen readers</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word, for screen readers</comment>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>boxes answered of all boxes</comment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Words for box %1</source>
+        <translation>Mots pour la case %1</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be shown</source>
+        <translation>La zone de dessin de la question (%1 x %2 pixels) ne peut pas être affichée</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Boxes answered</source>
+        <translation>Cases remplies</translation>
+    </message>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Légende le schéma à l'aide des mots suivants :</translation>
+    </message>
+    <message>
+        <source>Picture of the question</source>
+        <translation>Image de la question</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportation de %1…</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>Save the question for a web browser or a learning platform</source>
+        <translation>Enregistrer la question pour un navigateur web ou une plateforme d'apprentissage</translation>
+    </message>
+    <message>
+        <source>&amp;Web page…</source>
+        <translation>Page &amp;web…</translation>
+    </message>
+    <message>
+        <source>A web page that answers the question in any browser, offline</source>
+        <translation>Une page web pour répondre à la question dans n'importe quel navigateur, même hors ligne</translation>
+    </message>
+    <message>
+        <source>&amp;SCORM package…</source>
+        <translation>Paquet &amp;SCORM…</translation>
+    </message>
+    <message>
+        <source>A SCORM 1.2 package that reports the score to a learning platform</source>
+        <translation>Un paquet SCORM 1.2 qui transmet le score à une plateforme d'apprentissage</translation>
+    </message>
+    <message>
+        <source>&amp;Moodle quiz…</source>
+        <translation>Test &amp;Moodle…</translation>
+    </message>
+    <message>
+        <source>A Moodle XML file with a drag and drop onto image question</source>
+        <translation>Un fichier XML Moodle avec une question « glisser-déposer sur une image »</translation>
+    </message>
+    <message>
+        <source>&amp;H5P…</source>
+        <translation>&amp;H5P…</translation>
+    </message>
+    <message>
+        <source>H5P content for a drag and drop question</source>
+        <translation>Contenu H5P pour une question de glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Export as %1</source>
+        <translation>Exporter en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L'image bitmap n'est pas valide</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Le métafichier n'est pas valide</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <translation>L'image est trop grande (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Erreur JPEG n° %1</translation>
+    </message>
+    <message>
+        <source>Picture image is not valid</source>
+        <translation>L'image n'est pas valide</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L'icône n'est pas valide</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>L'image PNG n'est pas valide</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extension de fichier image inconnue (.%1)</translation>
+    </message>
+    <message>
+        <source>The picture in this question is damaged and cannot be shown.</source>
+        <translation>L'image de cette question est endommagée et ne peut pas être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Index de liste hors limites (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The picture cannot be stored: its image data is not valid</source>
+        <translation>L'image ne peut pas être enregistrée : ses données ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossible d'enregistrer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Not a valid picture question file</source>
+        <translation>Ce n'est pas un fichier de question à image valide</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d'écriture</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Tel: +44 (0)1632 960000 (example)
+Fax: +44 (0)1632 960001 (example)</source>
+        <translation>Tél. : +44 (0)1632 960000 (exemple)
+Fax : +44 (0)1632 960001 (exemple)</translation>
+    </message>
+    <message>
+        <source>Telephone and fax</source>
+        <translation>Téléphone et fax</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAppearanceMenu</name>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Apparence</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Use the %1 look</source>
+        <translation>Utiliser l'apparence « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPalette</name>
+    <message>
+        <source>More colours..</source>
+        <translation>Autres couleurs…</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Start a new blank question</source>
+        <translation>Commencer une nouvelle question vide</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Ouvrir un fichier de question</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the current question</source>
+        <translation>Enregistrer la question en cours</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Save the question under a new name</source>
+        <translation>Enregistrer la question sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of the question</source>
+        <translation>Imprimer une fiche de travail de la question</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Do the last undone change again</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Choose the label font</source>
+        <translation>Choisir la police des étiquettes</translation>
+    </message>
+    <message>
+        <source>Instructions text..</source>
+        <translation>Consigne…</translation>
+    </message>
+    <message>
+        <source>Edit the instructions shown above the picture</source>
+        <translation>Modifier la consigne affichée au-dessus de l'image</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>Insérer une image</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Margins..</source>
+        <translation>Marges…</translation>
+    </message>
+    <message>
+        <source>Set the margins around the picture</source>
+        <translation>Définir les marges autour de l'image</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Sommaire…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Afficher le sommaire de l'aide</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Rechercher dans l'aide…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Rechercher dans l'index de l'aide</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste a picture</source>
+        <translation>Coller une image</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Add a label</source>
+        <translation>Ajouter une étiquette</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Select and move labels</source>
+        <translation>Sélectionner et déplacer les étiquettes</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit the selected label text</source>
+        <translation>Modifier le texte de l'étiquette sélectionnée</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selected label</source>
+        <translation>Supprimer l'étiquette sélectionnée</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Réinitialiser la question</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Create or edit a question</source>
+        <translation>Créer ou modifier une question</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Show a preview of the question.</source>
+        <translation>Afficher un aperçu de la question.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Ouvrir l'un des derniers fichiers utilisés</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Couleur : %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Label background colour</source>
+        <translation>Couleur de fond des étiquettes</translation>
+    </message>
+    <message>
+        <source> Picture size </source>
+        <translation> Taille de l'image </translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Taille de l'image</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Click to select a label. Double click to edit</source>
+        <translation>Cliquez pour sélectionner une étiquette. Double-cliquez pour la modifier</translation>
+    </message>
+    <message>
+        <source>Picture area</source>
+        <translation>Zone de l'image</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Click on a label to edit</source>
+        <translation>Cliquez sur une étiquette pour la modifier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Fichiers de questions à image(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)(*.pq)</source>
+        <translation>Fichiers de questions à image (*pq)(*.pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
+        <translation>Toutes (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>Fichier image JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>Fichier image JPEG (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp *.dib)</source>
+        <translation>Images bitmap (*.bmp *.dib)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Métafichiers améliorés (*.emf)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor Help</source>
+        <translation>Aide de l'éditeur "Scenara"</translation>
+    </message>
+    <message>
+        <source>Sample files</source>
+        <translation>Fichiers d'exemple</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - *</source>
+        <translation>Éditeur "Scenara" - *</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - </source>
+        <translation>Éditeur "Scenara" - </translation>
+    </message>
+    <message>
+        <source>Click on a label to edit.</source>
+        <translation>Cliquez sur une étiquette pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Scenara - editor</source>
+        <translation>Scenara - éditeur</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossible d'enregistrer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Couleur :</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>%1 a été modifié.<byte value="xd"/>Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes before closing?</source>
+        <translation>%1 a été modifié.<byte value="xd"/>Voulez-vous enregistrer les modifications avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>Quitter le programme ?</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>L'image du presse-papiers ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Coller l'image</translation>
+    </message>
+    <message>
+        <source>Delete selected label?</source>
+        <translation>Supprimer l'étiquette sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Help navigation</source>
+        <translation>Navigation dans l'aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Tapez un mot à chercher</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d'aide</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Choisir la langue du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (system language)</source>
+        <translation>&amp;Automatique (langue du système)</translation>
+    </message>
+    <message>
+        <source>Use the language of the system</source>
+        <translation>Utiliser la langue du système</translation>
+    </message>
+    <message>
+        <source>The program will use the language you chose when you start it again.</source>
+        <translation>Le programme utilisera la langue choisie au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarginsDialog</name>
+    <message>
+        <source>Picture margins</source>
+        <translation>Marges de l'image</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Marge gauche</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Marge haute</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Marge droite</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Marge basse</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Valeur : %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDialog</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print (%1)</source>
+        <translation>Imprimer (%1)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Centré</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>A&amp;juster à la page</translation>
+    </message>
+    <message>
+        <source>Print label &amp;text</source>
+        <translation>Imprimer le &amp;texte des étiquettes</translation>
+    </message>
+    <message>
+        <source>Print &amp;lines</source>
+        <translation>Imprimer les t&amp;raits</translation>
+    </message>
+    <message>
+        <source> &amp;Words: </source>
+        <translation> &amp;Mots : </translation>
+    </message>
+    <message>
+        <source>Label order</source>
+        <translation>Ordre des étiquettes</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A à Z</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Mélangés</translation>
+    </message>
+    <message>
+        <source>The order of the word list on the student sheet</source>
+        <translation>L'ordre de la liste de mots sur la fiche de l'élève</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Ligne du &amp;nom</translation>
+    </message>
+    <message>
+        <source>Name, class and date lines at the top of the student sheet</source>
+        <translation>Lignes pour le nom, la classe et la date en haut de la fiche de l'élève</translation>
+    </message>
+    <message>
+        <source>C&amp;ut-out labels</source>
+        <translation>Étiquettes à déc&amp;ouper</translation>
+    </message>
+    <message>
+        <source>A page of the words to cut out and stick in the boxes after each sheet</source>
+        <translation>Après chaque fiche, une page de mots à découper et à coller dans les cases</translation>
+    </message>
+    <message>
+        <source>Add answer &amp;key</source>
+        <translation>Ajouter le corri&amp;gé</translation>
+    </message>
+    <message>
+        <source>An answer sheet after the copies of the student sheet</source>
+        <translation>Une fiche corrigée après les exemplaires de la fiche de l'élève</translation>
+    </message>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
+        <translation>Impossible d'imprimer dans « %1 » : le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job</source>
+        <translation>L'imprimante « %1 » n'a pas pu lancer l'impression</translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the sheet may not have been printed</source>
+        <translation>L'imprimante a signalé une erreur ; la fiche n'a peut-être pas été imprimée</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionCommand</name>
+    <message>
+        <source>Add label</source>
+        <translation>Ajouter une étiquette</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Supprimer l'étiquette</translation>
+    </message>
+    <message>
+        <source>Move label</source>
+        <translation>Déplacer l'étiquette</translation>
+    </message>
+    <message>
+        <source>Move line end</source>
+        <translation>Déplacer l'extrémité du trait</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>Modifier l'étiquette</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Taille de l'image</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossible de lire les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d'enregistrer les données de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>TSamplePrompt</name>
+    <message>
+        <source>Would you like to open one of the sample files?.</source>
+        <translation>Voulez-vous ouvrir l'un des fichiers d'exemple ?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me this again</source>
+        <translation>Ne plus me poser la question</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>TTextDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Label text</source>
+        <translation>Texte de l'étiquette</translation>
+    </message>
+    <message>
+        <source>The text contains characters that a question file cannot hold: %1
+Please remove or replace them.</source>
+        <translation>Le texte contient des caractères qu'un fichier de question ne peut pas contenir : %1
+Veuillez les supprimer ou les remplacer.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Ouvrir un fichier de question</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Sommaire…</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Rechercher dans l'aide…</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Réinitialiser la question</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indication</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Fichiers de questions à image(*.pq)</translation>
+    </message>
+    <message>
+        <source>LabelPlay Help</source>
+        <translation>Aide de LabelPlay</translation>
+    </message>
+    <message>
+        <source>Exit program?</source>
+        <translation>Quitter le programme ?</translation>
+    </message>
+    <message>
+        <source>Scenara - viewer</source>
+        <translation>Scenara - lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Légende le schéma à l'aide des mots suivants :</translation>
+    </message>
+    <message>
+        <source>Name: ________  Class: ________  Date: ________</source>
+        <translation>Nom : ________  Classe : ________  Date : ________</translation>
+    </message>
+    <message>
+        <source>Cut out the words and stick each one in its box:</source>
+        <translation>Découpe les mots et colle chacun dans sa case :</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Impossible de commencer une nouvelle page</translation>
+    </message>
+</context>
+<context>
+    <name>scn::TAnswerKeyboard</name>
+    <message>
+        <source>Press Enter to choose its word</source>
+        <translation>Appuyez sur Entrée pour choisir son mot</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Case %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word</comment>
+        <translation>%1, vide</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Export</name>
+    <message>
+        <source>web page</source>
+        <translation>strona internetowa</translation>
+    </message>
+    <message>
+        <source>SCORM package</source>
+        <translation>pakiet SCORM</translation>
+    </message>
+    <message>
+        <source>Moodle quiz</source>
+        <translation>test Moodle</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Strony internetowe (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>SCORM packages (*.zip)</source>
+        <translation>Pakiety SCORM (*.zip)</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Pliki XML Moodle (*.xml)</translation>
+    </message>
+    <message>
+        <source>H5P files (*.h5p)</source>
+        <translation>Pliki H5P (*.h5p)</translation>
+    </message>
+    <message>
+        <source>The picture of the question cannot be decoded</source>
+        <translation>Nie można odczytać obrazu zadania</translation>
+    </message>
+    <message>
+        <source>The picture of the question is too large to export</source>
+        <translation>Obraz zadania jest za duży, aby go wyeksportować</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
+        <translation>Nie można narysować obszaru zadania (%1 x %2 pikseli)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded: %1</source>
+        <translation>Nie można zakodować obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>To jest folder.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>Eksport w formacie „%1” zawiera dokładnie jedno zadanie</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0.</source>
+        <translation>Poprawna odpowiedź daje +1 punkt. Błędna odpowiedź daje -1 punkt. Najniższy możliwy wynik to 0.</translation>
+    </message>
+    <message>
+        <source>Word {num} of {total}.</source>
+        <translation>Słowo {num} z {total}.</translation>
+    </message>
+    <message>
+        <source>Placed in box {num}.</source>
+        <translation>Umieszczone w polu {num}.</translation>
+    </message>
+    <message>
+        <source>Box {num} of {total}.</source>
+        <translation>Pole {num} z {total}.</translation>
+    </message>
+    <message>
+        <source>In no box.</source>
+        <translation>W żadnym polu.</translation>
+    </message>
+    <message>
+        <source>Show tip.</source>
+        <translation>Pokaż wskazówkę.</translation>
+    </message>
+    <message>
+        <source>Tip available</source>
+        <translation>Wskazówka dostępna</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Błędna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Informacja zwrotna</translation>
+    </message>
+    <message>
+        <source>You got :num out of :total points</source>
+        <translation>Uzyskano :num z :total punktów</translation>
+    </message>
+    <message>
+        <source>Show score explanation</source>
+        <translation>Pokaż objaśnienie wyniku</translation>
+    </message>
+    <message>
+        <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
+        <translation>Sprawdź odpowiedzi. Zostaną oznaczone jako poprawne, błędne lub bez odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Retry the task. Reset all responses and start the task over again.</source>
+        <translation>Spróbuj ponownie. Wszystkie odpowiedzi zostaną usunięte, a zadanie zacznie się od nowa.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Zamknij pełny ekran</translation>
+    </message>
+    <message>
+        <source>There is no question to export</source>
+        <translation>Brak zadania do wyeksportowania</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Pole %1</translation>
+    </message>
+    <message>
+        <source>The page template %1 is missing</source>
+        <translation>Brak szablonu strony %1</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <comment>a box of the web page, for screen readers</comment>
+        <translation>Pole %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it, for screen readers</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word, for screen readers</comment>
+        <translation>%1, puste</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>boxes answered of all boxes</comment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Words for box %1</source>
+        <translation>Słowa do pola %1</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be shown</source>
+        <translation>Nie można wyświetlić obszaru zadania (%1 x %2 pikseli)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Boxes answered</source>
+        <translation>Wypełnione pola</translation>
+    </message>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Podpisz rysunek, używając następujących słów:</translation>
+    </message>
+    <message>
+        <source>Picture of the question</source>
+        <translation>Obraz zadania</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Eksportowanie %1…</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Wyeksportowano do %1</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>Eks&amp;portuj</translation>
+    </message>
+    <message>
+        <source>Save the question for a web browser or a learning platform</source>
+        <translation>Zapisz zadanie dla przeglądarki internetowej lub platformy e-learningowej</translation>
+    </message>
+    <message>
+        <source>&amp;Web page…</source>
+        <translation>Strona &amp;internetowa…</translation>
+    </message>
+    <message>
+        <source>A web page that answers the question in any browser, offline</source>
+        <translation>Strona internetowa, na której zadanie rozwiązuje się w dowolnej przeglądarce, także offline</translation>
+    </message>
+    <message>
+        <source>&amp;SCORM package…</source>
+        <translation>Pakiet &amp;SCORM…</translation>
+    </message>
+    <message>
+        <source>A SCORM 1.2 package that reports the score to a learning platform</source>
+        <translation>Pakiet SCORM 1.2, który przekazuje wynik platformie e-learningowej</translation>
+    </message>
+    <message>
+        <source>&amp;Moodle quiz…</source>
+        <translation>Test &amp;Moodle…</translation>
+    </message>
+    <message>
+        <source>A Moodle XML file with a drag and drop onto image question</source>
+        <translation>Plik XML Moodle z pytaniem typu „przeciągnij i upuść na obraz”</translation>
+    </message>
+    <message>
+        <source>&amp;H5P…</source>
+        <translation>&amp;H5P…</translation>
+    </message>
+    <message>
+        <source>H5P content for a drag and drop question</source>
+        <translation>Treść H5P do zadania typu „przeciągnij i upuść”</translation>
+    </message>
+    <message>
+        <source>Export as %1</source>
+        <translation>Eksport: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz bitmapy jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Metaplik jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <translation>Obraz jest za duży (%1 x %2 pikseli)</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Błąd JPEG nr %1</translation>
+    </message>
+    <message>
+        <source>Picture image is not valid</source>
+        <translation>Obraz jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Ikona jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Obraz PNG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Nieznane rozszerzenie pliku obrazu (.%1)</translation>
+    </message>
+    <message>
+        <source>The picture in this question is damaged and cannot be shown.</source>
+        <translation>Obraz w tym zadaniu jest uszkodzony i nie można go wyświetlić.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indeks listy poza zakresem (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The picture cannot be stored: its image data is not valid</source>
+        <translation>Nie można zapisać obrazu: jego dane są nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Not a valid picture question file</source>
+        <translation>To nie jest prawidłowy plik zadania z obrazem</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Błąd zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Tel: +44 (0)1632 960000 (example)
+Fax: +44 (0)1632 960001 (example)</source>
+        <translation>Tel.: +44 (0)1632 960000 (przykład)
+Faks: +44 (0)1632 960001 (przykład)</translation>
+    </message>
+    <message>
+        <source>Telephone and fax</source>
+        <translation>Telefon i faks</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>wersja %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAppearanceMenu</name>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Wygląd</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>Use the %1 look</source>
+        <translation>Użyj wyglądu „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPalette</name>
+    <message>
+        <source>More colours..</source>
+        <translation>Więcej kolorów…</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Start a new blank question</source>
+        <translation>Rozpocznij nowe, puste zadanie</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Otwórz…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Otwórz plik zadania</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the current question</source>
+        <translation>Zapisz bieżące zadanie</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Save the question under a new name</source>
+        <translation>Zapisz zadanie pod nową nazwą</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of the question</source>
+        <translation>Wydrukuj kartę pracy z tym zadaniem</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Zamknij program</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Cofnij ostatnią zmianę</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Do the last undone change again</source>
+        <translation>Ponów ostatnio cofniętą zmianę</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Choose the label font</source>
+        <translation>Wybierz czcionkę etykiet</translation>
+    </message>
+    <message>
+        <source>Instructions text..</source>
+        <translation>Polecenie…</translation>
+    </message>
+    <message>
+        <source>Edit the instructions shown above the picture</source>
+        <translation>Edytuj polecenie wyświetlane nad obrazem</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>Wstaw obraz</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Margins..</source>
+        <translation>Marginesy…</translation>
+    </message>
+    <message>
+        <source>Set the margins around the picture</source>
+        <translation>Ustaw marginesy wokół obrazu</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Spis treści…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Pokaż spis treści pomocy</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Szukaj w pomocy…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Przeszukaj indeks pomocy</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>O programie…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Informacje o programie</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Paste a picture</source>
+        <translation>Wklej obraz</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Add a label</source>
+        <translation>Dodaj etykietę</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Select and move labels</source>
+        <translation>Zaznaczaj i przesuwaj etykiety</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Edit the selected label text</source>
+        <translation>Edytuj tekst zaznaczonej etykiety</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete the selected label</source>
+        <translation>Usuń zaznaczoną etykietę</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Wyczyść odpowiedzi w zadaniu</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Edytor</translation>
+    </message>
+    <message>
+        <source>Create or edit a question</source>
+        <translation>Utwórz lub edytuj zadanie</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Show a preview of the question.</source>
+        <translation>Pokaż podgląd zadania.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Ostatnio otwierane</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Otwórz jeden z ostatnio używanych plików</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Obraz</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1: kolor</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Label background colour</source>
+        <translation>Kolor tła etykiet</translation>
+    </message>
+    <message>
+        <source> Picture size </source>
+        <translation> Rozmiar obrazu </translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Rozmiar obrazu</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etykiety</translation>
+    </message>
+    <message>
+        <source>Click to select a label. Double click to edit</source>
+        <translation>Kliknij, aby zaznaczyć etykietę. Kliknij dwukrotnie, aby ją edytować</translation>
+    </message>
+    <message>
+        <source>Picture area</source>
+        <translation>Obszar obrazu</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Click on a label to edit</source>
+        <translation>Kliknij etykietę, aby ją edytować</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Pliki zadań z obrazem(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)(*.pq)</source>
+        <translation>Pliki zadań z obrazem (*pq)(*.pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
+        <translation>Wszystkie (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>Plik obrazu JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>Plik obrazu JPEG (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp *.dib)</source>
+        <translation>Mapy bitowe (*.bmp *.dib)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Rozszerzone metapliki (*.emf)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>bez nazwy</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor Help</source>
+        <translation>Pomoc edytora "Scenara"</translation>
+    </message>
+    <message>
+        <source>Sample files</source>
+        <translation>Pliki przykładowe</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - *</source>
+        <translation>Edytor "Scenara" - *</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - </source>
+        <translation>Edytor "Scenara" - </translation>
+    </message>
+    <message>
+        <source>Click on a label to edit.</source>
+        <translation>Kliknij etykietę, aby ją edytować.</translation>
+    </message>
+    <message>
+        <source>Scenara - editor</source>
+        <translation>Scenara - edytor</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliwkowy</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpurowy</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuksja</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Akwamaryna</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Kolor:</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>Plik %1 został zmieniony.<byte value="xd"/>Czy chcesz zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes before closing?</source>
+        <translation>Plik %1 został zmieniony.<byte value="xd"/>Czy chcesz zapisać zmiany przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>Zakończyć program?</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>Nie można odczytać obrazu ze schowka</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Wklejenie obrazu</translation>
+    </message>
+    <message>
+        <source>Delete selected label?</source>
+        <translation>Usunąć zaznaczoną etykietę?</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Help navigation</source>
+        <translation>Nawigacja pomocy</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Wpisz szukane słowo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Strona pomocy</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Wybierz język programu</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (system language)</source>
+        <translation>&amp;Automatycznie (język systemu)</translation>
+    </message>
+    <message>
+        <source>Use the language of the system</source>
+        <translation>Użyj języka systemu</translation>
+    </message>
+    <message>
+        <source>The program will use the language you chose when you start it again.</source>
+        <translation>Program użyje wybranego języka po ponownym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarginsDialog</name>
+    <message>
+        <source>Picture margins</source>
+        <translation>Marginesy obrazu</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Lewy margines</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Górny margines</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Prawy margines</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Dolny margines</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1: wartość</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDialog</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Zamknij (Esc)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print (%1)</source>
+        <translation>Drukuj (%1)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Domyślnie</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Na środku</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>Dopasuj do &amp;strony</translation>
+    </message>
+    <message>
+        <source>Print label &amp;text</source>
+        <translation>Drukuj &amp;tekst etykiet</translation>
+    </message>
+    <message>
+        <source>Print &amp;lines</source>
+        <translation>Drukuj &amp;linie</translation>
+    </message>
+    <message>
+        <source> &amp;Words: </source>
+        <translation> Sł&amp;owa: </translation>
+    </message>
+    <message>
+        <source>Label order</source>
+        <translation>Kolejność etykiet</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A do Z</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Losowo</translation>
+    </message>
+    <message>
+        <source>The order of the word list on the student sheet</source>
+        <translation>Kolejność listy słów na karcie ucznia</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Wiersz na &amp;imię</translation>
+    </message>
+    <message>
+        <source>Name, class and date lines at the top of the student sheet</source>
+        <translation>Wiersze na imię, klasę i datę u góry karty ucznia</translation>
+    </message>
+    <message>
+        <source>C&amp;ut-out labels</source>
+        <translation>Etykiety do wy&amp;cięcia</translation>
+    </message>
+    <message>
+        <source>A page of the words to cut out and stick in the boxes after each sheet</source>
+        <translation>Po każdej karcie strona ze słowami do wycięcia i wklejenia w pola</translation>
+    </message>
+    <message>
+        <source>Add answer &amp;key</source>
+        <translation>Dodaj &amp;klucz odpowiedzi</translation>
+    </message>
+    <message>
+        <source>An answer sheet after the copies of the student sheet</source>
+        <translation>Arkusz z odpowiedziami po kopiach karty ucznia</translation>
+    </message>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
+        <translation>Nie można drukować do „%1”: nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job</source>
+        <translation>Drukarka „%1” nie mogła rozpocząć zadania drukowania</translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the sheet may not have been printed</source>
+        <translation>Drukarka zgłosiła błąd; karta mogła nie zostać wydrukowana</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionCommand</name>
+    <message>
+        <source>Add label</source>
+        <translation>Dodanie etykiety</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Usunięcie etykiety</translation>
+    </message>
+    <message>
+        <source>Move label</source>
+        <translation>Przesunięcie etykiety</translation>
+    </message>
+    <message>
+        <source>Move line end</source>
+        <translation>Przesunięcie końca linii</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>Edycja etykiety</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Rozmiar obrazu</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marginesy</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Kolor wypełnienia</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Nie udało się odczytać danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nie udało się zapisać danych dla „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TSamplePrompt</name>
+    <message>
+        <source>Would you like to open one of the sample files?.</source>
+        <translation>Czy chcesz otworzyć jeden z plików przykładowych?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me this again</source>
+        <translation>Nie pytaj więcej</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TTextDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Label text</source>
+        <translation>Tekst etykiety</translation>
+    </message>
+    <message>
+        <source>The text contains characters that a question file cannot hold: %1
+Please remove or replace them.</source>
+        <translation>Tekst zawiera znaki, których plik zadania nie może przechować: %1
+Usuń je lub zastąp innymi.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Otwórz…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Otwórz plik zadania</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Ostatnio otwierane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Spis treści…</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Szukaj w pomocy…</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>O programie…</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Wyczyść odpowiedzi w zadaniu</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Pliki zadań z obrazem(*.pq)</translation>
+    </message>
+    <message>
+        <source>LabelPlay Help</source>
+        <translation>Pomoc LabelPlay</translation>
+    </message>
+    <message>
+        <source>Exit program?</source>
+        <translation>Zakończyć program?</translation>
+    </message>
+    <message>
+        <source>Scenara - viewer</source>
+        <translation>Scenara - przeglądarka</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Podpisz rysunek, używając następujących słów:</translation>
+    </message>
+    <message>
+        <source>Name: ________  Class: ________  Date: ________</source>
+        <translation>Imię i nazwisko: ________  Klasa: ________  Data: ________</translation>
+    </message>
+    <message>
+        <source>Cut out the words and stick each one in its box:</source>
+        <translation>Wytnij słowa i wklej każde w jego pole:</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Nie udało się rozpocząć nowej strony</translation>
+    </message>
+</context>
+<context>
+    <name>scn::TAnswerKeyboard</name>
+    <message>
+        <source>Press Enter to choose its word</source>
+        <translation>Naciśnij Enter, aby wybrać słowo</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Pole %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word</comment>
+        <translation>%1, puste</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Export</name>
+    <message>
+        <source>web page</source>
+        <translation>веб-страница</translation>
+    </message>
+    <message>
+        <source>SCORM package</source>
+        <translation>пакет SCORM</translation>
+    </message>
+    <message>
+        <source>Moodle quiz</source>
+        <translation>тест Moodle</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>SCORM packages (*.zip)</source>
+        <translation>Пакеты SCORM (*.zip)</translation>
+    </message>
+    <message>
+        <source>Moodle XML files (*.xml)</source>
+        <translation>Файлы Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>H5P files (*.h5p)</source>
+        <translation>Файлы H5P (*.h5p)</translation>
+    </message>
+    <message>
+        <source>The picture of the question cannot be decoded</source>
+        <translation>Не удаётся прочитать рисунок задания</translation>
+    </message>
+    <message>
+        <source>The picture of the question is too large to export</source>
+        <translation>Рисунок задания слишком велик для экспорта</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
+        <translation>Не удаётся нарисовать холст задания (%1 x %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be encoded: %1</source>
+        <translation>Не удаётся закодировать рисунок: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Это папка.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся записать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>Экспорт в формате «%1» содержит ровно одно задание</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Correct answers give +1 point. Incorrect answers give -1 point. The lowest possible score is 0.</source>
+        <translation>Правильный ответ даёт +1 балл. Неправильный ответ даёт -1 балл. Наименьший возможный результат — 0.</translation>
+    </message>
+    <message>
+        <source>Word {num} of {total}.</source>
+        <translation>Слово {num} из {total}.</translation>
+    </message>
+    <message>
+        <source>Placed in box {num}.</source>
+        <translation>Помещено в поле {num}.</translation>
+    </message>
+    <message>
+        <source>Box {num} of {total}.</source>
+        <translation>Поле {num} из {total}.</translation>
+    </message>
+    <message>
+        <source>In no box.</source>
+        <translation>Ни в одном поле.</translation>
+    </message>
+    <message>
+        <source>Show tip.</source>
+        <translation>Показать подсказку.</translation>
+    </message>
+    <message>
+        <source>Tip available</source>
+        <translation>Есть подсказка</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Правильный ответ</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Неправильный ответ</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Отзыв</translation>
+    </message>
+    <message>
+        <source>You got :num out of :total points</source>
+        <translation>Вы набрали :num из :total баллов</translation>
+    </message>
+    <message>
+        <source>Show score explanation</source>
+        <translation>Показать пояснение к результату</translation>
+    </message>
+    <message>
+        <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
+        <translation>Проверить ответы. Они будут отмечены как правильные, неправильные или оставленные без ответа.</translation>
+    </message>
+    <message>
+        <source>Retry the task. Reset all responses and start the task over again.</source>
+        <translation>Повторить задание. Все ответы будут сброшены, и задание начнётся заново.</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>There is no question to export</source>
+        <translation>Нет задания для экспорта</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Поле %1</translation>
+    </message>
+    <message>
+        <source>The page template %1 is missing</source>
+        <translation>Отсутствует шаблон страницы %1</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <comment>a box of the web page, for screen readers</comment>
+        <translation>Поле %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it, for screen readers</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word, for screen readers</comment>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>boxes answered of all boxes</comment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Words for box %1</source>
+        <translation>Слова для поля %1</translation>
+    </message>
+    <message>
+        <source>The question&apos;s canvas (%1 x %2 pixels) cannot be shown</source>
+        <translation>Не удаётся показать холст задания (%1 x %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Boxes answered</source>
+        <translation>Заполненные поля</translation>
+    </message>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Подпиши рисунок, используя следующие слова:</translation>
+    </message>
+    <message>
+        <source>Picture of the question</source>
+        <translation>Рисунок задания</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Экспорт %1…</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Экспортировано в %1</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>Save the question for a web browser or a learning platform</source>
+        <translation>Сохранить задание для веб-браузера или учебной платформы</translation>
+    </message>
+    <message>
+        <source>&amp;Web page…</source>
+        <translation>&amp;Веб-страница…</translation>
+    </message>
+    <message>
+        <source>A web page that answers the question in any browser, offline</source>
+        <translation>Веб-страница, на которой задание выполняется в любом браузере, даже без сети</translation>
+    </message>
+    <message>
+        <source>&amp;SCORM package…</source>
+        <translation>Пакет &amp;SCORM…</translation>
+    </message>
+    <message>
+        <source>A SCORM 1.2 package that reports the score to a learning platform</source>
+        <translation>Пакет SCORM 1.2, передающий результат учебной платформе</translation>
+    </message>
+    <message>
+        <source>&amp;Moodle quiz…</source>
+        <translation>Тест &amp;Moodle…</translation>
+    </message>
+    <message>
+        <source>A Moodle XML file with a drag and drop onto image question</source>
+        <translation>Файл Moodle XML с вопросом «Перетаскивание на изображение»</translation>
+    </message>
+    <message>
+        <source>&amp;H5P…</source>
+        <translation>&amp;H5P…</translation>
+    </message>
+    <message>
+        <source>H5P content for a drag and drop question</source>
+        <translation>Материал H5P для задания с перетаскиванием</translation>
+    </message>
+    <message>
+        <source>Export as %1</source>
+        <translation>Экспорт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Недопустимое точечное изображение</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Недопустимый метафайл</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <translation>Рисунок слишком велик (%1 x %2 пикселей)</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Ошибка JPEG № %1</translation>
+    </message>
+    <message>
+        <source>Picture image is not valid</source>
+        <translation>Недопустимое изображение</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Недопустимый значок</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Недопустимое изображение PNG</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Неизвестное расширение файла рисунка (.%1)</translation>
+    </message>
+    <message>
+        <source>The picture in this question is damaged and cannot be shown.</source>
+        <translation>Рисунок в этом задании повреждён и не может быть показан.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>The picture cannot be stored: its image data is not valid</source>
+        <translation>Не удаётся сохранить рисунок: его данные недопустимы</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Not a valid picture question file</source>
+        <translation>Это не файл задания с рисунком</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>Tel: +44 (0)1632 960000 (example)
+Fax: +44 (0)1632 960001 (example)</source>
+        <translation>Тел.: +44 (0)1632 960000 (пример)
+Факс: +44 (0)1632 960001 (пример)</translation>
+    </message>
+    <message>
+        <source>Telephone and fax</source>
+        <translation>Телефон и факс</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>версия %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TAppearanceMenu</name>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Оформление</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Стандартное</translation>
+    </message>
+    <message>
+        <source>Use the %1 look</source>
+        <translation>Использовать оформление «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPalette</name>
+    <message>
+        <source>More colours..</source>
+        <translation>Другие цвета…</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Start a new blank question</source>
+        <translation>Начать новое пустое задание</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Открыть файл задания</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save the current question</source>
+        <translation>Сохранить текущее задание</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Save the question under a new name</source>
+        <translation>Сохранить задание под новым именем</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of the question</source>
+        <translation>Напечатать рабочий лист с заданием</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Leave the program</source>
+        <translation>Закрыть программу</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Do the last undone change again</source>
+        <translation>Вернуть последнее отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Choose the label font</source>
+        <translation>Выбрать шрифт подписей</translation>
+    </message>
+    <message>
+        <source>Instructions text..</source>
+        <translation>Текст инструкции…</translation>
+    </message>
+    <message>
+        <source>Edit the instructions shown above the picture</source>
+        <translation>Изменить инструкцию над рисунком</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>Вставить рисунок</translation>
+    </message>
+    <message>
+        <source>Add a picture</source>
+        <translation>Добавить рисунок</translation>
+    </message>
+    <message>
+        <source>Margins..</source>
+        <translation>Поля…</translation>
+    </message>
+    <message>
+        <source>Set the margins around the picture</source>
+        <translation>Задать поля вокруг рисунка</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Содержание…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Показать содержание справки</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Поиск в справке…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Искать в указателе справки</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>О программе…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Сведения о программе</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Paste a picture</source>
+        <translation>Вставить рисунок из буфера</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Add a label</source>
+        <translation>Добавить подпись</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Select and move labels</source>
+        <translation>Выбирать и перемещать подписи</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Edit the selected label text</source>
+        <translation>Изменить текст выбранной подписи</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete the selected label</source>
+        <translation>Удалить выбранную подпись</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Сбросить ответы в задании</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <source>Create or edit a question</source>
+        <translation>Создать или изменить задание</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Show a preview of the question.</source>
+        <translation>Показать задание так, как его увидит ученик.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Открыть один из последних файлов</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>Фор&amp;мат</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Рисунок</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1: цвет</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Цвет линий</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Label background colour</source>
+        <translation>Цвет фона подписей</translation>
+    </message>
+    <message>
+        <source> Picture size </source>
+        <translation> Размер рисунка </translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Размер рисунка</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Click to select a label. Double click to edit</source>
+        <translation>Щёлкните, чтобы выбрать подпись. Дважды щёлкните, чтобы изменить её</translation>
+    </message>
+    <message>
+        <source>Picture area</source>
+        <translation>Область рисунка</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Click on a label to edit</source>
+        <translation>Щёлкните подпись, чтобы изменить её</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Файлы заданий с рисунком(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)(*.pq)</source>
+        <translation>Файлы заданий с рисунком (*pq)(*.pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
+        <translation>Все (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>Файл изображения JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>Файл изображения JPEG (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp *.dib)</source>
+        <translation>Точечные рисунки (*.bmp *.dib)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Расширенные метафайлы (*.emf)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>без имени</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor Help</source>
+        <translation>Справка редактора "Scenara"</translation>
+    </message>
+    <message>
+        <source>Sample files</source>
+        <translation>Файлы-примеры</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - *</source>
+        <translation>Редактор "Scenara" - *</translation>
+    </message>
+    <message>
+        <source>&quot;Scenara&quot; Editor - </source>
+        <translation>Редактор "Scenara" - </translation>
+    </message>
+    <message>
+        <source>Click on a label to edit.</source>
+        <translation>Щёлкните подпись, чтобы изменить её.</translation>
+    </message>
+    <message>
+        <source>Scenara - editor</source>
+        <translation>Scenara - редактор</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Тёмно-бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Салатовый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Бирюзовый</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Цвет:</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>Файл %1 изменён.<byte value="xd"/>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes before closing?</source>
+        <translation>Файл %1 изменён.<byte value="xd"/>Сохранить изменения перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>Выйти из программы?</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture cannot be read</source>
+        <translation>Не удаётся прочитать рисунок из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Вставка рисунка</translation>
+    </message>
+    <message>
+        <source>Delete selected label?</source>
+        <translation>Удалить выбранную подпись?</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Help navigation</source>
+        <translation>Навигация по справке</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Введите слово для поиска</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Страница справки</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Выбрать язык программы</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (system language)</source>
+        <translation>&amp;Автоматически (язык системы)</translation>
+    </message>
+    <message>
+        <source>Use the language of the system</source>
+        <translation>Использовать язык системы</translation>
+    </message>
+    <message>
+        <source>The program will use the language you chose when you start it again.</source>
+        <translation>Программа будет использовать выбранный язык после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>TMarginsDialog</name>
+    <message>
+        <source>Picture margins</source>
+        <translation>Поля вокруг рисунка</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Левое поле</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Верхнее поле</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Правое поле</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Нижнее поле</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1: значение</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDialog</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Закрыть (Esc)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print (%1)</source>
+        <translation>Печать (%1)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>По &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>По &amp;центру</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>По р&amp;азмеру страницы</translation>
+    </message>
+    <message>
+        <source>Print label &amp;text</source>
+        <translation>Печатать &amp;текст подписей</translation>
+    </message>
+    <message>
+        <source>Print &amp;lines</source>
+        <translation>Печатать &amp;линии</translation>
+    </message>
+    <message>
+        <source> &amp;Words: </source>
+        <translation> &amp;Слова: </translation>
+    </message>
+    <message>
+        <source>Label order</source>
+        <translation>Порядок подписей</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>А–Я</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Вперемешку</translation>
+    </message>
+    <message>
+        <source>The order of the word list on the student sheet</source>
+        <translation>Порядок списка слов на листе ученика</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Строка для &amp;имени</translation>
+    </message>
+    <message>
+        <source>Name, class and date lines at the top of the student sheet</source>
+        <translation>Строки для имени, класса и даты вверху листа ученика</translation>
+    </message>
+    <message>
+        <source>C&amp;ut-out labels</source>
+        <translation>Подписи для в&amp;ырезания</translation>
+    </message>
+    <message>
+        <source>A page of the words to cut out and stick in the boxes after each sheet</source>
+        <translation>После каждого листа — страница со словами, которые нужно вырезать и наклеить в поля</translation>
+    </message>
+    <message>
+        <source>Add answer &amp;key</source>
+        <translation>Добавить &amp;ответы</translation>
+    </message>
+    <message>
+        <source>An answer sheet after the copies of the student sheet</source>
+        <translation>Лист с ответами после копий листа ученика</translation>
+    </message>
+    <message>
+        <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
+        <translation>Не удаётся печатать в «%1»: файл недоступен для записи</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job</source>
+        <translation>Принтер «%1» не смог начать печать</translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the sheet may not have been printed</source>
+        <translation>Принтер сообщил об ошибке; лист, возможно, не напечатан</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionCommand</name>
+    <message>
+        <source>Add label</source>
+        <translation>Добавление подписи</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Удаление подписи</translation>
+    </message>
+    <message>
+        <source>Move label</source>
+        <translation>Перемещение подписи</translation>
+    </message>
+    <message>
+        <source>Move line end</source>
+        <translation>Перемещение конца линии</translation>
+    </message>
+    <message>
+        <source>Edit label</source>
+        <translation>Изменение подписи</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Размер рисунка</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Текст инструкции</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Цвет линий</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Цвет заливки</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Недопустимый тип данных для «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Не удалось прочитать данные для «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Не удалось сохранить данные для «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TSamplePrompt</name>
+    <message>
+        <source>Would you like to open one of the sample files?.</source>
+        <translation>Открыть один из файлов-примеров?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me this again</source>
+        <translation>Больше не спрашивать</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>TTextDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Текст инструкции</translation>
+    </message>
+    <message>
+        <source>Label text</source>
+        <translation>Текст подписи</translation>
+    </message>
+    <message>
+        <source>The text contains characters that a question file cannot hold: %1
+Please remove or replace them.</source>
+        <translation>Текст содержит символы, которые нельзя сохранить в файле задания: %1
+Удалите или замените их.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open..</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Open a question file</source>
+        <translation>Открыть файл задания</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Содержание…</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Поиск в справке…</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>О программе…</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset the question</source>
+        <translation>Сбросить ответы в задании</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Файлы заданий с рисунком(*.pq)</translation>
+    </message>
+    <message>
+        <source>LabelPlay Help</source>
+        <translation>Справка LabelPlay</translation>
+    </message>
+    <message>
+        <source>Exit program?</source>
+        <translation>Выйти из программы?</translation>
+    </message>
+    <message>
+        <source>Scenara - viewer</source>
+        <translation>Scenara - просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Label the diagram using the following words:</source>
+        <translation>Подпиши рисунок, используя следующие слова:</translation>
+    </message>
+    <message>
+        <source>Name: ________  Class: ________  Date: ________</source>
+        <translation>Имя: ________  Класс: ________  Дата: ________</translation>
+    </message>
+    <message>
+        <source>Cut out the words and stick each one in its box:</source>
+        <translation>Вырежи слова и наклей каждое в своё поле:</translation>
+    </message>
+    <message>
+        <source>A new page could not be started</source>
+        <translation>Не удалось начать новую страницу</translation>
+    </message>
+</context>
+<context>
+    <name>scn::TAnswerKeyboard</name>
+    <message>
+        <source>Press Enter to choose its word</source>
+        <translation>Нажмите Enter, чтобы выбрать слово</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Поле %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box and the word in it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <comment>a box without its word</comment>
+        <translation>%1, пусто</translation>
+    </message>
+</context>
+</TS>
