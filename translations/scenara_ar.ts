@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>أوروبا الوسطى</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>السيريلية</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>أوروبا الغربية</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>اليونانية</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>التركية</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>العبرية</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>البلطيقية</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>الفيتنامية</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>التايلاندية</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>اليابانية</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>الصينية المبسطة</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>الكورية</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>الصينية التقليدية</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the name of a writing system or region, %2 the code page&apos;s name, such as Windows-1250.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>web page</source>
@@ -152,26 +216,6 @@
         <translation>قالب الصفحة %1 مفقود</translation>
     </message>
     <message>
-        <source>Box %1 of %2</source>
-        <comment>a box of the web page, for screen readers</comment>
-        <translation>المربع %1 من %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a box and the word in it, for screen readers</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <comment>a box without its word, for screen readers</comment>
-        <translation>%1، فارغ</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>boxes answered of all boxes</comment>
-        <translation>%1 من %2</translation>
-    </message>
-    <message>
         <source>Words for box %1</source>
         <translation>كلمات المربع %1</translation>
     </message>
@@ -194,6 +238,43 @@
     <message>
         <source>Picture of the question</source>
         <translation>صورة السؤال</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language code (BCP 47) of this translation</comment>
+        <translation>ar</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>المربع %1 من %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1، فارغ</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Drag each word onto the box where it belongs.</source>
+        <translation>اسحب كل كلمة إلى المربع الذي تنتمي إليه.</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>إجابتك صحيحة.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>إجابتك صحيحة جزئيًا.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>إجابتك خاطئة.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +471,14 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Use the %1 look</source>
         <translation>استخدام المظهر «%1»</translation>
+    </message>
+    <message>
+        <source>System colours</source>
+        <translation>ألوان النظام</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s own colours, a high-contrast theme included</source>
+        <translation>استخدام ألوان سطح المكتب، بما فيها سمة التباين العالي</translation>
     </message>
 </context>
 <context>
@@ -698,14 +787,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>حفظ باسم</translation>
     </message>
     <message>
-        <source>Picture question files (*pq)(*.pq)</source>
-        <translation>ملفات أسئلة الصور (*pq)(*.pq)</translation>
-    </message>
-    <message>
-        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
-        <translation>الكل (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
-    </message>
-    <message>
         <source>JPEG Image File (*.jpg)</source>
         <translation>ملف صورة JPEG (*.jpg)</translation>
     </message>
@@ -714,16 +795,8 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>ملف صورة JPEG (*.jpeg)</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp *.dib)</source>
-        <translation>صور نقطية (*.bmp *.dib)</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles (*.emf)</source>
         <translation>ملفات تعريف محسّنة (*.emf)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>بلا عنوان</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
@@ -868,6 +941,68 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Menu</source>
         <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>New label..</source>
+        <translation>تسمية جديدة…</translation>
+    </message>
+    <message>
+        <source>Add a label at the picture&apos;s centre and type its word</source>
+        <translation>إضافة تسمية في وسط الصورة وكتابة كلمتها</translation>
+    </message>
+    <message>
+        <source>Edit label..</source>
+        <translation>تعديل التسمية…</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>حذف التسمية</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)</source>
+        <translation>ملفات أسئلة الصور (*pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
+        <translation>الكل (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>صور نقطية (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
+        <translation>يبقى هذا السؤال بترميز %1: لا يتسع %2 لبعض أحرفه (%3). تُكتب الأسئلة الجديدة بترميز %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingMenu</name>
+    <message>
+        <source>The code page that question files are read and written in</source>
+        <translation>صفحة الترميز التي تُقرأ بها ملفات الأسئلة وتُكتب</translation>
+    </message>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>تلقائي: %1</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding of question files</source>
+        <translation>&amp;ترميز ملفات الأسئلة</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingStatus</name>
+    <message>
+        <source>Encoding</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
+        <translation>بعض النصوص ليست %1 صالحًا وتُعرض بأفضل ما يمكن؛ جرّب ملف &gt; إعادة الفتح بترميز</translation>
+    </message>
+    <message>
+        <source>The texts of this question are read and written in %1</source>
+        <translation>تُقرأ نصوص هذا السؤال وتُكتب بترميز %1</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1249,13 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
 </context>
 <context>
+    <name>TQuestionDocument</name>
+    <message>
+        <source>untitled</source>
+        <translation>بلا عنوان</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -1126,6 +1268,17 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>تعذّر حفظ بيانات '%1'</translation>
+    </message>
+</context>
+<context>
+    <name>TReopenWithEncodingMenu</name>
+    <message>
+        <source>Reopen &amp;with encoding</source>
+        <translation>إ&amp;عادة الفتح بترميز</translation>
+    </message>
+    <message>
+        <source>Read the open file again in another code page</source>
+        <translation>قراءة الملف المفتوح مجددًا بصفحة ترميز أخرى</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1319,10 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>نص التسمية</translation>
     </message>
     <message>
-        <source>The text contains characters that a question file cannot hold: %1
-Please remove or replace them.</source>
-        <translation>يحتوي النص على أحرف لا يمكن لملف السؤال حفظها: %1
-يُرجى حذفها أو استبدالها.</translation>
+        <source>The texts of this question are written in %1, which cannot hold these characters: %2
+Please remove or replace them. A new question takes the code page chosen under File &gt; Encoding of question files.</source>
+        <translation>تُكتب نصوص هذا السؤال بترميز %1 الذي لا يتسع لهذه الأحرف: %2
+يُرجى حذفها أو استبدالها. يأخذ السؤال الجديد صفحة الترميز المختارة من ملف &gt; ترميز ملفات الأسئلة.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1432,97 @@ Please remove or replace them.</source>
     </message>
 </context>
 <context>
+    <name>pqtool</name>
+    <message>
+        <source>shows this text</source>
+        <translation>يعرض هذا النص</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
+        <translation>html أو scorm أو moodle أو h5p؛ وبدونه يُحدَّد من امتداد OUT</translation>
+    </message>
+    <message>
+        <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
+        <translation>لغة النصوص المحيطة بالسؤال: en أو de أو fr أو es أو pl أو ru أو ar، أو auto للغة النظام؛ الإنجليزية افتراضيًا</translation>
+    </message>
+    <message>
+        <source>every stored field as one JSON object</source>
+        <translation>كل حقل مخزَّن ككائن JSON واحد</translation>
+    </message>
+    <message>
+        <source>the editing view, or the answering view (the default with --width or --size)</source>
+        <translation>عرض التحرير أو عرض الإجابة (الافتراضي مع --width أو --size)</translation>
+    </message>
+    <message>
+        <source>the answering view this many pixels wide</source>
+        <translation>عرض الإجابة بهذا العرض بالبكسل</translation>
+    </message>
+    <message>
+        <source>the answering view with its longer side this many pixels</source>
+        <translation>عرض الإجابة وضلعه الأطول بهذا العدد من البكسلات</translation>
+    </message>
+    <message>
+        <source>the boxes shown answered (label numbers from 0); none by default</source>
+        <translation>المربعات المعروضة مُجابًا عنها (أرقام التسميات من 0)؛ لا شيء افتراضيًا</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s pixels per inch (96 by default)</source>
+        <translation>عدد البكسلات لكل بوصة في الشاشة (96 افتراضيًا)</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>ملف PDF المراد كتابته</translation>
+    </message>
+    <message>
+        <source>answer sheets (words in the boxes) instead of student sheets</source>
+        <translation>أوراق إجابات (الكلمات في المربعات) بدلًا من أوراق الطالب</translation>
+    </message>
+    <message>
+        <source>the question at the top left, centred, or as large as the page takes</source>
+        <translation>السؤال في أعلى اليسار، أو في الوسط، أو بأكبر حجم تتسع له الصفحة</translation>
+    </message>
+    <message>
+        <source>landscape pages</source>
+        <translation>صفحات أفقية</translation>
+    </message>
+    <message>
+        <source>no lines from the boxes to the picture</source>
+        <translation>بلا خطوط من المربعات إلى الصورة</translation>
+    </message>
+    <message>
+        <source>the paper size: A4 (the default), Letter, A3, ...</source>
+        <translation>حجم الورق: A4 (الافتراضي) أو Letter أو A3…</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s pixels per inch (600 by default)</source>
+        <translation>عدد البكسلات لكل بوصة في ملف PDF (600 افتراضيًا)</translation>
+    </message>
+    <message>
+        <source>the order of the word list: label order, A to Z, or shuffled</source>
+        <translation>ترتيب قائمة الكلمات: ترتيب التسميات، أو من أ إلى ي، أو عشوائيًا</translation>
+    </message>
+    <message>
+        <source>a line for the pupil&apos;s name, class and date</source>
+        <translation>سطر لاسم الطالب وصفه والتاريخ</translation>
+    </message>
+    <message>
+        <source>student sheets of each question (1 to 1000)</source>
+        <translation>أوراق الطالب لكل سؤال (من 1 إلى 1000)</translation>
+    </message>
+    <message>
+        <source>the answer sheet after each question&apos;s student sheets</source>
+        <translation>ورقة الإجابات بعد أوراق الطالب لكل سؤال</translation>
+    </message>
+    <message>
+        <source>after each student sheet, its words to cut out and stick</source>
+        <translation>بعد كل ورقة طالب، كلماتها للقص واللصق</translation>
+    </message>
+</context>
+<context>
     <name>scn::TAnswerKeyboard</name>
     <message>
         <source>Press Enter to choose its word</source>
@@ -1297,6 +1541,30 @@ Please remove or replace them.</source>
         <source>%1, empty</source>
         <comment>a box without its word</comment>
         <translation>%1، فارغ</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>لا توجد صورة</translation>
+    </message>
+    <message>
+        <source>Picture with 1 label</source>
+        <translation>صورة بها تسمية واحدة</translation>
+    </message>
+    <message>
+        <source>Picture with %1 labels</source>
+        <translation>صورة بها %1 تسميات</translation>
+    </message>
+    <message>
+        <source>%1. %2 of %3 done</source>
+        <translation>%1. تم %2 من %3</translation>
+    </message>
+    <message>
+        <source>Every box is filled: the question is complete.</source>
+        <translation>امتلأت كل المربعات: اكتمل السؤال.</translation>
+    </message>
+    <message>
+        <source>Every box is empty again.</source>
+        <translation>كل المربعات فارغة من جديد.</translation>
     </message>
 </context>
 </TS>

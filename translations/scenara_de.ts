@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the name of a writing system or region, %2 the code page&apos;s name, such as Windows-1250.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>web page</source>
@@ -152,26 +216,6 @@
         <translation>Die Seitenvorlage %1 fehlt</translation>
     </message>
     <message>
-        <source>Box %1 of %2</source>
-        <comment>a box of the web page, for screen readers</comment>
-        <translation>Feld %1 von %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a box and the word in it, for screen readers</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <comment>a box without its word, for screen readers</comment>
-        <translation>%1, leer</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>boxes answered of all boxes</comment>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
         <source>Words for box %1</source>
         <translation>Wörter für Feld %1</translation>
     </message>
@@ -194,6 +238,43 @@
     <message>
         <source>Picture of the question</source>
         <translation>Bild der Aufgabe</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language code (BCP 47) of this translation</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Drag each word onto the box where it belongs.</source>
+        <translation>Ziehe jedes Wort in das Feld, in das es gehört.</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>Deine Antwort ist richtig.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>Deine Antwort ist teilweise richtig.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>Deine Antwort ist falsch.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +471,14 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     <message>
         <source>Use the %1 look</source>
         <translation>Das Aussehen „%1“ verwenden</translation>
+    </message>
+    <message>
+        <source>System colours</source>
+        <translation>Systemfarben</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s own colours, a high-contrast theme included</source>
+        <translation>Die Farben des Desktops verwenden, auch ein kontrastreiches Design</translation>
     </message>
 </context>
 <context>
@@ -698,14 +787,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Picture question files (*pq)(*.pq)</source>
-        <translation>Bildaufgaben (*pq)(*.pq)</translation>
-    </message>
-    <message>
-        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
-        <translation>Alle (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
-    </message>
-    <message>
         <source>JPEG Image File (*.jpg)</source>
         <translation>JPEG-Bilddatei (*.jpg)</translation>
     </message>
@@ -714,16 +795,8 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>JPEG-Bilddatei (*.jpeg)</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp *.dib)</source>
-        <translation>Bitmaps (*.bmp *.dib)</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles (*.emf)</source>
         <translation>Erweiterte Metadateien (*.emf)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>unbenannt</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
@@ -868,6 +941,68 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+    <message>
+        <source>New label..</source>
+        <translation>Neue Beschriftung …</translation>
+    </message>
+    <message>
+        <source>Add a label at the picture&apos;s centre and type its word</source>
+        <translation>Eine Beschriftung in der Bildmitte hinzufügen und ihr Wort eingeben</translation>
+    </message>
+    <message>
+        <source>Edit label..</source>
+        <translation>Beschriftung bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Beschriftung löschen</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)</source>
+        <translation>Bildaufgaben (*pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
+        <translation>Alle (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
+        <translation>Diese Aufgabe bleibt in %1: %2 kann einige ihrer Buchstaben nicht aufnehmen (%3). Neue Aufgaben werden in %2 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingMenu</name>
+    <message>
+        <source>The code page that question files are read and written in</source>
+        <translation>Die Codepage, in der Aufgabendateien gelesen und geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding of question files</source>
+        <translation>&amp;Zeichenkodierung der Aufgabendateien</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingStatus</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
+    <message>
+        <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
+        <translation>Einige Texte sind kein gültiges %1 und werden so gut wie möglich angezeigt; versuchen Sie Datei &gt; Mit Zeichenkodierung neu öffnen</translation>
+    </message>
+    <message>
+        <source>The texts of this question are read and written in %1</source>
+        <translation>Die Texte dieser Aufgabe werden in %1 gelesen und geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1249,13 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     </message>
 </context>
 <context>
+    <name>TQuestionDocument</name>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -1126,6 +1268,17 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>TReopenWithEncodingMenu</name>
+    <message>
+        <source>Reopen &amp;with encoding</source>
+        <translation>&amp;Mit Zeichenkodierung neu öffnen</translation>
+    </message>
+    <message>
+        <source>Read the open file again in another code page</source>
+        <translation>Die geöffnete Datei in einer anderen Codepage neu lesen</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1319,10 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>Beschriftungstext</translation>
     </message>
     <message>
-        <source>The text contains characters that a question file cannot hold: %1
-Please remove or replace them.</source>
-        <translation>Der Text enthält Zeichen, die eine Aufgabendatei nicht speichern kann: %1
-Bitte entfernen oder ersetzen Sie sie.</translation>
+        <source>The texts of this question are written in %1, which cannot hold these characters: %2
+Please remove or replace them. A new question takes the code page chosen under File &gt; Encoding of question files.</source>
+        <translation>Die Texte dieser Aufgabe werden in %1 geschrieben, das diese Zeichen nicht aufnehmen kann: %2
+Bitte entfernen oder ersetzen Sie sie. Eine neue Aufgabe übernimmt die Codepage aus Datei &gt; Zeichenkodierung der Aufgabendateien.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1432,97 @@ Bitte entfernen oder ersetzen Sie sie.</translation>
     </message>
 </context>
 <context>
+    <name>pqtool</name>
+    <message>
+        <source>shows this text</source>
+        <translation>zeigt diesen Text</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
+        <translation>html, scorm, moodle oder h5p; ohne Angabe aus der Endung von OUT</translation>
+    </message>
+    <message>
+        <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
+        <translation>die Sprache der Texte um die Aufgabe: en, de, fr, es, pl, ru, ar oder auto für die des Systems; standardmäßig Englisch</translation>
+    </message>
+    <message>
+        <source>every stored field as one JSON object</source>
+        <translation>jedes gespeicherte Feld als ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the editing view, or the answering view (the default with --width or --size)</source>
+        <translation>die Bearbeitungsansicht oder die Ansicht zum Beantworten (Standard mit --width oder --size)</translation>
+    </message>
+    <message>
+        <source>the answering view this many pixels wide</source>
+        <translation>die Ansicht zum Beantworten in dieser Breite (Pixel)</translation>
+    </message>
+    <message>
+        <source>the answering view with its longer side this many pixels</source>
+        <translation>die Ansicht zum Beantworten mit dieser Länge der längeren Seite (Pixel)</translation>
+    </message>
+    <message>
+        <source>the boxes shown answered (label numbers from 0); none by default</source>
+        <translation>die als beantwortet gezeigten Felder (Nummern der Beschriftungen ab 0); standardmäßig keine</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s pixels per inch (96 by default)</source>
+        <translation>Pixel pro Zoll des Bildschirms (standardmäßig 96)</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>die zu schreibende PDF-Datei</translation>
+    </message>
+    <message>
+        <source>answer sheets (words in the boxes) instead of student sheets</source>
+        <translation>Lösungsblätter (Wörter in den Feldern) statt Schülerblättern</translation>
+    </message>
+    <message>
+        <source>the question at the top left, centred, or as large as the page takes</source>
+        <translation>die Aufgabe oben links, zentriert oder so groß, wie die Seite es zulässt</translation>
+    </message>
+    <message>
+        <source>landscape pages</source>
+        <translation>Seiten im Querformat</translation>
+    </message>
+    <message>
+        <source>no lines from the boxes to the picture</source>
+        <translation>keine Linien von den Feldern zum Bild</translation>
+    </message>
+    <message>
+        <source>the paper size: A4 (the default), Letter, A3, ...</source>
+        <translation>das Papierformat: A4 (Standard), Letter, A3, …</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s pixels per inch (600 by default)</source>
+        <translation>Pixel pro Zoll der PDF-Datei (standardmäßig 600)</translation>
+    </message>
+    <message>
+        <source>the order of the word list: label order, A to Z, or shuffled</source>
+        <translation>die Reihenfolge der Wortliste: Reihenfolge der Beschriftungen, A bis Z oder gemischt</translation>
+    </message>
+    <message>
+        <source>a line for the pupil&apos;s name, class and date</source>
+        <translation>eine Zeile für Name, Klasse und Datum des Schülers</translation>
+    </message>
+    <message>
+        <source>student sheets of each question (1 to 1000)</source>
+        <translation>Schülerblätter jeder Aufgabe (1 bis 1000)</translation>
+    </message>
+    <message>
+        <source>the answer sheet after each question&apos;s student sheets</source>
+        <translation>das Lösungsblatt nach den Schülerblättern jeder Aufgabe</translation>
+    </message>
+    <message>
+        <source>after each student sheet, its words to cut out and stick</source>
+        <translation>nach jedem Schülerblatt seine Wörter zum Ausschneiden und Einkleben</translation>
+    </message>
+</context>
+<context>
     <name>scn::TAnswerKeyboard</name>
     <message>
         <source>Press Enter to choose its word</source>
@@ -1297,6 +1541,30 @@ Bitte entfernen oder ersetzen Sie sie.</translation>
         <source>%1, empty</source>
         <comment>a box without its word</comment>
         <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Picture with 1 label</source>
+        <translation>Bild mit 1 Beschriftung</translation>
+    </message>
+    <message>
+        <source>Picture with %1 labels</source>
+        <translation>Bild mit %1 Beschriftungen</translation>
+    </message>
+    <message>
+        <source>%1. %2 of %3 done</source>
+        <translation>%1. %2 von %3 erledigt</translation>
+    </message>
+    <message>
+        <source>Every box is filled: the question is complete.</source>
+        <translation>Alle Felder sind ausgefüllt: Die Aufgabe ist vollständig.</translation>
+    </message>
+    <message>
+        <source>Every box is empty again.</source>
+        <translation>Alle Felder sind wieder leer.</translation>
     </message>
 </context>
 </TS>

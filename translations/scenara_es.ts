@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Centroeuropeo</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europeo occidental</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Báltico</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the name of a writing system or region, %2 the code page&apos;s name, such as Windows-1250.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>web page</source>
@@ -152,26 +216,6 @@
         <translation>Falta la plantilla de página %1</translation>
     </message>
     <message>
-        <source>Box %1 of %2</source>
-        <comment>a box of the web page, for screen readers</comment>
-        <translation>Casilla %1 de %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a box and the word in it, for screen readers</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <comment>a box without its word, for screen readers</comment>
-        <translation>%1, vacía</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>boxes answered of all boxes</comment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>Words for box %1</source>
         <translation>Palabras para la casilla %1</translation>
     </message>
@@ -194,6 +238,43 @@
     <message>
         <source>Picture of the question</source>
         <translation>Imagen de la pregunta</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language code (BCP 47) of this translation</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Casilla %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Drag each word onto the box where it belongs.</source>
+        <translation>Arrastra cada palabra a la casilla que le corresponde.</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>Tu respuesta es correcta.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>Tu respuesta es parcialmente correcta.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>Tu respuesta es incorrecta.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +471,14 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     <message>
         <source>Use the %1 look</source>
         <translation>Usar la apariencia «%1»</translation>
+    </message>
+    <message>
+        <source>System colours</source>
+        <translation>Colores del sistema</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s own colours, a high-contrast theme included</source>
+        <translation>Usar los colores del escritorio, incluido un tema de alto contraste</translation>
     </message>
 </context>
 <context>
@@ -698,14 +787,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Picture question files (*pq)(*.pq)</source>
-        <translation>Archivos de preguntas con imagen (*pq)(*.pq)</translation>
-    </message>
-    <message>
-        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
-        <translation>Todas (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
-    </message>
-    <message>
         <source>JPEG Image File (*.jpg)</source>
         <translation>Archivo de imagen JPEG (*.jpg)</translation>
     </message>
@@ -714,16 +795,8 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>Archivo de imagen JPEG (*.jpeg)</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp *.dib)</source>
-        <translation>Mapas de bits (*.bmp *.dib)</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles (*.emf)</source>
         <translation>Metarchivos mejorados (*.emf)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>sin título</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
@@ -868,6 +941,68 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     <message>
         <source>Menu</source>
         <translation>Menú</translation>
+    </message>
+    <message>
+        <source>New label..</source>
+        <translation>Nueva etiqueta…</translation>
+    </message>
+    <message>
+        <source>Add a label at the picture&apos;s centre and type its word</source>
+        <translation>Añadir una etiqueta en el centro de la imagen y escribir su palabra</translation>
+    </message>
+    <message>
+        <source>Edit label..</source>
+        <translation>Editar etiqueta…</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Eliminar etiqueta</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)</source>
+        <translation>Archivos de preguntas con imagen (*pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
+        <translation>Todas (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
+        <translation>Esta pregunta sigue en %1: %2 no admite algunas de sus letras (%3). Las preguntas nuevas se escriben en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingMenu</name>
+    <message>
+        <source>The code page that question files are read and written in</source>
+        <translation>La página de códigos con la que se leen y escriben los archivos de preguntas</translation>
+    </message>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automática: %1</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding of question files</source>
+        <translation>&amp;Codificación de los archivos de preguntas</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingStatus</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
+        <translation>Algunos textos no son %1 válido y se muestran lo mejor posible; pruebe Archivo &gt; Reabrir con la codificación</translation>
+    </message>
+    <message>
+        <source>The texts of this question are read and written in %1</source>
+        <translation>Los textos de esta pregunta se leen y escriben en %1</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1249,13 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     </message>
 </context>
 <context>
+    <name>TQuestionDocument</name>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -1126,6 +1268,17 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TReopenWithEncodingMenu</name>
+    <message>
+        <source>Reopen &amp;with encoding</source>
+        <translation>Reabrir con la co&amp;dificación</translation>
+    </message>
+    <message>
+        <source>Read the open file again in another code page</source>
+        <translation>Volver a leer el archivo abierto con otra página de códigos</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1319,10 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>Texto de la etiqueta</translation>
     </message>
     <message>
-        <source>The text contains characters that a question file cannot hold: %1
-Please remove or replace them.</source>
-        <translation>El texto contiene caracteres que un archivo de pregunta no puede guardar: %1
-Elimínelos o sustitúyalos.</translation>
+        <source>The texts of this question are written in %1, which cannot hold these characters: %2
+Please remove or replace them. A new question takes the code page chosen under File &gt; Encoding of question files.</source>
+        <translation>Los textos de esta pregunta se escriben en %1, que no admite estos caracteres: %2
+Elimínelos o sustitúyalos. Una pregunta nueva toma la página de códigos elegida en Archivo &gt; Codificación de los archivos de preguntas.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1432,97 @@ Elimínelos o sustitúyalos.</translation>
     </message>
 </context>
 <context>
+    <name>pqtool</name>
+    <message>
+        <source>shows this text</source>
+        <translation>muestra este texto</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
+        <translation>html, scorm, moodle o h5p; si se omite, según la extensión de OUT</translation>
+    </message>
+    <message>
+        <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
+        <translation>el idioma de los textos que rodean la pregunta: en, de, fr, es, pl, ru, ar, o auto para el del sistema; inglés de forma predeterminada</translation>
+    </message>
+    <message>
+        <source>every stored field as one JSON object</source>
+        <translation>cada campo guardado como un único objeto JSON</translation>
+    </message>
+    <message>
+        <source>the editing view, or the answering view (the default with --width or --size)</source>
+        <translation>la vista de edición o la vista de respuesta (la predeterminada con --width o --size)</translation>
+    </message>
+    <message>
+        <source>the answering view this many pixels wide</source>
+        <translation>la vista de respuesta con este ancho en píxeles</translation>
+    </message>
+    <message>
+        <source>the answering view with its longer side this many pixels</source>
+        <translation>la vista de respuesta con su lado mayor de estos píxeles</translation>
+    </message>
+    <message>
+        <source>the boxes shown answered (label numbers from 0); none by default</source>
+        <translation>las casillas que se muestran respondidas (números de etiqueta desde 0); ninguna de forma predeterminada</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s pixels per inch (96 by default)</source>
+        <translation>los píxeles por pulgada de la pantalla (96 de forma predeterminada)</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>el archivo PDF que se escribe</translation>
+    </message>
+    <message>
+        <source>answer sheets (words in the boxes) instead of student sheets</source>
+        <translation>hojas de soluciones (palabras en las casillas) en lugar de fichas del alumno</translation>
+    </message>
+    <message>
+        <source>the question at the top left, centred, or as large as the page takes</source>
+        <translation>la pregunta arriba a la izquierda, centrada o tan grande como admita la página</translation>
+    </message>
+    <message>
+        <source>landscape pages</source>
+        <translation>páginas en horizontal</translation>
+    </message>
+    <message>
+        <source>no lines from the boxes to the picture</source>
+        <translation>sin líneas de las casillas a la imagen</translation>
+    </message>
+    <message>
+        <source>the paper size: A4 (the default), Letter, A3, ...</source>
+        <translation>el tamaño del papel: A4 (el predeterminado), Letter, A3…</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s pixels per inch (600 by default)</source>
+        <translation>los píxeles por pulgada del PDF (600 de forma predeterminada)</translation>
+    </message>
+    <message>
+        <source>the order of the word list: label order, A to Z, or shuffled</source>
+        <translation>el orden de la lista de palabras: orden de las etiquetas, de la A a la Z o mezcladas</translation>
+    </message>
+    <message>
+        <source>a line for the pupil&apos;s name, class and date</source>
+        <translation>una línea para el nombre, la clase y la fecha del alumno</translation>
+    </message>
+    <message>
+        <source>student sheets of each question (1 to 1000)</source>
+        <translation>fichas del alumno de cada pregunta (1 a 1000)</translation>
+    </message>
+    <message>
+        <source>the answer sheet after each question&apos;s student sheets</source>
+        <translation>la hoja de soluciones después de las fichas del alumno de cada pregunta</translation>
+    </message>
+    <message>
+        <source>after each student sheet, its words to cut out and stick</source>
+        <translation>después de cada ficha del alumno, sus palabras para recortar y pegar</translation>
+    </message>
+</context>
+<context>
     <name>scn::TAnswerKeyboard</name>
     <message>
         <source>Press Enter to choose its word</source>
@@ -1297,6 +1541,30 @@ Elimínelos o sustitúyalos.</translation>
         <source>%1, empty</source>
         <comment>a box without its word</comment>
         <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Picture with 1 label</source>
+        <translation>Imagen con 1 etiqueta</translation>
+    </message>
+    <message>
+        <source>Picture with %1 labels</source>
+        <translation>Imagen con %1 etiquetas</translation>
+    </message>
+    <message>
+        <source>%1. %2 of %3 done</source>
+        <translation>%1. %2 de %3 hechas</translation>
+    </message>
+    <message>
+        <source>Every box is filled: the question is complete.</source>
+        <translation>Todas las casillas están llenas: la pregunta está completa.</translation>
+    </message>
+    <message>
+        <source>Every box is empty again.</source>
+        <translation>Todas las casillas vuelven a estar vacías.</translation>
     </message>
 </context>
 </TS>

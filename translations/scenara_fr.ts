@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrillique</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europe occidentale</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Balte</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the name of a writing system or region, %2 the code page&apos;s name, such as Windows-1250.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>web page</source>
@@ -152,26 +216,6 @@
         <translation>Le modèle de page %1 est manquant</translation>
     </message>
     <message>
-        <source>Box %1 of %2</source>
-        <comment>a box of the web page, for screen readers</comment>
-        <translation>Case %1 sur %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a box and the word in it, for screen readers</comment>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <comment>a box without its word, for screen readers</comment>
-        <translation>%1, vide</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>boxes answered of all boxes</comment>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
         <source>Words for box %1</source>
         <translation>Mots pour la case %1</translation>
     </message>
@@ -194,6 +238,43 @@
     <message>
         <source>Picture of the question</source>
         <translation>Image de la question</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language code (BCP 47) of this translation</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Case %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Drag each word onto the box where it belongs.</source>
+        <translation>Fais glisser chaque mot dans la case qui lui correspond.</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>Ta réponse est correcte.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>Ta réponse est partiellement correcte.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>Ta réponse est incorrecte.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +471,14 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <message>
         <source>Use the %1 look</source>
         <translation>Utiliser l'apparence « %1 »</translation>
+    </message>
+    <message>
+        <source>System colours</source>
+        <translation>Couleurs du système</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s own colours, a high-contrast theme included</source>
+        <translation>Utiliser les couleurs du bureau, y compris un thème à contraste élevé</translation>
     </message>
 </context>
 <context>
@@ -698,14 +787,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>Picture question files (*pq)(*.pq)</source>
-        <translation>Fichiers de questions à image (*pq)(*.pq)</translation>
-    </message>
-    <message>
-        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
-        <translation>Toutes (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
-    </message>
-    <message>
         <source>JPEG Image File (*.jpg)</source>
         <translation>Fichier image JPEG (*.jpg)</translation>
     </message>
@@ -714,16 +795,8 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Fichier image JPEG (*.jpeg)</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp *.dib)</source>
-        <translation>Images bitmap (*.bmp *.dib)</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles (*.emf)</source>
         <translation>Métafichiers améliorés (*.emf)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>sans titre</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
@@ -868,6 +941,68 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>New label..</source>
+        <translation>Nouvelle étiquette…</translation>
+    </message>
+    <message>
+        <source>Add a label at the picture&apos;s centre and type its word</source>
+        <translation>Ajouter une étiquette au centre de l'image et saisir son mot</translation>
+    </message>
+    <message>
+        <source>Edit label..</source>
+        <translation>Modifier l'étiquette…</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Supprimer l'étiquette</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)</source>
+        <translation>Fichiers de questions à image (*pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
+        <translation>Toutes (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
+        <translation>Cette question reste en %1 : %2 ne peut pas contenir certaines de ses lettres (%3). Les nouvelles questions sont écrites en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingMenu</name>
+    <message>
+        <source>The code page that question files are read and written in</source>
+        <translation>La page de codes dans laquelle les fichiers de questions sont lus et écrits</translation>
+    </message>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatique : %1</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding of question files</source>
+        <translation>&amp;Encodage des fichiers de questions</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingStatus</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
+        <translation>Certains textes ne sont pas valides en %1 et sont affichés au mieux ; essayez Fichier &gt; Rouvrir avec l'encodage</translation>
+    </message>
+    <message>
+        <source>The texts of this question are read and written in %1</source>
+        <translation>Les textes de cette question sont lus et écrits en %1</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1249,13 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
 </context>
 <context>
+    <name>TQuestionDocument</name>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -1126,6 +1268,17 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible d'enregistrer les données de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>TReopenWithEncodingMenu</name>
+    <message>
+        <source>Reopen &amp;with encoding</source>
+        <translation>Rouvrir &amp;avec l'encodage</translation>
+    </message>
+    <message>
+        <source>Read the open file again in another code page</source>
+        <translation>Relire le fichier ouvert dans une autre page de codes</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1319,10 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Texte de l'étiquette</translation>
     </message>
     <message>
-        <source>The text contains characters that a question file cannot hold: %1
-Please remove or replace them.</source>
-        <translation>Le texte contient des caractères qu'un fichier de question ne peut pas contenir : %1
-Veuillez les supprimer ou les remplacer.</translation>
+        <source>The texts of this question are written in %1, which cannot hold these characters: %2
+Please remove or replace them. A new question takes the code page chosen under File &gt; Encoding of question files.</source>
+        <translation>Les textes de cette question sont écrits en %1, qui ne peut pas contenir ces caractères : %2
+Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de codes choisie dans Fichier &gt; Encodage des fichiers de questions.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1432,97 @@ Veuillez les supprimer ou les remplacer.</translation>
     </message>
 </context>
 <context>
+    <name>pqtool</name>
+    <message>
+        <source>shows this text</source>
+        <translation>affiche ce texte</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
+        <translation>html, scorm, moodle ou h5p ; sans elle, d'après l'extension de OUT</translation>
+    </message>
+    <message>
+        <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
+        <translation>la langue des textes autour de la question : en, de, fr, es, pl, ru, ar, ou auto pour celle du système ; anglais par défaut</translation>
+    </message>
+    <message>
+        <source>every stored field as one JSON object</source>
+        <translation>chaque champ enregistré, en un seul objet JSON</translation>
+    </message>
+    <message>
+        <source>the editing view, or the answering view (the default with --width or --size)</source>
+        <translation>la vue d'édition, ou la vue de réponse (par défaut avec --width ou --size)</translation>
+    </message>
+    <message>
+        <source>the answering view this many pixels wide</source>
+        <translation>la vue de réponse sur cette largeur en pixels</translation>
+    </message>
+    <message>
+        <source>the answering view with its longer side this many pixels</source>
+        <translation>la vue de réponse dont le plus grand côté mesure ce nombre de pixels</translation>
+    </message>
+    <message>
+        <source>the boxes shown answered (label numbers from 0); none by default</source>
+        <translation>les cases affichées comme remplies (numéros d'étiquettes à partir de 0) ; aucune par défaut</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s pixels per inch (96 by default)</source>
+        <translation>les pixels par pouce de l'écran (96 par défaut)</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>le fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>answer sheets (words in the boxes) instead of student sheets</source>
+        <translation>des fiches corrigées (mots dans les cases) au lieu des fiches de l'élève</translation>
+    </message>
+    <message>
+        <source>the question at the top left, centred, or as large as the page takes</source>
+        <translation>la question en haut à gauche, centrée, ou aussi grande que la page le permet</translation>
+    </message>
+    <message>
+        <source>landscape pages</source>
+        <translation>pages en paysage</translation>
+    </message>
+    <message>
+        <source>no lines from the boxes to the picture</source>
+        <translation>pas de traits entre les cases et l'image</translation>
+    </message>
+    <message>
+        <source>the paper size: A4 (the default), Letter, A3, ...</source>
+        <translation>le format du papier : A4 (par défaut), Letter, A3…</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s pixels per inch (600 by default)</source>
+        <translation>les pixels par pouce du PDF (600 par défaut)</translation>
+    </message>
+    <message>
+        <source>the order of the word list: label order, A to Z, or shuffled</source>
+        <translation>l'ordre de la liste de mots : ordre des étiquettes, de A à Z, ou mélangés</translation>
+    </message>
+    <message>
+        <source>a line for the pupil&apos;s name, class and date</source>
+        <translation>une ligne pour le nom, la classe et la date de l'élève</translation>
+    </message>
+    <message>
+        <source>student sheets of each question (1 to 1000)</source>
+        <translation>fiches de l'élève par question (1 à 1000)</translation>
+    </message>
+    <message>
+        <source>the answer sheet after each question&apos;s student sheets</source>
+        <translation>la fiche corrigée après les fiches de l'élève de chaque question</translation>
+    </message>
+    <message>
+        <source>after each student sheet, its words to cut out and stick</source>
+        <translation>après chaque fiche de l'élève, ses mots à découper et à coller</translation>
+    </message>
+</context>
+<context>
     <name>scn::TAnswerKeyboard</name>
     <message>
         <source>Press Enter to choose its word</source>
@@ -1297,6 +1541,30 @@ Veuillez les supprimer ou les remplacer.</translation>
         <source>%1, empty</source>
         <comment>a box without its word</comment>
         <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Picture with 1 label</source>
+        <translation>Image avec 1 étiquette</translation>
+    </message>
+    <message>
+        <source>Picture with %1 labels</source>
+        <translation>Image avec %1 étiquettes</translation>
+    </message>
+    <message>
+        <source>%1. %2 of %3 done</source>
+        <translation>%1. %2 sur %3 faites</translation>
+    </message>
+    <message>
+        <source>Every box is filled: the question is complete.</source>
+        <translation>Toutes les cases sont remplies : la question est terminée.</translation>
+    </message>
+    <message>
+        <source>Every box is empty again.</source>
+        <translation>Toutes les cases sont de nouveau vides.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Środkowoeuropejski</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrylica</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Zachodnioeuropejski</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grecki</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecki</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajski</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Bałtycki</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamski</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chiński uproszczony</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chiński tradycyjny</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the name of a writing system or region, %2 the code page&apos;s name, such as Windows-1250.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>web page</source>
@@ -152,26 +216,6 @@
         <translation>Brak szablonu strony %1</translation>
     </message>
     <message>
-        <source>Box %1 of %2</source>
-        <comment>a box of the web page, for screen readers</comment>
-        <translation>Pole %1 z %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a box and the word in it, for screen readers</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <comment>a box without its word, for screen readers</comment>
-        <translation>%1, puste</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>boxes answered of all boxes</comment>
-        <translation>%1 z %2</translation>
-    </message>
-    <message>
         <source>Words for box %1</source>
         <translation>Słowa do pola %1</translation>
     </message>
@@ -194,6 +238,43 @@
     <message>
         <source>Picture of the question</source>
         <translation>Obraz zadania</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language code (BCP 47) of this translation</comment>
+        <translation>pl</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Pole %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, puste</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Drag each word onto the box where it belongs.</source>
+        <translation>Przeciągnij każde słowo do pola, do którego pasuje.</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>Twoja odpowiedź jest poprawna.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>Twoja odpowiedź jest częściowo poprawna.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>Twoja odpowiedź jest błędna.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +471,14 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     <message>
         <source>Use the %1 look</source>
         <translation>Użyj wyglądu „%1”</translation>
+    </message>
+    <message>
+        <source>System colours</source>
+        <translation>Kolory systemowe</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s own colours, a high-contrast theme included</source>
+        <translation>Użyj kolorów pulpitu, także motywu o wysokim kontraście</translation>
     </message>
 </context>
 <context>
@@ -698,14 +787,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <source>Picture question files (*pq)(*.pq)</source>
-        <translation>Pliki zadań z obrazem (*pq)(*.pq)</translation>
-    </message>
-    <message>
-        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
-        <translation>Wszystkie (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
-    </message>
-    <message>
         <source>JPEG Image File (*.jpg)</source>
         <translation>Plik obrazu JPEG (*.jpg)</translation>
     </message>
@@ -714,16 +795,8 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Plik obrazu JPEG (*.jpeg)</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp *.dib)</source>
-        <translation>Mapy bitowe (*.bmp *.dib)</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles (*.emf)</source>
         <translation>Rozszerzone metapliki (*.emf)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>bez nazwy</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
@@ -868,6 +941,68 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>New label..</source>
+        <translation>Nowa etykieta…</translation>
+    </message>
+    <message>
+        <source>Add a label at the picture&apos;s centre and type its word</source>
+        <translation>Dodaj etykietę na środku obrazu i wpisz jej słowo</translation>
+    </message>
+    <message>
+        <source>Edit label..</source>
+        <translation>Edytuj etykietę…</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Usunięcie etykiety</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)</source>
+        <translation>Pliki zadań z obrazem (*pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
+        <translation>Wszystkie (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Mapy bitowe (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
+        <translation>To zadanie pozostaje w %1: %2 nie obsługuje niektórych jego liter (%3). Nowe zadania są zapisywane w %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingMenu</name>
+    <message>
+        <source>The code page that question files are read and written in</source>
+        <translation>Strona kodowa, w której pliki zadań są odczytywane i zapisywane</translation>
+    </message>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatycznie: %1</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding of question files</source>
+        <translation>&amp;Kodowanie plików zadań</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingStatus</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
+    <message>
+        <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
+        <translation>Niektóre teksty nie są poprawnym %1 i są wyświetlane najlepiej, jak się da; spróbuj Plik &gt; Otwórz ponownie z kodowaniem</translation>
+    </message>
+    <message>
+        <source>The texts of this question are read and written in %1</source>
+        <translation>Teksty tego zadania są odczytywane i zapisywane w %1</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1249,13 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     </message>
 </context>
 <context>
+    <name>TQuestionDocument</name>
+    <message>
+        <source>untitled</source>
+        <translation>bez nazwy</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -1126,6 +1268,17 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nie udało się zapisać danych dla „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TReopenWithEncodingMenu</name>
+    <message>
+        <source>Reopen &amp;with encoding</source>
+        <translation>Otwórz ponownie &amp;z kodowaniem</translation>
+    </message>
+    <message>
+        <source>Read the open file again in another code page</source>
+        <translation>Odczytaj otwarty plik ponownie w innej stronie kodowej</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1319,10 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Tekst etykiety</translation>
     </message>
     <message>
-        <source>The text contains characters that a question file cannot hold: %1
-Please remove or replace them.</source>
-        <translation>Tekst zawiera znaki, których plik zadania nie może przechować: %1
-Usuń je lub zastąp innymi.</translation>
+        <source>The texts of this question are written in %1, which cannot hold these characters: %2
+Please remove or replace them. A new question takes the code page chosen under File &gt; Encoding of question files.</source>
+        <translation>Teksty tego zadania są zapisywane w %1, który nie obsługuje tych znaków: %2
+Usuń je lub zastąp innymi. Nowe zadanie używa strony kodowej wybranej w menu Plik &gt; Kodowanie plików zadań.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1432,97 @@ Usuń je lub zastąp innymi.</translation>
     </message>
 </context>
 <context>
+    <name>pqtool</name>
+    <message>
+        <source>shows this text</source>
+        <translation>pokazuje ten tekst</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
+        <translation>html, scorm, moodle lub h5p; bez niej według rozszerzenia OUT</translation>
+    </message>
+    <message>
+        <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
+        <translation>język tekstów wokół zadania: en, de, fr, es, pl, ru, ar lub auto dla języka systemu; domyślnie angielski</translation>
+    </message>
+    <message>
+        <source>every stored field as one JSON object</source>
+        <translation>każde zapisane pole jako jeden obiekt JSON</translation>
+    </message>
+    <message>
+        <source>the editing view, or the answering view (the default with --width or --size)</source>
+        <translation>widok edycji lub widok odpowiadania (domyślny z --width lub --size)</translation>
+    </message>
+    <message>
+        <source>the answering view this many pixels wide</source>
+        <translation>widok odpowiadania o tej szerokości w pikselach</translation>
+    </message>
+    <message>
+        <source>the answering view with its longer side this many pixels</source>
+        <translation>widok odpowiadania, którego dłuższy bok ma tyle pikseli</translation>
+    </message>
+    <message>
+        <source>the boxes shown answered (label numbers from 0); none by default</source>
+        <translation>pola pokazane jako wypełnione (numery etykiet od 0); domyślnie żadne</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s pixels per inch (96 by default)</source>
+        <translation>piksele na cal ekranu (domyślnie 96)</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>plik PDF do zapisania</translation>
+    </message>
+    <message>
+        <source>answer sheets (words in the boxes) instead of student sheets</source>
+        <translation>arkusze z odpowiedziami (słowa w polach) zamiast kart ucznia</translation>
+    </message>
+    <message>
+        <source>the question at the top left, centred, or as large as the page takes</source>
+        <translation>zadanie w lewym górnym rogu, na środku lub tak duże, jak pozwala strona</translation>
+    </message>
+    <message>
+        <source>landscape pages</source>
+        <translation>strony w poziomie</translation>
+    </message>
+    <message>
+        <source>no lines from the boxes to the picture</source>
+        <translation>bez linii od pól do obrazu</translation>
+    </message>
+    <message>
+        <source>the paper size: A4 (the default), Letter, A3, ...</source>
+        <translation>rozmiar papieru: A4 (domyślny), Letter, A3…</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s pixels per inch (600 by default)</source>
+        <translation>piksele na cal w pliku PDF (domyślnie 600)</translation>
+    </message>
+    <message>
+        <source>the order of the word list: label order, A to Z, or shuffled</source>
+        <translation>kolejność listy słów: kolejność etykiet, od A do Z lub losowo</translation>
+    </message>
+    <message>
+        <source>a line for the pupil&apos;s name, class and date</source>
+        <translation>wiersz na imię, klasę i datę ucznia</translation>
+    </message>
+    <message>
+        <source>student sheets of each question (1 to 1000)</source>
+        <translation>karty ucznia dla każdego zadania (od 1 do 1000)</translation>
+    </message>
+    <message>
+        <source>the answer sheet after each question&apos;s student sheets</source>
+        <translation>arkusz z odpowiedziami po kartach ucznia każdego zadania</translation>
+    </message>
+    <message>
+        <source>after each student sheet, its words to cut out and stick</source>
+        <translation>po każdej karcie ucznia jej słowa do wycięcia i wklejenia</translation>
+    </message>
+</context>
+<context>
     <name>scn::TAnswerKeyboard</name>
     <message>
         <source>Press Enter to choose its word</source>
@@ -1297,6 +1541,30 @@ Usuń je lub zastąp innymi.</translation>
         <source>%1, empty</source>
         <comment>a box without its word</comment>
         <translation>%1, puste</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Brak obrazu</translation>
+    </message>
+    <message>
+        <source>Picture with 1 label</source>
+        <translation>Obraz z 1 etykietą</translation>
+    </message>
+    <message>
+        <source>Picture with %1 labels</source>
+        <translation>Obraz z etykietami: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 of %3 done</source>
+        <translation>%1. Gotowe %2 z %3</translation>
+    </message>
+    <message>
+        <source>Every box is filled: the question is complete.</source>
+        <translation>Wszystkie pola są wypełnione: zadanie jest ukończone.</translation>
+    </message>
+    <message>
+        <source>Every box is empty again.</source>
+        <translation>Wszystkie pola są znów puste.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Центральноевропейская</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Западноевропейская</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческая</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкая</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабская</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Балтийская</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамская</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайская</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японская</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Китайская (упрощённая)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейская</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Китайская (традиционная)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the name of a writing system or region, %2 the code page&apos;s name, such as Windows-1250.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>web page</source>
@@ -152,26 +216,6 @@
         <translation>Отсутствует шаблон страницы %1</translation>
     </message>
     <message>
-        <source>Box %1 of %2</source>
-        <comment>a box of the web page, for screen readers</comment>
-        <translation>Поле %1 из %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a box and the word in it, for screen readers</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <comment>a box without its word, for screen readers</comment>
-        <translation>%1, пусто</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>boxes answered of all boxes</comment>
-        <translation>%1 из %2</translation>
-    </message>
-    <message>
         <source>Words for box %1</source>
         <translation>Слова для поля %1</translation>
     </message>
@@ -194,6 +238,43 @@
     <message>
         <source>Picture of the question</source>
         <translation>Рисунок задания</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language code (BCP 47) of this translation</comment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Поле %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Drag each word onto the box where it belongs.</source>
+        <translation>Перетащи каждое слово в поле, где оно должно стоять.</translation>
+    </message>
+    <message>
+        <source>Your answer is correct.</source>
+        <translation>Твой ответ правильный.</translation>
+    </message>
+    <message>
+        <source>Your answer is partially correct.</source>
+        <translation>Твой ответ частично правильный.</translation>
+    </message>
+    <message>
+        <source>Your answer is incorrect.</source>
+        <translation>Твой ответ неправильный.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +471,14 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Use the %1 look</source>
         <translation>Использовать оформление «%1»</translation>
+    </message>
+    <message>
+        <source>System colours</source>
+        <translation>Системные цвета</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s own colours, a high-contrast theme included</source>
+        <translation>Использовать цвета рабочего стола, в том числе высококонтрастную тему</translation>
     </message>
 </context>
 <context>
@@ -698,14 +787,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>Picture question files (*pq)(*.pq)</source>
-        <translation>Файлы заданий с рисунком (*pq)(*.pq)</translation>
-    </message>
-    <message>
-        <source>All (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</source>
-        <translation>Все (*.jpg *.jpeg *.bmp *.dib *.ico *.emf)</translation>
-    </message>
-    <message>
         <source>JPEG Image File (*.jpg)</source>
         <translation>Файл изображения JPEG (*.jpg)</translation>
     </message>
@@ -714,16 +795,8 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Файл изображения JPEG (*.jpeg)</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp *.dib)</source>
-        <translation>Точечные рисунки (*.bmp *.dib)</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles (*.emf)</source>
         <translation>Расширенные метафайлы (*.emf)</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>без имени</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
@@ -868,6 +941,68 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Menu</source>
         <translation>Меню</translation>
+    </message>
+    <message>
+        <source>New label..</source>
+        <translation>Новая подпись…</translation>
+    </message>
+    <message>
+        <source>Add a label at the picture&apos;s centre and type its word</source>
+        <translation>Добавить подпись в центре рисунка и ввести её слово</translation>
+    </message>
+    <message>
+        <source>Edit label..</source>
+        <translation>Изменить подпись…</translation>
+    </message>
+    <message>
+        <source>Delete label</source>
+        <translation>Удаление подписи</translation>
+    </message>
+    <message>
+        <source>Picture question files (*pq)</source>
+        <translation>Файлы заданий с рисунком (*pq)</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
+        <translation>Все (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Точечные рисунки (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
+        <translation>Это задание остаётся в %1: в %2 нет некоторых его букв (%3). Новые задания записываются в %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingMenu</name>
+    <message>
+        <source>The code page that question files are read and written in</source>
+        <translation>Кодовая страница, в которой читаются и записываются файлы заданий</translation>
+    </message>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Автоматически: %1</translation>
+    </message>
+    <message>
+        <source>E&amp;ncoding of question files</source>
+        <translation>&amp;Кодировка файлов заданий</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingStatus</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
+        <translation>Некоторые тексты не соответствуют %1 и показаны как получилось; попробуйте Файл &gt; Открыть заново в кодировке</translation>
+    </message>
+    <message>
+        <source>The texts of this question are read and written in %1</source>
+        <translation>Тексты этого задания читаются и записываются в %1</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1249,13 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
 </context>
 <context>
+    <name>TQuestionDocument</name>
+    <message>
+        <source>untitled</source>
+        <translation>без имени</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -1126,6 +1268,17 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Не удалось сохранить данные для «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TReopenWithEncodingMenu</name>
+    <message>
+        <source>Reopen &amp;with encoding</source>
+        <translation>Открыть заново в ко&amp;дировке</translation>
+    </message>
+    <message>
+        <source>Read the open file again in another code page</source>
+        <translation>Перечитать открытый файл в другой кодовой странице</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1319,10 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Текст подписи</translation>
     </message>
     <message>
-        <source>The text contains characters that a question file cannot hold: %1
-Please remove or replace them.</source>
-        <translation>Текст содержит символы, которые нельзя сохранить в файле задания: %1
-Удалите или замените их.</translation>
+        <source>The texts of this question are written in %1, which cannot hold these characters: %2
+Please remove or replace them. A new question takes the code page chosen under File &gt; Encoding of question files.</source>
+        <translation>Тексты этого задания записываются в %1, где нет таких символов: %2
+Удалите или замените их. Новое задание получает кодовую страницу, выбранную в меню Файл &gt; Кодировка файлов заданий.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1432,97 @@ Please remove or replace them.</source>
     </message>
 </context>
 <context>
+    <name>pqtool</name>
+    <message>
+        <source>shows this text</source>
+        <translation>показывает этот текст</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
+        <translation>html, scorm, moodle или h5p; без неё — по расширению OUT</translation>
+    </message>
+    <message>
+        <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
+        <translation>язык текстов вокруг задания: en, de, fr, es, pl, ru, ar или auto для языка системы; по умолчанию английский</translation>
+    </message>
+    <message>
+        <source>every stored field as one JSON object</source>
+        <translation>все сохранённые поля одним объектом JSON</translation>
+    </message>
+    <message>
+        <source>the editing view, or the answering view (the default with --width or --size)</source>
+        <translation>вид для редактирования или вид для ответов (по умолчанию с --width или --size)</translation>
+    </message>
+    <message>
+        <source>the answering view this many pixels wide</source>
+        <translation>вид для ответов такой ширины в пикселях</translation>
+    </message>
+    <message>
+        <source>the answering view with its longer side this many pixels</source>
+        <translation>вид для ответов с длинной стороной во столько пикселей</translation>
+    </message>
+    <message>
+        <source>the boxes shown answered (label numbers from 0); none by default</source>
+        <translation>поля, показанные заполненными (номера подписей с 0); по умолчанию никакие</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s pixels per inch (96 by default)</source>
+        <translation>пикселей на дюйм экрана (по умолчанию 96)</translation>
+    </message>
+    <message>
+        <source>the PDF file to write</source>
+        <translation>PDF-файл для записи</translation>
+    </message>
+    <message>
+        <source>answer sheets (words in the boxes) instead of student sheets</source>
+        <translation>листы с ответами (слова в полях) вместо листов ученика</translation>
+    </message>
+    <message>
+        <source>the question at the top left, centred, or as large as the page takes</source>
+        <translation>задание в левом верхнем углу, по центру или во всю страницу</translation>
+    </message>
+    <message>
+        <source>landscape pages</source>
+        <translation>страницы альбомной ориентации</translation>
+    </message>
+    <message>
+        <source>no lines from the boxes to the picture</source>
+        <translation>без линий от полей к рисунку</translation>
+    </message>
+    <message>
+        <source>the paper size: A4 (the default), Letter, A3, ...</source>
+        <translation>формат бумаги: A4 (по умолчанию), Letter, A3…</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s pixels per inch (600 by default)</source>
+        <translation>пикселей на дюйм в PDF (по умолчанию 600)</translation>
+    </message>
+    <message>
+        <source>the order of the word list: label order, A to Z, or shuffled</source>
+        <translation>порядок списка слов: порядок подписей, от А до Я или вперемешку</translation>
+    </message>
+    <message>
+        <source>a line for the pupil&apos;s name, class and date</source>
+        <translation>строка для имени, класса и даты ученика</translation>
+    </message>
+    <message>
+        <source>student sheets of each question (1 to 1000)</source>
+        <translation>листов ученика для каждого задания (от 1 до 1000)</translation>
+    </message>
+    <message>
+        <source>the answer sheet after each question&apos;s student sheets</source>
+        <translation>лист с ответами после листов ученика каждого задания</translation>
+    </message>
+    <message>
+        <source>after each student sheet, its words to cut out and stick</source>
+        <translation>после каждого листа ученика — его слова для вырезания и наклеивания</translation>
+    </message>
+</context>
+<context>
     <name>scn::TAnswerKeyboard</name>
     <message>
         <source>Press Enter to choose its word</source>
@@ -1297,6 +1541,30 @@ Please remove or replace them.</source>
         <source>%1, empty</source>
         <comment>a box without its word</comment>
         <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Нет рисунка</translation>
+    </message>
+    <message>
+        <source>Picture with 1 label</source>
+        <translation>Рисунок с 1 подписью</translation>
+    </message>
+    <message>
+        <source>Picture with %1 labels</source>
+        <translation>Рисунок с подписями: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 of %3 done</source>
+        <translation>%1. Готово %2 из %3</translation>
+    </message>
+    <message>
+        <source>Every box is filled: the question is complete.</source>
+        <translation>Все поля заполнены: задание выполнено.</translation>
+    </message>
+    <message>
+        <source>Every box is empty again.</source>
+        <translation>Все поля снова пусты.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@ namespace {
 const QString kValue = QStringLiteral("CodePage");
 }
 
-TEncodingMenu::TEncodingMenu(QWidget* parent) : QMenu(tr("&Encoding of question files"), parent) {
+TEncodingMenu::TEncodingMenu(QWidget* parent) : QMenu(tr("E&ncoding of question files"), parent) {
     setObjectName(QStringLiteral("EncodingMenu"));
     menuAction()->setStatusTip(tr("The code page that question files are read and written in"));
     Group_ = new QActionGroup(this);

@@ -199,10 +199,10 @@ bool IsName(const QString& text) {
         set.insert(TAboutBox::WebAddress());
         return set;
     }();
-    // Words that are names inside longer texts ("H5P…"), and the colour
-    // swatches' "#rrggbb".
-    static const QRegularExpression nameWords(
-        QStringLiteral("\\b(H5P|SCORM|Moodle|Scenara|LabelPlay|LabelAuth)\\b|#[0-9a-fA-F]{6}\\b"));
+    // Words that are names inside longer texts ("H5P…"), the code pages'
+    // names ("Windows-1252") and the colour swatches' "#rrggbb".
+    static const QRegularExpression nameWords(QStringLiteral(
+        "\\b(H5P|SCORM|Moodle|Scenara|LabelPlay|LabelAuth)\\b|\\bWindows-[0-9]+\\b|#[0-9a-fA-F]{6}\\b"));
     static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
     return names.contains(text) || noWords.match(QString(text).remove(nameWords)).hasMatch();
 }
