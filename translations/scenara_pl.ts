@@ -924,7 +924,7 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Wklejenie obrazu</translation>
+        <translation>Wklej obraz</translation>
     </message>
     <message>
         <source>Delete selected label?</source>
@@ -956,7 +956,7 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation>Usunięcie etykiety</translation>
+        <translation>Usuń etykietę</translation>
     </message>
     <message>
         <source>Picture question files (*pq)</source>

@@ -924,7 +924,7 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Вставка рисунка</translation>
+        <translation>Вставить рисунок</translation>
     </message>
     <message>
         <source>Delete selected label?</source>
@@ -956,7 +956,7 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>Delete label</source>
-        <translation>Удаление подписи</translation>
+        <translation>Удалить подпись</translation>
     </message>
     <message>
         <source>Picture question files (*pq)</source>
