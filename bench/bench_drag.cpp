@@ -2,6 +2,12 @@
 // question holding a 6000 x 4000 picture, next to one full DrawFullSize of
 // that question in the same run. Target: a move costs at most 1/50 of the
 // full draw (only the rubber band is inverted; the question is not drawn).
+//
+// The same on a question holding a large enhanced metafile (40 000 records at
+// 1500 x 1000 pixels), next to one playing of its records at the size the
+// editor shows it. Target: a move, and the repaint that ends a drag (the
+// question drawn again at the same size), at most 1/50 of one playing: the
+// picture layer copies the picture as played instead of playing it again.
 // The move is sent to the real window's paint panel as a mouse event, and the
 // paint it asks for is carried out too. Runs on the offscreen platform unless
 // told otherwise.
@@ -11,12 +17,17 @@
 #include "common/CommonUi.h"
 #include "common/PaintPanel.h"
 #include "settings/Registry.h"
+#include "picture/Picture.h"
+#include "picture/metafile/EmfPlayer.h"
 #include "questions/Question.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -26,6 +37,26 @@ namespace {
 
 QTemporaryDir* Dir = nullptr;
 TEditorWindow* Window = nullptr;
+
+// The editor showing the picture file with twenty labels in a row (boxes
+// from x0, step apart, at boxY; targets at targetY), in Select mode.
+TEditorWindow* NewEditor(const QString& picture, int x0, int step, int boxY, int targetY) {
+    auto* window = new TEditorWindow;
+    window->resize(1280, 1000);
+    window->show();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window->InsertPictureFile(picture);
+    for (int i = 0; i < 20; ++i) {
+        const int x = x0 + step * i;
+        window->Question->AppendLabel({x, boxY, x + 1, boxY + 1}, QStringLiteral("Label %1").arg(i), {x, targetY});
+        window->Question->ChangeLabelText(i, QStringLiteral("Label %1").arg(i));
+    }
+    window->SelectBtn->trigger();
+    window->PicPaint();
+    QCoreApplication::processEvents();
+    return window;
+}
 
 // The editor with a 6000 x 4000 JPEG picture and twenty labels, in Select mode.
 TEditorWindow& Editor() {
@@ -39,21 +70,56 @@ TEditorWindow& Editor() {
             line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
     }
     image.save(picture, "JPEG", 85);
-    Window = new TEditorWindow;
-    Window->resize(1280, 1000);
-    Window->show();
-    while (!Window->windowHandle() || !Window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    Window->InsertPictureFile(picture);
-    for (int i = 0; i < 20; ++i) {
-        const int x = 300 + 280 * i;
-        Window->Question->AppendLabel({x, 500, x + 1, 501}, QStringLiteral("Label %1").arg(i), {x, 2000});
-        Window->Question->ChangeLabelText(i, QStringLiteral("Label %1").arg(i));
-    }
-    Window->SelectBtn->trigger();
-    Window->PicPaint();
-    QCoreApplication::processEvents();
+    Window = NewEditor(picture, 300, 280, 500, 2000);
     return *Window;
+}
+
+TEditorWindow* EmfWindow = nullptr;
+QByteArray EmfBytes;
+
+void Put32(QByteArray& b, quint32 v) {
+    char d[4];
+    qToLittleEndian(v, d);
+    b.append(d, 4);
+}
+
+// An enhanced metafile of 1500 x 1000 reference pixels (96 per inch): a
+// grid of 20 000 small triangles, each with a brush of its own colour.
+QByteArray LargeMetafile() {
+    QByteArray records;
+    for (int i = 0; i < 20000; ++i) {
+        const int x = (i % 200) * 7 + 20, y = (i / 200) * 9 + 20;
+        for (quint32 v : {39u, 24u, 1u, 0u, quint32((i * 2654435761u) & 0xFFFFFF), 0u, 37u, 12u, 1u})
+            Put32(records, v);
+        for (quint32 v : {86u, 40u, 0u, 0u, 0u, 0u, 3u})
+            Put32(records, v);
+        for (int p : {x, y, x + 6, y, x + 3, y + 8})
+            records.append(char(p & 0xFF)).append(char(p >> 8));
+    }
+    for (quint32 v : {14u, 20u, 0u, 16u, 20u})
+        Put32(records, v);
+    QByteArray emf;
+    for (quint32 v : {1u, 88u, 0u, 0u, 1500u, 1000u, 0u, 0u, 39688u, 26458u, 0x464D4520u, 0x10000u})
+        Put32(emf, v);
+    Put32(emf, quint32(88 + records.size()));
+    Put32(emf, 40002);
+    for (quint32 v : {2u, 0u, 0u, 0u, 960u, 540u, 254u, 143u})
+        Put32(emf, v);
+    return emf + records;
+}
+
+// The editor with that metafile and twenty labels, in Select mode.
+TEditorWindow& EmfEditor() {
+    if (EmfWindow)
+        return *EmfWindow;
+    EmfBytes = LargeMetafile();
+    const QString picture = Dir->filePath(QStringLiteral("big.emf"));
+    QFile file(picture);
+    file.open(QIODevice::WriteOnly);
+    file.write(EmfBytes);
+    file.close();
+    EmfWindow = NewEditor(picture, 100, 70, 300, 800);
+    return *EmfWindow;
 }
 
 void Send(QWidget* panel, QEvent::Type type, QPoint p) {
@@ -71,8 +137,7 @@ void BM_DrawFullSize(benchmark::State& state) {
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
 // One move while a drag runs: a press at start, then moves back and forth.
-void DragMoves(benchmark::State& state, QPoint start) {
-    TEditorWindow& w = Editor();
+void DragMoves(benchmark::State& state, TEditorWindow& w, QPoint start) {
     Send(w.Pic, QEvent::MouseButtonPress, start);
     int step = 0;
     for (auto _ : state) {
@@ -87,15 +152,44 @@ void DragMoves(benchmark::State& state, QPoint start) {
 
 void BM_BoxDragMove(benchmark::State& state) {
     const TRect box = Editor().Question->GetLabelBox(3);
-    DragMoves(state, QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2));
+    DragMoves(state, Editor(), QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2));
 }
 BENCHMARK(BM_BoxDragMove)->Unit(benchmark::kMicrosecond);
 
 void BM_TargetDragMove(benchmark::State& state) {
     const TPoint target = Editor().Question->Label(5)->Target;
-    DragMoves(state, QPoint(target.X + 1, target.Y + 1));
+    DragMoves(state, Editor(), QPoint(target.X + 1, target.Y + 1));
 }
 BENCHMARK(BM_TargetDragMove)->Unit(benchmark::kMicrosecond);
+
+// Baseline for the metafile question: its records played once at the size
+// the editor shows the picture.
+void BM_EmfPlay(benchmark::State& state) {
+    TEditorWindow& w = EmfEditor();
+    const QSize size = w.Question->PictureSize();
+    const TEmfPlayer player(EmfBytes);
+    QImage image(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        player.Play(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+}
+BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
+
+void BM_EmfBoxDragMove(benchmark::State& state) {
+    TEditorWindow& w = EmfEditor();
+    const TRect box = w.Question->GetLabelBox(3);
+    DragMoves(state, w, QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2));
+}
+BENCHMARK(BM_EmfBoxDragMove)->Unit(benchmark::kMicrosecond);
+
+// The repaint at the end of a drag: the question drawn again at its size.
+void BM_EmfRepaint(benchmark::State& state) {
+    TEditorWindow& w = EmfEditor();
+    for (auto _ : state)
+        w.Question->DrawFullSize();
+}
+BENCHMARK(BM_EmfRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -117,5 +211,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete Window;
+    delete EmfWindow;
     return 0;
 }

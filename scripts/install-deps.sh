@@ -19,7 +19,7 @@ packages=(
   # the exported web page tried in a real browser, and the exports in the
   # players of the learning platforms (npm brings the players, below);
   # xmllint checks the SCORM manifest against its schemas
-  chromium chromium-driver python3-selenium npm libxml2-utils
+  chromium chromium-driver python3-selenium libxml2-utils
   # fonts with the metrics of Arial and Tahoma, so text measures the same everywhere
   fonts-liberation fonts-liberation2 fonts-wine fontconfig
   # fonts that stand in for the letters a label font lacks: Greek, Cyrillic,
@@ -41,6 +41,12 @@ if [ "${1:-}" = "--compare-tool" ]; then
 fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
+
+# npm from Debian only where no Node.js is installed yet: Debian's npm package
+# conflicts with a Node.js installed from elsewhere (which brings its own npm).
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 
 # The players the browser tests run the exports in (the SCORM 1.2 runtime and
 # the H5P player), from the npm registry at the versions of the lock file,

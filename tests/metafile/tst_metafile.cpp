@@ -118,6 +118,17 @@ QByteArray StretchDibitsV3(QRect dest, std::initializer_list<QColor> colours) {
     return b + header + bits;
 }
 
+// EXTCREATEFONTINDIRECTW parameters: a Liberation Sans font in the slot,
+// height logical units high (negative: the character height).
+QByteArray FontRecord(int slot, int height) {
+    QByteArray font = Ints({slot, height, 0, 0, 0, 400, 0, 0, 0, 0});
+    const QString face = QStringLiteral("Liberation Sans");
+    for (QChar c : face)
+        Put16(font, c.unicode());
+    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    return font;
+}
+
 QByteArray TextW(QPoint at, const QString& text, int options = 0) {
     QByteArray b = Ints({0, 0, 0, 0, 1});
     PutF(b, 1);
@@ -228,6 +239,8 @@ private slots:
     void hugeBitmapRecordRefused();
     void textPastTheFrame();
     void repaintCopiesThePlayedPicture();
+    void realFilesLikeLibreOffice_data();
+    void realFilesLikeLibreOffice();
 };
 
 void TestMetafile::recordReader_data() {
@@ -620,11 +633,7 @@ void TestMetafile::enhancedTextAlignment() {
     QFETCH(int, align);
     QFETCH(QString, text);
     QFETCH(int, options);
-    QByteArray font = Ints({1, -30, 0, 0, 0, 400, 0, 0, 0, 0});
-    const QString face = QStringLiteral("Liberation Sans");
-    for (QChar c : face)
-        Put16(font, c.unicode());
-    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const QByteArray font = FontRecord(1, -30);
     const auto metafile = TMetafile::FromBytes(
         Emf(EmfBuilder().Raw(82, font).Select(1).Record(18, {1}).Record(22, {align}).Raw(84, TextW({96, 48}, text, options))));
     const QRect ink = InkBox(DrawGraphic(*metafile, 192, 96));
@@ -716,11 +725,7 @@ void TestMetafile::hugeBitmapRecordRefused() {
 void TestMetafile::textPastTheFrame() {
     // A word whose end runs past the frame shows whole, as on Windows: a
     // metafile is clipped only by its own records and the painter's clip.
-    QByteArray font = Ints({1, -60, 0, 0, 0, 400, 0, 0, 0, 0});
-    const QString face = QStringLiteral("Liberation Sans");
-    for (QChar c : face)
-        Put16(font, c.unicode());
-    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const QByteArray font = FontRecord(1, -60);
     const auto metafile = TMetafile::FromBytes(
         Emf(EmfBuilder().Raw(82, font).Select(1).Record(18, {1}).Raw(84, TextW({100, 10}, QStringLiteral("TEST")))));
     QImage image = White(400, 96);
@@ -746,11 +751,7 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
     // time: pixel for pixel what playing the records again gives, the part
     // drawn past the rectangle (the word) included, and after the copies are
     // let go too.
-    QByteArray font = Ints({2, -40, 0, 0, 0, 400, 0, 0, 0, 0});
-    const QString face = QStringLiteral("Liberation Sans");
-    for (QChar c : face)
-        Put16(font, c.unicode());
-    font.append(QByteArray(64 - 2 * face.size(), '\0'));
+    const QByteArray font = FontRecord(2, -40);
     const QByteArray bytes = Emf(EmfBuilder().Brush(1, Qt::blue).Select(1).Ellipse(10, 10, 150, 80).Raw(82, font).Select(2)
                                      .Record(18, {1}).Raw(84, TextW({120, 30}, QStringLiteral("Word"))));
     const auto metafile = TMetafile::FromBytes(bytes);
@@ -776,6 +777,61 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
             }
         QCOMPARE(differing, 0);
     }
+}
+
+void TestMetafile::realFilesLikeLibreOffice_data() {
+    // Metafiles no code of ours wrote (LibreOffice's exports of a drawing and
+    // an icon that Debian ships), each beside LibreOffice's own rendering.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a word") << QStringLiteral("lo-word-test.emf");
+    QTest::newRow("icon of dots drawn as path figures") << QStringLiteral("lo-icon-app-grid.emf");
+}
+
+void TestMetafile::realFilesLikeLibreOffice() {
+    // Our drawing and LibreOffice's, each cropped to its ink and brought to
+    // 64 x 64, cover mostly the same pixels.
+    QFETCH(QString, name);
+    const QByteArray bytes = ReadData(name);
+    const QImage theirs(QStringLiteral(METAFILE_DATA_DIR "/") + name + QStringLiteral(".png"));
+    QVERIFY(!bytes.isEmpty() && !theirs.isNull());
+    const auto metafile = TMetafile::FromBytes(bytes);
+    // Drawn once to find the ink, then again with the ink about 400 pixels
+    // across (a word on a page is otherwise a few pixels high).
+    const QSize size = QSize(metafile->Width(), metafile->Height()).scaled(600, 600, Qt::KeepAspectRatio);
+    const QRect box = InkBox(DrawGraphic(*metafile, size.width(), size.height())).adjusted(-2, -2, 2, 2);
+    QVERIFY(!box.isEmpty());
+    const double k = 400.0 / std::max(box.width(), box.height());
+    QImage ours = White(int(box.width() * k), int(box.height() * k));
+    {
+        QPainter p(&ours);
+        metafile->Draw(p, QRectF(-QPointF(box.topLeft()) * k, QSizeF(size) * k));
+    }
+    // Ink (darker than near-white) as 255, cropped, scaled with smoothing: a
+    // thin line keeps some weight wherever it runs.
+    auto mask = [](const QImage& image) {
+        QImage ink = image.convertToFormat(QImage::Format_Grayscale8);
+        QRect box;
+        for (int y = 0; y < ink.height(); ++y) {
+            uchar* line = ink.scanLine(y);
+            for (int x = 0; x < ink.width(); ++x) {
+                line[x] = line[x] < 200 ? 255 : 0;
+                if (line[x])
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink.copy(box).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = mask(ours), b = mask(theirs);
+    int both = 0, either = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool ia = a.constScanLine(y)[x] > 40, ib = b.constScanLine(y)[x] > 40;
+            both += ia && ib;
+            either += ia || ib;
+        }
+    QVERIFY(either > 0);
+    const double overlap = double(both) / either;
+    QVERIFY2(overlap >= 0.8, qPrintable(QString::number(overlap)));
 }
 
 QTEST_MAIN(TestMetafile)

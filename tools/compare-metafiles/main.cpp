@@ -1,12 +1,17 @@
 // compare-metafiles: draws every enhanced and placeable Windows metafile of
-// the given folders through our players and through LibreOffice's converter
-// (soffice --headless --convert-to png, from Debian's libreoffice-draw-nogui:
-// scripts/install-deps.sh --compare-tool), and prints a similarity per file
-// and a summary.
+// the given folders through our players and through LibreOffice (soffice
+// --headless --convert-to pdf, from Debian's libreoffice-draw-nogui:
+// scripts/install-deps.sh --compare-tool; the PDF rasterised by poppler's
+// pdftoppm), and prints a similarity per file and a summary.
+//
+// LibreOffice puts the picture on a page at its own size, often a few
+// hundred pixels of a page at 96 dpi; so the page is rasterised once to find
+// the picture and again with only the picture, at up to 1200 pixels across,
+// so that thin lines and small text count as much as in our drawing.
 //
 // The similarity is the overlap of the two drawings' ink (pixels darker or
 // more coloured than near-white), each cropped to its own ink and brought to
-// 96 x 96, so that margins and picture sizes the two programs choose
+// 256 x 256, so that margins and picture sizes the two programs choose
 // differently do not count: 1 is the same drawing, 0 nothing in common.
 //
 //   compare-metafiles [--keep DIR] FOLDER...
@@ -23,27 +28,24 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int Side = 96;
+constexpr int Side = 256;
 
 bool Ink(QRgb c) {
     const int r = qRed(c), g = qGreen(c), b = qBlue(c);
     return qAlpha(c) > 128 && (std::min({r, g, b}) < 225 || std::max({r, g, b}) - std::min({r, g, b}) > 30);
 }
 
+QRect InkBox(const QImage& image);
+
 // The ink of an image cropped to its bounding box and scaled to Side x Side.
 QImage InkMask(const QImage& source, bool& blank) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (Ink(line[x]))
-                box |= QRect(x, y, 1, 1);
-    }
+    const QRect box = InkBox(image);
     blank = box.isEmpty();
     if (blank)
         return {};
@@ -65,22 +67,81 @@ double Overlap(const QImage& a, const QImage& b) {
     return either ? double(both) / double(either) : 1.0;
 }
 
-// Our drawing at the metafile's own size (at most 1200 pixels across).
+// The bounding box of the ink of an image (ARGB32 or RGB32).
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (Ink(line[x]))
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+// Our drawing: at the metafile's own shape, 1200 pixels across its longer
+// side, to find the ink; then drawn again with only the ink in view, at
+// about 1200 pixels across, as LibreOffice's is (a word on a page otherwise
+// comes out a few pixels high).
 QImage Ours(const QByteArray& bytes, QString& error) {
     try {
         const auto metafile = TMetafile::FromBytes(bytes);
         QSize size(metafile->Width(), metafile->Height());
-        if (size.width() > 1200 || size.height() > 1200)
+        if (!size.isEmpty())
             size = size.scaled(1200, 1200, Qt::KeepAspectRatio);
-        QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        metafile->Draw(p, QRectF(image.rect()));
-        return image;
+        size = size.expandedTo(QSize(1, 1));
+        auto draw = [&](const QSize& canvas, double k, QPointF origin) {
+            QImage image(canvas, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            metafile->Draw(p, QRectF(-origin * k, QSizeF(size) * k));
+            return image;
+        };
+        const QImage whole = draw(size, 1, {});
+        const QRect box = InkBox(whole);
+        if (box.isEmpty())
+            return whole;
+        const double k = std::clamp(1200.0 / std::max(box.width(), box.height()), 1.0, 40.0);
+        const QRectF view = QRectF(box).adjusted(-2, -2, 2, 2);
+        return draw(QSize(int(view.width() * k), int(view.height() * k)), k, view.topLeft());
     } catch (const Exception& e) {
         error = e.Message;
         return {};
     }
+}
+
+// pdftoppm's rendering of a PDF page, optionally cropped (pixels at dpi).
+QImage Poppler(const QString& pdf, double dpi, const QRect& crop = {}) {
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QStringList args{QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-r"), QString::number(dpi, 'f', 2)};
+    if (!crop.isEmpty())
+        args << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y") << QString::number(crop.y())
+             << QStringLiteral("-W") << QString::number(crop.width()) << QStringLiteral("-H")
+             << QString::number(crop.height());
+    args << pdf << base;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// LibreOffice's drawing of the picture: the page at 96 dpi to find it, then
+// the picture alone at a resolution that makes it about 1200 pixels across.
+QImage LibreOffice(const QString& pdf) {
+    const QImage page = Poppler(pdf, 96);
+    if (page.isNull())
+        return {};
+    const QRect box = InkBox(page);
+    if (box.isEmpty())
+        return page;
+    const double k = std::clamp(1200.0 / std::max(box.width(), box.height()), 1.0, 40.0);
+    const QRect crop(int((box.x() - 2) * k), int((box.y() - 2) * k), int((box.width() + 4) * k),
+                     int((box.height() + 4) * k));
+    const QImage picture = Poppler(pdf, 96 * k, crop);
+    return picture.isNull() ? page : picture;
 }
 
 } // namespace
@@ -127,7 +188,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < copies.size(); i += 40) {
         QProcess soffice;
         QStringList sargs{QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
-                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("png"),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                           QStringLiteral("--outdir"), out};
         sargs += copies.mid(i, 40);
         soffice.start(QStringLiteral("soffice"), sargs);
@@ -144,7 +205,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < files.size(); ++i) {
         QFile f(files[i]);
         const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        const QImage lo(QDir(out).filePath(QStringLiteral("%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+        const QImage lo = LibreOffice(QDir(out).filePath(QStringLiteral("%1.pdf").arg(i, 4, 10, QLatin1Char('0'))));
+        if (!keep.isEmpty() && !lo.isNull())
+            lo.save(QDir(out).filePath(QStringLiteral("%1-lo.png").arg(i, 4, 10, QLatin1Char('0'))));
         QString error;
         const QImage ours = Ours(bytes, error);
         if (!keep.isEmpty() && !ours.isNull())
@@ -173,8 +236,12 @@ int main(int argc, char** argv) {
         }
         o << verdict << "\t" << files[i] << "\n";
     }
-    o << "\n" << files.size() << " files: " << scored << " compared, mean similarity "
-      << QString::number(scored ? total / scored : 0, 'f', 3) << ", " << good << " at 0.8 or better; " << refused
-      << " refused by us, " << blank << " blank in ours only, " << loFailed << " not converted by LibreOffice\n";
+    // The summary in the terms the issues use: drawn (ours took the file),
+    // blank (ours drew nothing where LibreOffice drew), the mean similarity
+    // and how many came out below 0.8.
+    o << "\n" << files.size() << " files: drawn " << (files.size() - refused) << ", blank " << blank
+      << ", mean similarity " << QString::number(scored ? total / scored : 0, 'f', 3) << ", below 0.8 "
+      << (scored - good) << " (" << refused << " refused by us, " << loFailed
+      << " not converted by LibreOffice)\n";
     return 0;
 }
