@@ -6,7 +6,6 @@
 
 #include "ExportCommon.h"
 #include "platform/Errors.h"
-#include "platform/Languages.h"
 #include "questions/Question.h"
 
 #include <QCoreApplication>
