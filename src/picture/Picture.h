@@ -135,6 +135,9 @@ public:
     // Lets go of the played copies kept for repaints (the players stay).
     void ReleaseDecoded() const override;
     bool Damaged() const override;
+    // How many times the records have been played onto a painter (a repaint
+    // that copies the picture as played does not count).
+    int Playings() const;
     const QByteArray& Bytes() const { return Bytes_; }
 
 private:

@@ -240,23 +240,31 @@ struct MetafileCache {
     std::unique_ptr<TEmfPlayer> Emf;
     std::unique_ptr<TWmfPlayer> Wmf;
     bool Failed = false;
-    // A copy: where the picture was played on the device's pixels, and the
-    // part of the device the copy covers (a picture may draw past its
-    // rectangle, as on Windows: half its size around it is kept too).
-    struct Played {
-        QRect Target;
-        QSize Device;
+    // Where a copy stands on the device's pixels: the picture's rectangle
+    // (not necessarily on whole pixels: at 150 % a rectangle in logical
+    // pixels seldom is), the device pixel ratio the picture was played at,
+    // and the part of the device the copy covers (a picture may draw past its
+    // rectangle, as on Windows: half its size around it is kept too, within
+    // the device).
+    struct Place {
+        QRectF Target;
+        qreal Ratio = 1;
         QRect Area;
-        QImage Image;
+        bool operator==(const Place&) const = default;
+    };
+    struct Played {
+        Place At;
+        QImage Image; // Area's device pixels, at ratio 1
     };
     Played Copies[2]; // most recent first
     // Raster operations combine this picture with what lies under it: it is
     // always played.
     bool Combines = false;
+    int Playings = 0;
 };
 
-// Copies are kept up to this many pixels (64 MB): larger ones are played
-// each time rather than held.
+// Copies are kept up to this many device pixels (64 MB): larger ones are
+// played each time rather than held.
 constexpr long long kMaxPlayedPixels = 16LL << 20;
 
 MetafileCache& CacheOf(std::shared_ptr<void>& slot, const QByteArray& bytes, bool enhanced) {
@@ -284,9 +292,15 @@ bool TMetafile::Damaged() const {
     return cache && cache->Failed;
 }
 
+int TMetafile::Playings() const {
+    const auto* cache = static_cast<const MetafileCache*>(Cache_.get());
+    return cache ? cache->Playings : 0;
+}
+
 namespace {
 
-bool PlayInto(const MetafileCache& cache, QPainter& painter, const QRectF& target) {
+bool PlayInto(MetafileCache& cache, QPainter& painter, const QRectF& target) {
+    ++cache.Playings;
     if (cache.Emf)
         return cache.Emf->Play(painter, target);
     if (cache.Wmf)
@@ -294,55 +308,76 @@ bool PlayInto(const MetafileCache& cache, QPainter& painter, const QRectF& targe
     return false;
 }
 
-// Where target lands on a raster painter's pixels when it lands on whole
-// pixels, unturned and unscaled: the case in which a played copy looks exactly
-// as playing again would. Printers, PDF and SVG files always get the vectors.
-std::optional<QRect> WholePixels(const QPainter& painter, const QRectF& target) {
+// Where target lands on a raster painter's pixels when the painter only
+// scales (by the device pixel ratio of a scaled screen, by a panel's zoom)
+// and moves it: the case in which a copy played at the same place looks
+// exactly as playing again would. Turned, sheared or mirrored painters, and
+// printers, PDF and SVG files, always get the vectors.
+std::optional<MetafileCache::Place> PlaceOnDevice(const QPainter& painter, const QRectF& target) {
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
+    if (!engine || engine->type() != QPaintEngine::Raster || !painter.device())
         return std::nullopt;
     const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxTranslate)
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
         return std::nullopt;
-    const QRectF r = device.mapRect(target);
-    auto whole = [](double v) { return std::abs(v) < 1e8 && std::abs(v - std::round(v)) < 1e-6; };
-    if (!whole(r.left()) || !whole(r.top()) || !whole(r.width()) || !whole(r.height()) || r.width() < 1 ||
-        r.height() < 1)
+    const QRectF onDevice = device.mapRect(target);
+    const auto sane = [](double v) { return std::isfinite(v) && std::abs(v) < 1e7; };
+    if (!sane(onDevice.left()) || !sane(onDevice.top()) || !sane(onDevice.right()) || !sane(onDevice.bottom()) ||
+        onDevice.width() < 1 || onDevice.height() < 1)
         return std::nullopt;
-    return QRect(int(std::lround(r.left())), int(std::lround(r.top())), int(std::lround(r.width())),
-                 int(std::lround(r.height())));
+    // The device's own rectangle in its pixels: the painter's window through
+    // every transform but the world's (a widget's place in its window's
+    // backing store, the screen's ratio).
+    bool invertible = false;
+    const QTransform world = painter.worldTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    const QRect bounds = (world * device).mapRect(QRectF(painter.window())).toAlignedRect();
+    const QRect whole = onDevice.toAlignedRect();
+    const QRect area =
+        whole.adjusted(-whole.width() / 2, -whole.height() / 2, whole.width() / 2, whole.height() / 2) & bounds;
+    if (area.isEmpty())
+        return std::nullopt;
+    return MetafileCache::Place{onDevice, painter.device()->devicePixelRatio(), area};
 }
 
-// The copy of the picture played at target on a device of the given size,
-// kept; null when it is not worth keeping (too large) or would not look the
-// same (raster operations combine the picture with what lies under it).
-const MetafileCache::Played* PlayedAt(MetafileCache& cache, const QRect& target, const QSize& device) {
+// The copy of the picture played at place, kept; null when it is not worth
+// keeping (too large) or would not look the same (raster operations combine
+// the picture with what lies under it). The copy is played with the device's
+// own transform and ratio, moved by whole device pixels onto the copy, so
+// that it holds the very pixels playing onto the device gives.
+const MetafileCache::Played* PlayedAt(MetafileCache& cache, const MetafileCache::Place& place,
+                                      const QTransform& deviceTransform, const QRectF& target) {
     for (MetafileCache::Played& copy : cache.Copies) {
-        if (!copy.Image.isNull() && copy.Target == target && copy.Device == device) {
+        if (!copy.Image.isNull() && copy.At == place) {
             std::swap(copy, cache.Copies[0]);
             return &cache.Copies[0];
         }
     }
-    const QRect area = target.adjusted(-target.width() / 2, -target.height() / 2, target.width() / 2,
-                                       target.height() / 2) &
-                       QRect(QPoint(0, 0), device);
-    if (cache.Combines || area.isEmpty() || static_cast<long long>(area.width()) * area.height() > kMaxPlayedPixels)
+    const QRect& area = place.Area;
+    if (cache.Combines || static_cast<long long>(area.width()) * area.height() > kMaxPlayedPixels)
         return nullptr;
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return nullptr;
     image.fill(Qt::transparent);
+    image.setDevicePixelRatio(place.Ratio);
     bool combined = false;
     {
         QPainter p(&image);
-        combined = PlayInto(cache, p, QRectF(target.translated(-area.topLeft())));
+        // The painter on the copy scales by the ratio itself; the world
+        // transform does the rest.
+        p.setWorldTransform(deviceTransform * QTransform::fromTranslate(-area.left(), -area.top()) *
+                            QTransform::fromScale(1 / place.Ratio, 1 / place.Ratio));
+        combined = PlayInto(cache, p, target);
     }
     if (combined) {
         cache.Combines = true;
         return nullptr;
     }
+    image.setDevicePixelRatio(1); // drawn back pixel for pixel
     cache.Copies[1] = std::move(cache.Copies[0]);
-    cache.Copies[0] = {target, device, area, std::move(image)};
+    cache.Copies[0] = {place, std::move(image)};
     return &cache.Copies[0];
 }
 
@@ -352,16 +387,18 @@ void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
     MetafileCache& cache = CacheOf(Cache_, Bytes_, Enhanced_);
     if (cache.Failed)
         return; // Validate() tells why; a paint handler draws what it can
-    const std::optional<QRect> pixels = WholePixels(painter, target);
-    const MetafileCache::Played* played =
-        pixels ? PlayedAt(cache, *pixels, QSize(painter.device()->width(), painter.device()->height())) : nullptr;
+    const std::optional<MetafileCache::Place> place = PlaceOnDevice(painter, target);
+    const QTransform device = painter.deviceTransform();
+    const MetafileCache::Played* played = place ? PlayedAt(cache, *place, device, target) : nullptr;
     if (!played) {
         PlayInto(cache, painter, target);
         return;
     }
+    // Drawn with no transform left between the painter and the device's
+    // pixels: a plain copy, whatever the ratio.
     painter.save();
-    painter.resetTransform();
-    painter.drawImage(played->Area.topLeft(), played->Image);
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    painter.drawImage(played->At.Area.topLeft(), played->Image);
     painter.restore();
 }
 

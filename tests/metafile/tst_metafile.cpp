@@ -238,6 +238,7 @@ private slots:
     void headerVariants();
     void hugeBitmapRecordRefused();
     void textPastTheFrame();
+    void repaintCopiesThePlayedPicture_data();
     void repaintCopiesThePlayedPicture();
     void realFilesLikeLibreOffice_data();
     void realFilesLikeLibreOffice();
@@ -746,37 +747,76 @@ void TestMetafile::textPastTheFrame() {
     QVERIFY(InkBox(image).right() < 192);
 }
 
+void TestMetafile::repaintCopiesThePlayedPicture_data() {
+    // The device's pixel ratio (a scaled screen), the painter's own scale and
+    // move (a zoomed panel, not always on whole pixels), and its turn.
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<qreal>("turn");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("100 %") << 1.0 << 1.0 << QPointF() << 0.0 << true;
+    QTest::newRow("200 %") << 2.0 << 1.0 << QPointF() << 0.0 << true;
+    QTest::newRow("150 %, between pixels") << 1.5 << 1.0 << QPointF(0.5, 1) << 0.0 << true;
+    QTest::newRow("panel zoomed, moved by fractions") << 1.0 << 1.75 << QPointF(3.25, 1.5) << 0.0 << true;
+    QTest::newRow("125 %, panel zoomed") << 1.25 << 1.5 << QPointF(7, 3) << 0.0 << true;
+    QTest::newRow("turned: always played") << 2.0 << 1.0 << QPointF(300, 0) << 90.0 << false;
+}
+
 void TestMetafile::repaintCopiesThePlayedPicture() {
     // A repaint at the same place copies the picture as played the first
     // time: pixel for pixel what playing the records again gives, the part
     // drawn past the rectangle (the word) included, and after the copies are
-    // let go too.
+    // let go too. A draw at another size plays; the last two places are kept.
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, zoom);
+    QFETCH(QPointF, offset);
+    QFETCH(qreal, turn);
+    QFETCH(bool, copied);
     const QByteArray font = FontRecord(2, -40);
     const QByteArray bytes = Emf(EmfBuilder().Brush(1, Qt::blue).Select(1).Ellipse(10, 10, 150, 80).Raw(82, font).Select(2)
                                      .Record(18, {1}).Raw(84, TextW({120, 30}, QStringLiteral("Word"))));
     const auto metafile = TMetafile::FromBytes(bytes);
     const QRectF target(30, 12, 192, 96);
     auto drawn = [&](auto&& draw) {
-        QImage image = White(320, 140);
+        const int side = qCeil(340 * zoom * ratio);
+        QImage image = White(side, side);
+        image.setDevicePixelRatio(ratio);
         QPainter p(&image);
+        p.translate(offset);
+        p.rotate(turn);
+        p.scale(zoom, zoom);
         draw(p);
         return image;
     };
     const QImage played = drawn([&](QPainter& p) { TEmfPlayer(bytes).Play(p, target); });
-    QVERIFY(InkBox(played).right() > 222); // the word runs past the rectangle
+    if (turn == 0) // the word runs past the rectangle
+        QVERIFY(InkBox(played).right() > ((target.right() * zoom + offset.x()) * ratio));
+    const auto differing = [](const QImage& image, const QImage& expected) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor a = image.pixelColor(x, y), b = expected.pixelColor(x, y);
+                count += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                         std::abs(a.blue() - b.blue()) > 2;
+            }
+        return count;
+    };
+    // Played the first time, copied the second, played after the release.
+    const int playings[] = {1, copied ? 1 : 2, copied ? 2 : 3};
     for (int repaint = 0; repaint < 3; ++repaint) {
         if (repaint == 2)
             metafile->ReleaseDecoded();
         const QImage image = drawn([&](QPainter& p) { metafile->Draw(p, target); });
-        int differing = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor a = image.pixelColor(x, y), b = played.pixelColor(x, y);
-                differing += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
-                             std::abs(a.blue() - b.blue()) > 2;
-            }
-        QCOMPARE(differing, 0);
+        QCOMPARE(differing(image, played), 0);
+        QCOMPARE(metafile->Playings(), playings[repaint]);
     }
+    const QRectF larger = target.adjusted(0, 0, 20, 10);
+    const QImage played2 = drawn([&](QPainter& p) { TEmfPlayer(bytes).Play(p, larger); });
+    QCOMPARE(differing(drawn([&](QPainter& p) { metafile->Draw(p, larger); }), played2), 0);
+    QCOMPARE(metafile->Playings(), playings[2] + 1);
+    QCOMPARE(differing(drawn([&](QPainter& p) { metafile->Draw(p, target); }), played), 0);
+    QCOMPARE(metafile->Playings(), playings[2] + (copied ? 1 : 2));
 }
 
 void TestMetafile::realFilesLikeLibreOffice_data() {
