@@ -11,11 +11,16 @@
 // The move is sent to the real window's paint panel as a mouse event, and the
 // paint it asks for is carried out too. Runs on the offscreen platform unless
 // told otherwise.
+//
+// Every case runs at the screen's device pixel ratio (QT_SCALE_FACTOR=2 runs
+// them all on a scaled screen); the playing and the repaint are also measured
+// at ratio 2 on an image (the ...At2x cases), whatever the screen.
 
 #include "editor/EditorWindow.h"
 
 #include "common/CommonUi.h"
 #include "common/PaintPanel.h"
+#include "platform/Canvas.h"
 #include "settings/Registry.h"
 #include "picture/Picture.h"
 #include "picture/metafile/EmfPlayer.h"
@@ -163,18 +168,28 @@ void BM_TargetDragMove(benchmark::State& state) {
 BENCHMARK(BM_TargetDragMove)->Unit(benchmark::kMicrosecond);
 
 // Baseline for the metafile question: its records played once at the size
-// the editor shows the picture.
-void BM_EmfPlay(benchmark::State& state) {
+// the editor shows the picture, on as many device pixels as ratio asks.
+void EmfPlay(benchmark::State& state, qreal ratio) {
     TEditorWindow& w = EmfEditor();
     const QSize size = w.Question->PictureSize();
     const TEmfPlayer player(EmfBytes);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         QPainter p(&image);
         player.Play(p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
 }
+
+void BM_EmfPlay(benchmark::State& state) {
+    EmfPlay(state, EmfEditor().Pic->Canvas()->DevicePixelRatio());
+}
 BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
+
+void BM_EmfPlayAt2x(benchmark::State& state) {
+    EmfPlay(state, 2);
+}
+BENCHMARK(BM_EmfPlayAt2x)->Unit(benchmark::kMillisecond);
 
 void BM_EmfBoxDragMove(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
@@ -190,6 +205,25 @@ void BM_EmfRepaint(benchmark::State& state) {
         w.Question->DrawFullSize();
 }
 BENCHMARK(BM_EmfRepaint)->Unit(benchmark::kMillisecond);
+
+// The same with the question drawn at ratio 2 onto an image.
+void BM_EmfRepaintAt2x(benchmark::State& state) {
+    TEditorWindow& w = EmfEditor();
+    TCanvas* screen = w.Question->Canvas;
+    TImageCanvas canvas(screen->PixelsPerInch());
+    canvas.PpiY = screen->PixelsPerInchY();
+    canvas.Dpr = 2;
+    w.Question->Canvas = &canvas;
+    // The panel lets go of its drawing, so that the canvas and the question
+    // take turns with two buffers as on a screen at that ratio.
+    w.Pic->KeptImage() = QImage();
+    w.Question->DrawFullSize(); // the first draw plays; not timed
+    for (auto _ : state)
+        w.Question->DrawFullSize();
+    w.Question->Canvas = screen;
+    w.PicPaint();
+}
+BENCHMARK(BM_EmfRepaintAt2x)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

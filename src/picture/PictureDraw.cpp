@@ -254,7 +254,9 @@ struct MetafileCache {
     };
     struct Played {
         Place At;
-        QImage Image; // Area's device pixels, at ratio 1
+        QImage Image; // the device pixels of Drawn, at ratio 1
+        QRect Drawn;  // the part of Area the picture drew on
+        bool Kept = false;
     };
     Played Copies[2]; // most recent first
     // Raster operations combine this picture with what lies under it: it is
@@ -341,6 +343,37 @@ std::optional<MetafileCache::Place> PlaceOnDevice(const QPainter& painter, const
     return MetafileCache::Place{onDevice, painter.device()->devicePixelRatio(), area};
 }
 
+// The smallest rectangle holding every pixel of image that is not fully
+// transparent; empty when there is none.
+QRect InkBounds(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const auto rowEmpty = [&](int y) {
+        const QRgb* line = row(y);
+        return std::all_of(line, line + w, [](QRgb p) { return p == 0; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top <= bottom && rowEmpty(top))
+        ++top;
+    if (top > bottom)
+        return {};
+    while (rowEmpty(bottom))
+        --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* line = row(y);
+        int l = 0;
+        while (l < left && line[l] == 0)
+            ++l;
+        left = l;
+        int r = w - 1;
+        while (r > right && line[r] == 0)
+            --r;
+        right = r;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The copy of the picture played at place, kept; null when it is not worth
 // keeping (too large) or would not look the same (raster operations combine
 // the picture with what lies under it). The copy is played with the device's
@@ -349,7 +382,7 @@ std::optional<MetafileCache::Place> PlaceOnDevice(const QPainter& painter, const
 const MetafileCache::Played* PlayedAt(MetafileCache& cache, const MetafileCache::Place& place,
                                       const QTransform& deviceTransform, const QRectF& target) {
     for (MetafileCache::Played& copy : cache.Copies) {
-        if (!copy.Image.isNull() && copy.At == place) {
+        if (copy.Kept && copy.At == place) {
             std::swap(copy, cache.Copies[0]);
             return &cache.Copies[0];
         }
@@ -376,8 +409,11 @@ const MetafileCache::Played* PlayedAt(MetafileCache& cache, const MetafileCache:
         return nullptr;
     }
     image.setDevicePixelRatio(1); // drawn back pixel for pixel
+    // Only the part the picture drew on is kept: the margin kept around it
+    // is mostly untouched, and each repaint would blend it again.
+    const QRect ink = InkBounds(image);
     cache.Copies[1] = std::move(cache.Copies[0]);
-    cache.Copies[0] = {place, std::move(image)};
+    cache.Copies[0] = {place, ink.isEmpty() ? QImage() : image.copy(ink), ink.translated(area.topLeft()), true};
     return &cache.Copies[0];
 }
 
@@ -398,7 +434,8 @@ void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
     // pixels: a plain copy, whatever the ratio.
     painter.save();
     painter.setWorldTransform(device.inverted() * painter.worldTransform());
-    painter.drawImage(played->At.Area.topLeft(), played->Image);
+    if (!played->Image.isNull())
+        painter.drawImage(played->Drawn.topLeft(), played->Image);
     painter.restore();
 }
 
