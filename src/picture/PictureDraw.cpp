@@ -319,6 +319,10 @@ std::optional<MetafileCache::Place> PlaceOnDevice(const QPainter& painter, const
     const QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !painter.device())
         return std::nullopt;
+    // A painter that fades or combines what it draws does so shape by shape,
+    // which a copy drawn once cannot give.
+    if (painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
         return std::nullopt;

@@ -749,18 +749,20 @@ void TestMetafile::textPastTheFrame() {
 
 void TestMetafile::repaintCopiesThePlayedPicture_data() {
     // The device's pixel ratio (a scaled screen), the painter's own scale and
-    // move (a zoomed panel, not always on whole pixels), and its turn.
+    // move (a zoomed panel, not always on whole pixels), its turn and opacity.
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<qreal>("zoom");
     QTest::addColumn<QPointF>("offset");
     QTest::addColumn<qreal>("turn");
+    QTest::addColumn<qreal>("opacity");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("100 %") << 1.0 << 1.0 << QPointF() << 0.0 << true;
-    QTest::newRow("200 %") << 2.0 << 1.0 << QPointF() << 0.0 << true;
-    QTest::newRow("150 %, between pixels") << 1.5 << 1.0 << QPointF(0.5, 1) << 0.0 << true;
-    QTest::newRow("panel zoomed, moved by fractions") << 1.0 << 1.75 << QPointF(3.25, 1.5) << 0.0 << true;
-    QTest::newRow("125 %, panel zoomed") << 1.25 << 1.5 << QPointF(7, 3) << 0.0 << true;
-    QTest::newRow("turned: always played") << 2.0 << 1.0 << QPointF(300, 0) << 90.0 << false;
+    QTest::newRow("100 %") << 1.0 << 1.0 << QPointF() << 0.0 << 1.0 << true;
+    QTest::newRow("200 %") << 2.0 << 1.0 << QPointF() << 0.0 << 1.0 << true;
+    QTest::newRow("150 %, between pixels") << 1.5 << 1.0 << QPointF(0.5, 1) << 0.0 << 1.0 << true;
+    QTest::newRow("panel zoomed, moved by fractions") << 1.0 << 1.75 << QPointF(3.25, 1.5) << 0.0 << 1.0 << true;
+    QTest::newRow("125 %, panel zoomed") << 1.25 << 1.5 << QPointF(7, 3) << 0.0 << 1.0 << true;
+    QTest::newRow("turned: always played") << 2.0 << 1.0 << QPointF(300, 0) << 90.0 << 1.0 << false;
+    QTest::newRow("faded: always played") << 2.0 << 1.0 << QPointF() << 0.0 << 0.5 << false;
 }
 
 void TestMetafile::repaintCopiesThePlayedPicture() {
@@ -772,6 +774,7 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
     QFETCH(qreal, zoom);
     QFETCH(QPointF, offset);
     QFETCH(qreal, turn);
+    QFETCH(qreal, opacity);
     QFETCH(bool, copied);
     const QByteArray font = FontRecord(2, -40);
     const QByteArray bytes = Emf(EmfBuilder().Brush(1, Qt::blue).Select(1).Ellipse(10, 10, 150, 80).Raw(82, font).Select(2)
@@ -786,11 +789,12 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
         p.translate(offset);
         p.rotate(turn);
         p.scale(zoom, zoom);
+        p.setOpacity(opacity);
         draw(p);
         return image;
     };
     const QImage played = drawn([&](QPainter& p) { TEmfPlayer(bytes).Play(p, target); });
-    if (turn == 0) // the word runs past the rectangle
+    if (turn == 0 && opacity == 1) // the word runs past the rectangle
         QVERIFY(InkBox(played).right() > ((target.right() * zoom + offset.x()) * ratio));
     const auto differing = [](const QImage& image, const QImage& expected) {
         int count = 0;
