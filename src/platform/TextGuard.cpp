@@ -163,4 +163,15 @@ void DrawTextGuarded(QPainter& painter, const QRectF& rect, int flags, const QSt
                  QTransform::fromTranslate(rect.left(), rect.top()).scale(scale, scale));
 }
 
+void DrawGlyphsGuarded(QPainter& painter, const QPointF& origin, const QGlyphRun& run) {
+    const TextDrawing how = TextDrawingFor(painter.deviceTransform(), run.rawFont().pixelSize());
+    if (how == TextDrawing::LeftOut)
+        return;
+    if (how == TextDrawing::Glyphs || WritesText(painter)) {
+        painter.drawGlyphRun(origin, run);
+        return;
+    }
+    FillOutlines(painter, GlyphRunsPath({run}, QPointF()), QTransform::fromTranslate(origin.x(), origin.y()));
+}
+
 } // namespace scn

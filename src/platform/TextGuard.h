@@ -8,6 +8,7 @@
 // outlines would be absurd, left out.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -29,5 +30,9 @@ TextDrawing TextDrawingFor(const QPainter& painter);
 void DrawTextGuarded(QPainter& painter, const QPointF& baseline, const QString& text);
 // QPainter::drawText in a rectangle with alignment and wrapping flags.
 void DrawTextGuarded(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+// QPainter::drawGlyphRun at a point: glyphs named by their indexes in a raw
+// font (text whose characters are not known, only the font's glyphs), inked
+// with the painter's pen.
+void DrawGlyphsGuarded(QPainter& painter, const QPointF& origin, const QGlyphRun& run);
 
 } // namespace scn

@@ -85,6 +85,7 @@ enum : quint32 {
     EMR_BITBLT = 76,
     EMR_STRETCHBLT = 77,
     EMR_MASKBLT = 78,
+    EMR_PLGBLT = 79,
     EMR_SETDIBITSTODEVICE = 80,
     EMR_STRETCHDIBITS = 81,
     EMR_EXTCREATEFONTINDIRECTW = 82,
@@ -269,14 +270,24 @@ struct EmfPlayback {
         PlayGdi = !player.EmfPlus_;
     }
 
-    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
-        QImage image = Player.Images_.value(r.Offset);
+    // mask: the record's second bitmap (kept apart from its first).
+    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits,
+                       bool mask = false) {
+        const qsizetype key = r.Offset + (mask ? 1 : 0); // records start at multiples of 4
+        QImage image = Player.Images_.value(key);
         if (image.isNull()) {
             image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
             if (!image.isNull())
-                Player.Images_.insert(r.Offset, image);
+                Player.Images_.insert(key, image);
         }
         return image;
+    }
+
+    // The mask bitmap of a MaskBlt or PlgBlt record (its header's offset and
+    // size at at, the bits' after them); null when there is none.
+    QImage MaskImage(const Rec& r, qsizetype at) {
+        const quint32 cbBmi = r.U32(at + 4);
+        return cbBmi ? CachedImage(r, r.U32(at), cbBmi, r.U32(at + 8), r.U32(at + 12), true) : QImage();
     }
 
     void Run() {
@@ -379,14 +390,19 @@ struct EmfPlayback {
         const quint32 offDx = r.U32(at + 36);
         if (chars > quint32(r.Size()))
             throw TShortRecord{};
-        const char* raw = reinterpret_cast<const char*>(r.Bytes(offString, qsizetype(chars) * (wide ? 2 : 1)));
+        const bool glyphIndexes = options & 0x10; // ETO_GLYPH_INDEX
+        // Glyph indexes are 16-bit values, in the 8-bit record too when it
+        // leaves room for them before the advances; otherwise one a byte.
+        const bool room16 = r.Fits(offString, chars, 2) && (offDx == 0 || offDx >= quint64(offString) + 2ull * chars);
+        const bool units16 = wide || (glyphIndexes && room16);
+        const char* raw = reinterpret_cast<const char*>(r.Bytes(offString, qsizetype(chars) * (units16 ? 2 : 1)));
         QString text;
-        if (options & 0x10) {
-            // ETO_GLYPH_INDEX: indexes into the writer's font, which we do
-            // not have; the text cannot be read back.
-            return;
-        }
-        if (wide) {
+        if (glyphIndexes) {
+            // The device context takes the indexes as the text's units.
+            text.resize(qsizetype(chars));
+            for (quint32 i = 0; i < chars; ++i)
+                text[i] = QChar(units16 ? qFromLittleEndian<quint16>(raw + 2 * qsizetype(i)) : quint16(uchar(raw[i])));
+        } else if (wide) {
             std::vector<char16_t> units(chars);
             for (quint32 i = 0; i < chars; ++i)
                 units[i] = qFromLittleEndian<quint16>(raw + 2 * qsizetype(i));
@@ -598,21 +614,40 @@ struct EmfPlayback {
             Dc.DrawImage(image, dest, QRectF(r.I32(44), r.I32(48), dest.width(), dest.height()).normalized(), rop);
             break;
         }
-        case EMR_STRETCHBLT:
-        case EMR_ALPHABLEND:
-        case EMR_TRANSPARENTBLT:
         case EMR_MASKBLT: {
             const QRectF dest(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
-            const quint32 rop = r.Type == EMR_STRETCHBLT || r.Type == EMR_MASKBLT ? r.U32(40) : 0x00CC0020;
+            const quint32 rop4 = r.U32(40);
+            const quint32 cbBmi = r.U32(88);
+            if (cbBmi == 0) {
+                Dc.PatBlt(dest, rop4 & 0x00FFFFFF);
+                break;
+            }
+            const QImage image = CachedImage(r, r.U32(84), cbBmi, r.U32(92), r.U32(96));
+            Dc.MaskBlt(image, dest, r.Point(44), MaskImage(r, 112), r.Point(100).toPoint(), rop4);
+            break;
+        }
+        case EMR_PLGBLT: {
+            const QPolygonF corners = r.Points(24, 3, false);
+            const quint32 cbBmi = r.U32(100);
+            if (cbBmi == 0)
+                break;
+            const QImage image = CachedImage(r, r.U32(96), cbBmi, r.U32(104), r.U32(108));
+            Dc.PlgBlt(image, QRectF(r.Point(48), QSizeF(r.I32(56), r.I32(60))), corners, MaskImage(r, 124),
+                      r.Point(112).toPoint());
+            break;
+        }
+        case EMR_STRETCHBLT:
+        case EMR_ALPHABLEND:
+        case EMR_TRANSPARENTBLT: {
+            const QRectF dest(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
+            const quint32 rop = r.Type == EMR_STRETCHBLT ? r.U32(40) : 0x00CC0020;
             const quint32 cbBmi = r.U32(88);
             if (cbBmi == 0) {
                 Dc.PatBlt(dest, rop);
                 break;
             }
             QImage image = CachedImage(r, r.U32(84), cbBmi, r.U32(92), r.U32(96));
-            QRectF source(r.I32(44), r.I32(48), dest.width(), dest.height());
-            if (r.Type != EMR_MASKBLT)
-                source.setSize(QSizeF(r.I32(100), r.I32(104)));
+            const QRectF source(r.I32(44), r.I32(48), r.I32(100), r.I32(104));
             if (r.Type == EMR_TRANSPARENTBLT && !image.isNull()) {
                 // The colour given at 40 is left out.
                 const QRgb key = ColorFromRef(r.U32(40)).rgb();

@@ -540,16 +540,15 @@ void TGdiContext::SetPixel(QPointF p, QColor c) {
 
 void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<double>& dx,
                           const std::vector<double>& dy, int options, const QRectF& rect) {
-    if (S_.PathOpen)
-        return; // text outlines in paths are not kept
     const bool updateCp = S_.TextAlign & 1;
     if (updateCp)
         ref = S_.Pos;
-    P_.save();
-    if (options & 2) // ETO_OPAQUE
-        P_.fillRect(Normal(rect), S_.BkColor);
-    if (options & 4) // ETO_CLIPPED
-        P_.setClipRect(Normal(rect), Qt::IntersectClip);
+    // ETO_GLYPH_INDEX: the text's 16-bit units are glyph indexes of the
+    // selected font, not characters. They are looked up in the font chosen
+    // here for the LOGFONT; when the writer's font is not on this machine
+    // that is a substitute, whose glyphs then stand for other letters (as in
+    // the other readers of these files: nothing tells which ones were meant).
+    const bool glyphIndexes = options & 0x10;
 
     // Windows heights: negative = character height, positive = cell height.
     const TGdiFont& f = S_.Font;
@@ -573,24 +572,35 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     font.setItalic(f.Italic);
     font.setUnderline(f.Underline);
     font.setStrikeOut(f.StrikeOut);
+    // Glyphs and outlines come from the unstretched font, widened by a scale.
+    const QFont plain = font;
     if (f.Width > 0) {
         const QFontMetricsF m(font);
         const double avg = m.averageCharWidth();
         if (avg > 0)
             font.setStretch(std::clamp(int(std::lround(f.Width * k * 100 / avg)), 1, 4000));
     }
+    const double stretch = font.stretch() > 0 ? font.stretch() / 100.0 : 1.0;
     const QFontMetricsF m(font);
 
-    P_.translate(ref);
-    if (f.Escapement)
-        P_.rotate(-f.Escapement / 10.0);
-    P_.scale(1 / k, 1 / k);
-
+    QRawFont raw;
+    QList<quint32> glyphs;
+    QList<QPointF> glyphAdvances;
+    if (glyphIndexes) {
+        raw = QRawFont::fromFont(plain);
+        for (QChar unit : text)
+            glyphs << unit.unicode();
+        glyphAdvances = raw.advancesForGlyphIndexes(glyphs);
+    }
     auto advance = [&](qsizetype i) {
-        return i < qsizetype(dx.size()) ? dx[size_t(i)] * k : m.horizontalAdvance(text[i]);
+        if (i < qsizetype(dx.size()))
+            return dx[size_t(i)] * k;
+        if (glyphIndexes)
+            return i < glyphAdvances.size() ? glyphAdvances[i].x() * stretch : 0.0;
+        return m.horizontalAdvance(text[i]);
     };
     double width = 0;
-    if (!dx.empty()) {
+    if (!dx.empty() || glyphIndexes) {
         for (qsizetype i = 0; i < text.size(); ++i)
             width += advance(i);
     } else {
@@ -608,21 +618,79 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     case 8: y = -m.descent(); break; // TA_BOTTOM
     default: break;                  // TA_BASELINE
     }
+    // The baseline point of each character or glyph drawn on its own.
+    const bool oneByOne = glyphIndexes || !dx.empty() || !dy.empty();
+    QList<QPointF> positions;
+    if (oneByOne) {
+        double cx = x, cy = y;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            positions << QPointF(cx, cy);
+            cx += advance(i);
+            if (i < qsizetype(dy.size()))
+                cy -= dy[size_t(i)] * k;
+        }
+    }
+    // From the 64-pixel font's coordinates to logical ones.
+    QTransform placement;
+    placement.translate(ref.x(), ref.y());
+    if (f.Escapement)
+        placement.rotate(-f.Escapement / 10.0);
+    placement.scale(1 / k, 1 / k);
+
+    if (S_.PathOpen) {
+        // Inside a path bracket the text's outlines join the path, at the
+        // text's place, for the path records to stroke, fill or clip with;
+        // nothing is drawn.
+        QPainterPath outline;
+        const QTransform widen = QTransform::fromScale(stretch, 1);
+        if (!oneByOne) {
+            QPainterPath run;
+            run.addText(QPointF(), plain, text);
+            outline.addPath(widen.map(run).translated(x, y));
+        }
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            QPainterPath one;
+            if (glyphIndexes)
+                one = raw.pathForGlyph(glyphs[i]);
+            else
+                one.addText(QPointF(), plain, QString(text[i]));
+            outline.addPath(widen.map(one).translated(positions[i]));
+        }
+        S_.Path.addPath(placement.map(outline));
+        S_.HasPath = true;
+        if (updateCp)
+            S_.Pos.rx() += width / k;
+        return;
+    }
+
+    P_.save();
+    if (options & 2) // ETO_OPAQUE
+        P_.fillRect(Normal(rect), S_.BkColor);
+    if (options & 4) // ETO_CLIPPED
+        P_.setClipRect(Normal(rect), Qt::IntersectClip);
+    P_.setTransform(placement, true);
     if (S_.BkMode == 2 && !(options & 2))
         P_.fillRect(QRectF(x, y - m.ascent(), width, m.ascent() + m.descent()), S_.BkColor);
     P_.setFont(font);
     P_.setPen(S_.TextColor);
     P_.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
-    if (dx.empty() && dy.empty()) {
+    if (glyphIndexes) {
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        QList<QPointF> unstretched;
+        for (const QPointF& p : positions)
+            unstretched << QPointF(p.x() / stretch, p.y());
+        run.setPositions(unstretched);
+        run.setUnderline(f.Underline);
+        run.setStrikeOut(f.StrikeOut);
+        P_.scale(stretch, 1);
+        scn::DrawGlyphsGuarded(P_, QPointF(), run);
+    } else if (!oneByOne) {
         scn::DrawTextGuarded(P_, QPointF(x, y), text);
     } else {
-        double cx = x, cy = y;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            scn::DrawTextGuarded(P_, QPointF(cx, cy), QString(text[i]));
-            cx += advance(i);
-            if (i < qsizetype(dy.size()))
-                cy -= dy[size_t(i)] * k;
-        }
+        for (qsizetype i = 0; i < text.size(); ++i)
+            scn::DrawTextGuarded(P_, positions[i], QString(text[i]));
     }
     P_.restore();
     if (updateCp)
@@ -658,6 +726,115 @@ void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRect
         SetRasterMode(mode);
     P_.drawImage(Normal(dest), picture, source);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+namespace {
+
+// The bit of a monochrome mask (in grey levels) at p: its light pixels are
+// the 1 bits (a mask's colour 1 is white); outside the mask, 0.
+bool MaskBit(const QImage& grey, QPoint p) { return grey.valid(p) && grey.constScanLine(p.y())[p.x()] >= 128; }
+
+// The ternary raster operation of a code (the operation's byte, bits 16-23).
+quint32 Rop3(quint32 code) {
+    switch (code) {
+    case 0x00: return 0x00000042; // BLACKNESS
+    case 0x22: return 0x00220326; // DSna
+    case 0x33: return 0x00330008; // NOTSRCCOPY
+    case 0x66: return 0x00660046; // SRCINVERT
+    case 0x88: return 0x008800C6; // SRCAND
+    case 0xAA: return 0x00AA0029; // the destination kept
+    case 0xEE: return 0x00EE0086; // SRCPAINT
+    case 0xF0: return 0x00F00021; // PATCOPY
+    case 0xFF: return 0x00FF0062; // WHITENESS
+    default: return 0x00CC0020;   // SRCCOPY
+    }
+}
+
+} // namespace
+
+void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourceAt, const QImage& mask,
+                          QPoint maskAt, quint32 rop4) {
+    if (image.isNull() || S_.PathOpen)
+        return;
+    const quint32 fore = (rop4 >> 16) & 0xFF, back = rop4 >> 24;
+    const QRectF source(sourceAt, QSizeF(std::abs(dest.width()), std::abs(dest.height())));
+    if (mask.isNull() || fore == back) {
+        if (fore != 0xAA)
+            DrawImage(image, dest, source, Rop3(fore));
+        return;
+    }
+    // MaskBlt copies without stretching: the source's pixels are the
+    // destination's logical units. Each operation is drawn over the pixels
+    // of its own mask bits; the others are made to leave the destination as
+    // it is: transparent for the operations that do not read the
+    // destination (SRCCOPY, NOTSRCCOPY, BLACKNESS, WHITENESS, PATCOPY),
+    // the operation's neutral colour for SRCAND (white) and for SRCPAINT,
+    // SRCINVERT and DSna (black). Other operations are drawn as SRCCOPY.
+    const QRect part = source.toAlignedRect().intersected(image.rect());
+    if (part.isEmpty())
+        return;
+    const QImage pixels = image.copy(part).convertToFormat(QImage::Format_ARGB32);
+    const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+    const QColor brush = S_.Brush.Color;
+    const QRectF drawn(dest.left() + (part.left() - source.left()) * (dest.width() < 0 ? -1 : 1),
+                       dest.top() + (part.top() - source.top()) * (dest.height() < 0 ? -1 : 1),
+                       dest.width() < 0 ? -part.width() : part.width(), dest.height() < 0 ? -part.height() : part.height());
+    for (const auto& [code, bit] : {std::pair{fore, true}, std::pair{back, false}}) {
+        if (code == 0xAA)
+            continue;
+        const bool combines = code == 0x88 || code == 0xEE || code == 0x66 || code == 0x22;
+        const QRgb neutral = code == 0x88 ? qRgb(255, 255, 255) : combines ? qRgb(0, 0, 0) : qRgba(0, 0, 0, 0);
+        QImage layer = pixels;
+        for (int y = 0; y < layer.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            for (int x = 0; x < layer.width(); ++x) {
+                const QPoint at = maskAt + QPoint(part.left() - int(source.left()) + x, part.top() - int(source.top()) + y);
+                if (MaskBit(grey, at) != bit)
+                    line[x] = neutral;
+                else if (code == 0x33)
+                    line[x] = qRgb(255 - qRed(line[x]), 255 - qGreen(line[x]), 255 - qBlue(line[x]));
+                else if (code == 0x00 || code == 0xFF)
+                    line[x] = code ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+                else if (code == 0xF0)
+                    line[x] = brush.rgb();
+                else
+                    line[x] |= 0xFF000000u;
+            }
+        }
+        DrawImage(layer, drawn, layer.rect(), combines ? Rop3(code) : 0x00CC0020);
+    }
+}
+
+void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolygonF& corners, const QImage& mask,
+                         QPoint maskAt) {
+    if (image.isNull() || S_.PathOpen || corners.size() != 3 || source.width() == 0 || source.height() == 0)
+        return;
+    const QRect part = source.normalized().toAlignedRect().intersected(image.rect());
+    if (part.isEmpty())
+        return;
+    // Source coordinates onto the parallelogram: the source's top edge
+    // along corners 0 to 1, its left edge along corners 0 to 2.
+    const QPointF across = corners[1] - corners[0], down = corners[2] - corners[0];
+    QTransform placement(across.x() / source.width(), across.y() / source.width(), down.x() / source.height(),
+                         down.y() / source.height(), corners[0].x(), corners[0].y());
+    placement = QTransform::fromTranslate(-source.left(), -source.top()) * placement;
+    if (!Finite(placement) || !placement.isInvertible())
+        return;
+    QImage pixels = image.copy(part);
+    if (!mask.isNull()) {
+        const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+        pixels = pixels.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                if (!MaskBit(grey, maskAt + QPoint(part.left() - int(source.left()) + x, part.top() - int(source.top()) + y)))
+                    line[x] = 0;
+        }
+    }
+    P_.save();
+    P_.setTransform(placement, true);
+    P_.drawImage(QRectF(part), pixels);
+    P_.restore();
 }
 
 void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
