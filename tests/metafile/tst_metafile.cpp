@@ -121,8 +121,10 @@ QByteArray StretchDibitsV3(QRect dest, std::initializer_list<QColor> colours) {
 
 // EXTCREATEFONTINDIRECTW parameters: a Liberation Sans font in the slot,
 // height logical units high (negative: the character height).
-QByteArray FontRecord(int slot, int height, int escapement = 0) {
-    QByteArray font = Ints({slot, height, 0, escapement, escapement, 400, 0, 0, 0, 0});
+// escapement: tenths of a degree; width: the average character width (0:
+// the font's own).
+QByteArray FontRecord(int slot, int height, int escapement = 0, int width = 0) {
+    QByteArray font = Ints({slot, height, width, escapement, escapement, 400, 0, 0, 0, 0});
     const QString face = QStringLiteral("Liberation Sans");
     for (QChar c : face)
         Put16(font, c.unicode());
@@ -596,6 +598,9 @@ void TestMetafile::enhancedRecords_data() {
                                        << Probes{{redQuarter, black}, {greenQuarter, green}, {blueQuarter, green}};
     QTest::newRow("masked blit over blackness") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0x00CC0020, LeftHalfMask())))
                                                 << Probes{{redQuarter, red}, {blueQuarter, black}};
+    // The mask's bits count, not its colours: the right half set, colour 1 black.
+    QTest::newRow("mask with dark ones") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, MonoDib(32, 32, [](int x, int) { return x >= 16; }, true))))
+                                         << Probes{{redQuarter, green}, {blueQuarter, blue}};
     QTest::newRow("blit without a mask") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, {})))
                                          << Probes{{redQuarter, red}, {blueQuarter, blue}};
     // PlgBlt onto a parallelogram leaning left: upper left (60, 10), upper
@@ -612,6 +617,14 @@ void TestMetafile::enhancedRecords_data() {
     // Upside down and mirrored: the corners swap the quarters.
     QTest::newRow("parallelogram turned half round") << Emf(EmfBuilder().Raw(79, PlgBlt({180, 90}, {20, 90}, {180, 10}, {})))
                                                       << Probes{{{140, 70}, red}, {{60, 70}, blue}, {{140, 30}, green}};
+
+    // Glyph-index text of a height at the limit of the format, and a word
+    // stretched a million times: left out, and the playback goes on.
+    QTest::newRow("absurd glyph text left out")
+        << Emf(EmfBuilder().Raw(82, FontRecord(1, -2147483647)).Select(1).Raw(84, TextW({0, 0}, QStringLiteral("\x2B"), 0x10))
+                   .Raw(82, FontRecord(2, -10, 0, 10000000)).Select(2).Raw(84, TextW({0, 0}, QStringLiteral("\x2B\x2B"), 0x10))
+                   .Brush(3, red).Select(3).NullPen().Rectangle(96, 0, 192, 96))
+        << Probes{{{150, 50}, red}};
 
     // A record running past the end of the data ends the playback; what
     // came before stays.
@@ -776,21 +789,33 @@ void TestMetafile::glyphIndexText_data() {
     // characters come out alike: same place, alignment, turn and advances.
     QTest::addColumn<QByteArray>("glyphs");
     QTest::addColumn<QByteArray>("characters");
+    QTest::addColumn<int>("scale"); // the picture drawn at 192 x 96 times this
     const QString word = QStringLiteral("Hog");
     const QString glyphs = GlyphIndexes(word);
-    auto text = [](int align, int escapement, const QByteArray& record) {
-        return Emf(EmfBuilder().Raw(82, FontRecord(1, -30, escapement)).Select(1).Record(18, {1}).Record(22, {align})
-                       .Raw(84, record));
+    auto text = [](int align, int escapement, const QByteArray& record, int width = 0) {
+        return Emf(EmfBuilder().Raw(82, FontRecord(1, -30, escapement, width)).Select(1).Record(18, {1})
+                       .Record(22, {align}).Raw(84, record));
     };
-    QTest::newRow("left top") << text(0, 0, TextW({40, 30}, glyphs, 0x10)) << text(0, 0, TextW({40, 30}, word));
+    QTest::newRow("left top") << text(0, 0, TextW({40, 30}, glyphs, 0x10)) << text(0, 0, TextW({40, 30}, word)) << 1;
     QTest::newRow("centre baseline") << text(6 | 24, 0, TextW({96, 60}, glyphs, 0x10))
-                                     << text(6 | 24, 0, TextW({96, 60}, word));
+                                     << text(6 | 24, 0, TextW({96, 60}, word)) << 1;
     QTest::newRow("right bottom") << text(2 | 8, 0, TextW({180, 90}, glyphs, 0x10))
-                                  << text(2 | 8, 0, TextW({180, 90}, word));
+                                  << text(2 | 8, 0, TextW({180, 90}, word)) << 1;
     QTest::newRow("turned a quarter") << text(0, 900, TextW({60, 90}, glyphs, 0x10))
-                                      << text(0, 900, TextW({60, 90}, word));
+                                      << text(0, 900, TextW({60, 90}, word)) << 1;
     QTest::newRow("advances given") << text(0, 0, TextW({10, 30}, glyphs, 0x10, {60, 50, 40}))
-                                    << text(0, 0, TextW({10, 30}, word, 0, {60, 50, 40}));
+                                    << text(0, 0, TextW({10, 30}, word, 0, {60, 50, 40})) << 1;
+    QTest::newRow("widened") << text(0, 0, TextW({10, 30}, glyphs, 0x10), 30) << text(0, 0, TextW({10, 30}, word), 30)
+                             << 1;
+    // 300 pixels high on the device: drawn as outlines, as characters are.
+    QTest::newRow("large, as outlines") << text(0, 0, TextW({10, 30}, glyphs, 0x10)) << text(0, 0, TextW({10, 30}, word))
+                                        << 10;
+    QByteArray poly = Ints({0, 0, 0, 0, 1});
+    poly += Floats({1, 1}) + Ints({1, 40, 30, glyphs.size(), 80, 0x10, 0, 0, 0, 0, 0});
+    for (QChar c : glyphs)
+        Put16(poly, c.unicode());
+    QTest::newRow("one of several strings") << Emf(EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1).Raw(97, poly))
+                                            << text(0, 0, TextW({40, 30}, word)) << 1;
 
     // EMF+ DrawDriverString: glyph indexes (no lookup flag) against
     // characters (flag 1), each glyph at its own position, and with the
@@ -807,15 +832,16 @@ void TestMetafile::glyphIndexText_data() {
             data += Floats({float(30 + (eachPlaced ? 45 * i : 0)), 60});
         return Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + font + Plus(0x4036, 0x8000 | 5, data))));
     };
-    QTest::newRow("EMF+ glyphs placed") << driverString(glyphs, 0, true) << driverString(word, 1, true);
-    QTest::newRow("EMF+ glyphs advancing") << driverString(glyphs, 4, false) << driverString(word, 1 | 4, false);
+    QTest::newRow("EMF+ glyphs placed") << driverString(glyphs, 0, true) << driverString(word, 1, true) << 1;
+    QTest::newRow("EMF+ glyphs advancing") << driverString(glyphs, 4, false) << driverString(word, 1 | 4, false) << 1;
 }
 
 void TestMetafile::glyphIndexText() {
     QFETCH(QByteArray, glyphs);
     QFETCH(QByteArray, characters);
-    const QImage fromGlyphs = DrawGraphic(*TMetafile::FromBytes(glyphs), 192, 96);
-    const QImage fromCharacters = DrawGraphic(*TMetafile::FromBytes(characters), 192, 96);
+    QFETCH(int, scale);
+    const QImage fromGlyphs = DrawGraphic(*TMetafile::FromBytes(glyphs), 192 * scale, 96 * scale);
+    const QImage fromCharacters = DrawGraphic(*TMetafile::FromBytes(characters), 192 * scale, 96 * scale);
     const QRect expected = InkBox(fromCharacters), ink = InkBox(fromGlyphs);
     QVERIFY(expected.width() > 15 && expected.height() > 15);
     const auto within = [](const QRect& a, const QRect& b) {
@@ -828,8 +854,8 @@ void TestMetafile::glyphIndexText() {
                                                    .arg(expected.height())));
     // The same letters, not only the same box: most inked pixels agree.
     int both = 0, either = 0;
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 192; ++x) {
+    for (int y = 0; y < fromGlyphs.height(); ++y)
+        for (int x = 0; x < fromGlyphs.width(); ++x) {
             const bool a = qGray(fromGlyphs.pixel(x, y)) < 128, b = qGray(fromCharacters.pixel(x, y)) < 128;
             both += a && b;
             either += a || b;

@@ -294,16 +294,18 @@ template <typename Colour> QByteArray Dib24(int width, int height, Colour colour
     return dib;
 }
 
-// A bottom-up monochrome bitmap (colour 0 black, colour 1 white) whose bit
-// (x, y), y from the top, is set(x, y).
-template <typename Bit> QByteArray MonoDib(int width, int height, Bit set) {
+// A bottom-up monochrome bitmap (colour 0 black, colour 1 white; the other
+// way round when whiteFirst) whose bit (x, y), y from the top, is set(x, y).
+template <typename Bit> QByteArray MonoDib(int width, int height, Bit set, bool whiteFirst = false) {
     QByteArray dib;
     for (qint64 v : {40, width, height})
         Put32(dib, v);
     Put16(dib, 1);
     Put16(dib, 1);
-    for (qint64 v : {0, 0, 0, 0, 2, 0, 0, 0xFFFFFF})
+    for (qint64 v : {0, 0, 0, 0, 2, 0})
         Put32(dib, v);
+    Put32(dib, whiteFirst ? 0xFFFFFF : 0);
+    Put32(dib, whiteFirst ? 0 : 0xFFFFFF);
     const int stride = (width + 31) / 32 * 4;
     for (int y = height - 1; y >= 0; --y) {
         QByteArray line(stride, '\0');

@@ -286,8 +286,19 @@ struct EmfPlayback {
     // The mask bitmap of a MaskBlt or PlgBlt record (its header's offset and
     // size at at, the bits' after them); null when there is none.
     QImage MaskImage(const Rec& r, qsizetype at) {
-        const quint32 cbBmi = r.U32(at + 4);
-        return cbBmi ? CachedImage(r, r.U32(at), cbBmi, r.U32(at + 8), r.U32(at + 12), true) : QImage();
+        const quint32 offBmi = r.U32(at), cbBmi = r.U32(at + 4);
+        if (!cbBmi)
+            return {};
+        QImage mask = CachedImage(r, offBmi, cbBmi, r.U32(at + 8), r.U32(at + 12), true);
+        // The device context takes light pixels for the 1 bits; a mask whose
+        // colour 1 is the darker of its two is turned round.
+        if (!mask.isNull() && cbBmi >= 48 && r.U32(offBmi) == 40 && r.U16(offBmi + 14) == 1) {
+            if (qGray(QRgb(r.U32(offBmi + 44))) < qGray(QRgb(r.U32(offBmi + 40)))) { // RGBQUADs
+                mask = mask.convertToFormat(QImage::Format_RGB32);
+                mask.invertPixels();
+            }
+        }
+        return mask;
     }
 
     void Run() {
