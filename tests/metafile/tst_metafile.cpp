@@ -588,10 +588,12 @@ void TestMetafile::enhancedRecords_data() {
     auto ground = [&] { return filled(green).Rectangle(0, 0, 192, 96); };
     const QPoint redQuarter(28, 28), blueQuarter(44, 28), greenQuarter(28, 44);
     const QColor black(Qt::black), yellow(Qt::yellow);
-    QTest::newRow("masked blit keeps the ground") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, LeftHalfMask())))
-                                                  << Probes{{redQuarter, red}, {blueQuarter, green}, {{44, 44}, green}};
-    QTest::newRow("masked blit, background copied") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xCCAA0029, LeftHalfMask())))
-                                                     << Probes{{redQuarter, green}, {blueQuarter, blue}, {{44, 44}, yellow}};
+    QTest::newRow("masked blit keeps the ground")
+        << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, LeftHalfMask())))
+        << Probes{{redQuarter, red}, {blueQuarter, green}, {{44, 44}, green}};
+    QTest::newRow("masked blit, background copied")
+        << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xCCAA0029, LeftHalfMask())))
+        << Probes{{redQuarter, green}, {blueQuarter, blue}, {{44, 44}, yellow}};
     // SRCAND where the mask is set: green and red make black, green and
     // green stay green; the other half keeps the ground.
     QTest::newRow("masked blit ANDed") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAA8800C6, LeftHalfMask())))
@@ -599,7 +601,8 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("masked blit over blackness") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0x00CC0020, LeftHalfMask())))
                                                 << Probes{{redQuarter, red}, {blueQuarter, black}};
     // The mask's bits count, not its colours: the right half set, colour 1 black.
-    QTest::newRow("mask with dark ones") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, MonoDib(32, 32, [](int x, int) { return x >= 16; }, true))))
+    const QByteArray rightHalfDark = MonoDib(32, 32, [](int x, int) { return x >= 16; }, true);
+    QTest::newRow("mask with dark ones") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, rightHalfDark)))
                                          << Probes{{redQuarter, green}, {blueQuarter, blue}};
     QTest::newRow("blit without a mask") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, {})))
                                          << Probes{{redQuarter, red}, {blueQuarter, blue}};
@@ -611,18 +614,22 @@ void TestMetafile::enhancedRecords_data() {
                                    << Probes{{along(0.25, 0.25), red}, {along(0.75, 0.25), blue},
                                              {along(0.25, 0.75), green}, {along(0.75, 0.75), yellow},
                                              {{20, 15}, white}, {{175, 85}, white}};
-    QTest::newRow("parallelogram with a mask") << Emf(EmfBuilder().Raw(79, PlgBlt({60, 10}, {180, 10}, {20, 90}, LeftHalfMask())))
-                                               << Probes{{along(0.25, 0.25), red}, {along(0.75, 0.25), white},
-                                                         {along(0.25, 0.75), green}, {along(0.75, 0.75), white}};
+    QTest::newRow("parallelogram with a mask")
+        << Emf(EmfBuilder().Raw(79, PlgBlt({60, 10}, {180, 10}, {20, 90}, LeftHalfMask())))
+        << Probes{{along(0.25, 0.25), red}, {along(0.75, 0.25), white}, {along(0.25, 0.75), green},
+                  {along(0.75, 0.75), white}};
     // Upside down and mirrored: the corners swap the quarters.
-    QTest::newRow("parallelogram turned half round") << Emf(EmfBuilder().Raw(79, PlgBlt({180, 90}, {20, 90}, {180, 10}, {})))
-                                                      << Probes{{{140, 70}, red}, {{60, 70}, blue}, {{140, 30}, green}};
+    QTest::newRow("parallelogram turned half round")
+        << Emf(EmfBuilder().Raw(79, PlgBlt({180, 90}, {20, 90}, {180, 10}, {})))
+        << Probes{{{140, 70}, red}, {{60, 70}, blue}, {{140, 30}, green}};
 
     // Glyph-index text of a height at the limit of the format, and a word
     // stretched a million times: left out, and the playback goes on.
     QTest::newRow("absurd glyph text left out")
-        << Emf(EmfBuilder().Raw(82, FontRecord(1, -2147483647)).Select(1).Raw(84, TextW({0, 0}, QStringLiteral("\x2B"), 0x10))
-                   .Raw(82, FontRecord(2, -10, 0, 10000000)).Select(2).Raw(84, TextW({0, 0}, QStringLiteral("\x2B\x2B"), 0x10))
+        << Emf(EmfBuilder().Raw(82, FontRecord(1, -2147483647)).Select(1)
+                   .Raw(84, TextW({0, 0}, QStringLiteral("\x2B"), 0x10))
+                   .Raw(82, FontRecord(2, -10, 0, 10000000)).Select(2)
+                   .Raw(84, TextW({0, 0}, QStringLiteral("\x2B\x2B"), 0x10))
                    .Brush(3, red).Select(3).NullPen().Rectangle(96, 0, 192, 96))
         << Probes{{{150, 50}, red}};
 
@@ -808,8 +815,8 @@ void TestMetafile::glyphIndexText_data() {
     QTest::newRow("widened") << text(0, 0, TextW({10, 30}, glyphs, 0x10), 30) << text(0, 0, TextW({10, 30}, word), 30)
                              << 1;
     // 300 pixels high on the device: drawn as outlines, as characters are.
-    QTest::newRow("large, as outlines") << text(0, 0, TextW({10, 30}, glyphs, 0x10)) << text(0, 0, TextW({10, 30}, word))
-                                        << 10;
+    QTest::newRow("large, as outlines") << text(0, 0, TextW({10, 30}, glyphs, 0x10))
+                                        << text(0, 0, TextW({10, 30}, word)) << 10;
     QByteArray poly = Ints({0, 0, 0, 0, 1});
     poly += Floats({1, 1}) + Ints({1, 40, 30, glyphs.size(), 80, 0x10, 0, 0, 0, 0, 0});
     for (QChar c : glyphs)

@@ -776,9 +776,8 @@ void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourc
     const QImage pixels = image.copy(part).convertToFormat(QImage::Format_ARGB32);
     const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
     const QColor brush = S_.Brush.Color;
-    const QRectF drawn(dest.left() + (part.left() - source.left()) * (dest.width() < 0 ? -1 : 1),
-                       dest.top() + (part.top() - source.top()) * (dest.height() < 0 ? -1 : 1),
-                       dest.width() < 0 ? -part.width() : part.width(), dest.height() < 0 ? -part.height() : part.height());
+    const QRectF drawn(dest.normalized().topLeft() + QPointF(part.topLeft()) - source.topLeft(), QSizeF(part.size()));
+    const QPoint maskOrigin = maskAt + part.topLeft() - source.topLeft().toPoint();
     for (const auto& [code, bit] : {std::pair{fore, true}, std::pair{back, false}}) {
         if (code == 0xAA)
             continue;
@@ -788,8 +787,7 @@ void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourc
         for (int y = 0; y < layer.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
             for (int x = 0; x < layer.width(); ++x) {
-                const QPoint at = maskAt + QPoint(part.left() - int(source.left()) + x, part.top() - int(source.top()) + y);
-                if (MaskBit(grey, at) != bit)
+                if (MaskBit(grey, maskOrigin + QPoint(x, y)) != bit)
                     line[x] = neutral;
                 else if (code == 0x33)
                     line[x] = qRgb(255 - qRed(line[x]), 255 - qGreen(line[x]), 255 - qBlue(line[x]));
@@ -823,11 +821,12 @@ void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolyg
     QImage pixels = image.copy(part);
     if (!mask.isNull()) {
         const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+        const QPoint maskOrigin = maskAt + part.topLeft() - source.normalized().topLeft().toPoint();
         pixels = pixels.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < pixels.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
             for (int x = 0; x < pixels.width(); ++x)
-                if (!MaskBit(grey, maskAt + QPoint(part.left() - int(source.left()) + x, part.top() - int(source.top()) + y)))
+                if (!MaskBit(grey, maskOrigin + QPoint(x, y)))
                     line[x] = 0;
         }
     }
