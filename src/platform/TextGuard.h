@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -34,5 +35,8 @@ void DrawTextGuarded(QPainter& painter, const QRectF& rect, int flags, const QSt
 // font (text whose characters are not known, only the font's glyphs), inked
 // with the painter's pen.
 void DrawGlyphsGuarded(QPainter& painter, const QPointF& origin, const QGlyphRun& run);
+// How many glyphs the font holds (its indexes run below it); glyph indexes
+// from a file may lie past the last.
+quint32 GlyphCount(const QRawFont& font);
 
 } // namespace scn

@@ -632,6 +632,11 @@ void TestMetafile::enhancedRecords_data() {
                    .Raw(84, TextW({0, 0}, QStringLiteral("\x2B\x2B"), 0x10))
                    .Brush(3, red).Select(3).NullPen().Rectangle(96, 0, 192, 96))
         << Probes{{{150, 50}, red}};
+    QTest::newRow("glyph indexes past the font's last")
+        << Emf(EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1)
+                   .Raw(84, TextW({0, 40}, QStringLiteral("\xFFFF\xEA60"), 0x10))
+                   .Brush(3, red).Select(3).NullPen().Rectangle(96, 0, 192, 96))
+        << Probes{{{150, 50}, red}};
 
     // A record running past the end of the data ends the playback; what
     // came before stays.
@@ -708,6 +713,9 @@ void TestMetafile::enhancedRecords_data() {
 void TestMetafile::enhancedRecords() {
     QFETCH(QByteArray, bytes);
     QFETCH(Probes, probes);
+    // Glyph indexes from a file never reach the font engine unchecked (each
+    // bad one made a warning: a file of a million floods the log).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("load glyph failed")));
     const auto metafile = TMetafile::FromBytes(bytes);
     QVERIFY(metafile->Enhanced());
     // The fixtures seed the picture fuzzer (kind byte 2: metafile) and the

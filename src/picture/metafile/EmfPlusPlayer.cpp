@@ -901,21 +901,21 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
             // the font: drawn from the font chosen here for its family (a
             // substitute's glyphs when the writer's font is not here).
             const QRawFont raw = QRawFont::fromFont(f);
-            QList<quint32> glyphs;
-            for (QChar unit : text)
-                glyphs << unit.unicode();
+            const quint32 count = scn::GlyphCount(raw);
             // Positions in the 64-pixel font's units; realized advances:
             // the first position and the font's own advances from there.
+            // Indexes past the font's last glyph are left out.
+            QList<quint32> glyphs;
             QList<QPointF> at;
-            if (realized) {
-                QPointF pen = positions.isEmpty() ? QPointF() : positions[0] / k;
-                for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs)) {
-                    at << pen;
-                    pen += advance;
-                }
-            } else {
-                for (const QPointF& position : positions)
-                    at << position / k;
+            QPointF pen = positions.isEmpty() ? QPointF() : positions[0] / k;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const quint32 glyph = text[i].unicode();
+                if (glyph >= count)
+                    continue;
+                glyphs << glyph;
+                at << (realized ? pen : positions[i] / k);
+                if (realized)
+                    pen += raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0);
             }
             QGlyphRun run;
             run.setRawFont(raw);

@@ -583,14 +583,22 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     const double stretch = font.stretch() > 0 ? font.stretch() / 100.0 : 1.0;
     const QFontMetricsF m(font);
 
+    // Indexes past the font's last glyph are left out, with no advance.
     QRawFont raw;
     QList<quint32> glyphs;
     QList<QPointF> glyphAdvances;
+    std::vector<bool> known;
     if (glyphIndexes) {
         raw = QRawFont::fromFont(plain);
-        for (QChar unit : text)
-            glyphs << unit.unicode();
+        const quint32 count = scn::GlyphCount(raw);
+        for (QChar unit : text) {
+            known.push_back(unit.unicode() < count);
+            glyphs << (known.back() ? unit.unicode() : 0);
+        }
         glyphAdvances = raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < glyphAdvances.size(); ++i)
+            if (!known[size_t(i)])
+                glyphAdvances[i] = QPointF();
     }
     auto advance = [&](qsizetype i) {
         if (i < qsizetype(dx.size()))
@@ -650,6 +658,8 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
         }
         for (qsizetype i = 0; i < positions.size(); ++i) {
             QPainterPath one;
+            if (glyphIndexes && !known[size_t(i)])
+                continue;
             if (glyphIndexes)
                 one = raw.pathForGlyph(glyphs[i]);
             else
@@ -675,12 +685,17 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     P_.setPen(S_.TextColor);
     P_.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
     if (glyphIndexes) {
+        QList<quint32> drawn;
+        QList<QPointF> unstretched;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!known[size_t(i)])
+                continue;
+            drawn << glyphs[i];
+            unstretched << QPointF(positions[i].x() / stretch, positions[i].y());
+        }
         QGlyphRun run;
         run.setRawFont(raw);
-        run.setGlyphIndexes(glyphs);
-        QList<QPointF> unstretched;
-        for (const QPointF& p : positions)
-            unstretched << QPointF(p.x() / stretch, p.y());
+        run.setGlyphIndexes(drawn);
         run.setPositions(unstretched);
         run.setUnderline(f.Underline);
         run.setStrikeOut(f.StrikeOut);
