@@ -168,6 +168,31 @@ QImage RecordDib(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offB
     return DecodeDib(QByteArray::fromRawData(info, cbBmi), QByteArray::fromRawData(bits, cbBits));
 }
 
+// A monochrome bitmap (an info header of 40 bytes or more, one bit a
+// pixel, uncompressed) read by its bits, not its colours: 255 for a 1 bit,
+// 0 for a 0 bit, as masks are meant. Null for any other bitmap.
+QImage MonochromeMask(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+    if (cbBmi < 40 || r.U32(offBmi) < 40 || r.U16(offBmi + 14) != 1 || r.U32(offBmi + 16) != 0)
+        return {};
+    const qint64 width = r.I32(offBmi + 4), height = r.I32(offBmi + 8);
+    const qint64 rows = std::abs(height);
+    constexpr qint64 maxPixels = 1LL << 28; // as for bitmap files
+    if (width <= 0 || rows == 0 || width > 65535 || rows > 65535 || width * rows > maxPixels)
+        return {};
+    const qint64 stride = (width + 31) / 32 * 4;
+    if (stride * rows > cbBits)
+        return {};
+    const uchar* bits = r.Bytes(offBits, stride * rows);
+    QImage mask(int(width), int(rows), QImage::Format_Grayscale8);
+    for (qint64 y = 0; y < rows; ++y) {
+        const uchar* in = bits + (height > 0 ? rows - 1 - y : y) * stride;
+        uchar* out = mask.scanLine(int(y));
+        for (qint64 x = 0; x < width; ++x)
+            out[x] = (in[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
+    }
+    return mask;
+}
+
 bool BottomUp(const Rec& r, qsizetype offBmi, qsizetype cbBmi) {
     if (cbBmi < 12)
         return false;
@@ -270,33 +295,31 @@ struct EmfPlayback {
         PlayGdi = !player.EmfPlus_;
     }
 
-    // mask: the record's second bitmap (kept apart from its first).
-    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits,
-                       bool mask = false) {
-        const qsizetype key = r.Offset + (mask ? 1 : 0); // records start at multiples of 4
-        QImage image = Player.Images_.value(key);
+    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+        QImage image = Player.Images_.value(r.Offset);
         if (image.isNull()) {
             image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
             if (!image.isNull())
-                Player.Images_.insert(key, image);
+                Player.Images_.insert(r.Offset, image);
         }
         return image;
     }
 
     // The mask bitmap of a MaskBlt or PlgBlt record (its header's offset and
-    // size at at, the bits' after them); null when there is none.
+    // size at at, the bits' after them) in grey levels, its 1 bits light;
+    // null when there is none.
     QImage MaskImage(const Rec& r, qsizetype at) {
         const quint32 offBmi = r.U32(at), cbBmi = r.U32(at + 4);
         if (!cbBmi)
             return {};
-        QImage mask = CachedImage(r, offBmi, cbBmi, r.U32(at + 8), r.U32(at + 12), true);
-        // The device context takes light pixels for the 1 bits; a mask whose
-        // colour 1 is the darker of its two is turned round.
-        if (!mask.isNull() && cbBmi >= 48 && r.U32(offBmi) == 40 && r.U16(offBmi + 14) == 1) {
-            if (qGray(QRgb(r.U32(offBmi + 44))) < qGray(QRgb(r.U32(offBmi + 40)))) { // RGBQUADs
-                mask = mask.convertToFormat(QImage::Format_RGB32);
-                mask.invertPixels();
-            }
+        const qsizetype key = r.Offset + 1; // records start at multiples of 4
+        QImage mask = Player.Images_.value(key);
+        if (mask.isNull()) {
+            mask = MonochromeMask(r, offBmi, cbBmi, r.U32(at + 8), r.U32(at + 12));
+            if (mask.isNull()) // not one bit a pixel: light pixels stand for the 1 bits
+                mask = RecordDib(r, offBmi, cbBmi, r.U32(at + 8), r.U32(at + 12)).convertToFormat(QImage::Format_Grayscale8);
+            if (!mask.isNull())
+                Player.Images_.insert(key, mask);
         }
         return mask;
     }

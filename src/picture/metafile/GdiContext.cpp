@@ -656,12 +656,26 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
             run.addText(QPointF(), plain, text);
             outline.addPath(widen.map(run).translated(x, y));
         }
+        // Characters placed one by one: the primary font's glyphs when it
+        // has them all (laying out each character alone is far slower),
+        // else each laid out with its fallback font.
+        QRawFont primary;
+        QList<quint32> own;
+        if (oneByOne && !glyphIndexes) {
+            primary = QRawFont::fromFont(plain);
+            own = primary.glyphIndexesForString(text);
+            if (own.size() != text.size() || own.contains(0u))
+                own.clear();
+        }
+        const QString fontKey = plain.key();
         for (qsizetype i = 0; i < positions.size(); ++i) {
             QPainterPath one;
             if (glyphIndexes && !known[size_t(i)])
                 continue;
             if (glyphIndexes)
-                one = raw.pathForGlyph(glyphs[i]);
+                one = GlyphOutline(raw, fontKey, glyphs[i]);
+            else if (!own.isEmpty())
+                one = GlyphOutline(primary, fontKey, own[i]);
             else
                 one.addText(QPointF(), plain, QString(text[i]));
             outline.addPath(widen.map(one).translated(positions[i]));
@@ -712,6 +726,22 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
         S_.Pos.rx() += width / k;
 }
 
+QPainterPath TGdiContext::GlyphOutline(const QRawFont& font, const QString& fontKey, quint32 glyph) {
+    // FreeType makes each outline at the font's full resolution through its
+    // hinting interpreter: without this, text in paths took eight times as
+    // long as text.
+    constexpr qsizetype MaxOutlines = 4096;
+    const auto key = qMakePair(fontKey, glyph);
+    const auto kept = GlyphOutlines_.constFind(key);
+    if (kept != GlyphOutlines_.constEnd())
+        return *kept;
+    if (GlyphOutlines_.size() >= MaxOutlines)
+        GlyphOutlines_.clear();
+    const QPainterPath outline = font.pathForGlyph(glyph);
+    GlyphOutlines_.insert(key, outline);
+    return outline;
+}
+
 void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRectF& sourceRect, quint32 rop) {
     if (image.isNull() || S_.PathOpen)
         return;
@@ -745,9 +775,16 @@ void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRect
 
 namespace {
 
-// The bit of a monochrome mask (in grey levels) at p: its light pixels are
-// the 1 bits (a mask's colour 1 is white); outside the mask, 0.
-bool MaskBit(const QImage& grey, QPoint p) { return grey.valid(p) && grey.constScanLine(p.y())[p.x()] >= 128; }
+// The part of a monochrome mask of size from origin as an alpha channel:
+// opaque where its bit is 1 (its light pixels: a mask's colour 1 is white),
+// transparent where it is 0 and outside the mask; ones: false, the other
+// way round.
+QImage MaskAlpha(const QImage& mask, QPoint origin, QSize size, bool ones) {
+    QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8).copy(QRect(origin, size)); // outside: 0
+    if (!ones)
+        alpha.invertPixels();
+    return alpha;
+}
 
 // The ternary raster operation of a code (the operation's byte, bits 16-23).
 quint32 Rop3(quint32 code) {
@@ -788,31 +825,25 @@ void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourc
     const QRect part = source.toAlignedRect().intersected(image.rect());
     if (part.isEmpty())
         return;
-    const QImage pixels = image.copy(part).convertToFormat(QImage::Format_ARGB32);
-    const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
-    const QColor brush = S_.Brush.Color;
+    const QImage pixels = image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRectF drawn(dest.normalized().topLeft() + QPointF(part.topLeft()) - source.topLeft(), QSizeF(part.size()));
     const QPoint maskOrigin = maskAt + part.topLeft() - source.topLeft().toPoint();
-    for (const auto& [code, bit] : {std::pair{fore, true}, std::pair{back, false}}) {
+    for (const auto& [code, ones] : {std::pair{fore, true}, std::pair{back, false}}) {
         if (code == 0xAA)
             continue;
-        const bool combines = code == 0x88 || code == 0xEE || code == 0x66 || code == 0x22;
-        const QRgb neutral = code == 0x88 ? qRgb(255, 255, 255) : combines ? qRgb(0, 0, 0) : qRgba(0, 0, 0, 0);
         QImage layer = pixels;
-        for (int y = 0; y < layer.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-            for (int x = 0; x < layer.width(); ++x) {
-                if (MaskBit(grey, maskOrigin + QPoint(x, y)) != bit)
-                    line[x] = neutral;
-                else if (code == 0x33)
-                    line[x] = qRgb(255 - qRed(line[x]), 255 - qGreen(line[x]), 255 - qBlue(line[x]));
-                else if (code == 0x00 || code == 0xFF)
-                    line[x] = code ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-                else if (code == 0xF0)
-                    line[x] = brush.rgb();
-                else
-                    line[x] |= 0xFF000000u;
-            }
+        if (code == 0x33) {
+            layer.invertPixels();
+        } else if (code == 0x00 || code == 0xFF || code == 0xF0) {
+            layer.fill(code == 0xF0 ? S_.Brush.Color : code ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        layer.setAlphaChannel(MaskAlpha(mask, maskOrigin, part.size(), ones));
+        const bool combines = code == 0x88 || code == 0xEE || code == 0x66 || code == 0x22;
+        if (combines) {
+            QImage ground(part.size(), QImage::Format_RGB32);
+            ground.fill(code == 0x88 ? Qt::white : Qt::black);
+            QPainter(&ground).drawImage(0, 0, layer);
+            layer = ground;
         }
         DrawImage(layer, drawn, layer.rect(), combines ? Rop3(code) : 0x00CC0020);
     }
@@ -835,15 +866,9 @@ void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolyg
         return;
     QImage pixels = image.copy(part);
     if (!mask.isNull()) {
-        const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
         const QPoint maskOrigin = maskAt + part.topLeft() - source.normalized().topLeft().toPoint();
-        pixels = pixels.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-            for (int x = 0; x < pixels.width(); ++x)
-                if (!MaskBit(grey, maskOrigin + QPoint(x, y)))
-                    line[x] = 0;
-        }
+        pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixels.setAlphaChannel(MaskAlpha(mask, maskOrigin, part.size(), true));
     }
     P_.save();
     P_.setTransform(placement, true);

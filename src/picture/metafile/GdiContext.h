@@ -9,6 +9,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QPainter;
+class QRawFont;
 
 struct TGdiPen {
     quint32 Style = 0; // PS_SOLID, cosmetic
@@ -237,6 +239,9 @@ private:
     void SetRasterMode(QPainter::CompositionMode mode);
     QPainterPath ArcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
     Qt::FillRule FillRule() const { return S_.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
+    // The outline of a glyph of a 64-pixel font (fontKey: QFont::key()),
+    // made once per playback.
+    QPainterPath GlyphOutline(const QRawFont& font, const QString& fontKey, quint32 glyph);
 
     QPainter& P_;
     QTransform Base_;
@@ -247,6 +252,7 @@ private:
     bool InitialClip_ = false;
     bool CombinedWithBackground_ = false;
     QPainterPath InitialClipPath_; // painter device coordinates
+    QHash<QPair<QString, quint32>, QPainterPath> GlyphOutlines_;
 };
 
 // The QColor of a COLORREF (0x00BBGGRR).
