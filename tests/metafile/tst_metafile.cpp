@@ -606,6 +606,17 @@ void TestMetafile::enhancedRecords_data() {
                                          << Probes{{redQuarter, green}, {blueQuarter, blue}};
     QTest::newRow("blit without a mask") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, {})))
                                          << Probes{{redQuarter, red}, {blueQuarter, blue}};
+    // Coordinates at the ends of the 32-bit range: nothing of the bitmap
+    // lies there; the playback goes on.
+    QByteArray farBlit = MaskBlt({20, 20}, 0xAACC0020, LeftHalfMask());
+    for (const auto& [at, value] : {std::pair{24, 0x7FFFFFFFu}, std::pair{36, 0x80000000u}, std::pair{92, 0x7FFFFFFFu}})
+        qToLittleEndian<quint32>(quint32(value), farBlit.data() + at); // width, source x, mask x
+    QByteArray farPlg = PlgBlt({60, 10}, {180, 10}, {20, 90}, LeftHalfMask());
+    for (const auto& [at, value] : {std::pair{40, 0x80000000u}, std::pair{48, 0x7FFFFFFFu}, std::pair{104, 0x7FFFFFFFu}})
+        qToLittleEndian<quint32>(quint32(value), farPlg.data() + at); // source x, width, mask x
+    QTest::newRow("blits far out") << Emf(ground().Raw(78, farBlit).Raw(79, farPlg).Brush(5, red).Select(5)
+                                              .Rectangle(96, 0, 192, 96))
+                                   << Probes{{{150, 50}, red}, {{50, 50}, green}};
     // PlgBlt onto a parallelogram leaning left: upper left (60, 10), upper
     // right (180, 10), lower left (20, 90). The quarters' centres land at a
     // quarter and three quarters along each edge.

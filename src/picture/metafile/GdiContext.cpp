@@ -786,6 +786,15 @@ QImage MaskAlpha(const QImage& mask, QPoint origin, QSize size, bool ones) {
     return alpha;
 }
 
+// Where in the mask the part of the source from partAt lies: the mask's
+// origin goes with the source's. Records may give any 32-bit coordinates;
+// a place far outside every mask stands for them.
+QPoint MaskOrigin(QPoint maskAt, QPoint partAt, QPointF sourceAt) {
+    constexpr double far = 1 << 24;
+    const double x = double(maskAt.x()) + partAt.x() - sourceAt.x(), y = double(maskAt.y()) + partAt.y() - sourceAt.y();
+    return QPoint(int(std::clamp(x, -far, far)), int(std::clamp(y, -far, far)));
+}
+
 // The ternary raster operation of a code (the operation's byte, bits 16-23).
 quint32 Rop3(quint32 code) {
     switch (code) {
@@ -822,12 +831,12 @@ void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourc
     // destination (SRCCOPY, NOTSRCCOPY, BLACKNESS, WHITENESS, PATCOPY),
     // the operation's neutral colour for SRCAND (white) and for SRCPAINT,
     // SRCINVERT and DSna (black). Other operations are drawn as SRCCOPY.
-    const QRect part = source.toAlignedRect().intersected(image.rect());
+    const QRect part = source.intersected(QRectF(image.rect())).toAlignedRect();
     if (part.isEmpty())
         return;
     const QImage pixels = image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRectF drawn(dest.normalized().topLeft() + QPointF(part.topLeft()) - source.topLeft(), QSizeF(part.size()));
-    const QPoint maskOrigin = maskAt + part.topLeft() - source.topLeft().toPoint();
+    const QPoint maskOrigin = MaskOrigin(maskAt, part.topLeft(), source.topLeft());
     for (const auto& [code, ones] : {std::pair{fore, true}, std::pair{back, false}}) {
         if (code == 0xAA)
             continue;
@@ -853,7 +862,7 @@ void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolyg
                          QPoint maskAt) {
     if (image.isNull() || S_.PathOpen || corners.size() != 3 || source.width() == 0 || source.height() == 0)
         return;
-    const QRect part = source.normalized().toAlignedRect().intersected(image.rect());
+    const QRect part = source.normalized().intersected(QRectF(image.rect())).toAlignedRect();
     if (part.isEmpty())
         return;
     // Source coordinates onto the parallelogram: the source's top edge
@@ -866,7 +875,7 @@ void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolyg
         return;
     QImage pixels = image.copy(part);
     if (!mask.isNull()) {
-        const QPoint maskOrigin = maskAt + part.topLeft() - source.normalized().topLeft().toPoint();
+        const QPoint maskOrigin = MaskOrigin(maskAt, part.topLeft(), source.normalized().topLeft());
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         pixels.setAlphaChannel(MaskAlpha(mask, maskOrigin, part.size(), true));
     }
