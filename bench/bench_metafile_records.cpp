@@ -18,6 +18,7 @@
 // 19.8 ms (1.5x; 112 ms and 103 ms before masks were read from their bits
 // rather than decoded as pictures).
 
+#include "MetafileBuilders.h"
 #include "picture/Picture.h"
 
 #include <QFont>
@@ -34,49 +35,31 @@ namespace {
 constexpr int kWidthPx = 1123, kHeightPx = 794; // A4 landscape at 96 dpi
 constexpr int kWords = 3000, kBlits = 60, kSide = 256;
 
-struct EmfWriter {
-    QByteArray Records;
-    int Count = 0;
-    static void Put(QByteArray& b, quint32 v) {
-        char d[4];
-        qToLittleEndian(v, d);
-        b.append(d, 4);
-    }
-    static QByteArray Ints(std::initializer_list<qint64> v) {
-        QByteArray b;
-        for (qint64 x : v)
-            Put(b, quint32(x));
-        return b;
-    }
-    void Record(quint32 type, QByteArray params) {
-        while (params.size() % 4)
-            params.append('\0');
-        Put(Records, type);
-        Put(Records, quint32(8 + params.size()));
-        Records += params;
-        ++Count;
-    }
-    QByteArray Finish() {
-        Record(14, Ints({0, 16, 20}));
-        QByteArray h = Ints({1, 108, 0, 0, kWidthPx, kHeightPx, 0, 0, 29700, 21000, 0x464D4520, 0x10000});
-        Put(h, quint32(108 + Records.size()));
-        Put(h, quint32(Count + 1));
-        h += Ints({64, 0, 0, 0, kWidthPx, kHeightPx, 297, 210, 0, 0, 0, 297000, 210000});
-        return h + Records;
-    }
-};
+using fixture::EmfBuilder;
+using fixture::Put32;
+
+QByteArray Ints(std::initializer_list<qint64> values) {
+    QByteArray b;
+    for (qint64 v : values)
+        Put32(b, v);
+    return b;
+}
+
+QByteArray Finish(const EmfBuilder& records) {
+    return records.Build(QRect(0, 0, kWidthPx, kHeightPx), kWidthPx * 2540 / 96, kHeightPx * 2540 / 96);
+}
 
 enum class TextKind { Characters, GlyphIndexes, FilledPath };
 
 QByteArray WordsEmf(TextKind kind) {
-    EmfWriter w;
+    EmfBuilder w;
     QByteArray face;
     for (QChar c : QStringLiteral("Liberation Sans"))
         face.append(char(c.unicode())).append('\0');
     face.append(QByteArray(64 - face.size(), '\0'));
-    w.Record(82, EmfWriter::Ints({1, -14, 0, 0, 0, 400, 0, 0, 0, 0}) + face);
-    w.Record(37, EmfWriter::Ints({1}));
-    w.Record(18, EmfWriter::Ints({1}));
+    w.Raw(82, Ints({1, -14, 0, 0, 0, 400, 0, 0, 0, 0}) + face);
+    w.Record(37, {1});
+    w.Record(18, {1});
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(14);
     const QRawFont raw = QRawFont::fromFont(font);
@@ -87,7 +70,7 @@ QByteArray WordsEmf(TextKind kind) {
         const int x = (i * 97) % (kWidthPx - 80), y = 20 + (i * 13) % (kHeightPx - 40);
         const qsizetype n = word.size();
         const qsizetype offDx = 76 + (2 * n + 3) / 4 * 4;
-        QByteArray t = EmfWriter::Ints({0, 0, 0, 0, 1, 0, 0, x, y, n, 76,
+        QByteArray t = Ints({0, 0, 0, 0, 1, 0, 0, x, y, n, 76,
                                         kind == TextKind::GlyphIndexes ? 0x10 : 0, 0, 0, 0, 0, offDx});
         for (qsizetype k = 0; k < n; ++k) {
             const quint16 unit = kind == TextKind::GlyphIndexes ? quint16(glyphs.value(k)) : word[k].unicode();
@@ -96,27 +79,25 @@ QByteArray WordsEmf(TextKind kind) {
         while (t.size() % 4)
             t.append('\0');
         for (qsizetype k = 0; k < n; ++k)
-            EmfWriter::Put(t, quint32(qRound(advances.value(k).x())));
+            Put32(t, quint32(qRound(advances.value(k).x())));
         if (kind == TextKind::FilledPath)
             w.Record(59, {});
-        w.Record(84, t);
-        if (kind == TextKind::FilledPath) {
-            w.Record(60, {});
-            w.Record(62, EmfWriter::Ints({0, 0, 0, 0}));
-        }
+        w.Raw(84, t);
+        if (kind == TextKind::FilledPath)
+            w.Record(60, {}).Record(62, {0, 0, 0, 0});
     }
-    return w.Finish();
+    return Finish(w);
 }
 
 enum class BlitKind { Plain, Masked, Parallelogram };
 
 QByteArray BlitsEmf(BlitKind kind) {
     // A 24-bit bitmap of colour bands and a mask of a disc.
-    QByteArray source = EmfWriter::Ints({40, kSide, kSide, 0x00180001, 0, 0, 0, 0, 0, 0});
+    QByteArray source = Ints({40, kSide, kSide, 0x00180001, 0, 0, 0, 0, 0, 0});
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
             source.append(char(x)).append(char(y)).append(char((x + y) / 2));
-    QByteArray mask = EmfWriter::Ints({40, kSide, kSide, 0x00010001, 0, 0, 0, 0, 2, 0, 0, 0xFFFFFF});
+    QByteArray mask = Ints({40, kSide, kSide, 0x00010001, 0, 0, 0, 0, 2, 0, 0, 0xFFFFFF});
     for (int y = 0; y < kSide; ++y)
         for (int byte = 0; byte < kSide / 8; ++byte) {
             uchar bits = 0;
@@ -127,34 +108,34 @@ QByteArray BlitsEmf(BlitKind kind) {
             }
             mask.append(char(bits));
         }
-    EmfWriter w;
+    EmfBuilder w;
     for (int i = 0; i < kBlits; ++i) {
         const int x = (i * 131) % (kWidthPx - kSide), y = (i * 71) % (kHeightPx - kSide);
         QByteArray r;
         qint64 fixed = 0;
         if (kind == BlitKind::Plain) { // StretchBlt
             fixed = 100;
-            r = EmfWriter::Ints({0, 0, 0, 0, x, y, kSide, kSide, 0x00CC0020, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0,
+            r = Ints({0, 0, 0, 0, x, y, kSide, kSide, 0x00CC0020, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0,
                                  0, 0, 8 + fixed, 40, 8 + fixed + 40, source.size() - 40, kSide, kSide});
-            w.Record(77, r + source);
+            w.Raw(77, r + source);
             continue;
         }
-        const QByteArray xform = EmfWriter::Ints({0x3F800000, 0, 0, 0x3F800000, 0, 0});
+        const QByteArray xform = Ints({0x3F800000, 0, 0, 0x3F800000, 0, 0});
         if (kind == BlitKind::Masked) { // MaskBlt
             fixed = 120;
-            r = EmfWriter::Ints({0, 0, 0, 0, x, y, kSide, kSide, 0xAACC0020, 0, 0}) + xform;
+            r = Ints({0, 0, 0, 0, x, y, kSide, kSide, 0xAACC0020, 0, 0}) + xform;
         } else { // PlgBlt, leaning by a quarter of its height
             fixed = 132;
-            r = EmfWriter::Ints({0, 0, 0, 0, x + kSide / 4, y, x + kSide + kSide / 4, y, x, y + kSide, 0, 0, kSide,
+            r = Ints({0, 0, 0, 0, x + kSide / 4, y, x + kSide + kSide / 4, y, x, y + kSide, 0, 0, kSide,
                                  kSide}) +
                 xform;
         }
         const qint64 at = 8 + fixed, maskAt = at + source.size();
-        r += EmfWriter::Ints({0xFFFFFF, 0, at, 40, at + 40, source.size() - 40, 0, 0, 0, maskAt, 48, maskAt + 48,
+        r += Ints({0xFFFFFF, 0, at, 40, at + 40, source.size() - 40, 0, 0, 0, maskAt, 48, maskAt + 48,
                               mask.size() - 48});
-        w.Record(kind == BlitKind::Masked ? 78 : 79, r + source + mask);
+        w.Raw(kind == BlitKind::Masked ? 78 : 79, r + source + mask);
     }
-    return w.Finish();
+    return Finish(w);
 }
 
 QRectF Target() { return QRectF(0, 0, 1920, 1920.0 * kHeightPx / kWidthPx); }
