@@ -300,6 +300,7 @@ private slots:
     void glyphIndexText();
     void textInPaths_data();
     void textInPaths();
+    void windowsMetafileTextStaysCharacters();
     void headerVariants_data();
     void headerVariants();
     void hugeBitmapRecordRefused();
@@ -953,6 +954,28 @@ void TestMetafile::textInPaths() {
     // Letters in the path's colour, not a stray mark in the box: even the
     // one-pixel outlines of a stroke cover a thirtieth of it.
     QVERIFY2(inked > box.width() * box.height() / 30, qPrintable(QString::number(inked)));
+}
+
+void TestMetafile::windowsMetafileTextStaysCharacters() {
+    // A Windows metafile's text is bytes of the font's code page: the
+    // glyph-index option does not turn them into glyph numbers.
+    QByteArray font;
+    for (int v : {-30, 0, 0, 0, 400})
+        Put16(font, v);
+    font.append(QByteArray(8, '\0')).append("Liberation Sans").append(QByteArray(17, '\0'));
+    auto draw = [&](int options) {
+        QByteArray text;
+        for (int v : {40, 20, 3, options})
+            Put16(text, v);
+        text.append("Hog", 3);
+        return DrawGraphic(*TMetafile::FromBytes(WmfBuilder().Raw(0x02FB, font).Select(0).Record(0x0102, {1})
+                                                     .Record(0x012E, {24}).Raw(0x0A32, text)
+                                                     .Build({0, 0, 192, 96}, 96)),
+                           192, 96);
+    };
+    const QImage characters = draw(0);
+    QVERIFY(InkBox(characters).width() > 20);
+    QCOMPARE(draw(0x10), characters);
 }
 
 void TestMetafile::headerVariants_data() {
