@@ -607,6 +607,10 @@ void TestMetafile::enhancedRecords_data() {
                                          << Probes{{redQuarter, green}, {blueQuarter, blue}};
     QTest::newRow("blit without a mask") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, {})))
                                          << Probes{{redQuarter, red}, {blueQuarter, blue}};
+    // Without a mask, an operation that does not read the bitmap: the brush.
+    QTest::newRow("pattern blit without a mask")
+        << Emf(ground().Brush(6, blue).Select(6).Raw(78, MaskBlt({20, 20}, 0xAAF00021, {})))
+        << Probes{{redQuarter, blue}, {{60, 60}, green}};
     // Coordinates at the ends of the 32-bit range: nothing of the bitmap
     // lies there; the playback goes on.
     QByteArray farBlit = MaskBlt({20, 20}, 0xAACC0020, LeftHalfMask());

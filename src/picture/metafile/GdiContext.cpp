@@ -727,9 +727,9 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
 }
 
 QPainterPath TGdiContext::GlyphOutline(const QRawFont& font, const QString& fontKey, quint32 glyph) {
-    // FreeType makes each outline at the font's full resolution through its
-    // hinting interpreter: without this, text in paths took eight times as
-    // long as text.
+    // Made once per playback: FreeType makes each outline at the font's
+    // full resolution through its hinting interpreter, which costs far more
+    // than filling the outline.
     constexpr qsizetype MaxOutlines = 4096;
     const auto key = qMakePair(fontKey, glyph);
     const auto kept = GlyphOutlines_.constFind(key);
@@ -801,6 +801,8 @@ quint32 Rop3(quint32 code) {
     case 0x00: return 0x00000042; // BLACKNESS
     case 0x22: return 0x00220326; // DSna
     case 0x33: return 0x00330008; // NOTSRCCOPY
+    case 0x55: return 0x00550009; // DSTINVERT
+    case 0x5A: return 0x005A0049; // PATINVERT
     case 0x66: return 0x00660046; // SRCINVERT
     case 0x88: return 0x008800C6; // SRCAND
     case 0xAA: return 0x00AA0029; // the destination kept
@@ -820,8 +822,13 @@ void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourc
     const quint32 fore = (rop4 >> 16) & 0xFF, back = rop4 >> 24;
     const QRectF source(sourceAt, QSizeF(std::abs(dest.width()), std::abs(dest.height())));
     if (mask.isNull() || fore == back) {
-        if (fore != 0xAA)
+        // Black, white, the brush, inversions and the destination kept
+        // do not read the bitmap.
+        static constexpr quint32 patternOnly[] = {0x00, 0xFF, 0xF0, 0x55, 0x5A, 0xAA};
+        if (std::find(std::begin(patternOnly), std::end(patternOnly), fore) == std::end(patternOnly))
             DrawImage(image, dest, source, Rop3(fore));
+        else
+            PatBlt(dest, Rop3(fore));
         return;
     }
     // MaskBlt copies without stretching: the source's pixels are the
