@@ -11,12 +11,12 @@
 // Targets: glyph indexes at most 1.5 times the characters, text filled in
 // paths at most 4 times (filling outlines costs more than drawing cached
 // glyphs, as in GDI); masked and parallelogram blits at most 2 times the
-// plain ones. Measured (release build, CPU time, median of 5, loaded
-// machine): characters 62.7 ms, glyph indexes 21.9 ms (0.35x), filled in
-// paths 198 ms (3.2x; 535 ms before glyph outlines were kept for the
-// playback); plain blits 13.5 ms, masked 19.9 ms (1.5x), parallelogram
-// 19.8 ms (1.5x; 112 ms and 103 ms before masks were read from their bits
-// rather than decoded as pictures).
+// plain ones. Measured (release build, CPU time of the drawing thread,
+// medians of 5 and 7 on a machine loaded 3 times over): characters 60.3 ms,
+// glyph indexes 25.2 ms (0.42x), filled in paths 200 ms (3.3x; 535 ms
+// before glyph outlines were kept for the playback); plain blits 16.0 ms,
+// masked 23.2 ms (1.45x), parallelogram 22.7 ms (1.42x; 112 ms and 103 ms
+// before masks were read from their bits rather than decoded as pictures).
 
 #include "MetafileBuilders.h"
 #include "picture/Picture.h"
