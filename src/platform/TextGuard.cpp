@@ -163,4 +163,24 @@ void DrawTextGuarded(QPainter& painter, const QRectF& rect, int flags, const QSt
                  QTransform::fromTranslate(rect.left(), rect.top()).scale(scale, scale));
 }
 
+quint32 GlyphCount(const QRawFont& font) {
+    // The number is in the font's maximum profile table; a font without one
+    // (not an OpenType font) is taken to hold every 16-bit index.
+    const QByteArray maxp = font.fontTable("maxp");
+    if (maxp.size() < 6)
+        return 0x10000;
+    return (quint32(uchar(maxp[4])) << 8) | uchar(maxp[5]);
+}
+
+void DrawGlyphsGuarded(QPainter& painter, const QPointF& origin, const QGlyphRun& run) {
+    const TextDrawing how = TextDrawingFor(painter.deviceTransform(), run.rawFont().pixelSize());
+    if (how == TextDrawing::LeftOut)
+        return;
+    if (how == TextDrawing::Glyphs || WritesText(painter)) {
+        painter.drawGlyphRun(origin, run);
+        return;
+    }
+    FillOutlines(painter, GlyphRunsPath({run}, QPointF()), QTransform::fromTranslate(origin.x(), origin.y()));
+}
+
 } // namespace scn

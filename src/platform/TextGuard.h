@@ -8,6 +8,8 @@
 // outlines would be absurd, left out.
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -29,5 +31,12 @@ TextDrawing TextDrawingFor(const QPainter& painter);
 void DrawTextGuarded(QPainter& painter, const QPointF& baseline, const QString& text);
 // QPainter::drawText in a rectangle with alignment and wrapping flags.
 void DrawTextGuarded(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+// QPainter::drawGlyphRun at a point: glyphs named by their indexes in a raw
+// font (text whose characters are not known, only the font's glyphs), inked
+// with the painter's pen.
+void DrawGlyphsGuarded(QPainter& painter, const QPointF& origin, const QGlyphRun& run);
+// How many glyphs the font holds (its indexes run below it); glyph indexes
+// from a file may lie past the last.
+quint32 GlyphCount(const QRawFont& font);
 
 } // namespace scn

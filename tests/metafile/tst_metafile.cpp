@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <cstring>
 #include <limits>
@@ -120,8 +121,10 @@ QByteArray StretchDibitsV3(QRect dest, std::initializer_list<QColor> colours) {
 
 // EXTCREATEFONTINDIRECTW parameters: a Liberation Sans font in the slot,
 // height logical units high (negative: the character height).
-QByteArray FontRecord(int slot, int height) {
-    QByteArray font = Ints({slot, height, 0, 0, 0, 400, 0, 0, 0, 0});
+// escapement: tenths of a degree; width: the average character width (0:
+// the font's own).
+QByteArray FontRecord(int slot, int height, int escapement = 0, int width = 0) {
+    QByteArray font = Ints({slot, height, width, escapement, escapement, 400, 0, 0, 0, 0});
     const QString face = QStringLiteral("Liberation Sans");
     for (QChar c : face)
         Put16(font, c.unicode());
@@ -129,14 +132,30 @@ QByteArray FontRecord(int slot, int height) {
     return font;
 }
 
-QByteArray TextW(QPoint at, const QString& text, int options = 0) {
+// EXTTEXTOUTW parameters; dx: the advances (none: the font's own).
+QByteArray TextW(QPoint at, const QString& text, int options = 0, std::initializer_list<int> dx = {}) {
     QByteArray b = Ints({0, 0, 0, 0, 1});
     PutF(b, 1);
     PutF(b, 1);
-    b += Ints({at.x(), at.y(), text.size(), 76, options, 0, 0, 0, 0, 0});
+    const qsizetype offDx = dx.size() ? 76 + (2 * text.size() + 3) / 4 * 4 : 0;
+    b += Ints({at.x(), at.y(), text.size(), 76, options, 0, 0, 0, 0, offDx});
     for (QChar c : text)
         Put16(b, c.unicode());
+    while (b.size() % 4)
+        b.append('\0');
+    for (int d : dx)
+        Put32(b, d);
     return b;
+}
+
+// The glyph indexes of text in Liberation Sans, as units of a string.
+QString GlyphIndexes(const QString& text) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(64);
+    QString units;
+    for (quint32 glyph : QRawFont::fromFont(font).glyphIndexesForString(text))
+        units += QChar(char16_t(glyph));
+    return units;
 }
 
 // An extended pen: style, width, colour, user dashes.
@@ -152,6 +171,49 @@ QByteArray Xform(float m11, float m12, float m21, float m22, float dx, float dy)
     for (float f : {m11, m12, m21, m22, dx, dy})
         PutF(b, f);
     return b;
+}
+
+// A 32 x 32 bitmap in quarters: red, blue above; green, yellow below.
+QByteArray Quarters() {
+    return Dib24(32, 32, [](int x, int y) {
+        return y < 16 ? QColor(x < 16 ? Qt::red : Qt::blue) : QColor(x < 16 ? Qt::green : Qt::yellow);
+    });
+}
+
+// A 32 x 32 mask whose left half is set.
+QByteArray LeftHalfMask() {
+    return MonoDib(32, 32, [](int x, int) { return x < 16; });
+}
+
+// The source and mask bitmaps after a record's fixed part of fixed bytes:
+// their header offsets and sizes (a 24-bit source's header is 40 bytes, a
+// monochrome mask's 48 with its two colours), then the bitmaps.
+struct BlitBitmaps {
+    QByteArray SourceFields, MaskFields, Data;
+};
+BlitBitmaps Bitmaps(qsizetype fixed, const QByteArray& source, const QByteArray& mask) {
+    BlitBitmaps b;
+    const qsizetype at = 8 + fixed;
+    b.SourceFields = Ints({at, 40, at + 40, source.size() - 40});
+    const qsizetype maskAt = at + source.size();
+    b.MaskFields = mask.isEmpty() ? Ints({0, 0, 0, 0}) : Ints({maskAt, 48, maskAt + 48, mask.size() - 48});
+    b.Data = source + mask;
+    return b;
+}
+
+// MASKBLT parameters: the 32 x 32 quarters at dest with a mask (or none).
+QByteArray MaskBlt(QPoint dest, quint32 rop4, const QByteArray& mask) {
+    const BlitBitmaps b = Bitmaps(120, Quarters(), mask);
+    return Ints({0, 0, 0, 0, dest.x(), dest.y(), 32, 32, rop4, 0, 0}) + Xform(1, 0, 0, 1, 0, 0) + Ints({0xFFFFFF, 0}) +
+           b.SourceFields + Ints({0, 0, 0}) + b.MaskFields + b.Data;
+}
+
+// PLGBLT parameters: the 32 x 32 quarters onto a parallelogram.
+QByteArray PlgBlt(QPoint upperLeft, QPoint upperRight, QPoint lowerLeft, const QByteArray& mask) {
+    const BlitBitmaps b = Bitmaps(132, Quarters(), mask);
+    return Ints({0, 0, 0, 0, upperLeft.x(), upperLeft.y(), upperRight.x(), upperRight.y(), lowerLeft.x(),
+                 lowerLeft.y(), 0, 0, 32, 32}) +
+           Xform(1, 0, 0, 1, 0, 0) + Ints({0xFFFFFF, 0}) + b.SourceFields + Ints({0, 0, 0}) + b.MaskFields + b.Data;
 }
 
 quint32 Argb(QColor c) { return 0xFF000000u | (quint32(c.red()) << 16) | (quint32(c.green()) << 8) | quint32(c.blue()); }
@@ -234,6 +296,11 @@ private slots:
     void enhancedTextAlignment_data();
     void enhancedTextAlignment();
     void enhancedDashes();
+    void glyphIndexText_data();
+    void glyphIndexText();
+    void textInPaths_data();
+    void textInPaths();
+    void windowsMetafileTextStaysCharacters();
     void headerVariants_data();
     void headerVariants();
     void hugeBitmapRecordRefused();
@@ -518,6 +585,76 @@ void TestMetafile::enhancedRecords_data() {
                                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
                                     << Probes{{{40, 40}, QColor(Qt::black)}};
 
+    // MaskBlt over a green ground with the left half of the mask set; the
+    // quarters' red at (28, 28), blue at (44, 28), green at (28, 44).
+    auto ground = [&] { return filled(green).Rectangle(0, 0, 192, 96); };
+    const QPoint redQuarter(28, 28), blueQuarter(44, 28), greenQuarter(28, 44);
+    const QColor black(Qt::black), yellow(Qt::yellow);
+    QTest::newRow("masked blit keeps the ground")
+        << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, LeftHalfMask())))
+        << Probes{{redQuarter, red}, {blueQuarter, green}, {{44, 44}, green}};
+    QTest::newRow("masked blit, background copied")
+        << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xCCAA0029, LeftHalfMask())))
+        << Probes{{redQuarter, green}, {blueQuarter, blue}, {{44, 44}, yellow}};
+    // SRCAND where the mask is set: green and red make black, green and
+    // green stay green; the other half keeps the ground.
+    QTest::newRow("masked blit ANDed") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAA8800C6, LeftHalfMask())))
+                                       << Probes{{redQuarter, black}, {greenQuarter, green}, {blueQuarter, green}};
+    QTest::newRow("masked blit over blackness") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0x00CC0020, LeftHalfMask())))
+                                                << Probes{{redQuarter, red}, {blueQuarter, black}};
+    // The mask's bits count, not its colours: the right half set, colour 1 black.
+    const QByteArray rightHalfDark = MonoDib(32, 32, [](int x, int) { return x >= 16; }, true);
+    QTest::newRow("mask with dark ones") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, rightHalfDark)))
+                                         << Probes{{redQuarter, green}, {blueQuarter, blue}};
+    QTest::newRow("blit without a mask") << Emf(ground().Raw(78, MaskBlt({20, 20}, 0xAACC0020, {})))
+                                         << Probes{{redQuarter, red}, {blueQuarter, blue}};
+    // Without a mask, an operation that does not read the bitmap: the brush.
+    QTest::newRow("pattern blit without a mask")
+        << Emf(ground().Brush(6, blue).Select(6).Raw(78, MaskBlt({20, 20}, 0xAAF00021, {})))
+        << Probes{{redQuarter, blue}, {{60, 60}, green}};
+    // Coordinates at the ends of the 32-bit range: nothing of the bitmap
+    // lies there; the playback goes on.
+    QByteArray farBlit = MaskBlt({20, 20}, 0xAACC0020, LeftHalfMask());
+    for (const auto& [at, value] : {std::pair{24, 0x7FFFFFFFu}, std::pair{36, 0x80000000u}, std::pair{92, 0x7FFFFFFFu}})
+        qToLittleEndian<quint32>(quint32(value), farBlit.data() + at); // width, source x, mask x
+    QByteArray farPlg = PlgBlt({60, 10}, {180, 10}, {20, 90}, LeftHalfMask());
+    for (const auto& [at, value] : {std::pair{40, 0x80000000u}, std::pair{48, 0x7FFFFFFFu}, std::pair{104, 0x7FFFFFFFu}})
+        qToLittleEndian<quint32>(quint32(value), farPlg.data() + at); // source x, width, mask x
+    QTest::newRow("blits far out") << Emf(ground().Raw(78, farBlit).Raw(79, farPlg).Brush(5, red).Select(5)
+                                              .Rectangle(96, 0, 192, 96))
+                                   << Probes{{{150, 50}, red}, {{50, 50}, green}};
+    // PlgBlt onto a parallelogram leaning left: upper left (60, 10), upper
+    // right (180, 10), lower left (20, 90). The quarters' centres land at a
+    // quarter and three quarters along each edge.
+    const auto along = [](double u, double v) { return QPoint(int(60 + 120 * u - 40 * v), int(10 + 80 * v)); };
+    QTest::newRow("parallelogram") << Emf(EmfBuilder().Raw(79, PlgBlt({60, 10}, {180, 10}, {20, 90}, {})))
+                                   << Probes{{along(0.25, 0.25), red}, {along(0.75, 0.25), blue},
+                                             {along(0.25, 0.75), green}, {along(0.75, 0.75), yellow},
+                                             {{20, 15}, white}, {{175, 85}, white}};
+    QTest::newRow("parallelogram with a mask")
+        << Emf(EmfBuilder().Raw(79, PlgBlt({60, 10}, {180, 10}, {20, 90}, LeftHalfMask())))
+        << Probes{{along(0.25, 0.25), red}, {along(0.75, 0.25), white}, {along(0.25, 0.75), green},
+                  {along(0.75, 0.75), white}};
+    // Upside down and mirrored: the corners swap the quarters.
+    QTest::newRow("parallelogram turned half round")
+        << Emf(EmfBuilder().Raw(79, PlgBlt({180, 90}, {20, 90}, {180, 10}, {})))
+        << Probes{{{140, 70}, red}, {{60, 70}, blue}, {{140, 30}, green}};
+
+    // Glyph-index text of a height at the limit of the format, and a word
+    // stretched a million times: left out, and the playback goes on.
+    QTest::newRow("absurd glyph text left out")
+        << Emf(EmfBuilder().Raw(82, FontRecord(1, -2147483647)).Select(1)
+                   .Raw(84, TextW({0, 0}, QStringLiteral("\x2B"), 0x10))
+                   .Raw(82, FontRecord(2, -10, 0, 10000000)).Select(2)
+                   .Raw(84, TextW({0, 0}, QStringLiteral("\x2B\x2B"), 0x10))
+                   .Brush(3, red).Select(3).NullPen().Rectangle(96, 0, 192, 96))
+        << Probes{{{150, 50}, red}};
+    QTest::newRow("glyph indexes past the font's last")
+        << Emf(EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1)
+                   .Raw(84, TextW({0, 40}, QStringLiteral("\xFFFF\xEA60"), 0x10))
+                   .Brush(3, red).Select(3).NullPen().Rectangle(96, 0, 192, 96))
+        << Probes{{{150, 50}, red}};
+
     // A record running past the end of the data ends the playback; what
     // came before stays.
     QByteArray cut = Emf(filled(red).Rectangle(0, 0, 96, 96).Record(43, {96, 0, 192, 96}));
@@ -593,6 +730,9 @@ void TestMetafile::enhancedRecords_data() {
 void TestMetafile::enhancedRecords() {
     QFETCH(QByteArray, bytes);
     QFETCH(Probes, probes);
+    // Glyph indexes from a file never reach the font engine unchecked (each
+    // bad one made a warning: a file of a million floods the log).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("load glyph failed")));
     const auto metafile = TMetafile::FromBytes(bytes);
     QVERIFY(metafile->Enhanced());
     // The fixtures seed the picture fuzzer (kind byte 2: metafile) and the
@@ -674,6 +814,173 @@ void TestMetafile::enhancedDashes() {
     QCOMPARE(inkAlong(0x00010207, {0, 0}), 172);
     QVERIFY2(dashed > 40 && dashed < 150, qPrintable(QString::number(dashed)));
     QVERIFY2(user > 60 && user < 110, qPrintable(QString::number(user)));
+}
+
+void TestMetafile::glyphIndexText_data() {
+    // The same words drawn from their glyph indexes and from their
+    // characters come out alike: same place, alignment, turn and advances.
+    QTest::addColumn<QByteArray>("glyphs");
+    QTest::addColumn<QByteArray>("characters");
+    QTest::addColumn<int>("scale"); // the picture drawn at 192 x 96 times this
+    const QString word = QStringLiteral("Hog");
+    const QString glyphs = GlyphIndexes(word);
+    auto text = [](int align, int escapement, const QByteArray& record, int width = 0) {
+        return Emf(EmfBuilder().Raw(82, FontRecord(1, -30, escapement, width)).Select(1).Record(18, {1})
+                       .Record(22, {align}).Raw(84, record));
+    };
+    QTest::newRow("left top") << text(0, 0, TextW({40, 30}, glyphs, 0x10)) << text(0, 0, TextW({40, 30}, word)) << 1;
+    QTest::newRow("centre baseline") << text(6 | 24, 0, TextW({96, 60}, glyphs, 0x10))
+                                     << text(6 | 24, 0, TextW({96, 60}, word)) << 1;
+    QTest::newRow("right bottom") << text(2 | 8, 0, TextW({180, 90}, glyphs, 0x10))
+                                  << text(2 | 8, 0, TextW({180, 90}, word)) << 1;
+    QTest::newRow("turned a quarter") << text(0, 900, TextW({60, 90}, glyphs, 0x10))
+                                      << text(0, 900, TextW({60, 90}, word)) << 1;
+    QTest::newRow("advances given") << text(0, 0, TextW({10, 30}, glyphs, 0x10, {60, 50, 40}))
+                                    << text(0, 0, TextW({10, 30}, word, 0, {60, 50, 40})) << 1;
+    QTest::newRow("widened") << text(0, 0, TextW({10, 30}, glyphs, 0x10), 30) << text(0, 0, TextW({10, 30}, word), 30)
+                             << 1;
+    // 300 pixels high on the device: drawn as outlines, as characters are.
+    QTest::newRow("large, as outlines") << text(0, 0, TextW({10, 30}, glyphs, 0x10))
+                                        << text(0, 0, TextW({10, 30}, word)) << 10;
+    QByteArray poly = Ints({0, 0, 0, 0, 1});
+    poly += Floats({1, 1}) + Ints({1, 40, 30, glyphs.size(), 80, 0x10, 0, 0, 0, 0, 0});
+    for (QChar c : glyphs)
+        Put16(poly, c.unicode());
+    QTest::newRow("one of several strings") << Emf(EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1).Raw(97, poly))
+                                            << text(0, 0, TextW({40, 30}, word)) << 1;
+
+    // EMF+ DrawDriverString: glyph indexes (no lookup flag) against
+    // characters (flag 1), each glyph at its own position, and with the
+    // font's own advances from the first (flag 4).
+    QByteArray family;
+    for (QChar c : QStringLiteral("Liberation Sans"))
+        Put16(family, c.unicode());
+    const QByteArray font = Plus(0x4008, 0x0600 | 5, Ints({0xDBC01002}) + Floats({30}) + Ints({2, 0, 0, 15}) + family);
+    auto driverString = [&](const QString& units, int options, bool eachPlaced) {
+        QByteArray data = Ints({Argb(Qt::black), options, 0, units.size()});
+        for (QChar c : units)
+            Put16(data, c.unicode());
+        for (qsizetype i = 0; i < units.size(); ++i)
+            data += Floats({float(30 + (eachPlaced ? 45 * i : 0)), 60});
+        return Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + font + Plus(0x4036, 0x8000 | 5, data))));
+    };
+    QTest::newRow("EMF+ glyphs placed") << driverString(glyphs, 0, true) << driverString(word, 1, true) << 1;
+    QTest::newRow("EMF+ glyphs advancing") << driverString(glyphs, 4, false) << driverString(word, 1 | 4, false) << 1;
+}
+
+void TestMetafile::glyphIndexText() {
+    QFETCH(QByteArray, glyphs);
+    QFETCH(QByteArray, characters);
+    QFETCH(int, scale);
+    const QImage fromGlyphs = DrawGraphic(*TMetafile::FromBytes(glyphs), 192 * scale, 96 * scale);
+    const QImage fromCharacters = DrawGraphic(*TMetafile::FromBytes(characters), 192 * scale, 96 * scale);
+    const QRect expected = InkBox(fromCharacters), ink = InkBox(fromGlyphs);
+    QVERIFY(expected.width() > 15 && expected.height() > 15);
+    const auto within = [](const QRect& a, const QRect& b) {
+        return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+               std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+    };
+    QVERIFY2(within(ink, expected), qPrintable(QStringLiteral("glyphs %1,%2 %3x%4, characters %5,%6 %7x%8")
+                                                   .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                                   .arg(expected.x()).arg(expected.y()).arg(expected.width())
+                                                   .arg(expected.height())));
+    // The same letters, not only the same box: most inked pixels agree.
+    int both = 0, either = 0;
+    for (int y = 0; y < fromGlyphs.height(); ++y)
+        for (int x = 0; x < fromGlyphs.width(); ++x) {
+            const bool a = qGray(fromGlyphs.pixel(x, y)) < 128, b = qGray(fromCharacters.pixel(x, y)) < 128;
+            both += a && b;
+            either += a || b;
+        }
+    QVERIFY2(both >= either * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(both).arg(either)));
+}
+
+void TestMetafile::textInPaths_data() {
+    // "Hog" 60 units high drawn between BeginPath and EndPath joins the path
+    // as its outlines; the path record then fills, strokes or clips with it.
+    // The ink comes out where the same text drawn directly would be.
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QByteArray>("text"); // the text record alone
+    QTest::addColumn<QColor>("ink");
+    const QColor green(Qt::green), blue(Qt::blue), red(Qt::red);
+    const QString word = QStringLiteral("Hog");
+    auto emf = [&](const QByteArray& text, std::initializer_list<std::pair<quint32, std::vector<qint64>>> after) {
+        EmfBuilder b = EmfBuilder().Raw(82, FontRecord(1, -60)).Select(1).Record(18, {1}).Brush(2, green).Select(2)
+                           .Pen(3, 1, blue).Select(3).Record(59, {}).Raw(84, text).Record(60, {});
+        for (const auto& [type, params] : after) {
+            QByteArray raw;
+            for (qint64 v : params)
+                Put32(raw, v);
+            b.Raw(type, raw);
+        }
+        return Emf(b);
+    };
+    const QByteArray text = TextW({20, 10}, word);
+    const QByteArray spread = TextW({20, 10}, word, 0, {50, 40, 30});
+    QTest::newRow("filled") << emf(text, {{62, {0, 0, 0, 0}}}) << text << green;
+    QTest::newRow("stroked") << emf(text, {{64, {0, 0, 0, 0}}}) << text << blue;
+    QTest::newRow("stroked and filled") << emf(text, {{63, {0, 0, 0, 0}}}) << text << green;
+    QTest::newRow("clip") << emf(text, {{67, {5}}, {39, {4, 0, ColorRef(red), 0}}, {37, {4}}, {43, {0, 0, 192, 96}}})
+                          << text << red;
+    QTest::newRow("glyph indexes filled") << emf(TextW({20, 10}, GlyphIndexes(word), 0x10), {{62, {0, 0, 0, 0}}})
+                                          << text << green;
+    QTest::newRow("advances given, filled") << emf(spread, {{62, {0, 0, 0, 0}}}) << spread << green;
+    // Left open, the path draws nothing.
+    QTest::newRow("path not used") << emf(text, {}) << text << QColor();
+}
+
+void TestMetafile::textInPaths() {
+    QFETCH(QByteArray, records);
+    QFETCH(QByteArray, text);
+    QFETCH(QColor, ink);
+    const QImage image = DrawGraphic(*TMetafile::FromBytes(records), 192, 96);
+    QRect box;
+    int inked = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 192; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                box |= QRect(x, y, 1, 1);
+                inked += image.pixelColor(x, y) == ink;
+            }
+    if (!ink.isValid()) {
+        QVERIFY2(box.isEmpty(), "drawn");
+        return;
+    }
+    // The text drawn directly, in black, for its place.
+    const QRect expected = InkBox(DrawGraphic(
+        *TMetafile::FromBytes(Emf(EmfBuilder().Raw(82, FontRecord(1, -60)).Select(1).Record(18, {1}).Raw(84, text))),
+        192, 96));
+    const QString where = QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
+                              .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                              .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+    QVERIFY2(std::abs(box.left() - expected.left()) <= 2 && std::abs(box.top() - expected.top()) <= 2 &&
+                 std::abs(box.right() - expected.right()) <= 2 && std::abs(box.bottom() - expected.bottom()) <= 2,
+             qPrintable(where));
+    // Letters in the path's colour, not a stray mark in the box: even the
+    // one-pixel outlines of a stroke cover a thirtieth of it.
+    QVERIFY2(inked > box.width() * box.height() / 30, qPrintable(QString::number(inked)));
+}
+
+void TestMetafile::windowsMetafileTextStaysCharacters() {
+    // A Windows metafile's text is bytes of the font's code page: the
+    // glyph-index option does not turn them into glyph numbers.
+    QByteArray font;
+    for (int v : {-30, 0, 0, 0, 400})
+        Put16(font, v);
+    font.append(QByteArray(8, '\0')).append("Liberation Sans").append(QByteArray(17, '\0'));
+    auto draw = [&](int options) {
+        QByteArray text;
+        for (int v : {40, 20, 3, options})
+            Put16(text, v);
+        text.append("Hog", 3);
+        return DrawGraphic(*TMetafile::FromBytes(WmfBuilder().Raw(0x02FB, font).Select(0).Record(0x0102, {1})
+                                                     .Record(0x012E, {24}).Raw(0x0A32, text)
+                                                     .Build({0, 0, 192, 96}, 96)),
+                           192, 96);
+    };
+    const QImage characters = draw(0);
+    QVERIFY(InkBox(characters).width() > 20);
+    QCOMPARE(draw(0x10), characters);
 }
 
 void TestMetafile::headerVariants_data() {

@@ -270,6 +270,53 @@ inline QByteArray Dib(BmpKind kind) {
     return dib + bits;
 }
 
+// A bottom-up 24-bit device-independent bitmap (header, then bits) whose
+// pixel (x, y), y from the top, is colour(x, y).
+template <typename Colour> QByteArray Dib24(int width, int height, Colour colour) {
+    QByteArray dib;
+    for (qint64 v : {40, width, height})
+        Put32(dib, v);
+    Put16(dib, 1);
+    Put16(dib, 24);
+    for (int i = 0; i < 6; ++i)
+        Put32(dib, 0);
+    const int stride = (width * 3 + 3) / 4 * 4;
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            const QColor c = colour(x, y);
+            line[3 * x] = char(c.blue());
+            line[3 * x + 1] = char(c.green());
+            line[3 * x + 2] = char(c.red());
+        }
+        dib += line;
+    }
+    return dib;
+}
+
+// A bottom-up monochrome bitmap (colour 0 black, colour 1 white; the other
+// way round when whiteFirst) whose bit (x, y), y from the top, is set(x, y).
+template <typename Bit> QByteArray MonoDib(int width, int height, Bit set, bool whiteFirst = false) {
+    QByteArray dib;
+    for (qint64 v : {40, width, height})
+        Put32(dib, v);
+    Put16(dib, 1);
+    Put16(dib, 1);
+    for (qint64 v : {0, 0, 0, 0, 2, 0})
+        Put32(dib, v);
+    Put32(dib, whiteFirst ? 0xFFFFFF : 0);
+    Put32(dib, whiteFirst ? 0 : 0xFFFFFF);
+    const int stride = (width + 31) / 32 * 4;
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < width; ++x)
+            if (set(x, y))
+                line[x / 8] = char(uchar(line[x / 8]) | (0x80 >> (x % 8)));
+        dib += line;
+    }
+    return dib;
+}
+
 // The same as a bitmap file.
 inline QByteArray Bmp(BmpKind kind) {
     const QByteArray dib = Dib(kind);

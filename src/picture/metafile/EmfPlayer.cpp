@@ -85,6 +85,7 @@ enum : quint32 {
     EMR_BITBLT = 76,
     EMR_STRETCHBLT = 77,
     EMR_MASKBLT = 78,
+    EMR_PLGBLT = 79,
     EMR_SETDIBITSTODEVICE = 80,
     EMR_STRETCHDIBITS = 81,
     EMR_EXTCREATEFONTINDIRECTW = 82,
@@ -165,6 +166,31 @@ QImage RecordDib(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offB
     const auto* info = reinterpret_cast<const char*>(r.Bytes(offBmi, cbBmi));
     const auto* bits = reinterpret_cast<const char*>(r.Bytes(offBits, cbBits));
     return DecodeDib(QByteArray::fromRawData(info, cbBmi), QByteArray::fromRawData(bits, cbBits));
+}
+
+// A monochrome bitmap (an info header of 40 bytes or more, one bit a
+// pixel, uncompressed) read by its bits, not its colours: 255 for a 1 bit,
+// 0 for a 0 bit, as masks are meant. Null for any other bitmap.
+QImage MonochromeMask(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+    if (cbBmi < 40 || r.U32(offBmi) < 40 || r.U16(offBmi + 14) != 1 || r.U32(offBmi + 16) != 0)
+        return {};
+    const qint64 width = r.I32(offBmi + 4), height = r.I32(offBmi + 8);
+    const qint64 rows = std::abs(height);
+    constexpr qint64 maxPixels = 1LL << 28; // as for bitmap files
+    if (width <= 0 || rows == 0 || width > 65535 || rows > 65535 || width * rows > maxPixels)
+        return {};
+    const qint64 stride = (width + 31) / 32 * 4;
+    if (stride * rows > cbBits)
+        return {};
+    const uchar* bits = r.Bytes(offBits, stride * rows);
+    QImage mask(int(width), int(rows), QImage::Format_Grayscale8);
+    for (qint64 y = 0; y < rows; ++y) {
+        const uchar* in = bits + (height > 0 ? rows - 1 - y : y) * stride;
+        uchar* out = mask.scanLine(int(y));
+        for (qint64 x = 0; x < width; ++x)
+            out[x] = (in[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
+    }
+    return mask;
 }
 
 bool BottomUp(const Rec& r, qsizetype offBmi, qsizetype cbBmi) {
@@ -279,6 +305,25 @@ struct EmfPlayback {
         return image;
     }
 
+    // The mask bitmap of a MaskBlt or PlgBlt record (its header's offset and
+    // size at at, the bits' after them) in grey levels, its 1 bits light;
+    // null when there is none.
+    QImage MaskImage(const Rec& r, qsizetype at) {
+        const quint32 offBmi = r.U32(at), cbBmi = r.U32(at + 4);
+        if (!cbBmi)
+            return {};
+        const qsizetype key = r.Offset + 1; // records start at multiples of 4
+        QImage mask = Player.Images_.value(key);
+        if (mask.isNull()) {
+            mask = MonochromeMask(r, offBmi, cbBmi, r.U32(at + 8), r.U32(at + 12));
+            if (mask.isNull()) // not one bit a pixel: light pixels stand for the 1 bits
+                mask = RecordDib(r, offBmi, cbBmi, r.U32(at + 8), r.U32(at + 12)).convertToFormat(QImage::Format_Grayscale8);
+            if (!mask.isNull())
+                Player.Images_.insert(key, mask);
+        }
+        return mask;
+    }
+
     void Run() {
         const QByteArray& bytes = Player.Bytes_;
         const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
@@ -379,14 +424,19 @@ struct EmfPlayback {
         const quint32 offDx = r.U32(at + 36);
         if (chars > quint32(r.Size()))
             throw TShortRecord{};
-        const char* raw = reinterpret_cast<const char*>(r.Bytes(offString, qsizetype(chars) * (wide ? 2 : 1)));
+        const bool glyphIndexes = options & 0x10; // ETO_GLYPH_INDEX
+        // Glyph indexes are 16-bit values, in the 8-bit record too when it
+        // leaves room for them before the advances; otherwise one a byte.
+        const bool room16 = r.Fits(offString, chars, 2) && (offDx == 0 || offDx >= quint64(offString) + 2ull * chars);
+        const bool units16 = wide || (glyphIndexes && room16);
+        const char* raw = reinterpret_cast<const char*>(r.Bytes(offString, qsizetype(chars) * (units16 ? 2 : 1)));
         QString text;
-        if (options & 0x10) {
-            // ETO_GLYPH_INDEX: indexes into the writer's font, which we do
-            // not have; the text cannot be read back.
-            return;
-        }
-        if (wide) {
+        if (glyphIndexes) {
+            // The device context takes the indexes as the text's units.
+            text.resize(qsizetype(chars));
+            for (quint32 i = 0; i < chars; ++i)
+                text[i] = QChar(units16 ? qFromLittleEndian<quint16>(raw + 2 * qsizetype(i)) : quint16(uchar(raw[i])));
+        } else if (wide) {
             std::vector<char16_t> units(chars);
             for (quint32 i = 0; i < chars; ++i)
                 units[i] = qFromLittleEndian<quint16>(raw + 2 * qsizetype(i));
@@ -598,21 +648,40 @@ struct EmfPlayback {
             Dc.DrawImage(image, dest, QRectF(r.I32(44), r.I32(48), dest.width(), dest.height()).normalized(), rop);
             break;
         }
-        case EMR_STRETCHBLT:
-        case EMR_ALPHABLEND:
-        case EMR_TRANSPARENTBLT:
         case EMR_MASKBLT: {
             const QRectF dest(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
-            const quint32 rop = r.Type == EMR_STRETCHBLT || r.Type == EMR_MASKBLT ? r.U32(40) : 0x00CC0020;
+            const quint32 rop4 = r.U32(40);
+            const quint32 cbBmi = r.U32(88);
+            if (cbBmi == 0) {
+                Dc.PatBlt(dest, rop4 & 0x00FFFFFF);
+                break;
+            }
+            const QImage image = CachedImage(r, r.U32(84), cbBmi, r.U32(92), r.U32(96));
+            Dc.MaskBlt(image, dest, r.Point(44), MaskImage(r, 112), r.Point(100).toPoint(), rop4);
+            break;
+        }
+        case EMR_PLGBLT: {
+            const QPolygonF corners = r.Points(24, 3, false);
+            const quint32 cbBmi = r.U32(100);
+            if (cbBmi == 0)
+                break;
+            const QImage image = CachedImage(r, r.U32(96), cbBmi, r.U32(104), r.U32(108));
+            Dc.PlgBlt(image, QRectF(r.Point(48), QSizeF(r.I32(56), r.I32(60))), corners, MaskImage(r, 124),
+                      r.Point(112).toPoint());
+            break;
+        }
+        case EMR_STRETCHBLT:
+        case EMR_ALPHABLEND:
+        case EMR_TRANSPARENTBLT: {
+            const QRectF dest(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
+            const quint32 rop = r.Type == EMR_STRETCHBLT ? r.U32(40) : 0x00CC0020;
             const quint32 cbBmi = r.U32(88);
             if (cbBmi == 0) {
                 Dc.PatBlt(dest, rop);
                 break;
             }
             QImage image = CachedImage(r, r.U32(84), cbBmi, r.U32(92), r.U32(96));
-            QRectF source(r.I32(44), r.I32(48), dest.width(), dest.height());
-            if (r.Type != EMR_MASKBLT)
-                source.setSize(QSizeF(r.I32(100), r.I32(104)));
+            const QRectF source(r.I32(44), r.I32(48), r.I32(100), r.I32(104));
             if (r.Type == EMR_TRANSPARENTBLT && !image.isNull()) {
                 // The colour given at 40 is left out.
                 const QRgb key = ColorFromRef(r.U32(40)).rgb();

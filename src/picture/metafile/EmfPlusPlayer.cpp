@@ -10,6 +10,7 @@
 #include "WmfPlayer.h"
 
 #include <QLinearGradient>
+#include <QRawFont>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtEndian>
@@ -883,9 +884,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         if (matrixPresent)
             matrix = ReadMatrix(r);
         const quint32 fontId = flags & 0xFF;
-        // Without the Unicode lookup flag the codes are glyph indexes of the
-        // writer's font, which cannot be read back.
-        if (!(options & 1) || fontId >= 64 || !Objects_[fontId] || Objects_[fontId]->Type != FontObject)
+        if (fontId >= 64 || !Objects_[fontId] || Objects_[fontId]->Type != FontObject)
             break;
         const Object& font = *Objects_[fontId];
         Apply();
@@ -897,6 +896,36 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         p.setPen(QPen(BrushFor(flags, brush), 0));
         p.setTransform(matrix, true);
         const bool realized = options & 4;
+        if (!(options & 1)) {
+            // Without the Unicode lookup flag the codes are glyph indexes of
+            // the font: drawn from the font chosen here for its family (a
+            // substitute's glyphs when the writer's font is not here).
+            const QRawFont raw = QRawFont::fromFont(f);
+            const quint32 count = scn::GlyphCount(raw);
+            // Positions in the 64-pixel font's units; realized advances:
+            // the first position and the font's own advances from there.
+            // Indexes past the font's last glyph are left out.
+            QList<quint32> glyphs;
+            QList<QPointF> at;
+            QPointF pen = positions.isEmpty() ? QPointF() : positions[0] / k;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const quint32 glyph = text[i].unicode();
+                if (glyph >= count)
+                    continue;
+                glyphs << glyph;
+                at << (realized ? pen : positions[i] / k);
+                if (realized)
+                    pen += raw.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0);
+            }
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(at);
+            p.scale(k, k);
+            scn::DrawGlyphsGuarded(p, QPointF(), run);
+            p.restore();
+            break;
+        }
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QPointF at = realized ? positions[0] : positions[i];
             p.save();

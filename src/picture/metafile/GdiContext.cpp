@@ -540,16 +540,15 @@ void TGdiContext::SetPixel(QPointF p, QColor c) {
 
 void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<double>& dx,
                           const std::vector<double>& dy, int options, const QRectF& rect) {
-    if (S_.PathOpen)
-        return; // text outlines in paths are not kept
     const bool updateCp = S_.TextAlign & 1;
     if (updateCp)
         ref = S_.Pos;
-    P_.save();
-    if (options & 2) // ETO_OPAQUE
-        P_.fillRect(Normal(rect), S_.BkColor);
-    if (options & 4) // ETO_CLIPPED
-        P_.setClipRect(Normal(rect), Qt::IntersectClip);
+    // ETO_GLYPH_INDEX: the text's 16-bit units are glyph indexes of the
+    // selected font, not characters. They are looked up in the font chosen
+    // here for the LOGFONT; when the writer's font is not on this machine
+    // that is a substitute, whose glyphs then stand for other letters (as in
+    // the other readers of these files: nothing tells which ones were meant).
+    const bool glyphIndexes = options & 0x10;
 
     // Windows heights: negative = character height, positive = cell height.
     const TGdiFont& f = S_.Font;
@@ -573,24 +572,43 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     font.setItalic(f.Italic);
     font.setUnderline(f.Underline);
     font.setStrikeOut(f.StrikeOut);
+    // Glyphs and outlines come from the unstretched font, widened by a scale.
+    const QFont plain = font;
     if (f.Width > 0) {
         const QFontMetricsF m(font);
         const double avg = m.averageCharWidth();
         if (avg > 0)
             font.setStretch(std::clamp(int(std::lround(f.Width * k * 100 / avg)), 1, 4000));
     }
+    const double stretch = font.stretch() > 0 ? font.stretch() / 100.0 : 1.0;
     const QFontMetricsF m(font);
 
-    P_.translate(ref);
-    if (f.Escapement)
-        P_.rotate(-f.Escapement / 10.0);
-    P_.scale(1 / k, 1 / k);
-
+    // Indexes past the font's last glyph are left out, with no advance.
+    QRawFont raw;
+    QList<quint32> glyphs;
+    QList<QPointF> glyphAdvances;
+    std::vector<bool> known;
+    if (glyphIndexes) {
+        raw = QRawFont::fromFont(plain);
+        const quint32 count = scn::GlyphCount(raw);
+        for (QChar unit : text) {
+            known.push_back(unit.unicode() < count);
+            glyphs << (known.back() ? unit.unicode() : 0);
+        }
+        glyphAdvances = raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < glyphAdvances.size(); ++i)
+            if (!known[size_t(i)])
+                glyphAdvances[i] = QPointF();
+    }
     auto advance = [&](qsizetype i) {
-        return i < qsizetype(dx.size()) ? dx[size_t(i)] * k : m.horizontalAdvance(text[i]);
+        if (i < qsizetype(dx.size()))
+            return dx[size_t(i)] * k;
+        if (glyphIndexes)
+            return i < glyphAdvances.size() ? glyphAdvances[i].x() * stretch : 0.0;
+        return m.horizontalAdvance(text[i]);
     };
     double width = 0;
-    if (!dx.empty()) {
+    if (!dx.empty() || glyphIndexes) {
         for (qsizetype i = 0; i < text.size(); ++i)
             width += advance(i);
     } else {
@@ -608,25 +626,120 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     case 8: y = -m.descent(); break; // TA_BOTTOM
     default: break;                  // TA_BASELINE
     }
-    if (S_.BkMode == 2 && !(options & 2))
-        P_.fillRect(QRectF(x, y - m.ascent(), width, m.ascent() + m.descent()), S_.BkColor);
-    P_.setFont(font);
-    P_.setPen(S_.TextColor);
-    P_.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
-    if (dx.empty() && dy.empty()) {
-        scn::DrawTextGuarded(P_, QPointF(x, y), text);
-    } else {
+    // The baseline point of each character or glyph drawn on its own.
+    const bool oneByOne = glyphIndexes || !dx.empty() || !dy.empty();
+    QList<QPointF> positions;
+    if (oneByOne) {
         double cx = x, cy = y;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            scn::DrawTextGuarded(P_, QPointF(cx, cy), QString(text[i]));
+            positions << QPointF(cx, cy);
             cx += advance(i);
             if (i < qsizetype(dy.size()))
                 cy -= dy[size_t(i)] * k;
         }
     }
+    // From the 64-pixel font's coordinates to logical ones.
+    QTransform placement;
+    placement.translate(ref.x(), ref.y());
+    if (f.Escapement)
+        placement.rotate(-f.Escapement / 10.0);
+    placement.scale(1 / k, 1 / k);
+
+    if (S_.PathOpen) {
+        // Inside a path bracket the text's outlines join the path, at the
+        // text's place, for the path records to stroke, fill or clip with;
+        // nothing is drawn.
+        QPainterPath outline;
+        const QTransform widen = QTransform::fromScale(stretch, 1);
+        if (!oneByOne) {
+            QPainterPath run;
+            run.addText(QPointF(), plain, text);
+            outline.addPath(widen.map(run).translated(x, y));
+        }
+        // Characters placed one by one: the primary font's glyphs when it
+        // has them all (laying out each character alone is far slower),
+        // else each laid out with its fallback font.
+        QRawFont primary;
+        QList<quint32> own;
+        if (oneByOne && !glyphIndexes) {
+            primary = QRawFont::fromFont(plain);
+            own = primary.glyphIndexesForString(text);
+            if (own.size() != text.size() || own.contains(0u))
+                own.clear();
+        }
+        const QString fontKey = plain.key();
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            QPainterPath one;
+            if (glyphIndexes && !known[size_t(i)])
+                continue;
+            if (glyphIndexes)
+                one = GlyphOutline(raw, fontKey, glyphs[i]);
+            else if (!own.isEmpty())
+                one = GlyphOutline(primary, fontKey, own[i]);
+            else
+                one.addText(QPointF(), plain, QString(text[i]));
+            outline.addPath(widen.map(one).translated(positions[i]));
+        }
+        S_.Path.addPath(placement.map(outline));
+        S_.HasPath = true;
+        if (updateCp)
+            S_.Pos.rx() += width / k;
+        return;
+    }
+
+    P_.save();
+    if (options & 2) // ETO_OPAQUE
+        P_.fillRect(Normal(rect), S_.BkColor);
+    if (options & 4) // ETO_CLIPPED
+        P_.setClipRect(Normal(rect), Qt::IntersectClip);
+    P_.setTransform(placement, true);
+    if (S_.BkMode == 2 && !(options & 2))
+        P_.fillRect(QRectF(x, y - m.ascent(), width, m.ascent() + m.descent()), S_.BkColor);
+    P_.setFont(font);
+    P_.setPen(S_.TextColor);
+    P_.setBackgroundMode(Qt::TransparentMode); // the opaque ground is filled above
+    if (glyphIndexes) {
+        QList<quint32> drawn;
+        QList<QPointF> unstretched;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!known[size_t(i)])
+                continue;
+            drawn << glyphs[i];
+            unstretched << QPointF(positions[i].x() / stretch, positions[i].y());
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(drawn);
+        run.setPositions(unstretched);
+        run.setUnderline(f.Underline);
+        run.setStrikeOut(f.StrikeOut);
+        P_.scale(stretch, 1);
+        scn::DrawGlyphsGuarded(P_, QPointF(), run);
+    } else if (!oneByOne) {
+        scn::DrawTextGuarded(P_, QPointF(x, y), text);
+    } else {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            scn::DrawTextGuarded(P_, positions[i], QString(text[i]));
+    }
     P_.restore();
     if (updateCp)
         S_.Pos.rx() += width / k;
+}
+
+QPainterPath TGdiContext::GlyphOutline(const QRawFont& font, const QString& fontKey, quint32 glyph) {
+    // Made once per playback: FreeType makes each outline at the font's
+    // full resolution through its hinting interpreter, which costs far more
+    // than filling the outline.
+    constexpr qsizetype MaxOutlines = 4096;
+    const auto key = qMakePair(fontKey, glyph);
+    const auto kept = GlyphOutlines_.constFind(key);
+    if (kept != GlyphOutlines_.constEnd())
+        return *kept;
+    if (GlyphOutlines_.size() >= MaxOutlines)
+        GlyphOutlines_.clear();
+    const QPainterPath outline = font.pathForGlyph(glyph);
+    GlyphOutlines_.insert(key, outline);
+    return outline;
 }
 
 void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRectF& sourceRect, quint32 rop) {
@@ -658,6 +771,125 @@ void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRect
         SetRasterMode(mode);
     P_.drawImage(Normal(dest), picture, source);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+namespace {
+
+// The part of a monochrome mask of size from origin as an alpha channel:
+// opaque where its bit is 1 (its light pixels: a mask's colour 1 is white),
+// transparent where it is 0 and outside the mask; ones: false, the other
+// way round.
+QImage MaskAlpha(const QImage& mask, QPoint origin, QSize size, bool ones) {
+    QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8).copy(QRect(origin, size)); // outside: 0
+    if (!ones)
+        alpha.invertPixels();
+    return alpha;
+}
+
+// Where in the mask the part of the source from partAt lies: the mask's
+// origin goes with the source's. Records may give any 32-bit coordinates;
+// a place far outside every mask stands for them.
+QPoint MaskOrigin(QPoint maskAt, QPoint partAt, QPointF sourceAt) {
+    constexpr double far = 1 << 24;
+    const double x = double(maskAt.x()) + partAt.x() - sourceAt.x(), y = double(maskAt.y()) + partAt.y() - sourceAt.y();
+    return QPoint(int(std::clamp(x, -far, far)), int(std::clamp(y, -far, far)));
+}
+
+// The ternary raster operation of a code (the operation's byte, bits 16-23).
+quint32 Rop3(quint32 code) {
+    switch (code) {
+    case 0x00: return 0x00000042; // BLACKNESS
+    case 0x22: return 0x00220326; // DSna
+    case 0x33: return 0x00330008; // NOTSRCCOPY
+    case 0x55: return 0x00550009; // DSTINVERT
+    case 0x5A: return 0x005A0049; // PATINVERT
+    case 0x66: return 0x00660046; // SRCINVERT
+    case 0x88: return 0x008800C6; // SRCAND
+    case 0xAA: return 0x00AA0029; // the destination kept
+    case 0xEE: return 0x00EE0086; // SRCPAINT
+    case 0xF0: return 0x00F00021; // PATCOPY
+    case 0xFF: return 0x00FF0062; // WHITENESS
+    default: return 0x00CC0020;   // SRCCOPY
+    }
+}
+
+} // namespace
+
+void TGdiContext::MaskBlt(const QImage& image, const QRectF& dest, QPointF sourceAt, const QImage& mask,
+                          QPoint maskAt, quint32 rop4) {
+    if (image.isNull() || S_.PathOpen)
+        return;
+    const quint32 fore = (rop4 >> 16) & 0xFF, back = rop4 >> 24;
+    const QRectF source(sourceAt, QSizeF(std::abs(dest.width()), std::abs(dest.height())));
+    if (mask.isNull() || fore == back) {
+        // Black, white, the brush, inversions and the destination kept
+        // do not read the bitmap.
+        static constexpr quint32 patternOnly[] = {0x00, 0xFF, 0xF0, 0x55, 0x5A, 0xAA};
+        if (std::find(std::begin(patternOnly), std::end(patternOnly), fore) == std::end(patternOnly))
+            DrawImage(image, dest, source, Rop3(fore));
+        else
+            PatBlt(dest, Rop3(fore));
+        return;
+    }
+    // MaskBlt copies without stretching: the source's pixels are the
+    // destination's logical units. Each operation is drawn over the pixels
+    // of its own mask bits; the others are made to leave the destination as
+    // it is: transparent for the operations that do not read the
+    // destination (SRCCOPY, NOTSRCCOPY, BLACKNESS, WHITENESS, PATCOPY),
+    // the operation's neutral colour for SRCAND (white) and for SRCPAINT,
+    // SRCINVERT and DSna (black). Other operations are drawn as SRCCOPY.
+    const QRect part = source.intersected(QRectF(image.rect())).toAlignedRect();
+    if (part.isEmpty())
+        return;
+    const QImage pixels = image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRectF drawn(dest.normalized().topLeft() + QPointF(part.topLeft()) - source.topLeft(), QSizeF(part.size()));
+    const QPoint maskOrigin = MaskOrigin(maskAt, part.topLeft(), source.topLeft());
+    for (const auto& [code, ones] : {std::pair{fore, true}, std::pair{back, false}}) {
+        if (code == 0xAA)
+            continue;
+        QImage layer = pixels;
+        if (code == 0x33) {
+            layer.invertPixels();
+        } else if (code == 0x00 || code == 0xFF || code == 0xF0) {
+            layer.fill(code == 0xF0 ? S_.Brush.Color : code ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        layer.setAlphaChannel(MaskAlpha(mask, maskOrigin, part.size(), ones));
+        const bool combines = code == 0x88 || code == 0xEE || code == 0x66 || code == 0x22;
+        if (combines) {
+            QImage ground(part.size(), QImage::Format_RGB32);
+            ground.fill(code == 0x88 ? Qt::white : Qt::black);
+            QPainter(&ground).drawImage(0, 0, layer);
+            layer = ground;
+        }
+        DrawImage(layer, drawn, layer.rect(), combines ? Rop3(code) : 0x00CC0020);
+    }
+}
+
+void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolygonF& corners, const QImage& mask,
+                         QPoint maskAt) {
+    if (image.isNull() || S_.PathOpen || corners.size() != 3 || source.width() == 0 || source.height() == 0)
+        return;
+    const QRect part = source.normalized().intersected(QRectF(image.rect())).toAlignedRect();
+    if (part.isEmpty())
+        return;
+    // Source coordinates onto the parallelogram: the source's top edge
+    // along corners 0 to 1, its left edge along corners 0 to 2.
+    const QPointF across = corners[1] - corners[0], down = corners[2] - corners[0];
+    QTransform placement(across.x() / source.width(), across.y() / source.width(), down.x() / source.height(),
+                         down.y() / source.height(), corners[0].x(), corners[0].y());
+    placement = QTransform::fromTranslate(-source.left(), -source.top()) * placement;
+    if (!Finite(placement) || !placement.isInvertible())
+        return;
+    QImage pixels = image.copy(part);
+    if (!mask.isNull()) {
+        const QPoint maskOrigin = MaskOrigin(maskAt, part.topLeft(), source.normalized().topLeft());
+        pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixels.setAlphaChannel(MaskAlpha(mask, maskOrigin, part.size(), true));
+    }
+    P_.save();
+    P_.setTransform(placement, true);
+    P_.drawImage(QRectF(part), pixels);
+    P_.restore();
 }
 
 void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {

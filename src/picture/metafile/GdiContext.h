@@ -9,6 +9,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QPainter;
+class QRawFont;
 
 struct TGdiPen {
     quint32 Style = 0; // PS_SOLID, cosmetic
@@ -144,6 +146,18 @@ public:
     // A bitmap into dest (logical); source in the image's pixels (top-down).
     // rop: ternary raster operation.
     void DrawImage(const QImage& image, const QRectF& dest, const QRectF& source, quint32 rop);
+    // MaskBlt: the bitmap (from sourceAt, the size of dest) combined with a
+    // monochrome mask (its light pixels are the 1 bits, from maskAt): where
+    // the mask is 1 the foreground raster operation (bits 16-23 of rop4),
+    // where it is 0 the background one (bits 24-31). A null mask: the
+    // foreground operation everywhere.
+    void MaskBlt(const QImage& image, const QRectF& dest, QPointF sourceAt, const QImage& mask, QPoint maskAt,
+                 quint32 rop4);
+    // PlgBlt: the source rectangle (the image's pixels) onto the
+    // parallelogram whose corners are the source's upper left, upper right
+    // and lower left; where a mask is given, only its 1 bits are copied.
+    void PlgBlt(const QImage& image, const QRectF& source, const QPolygonF& corners, const QImage& mask,
+                QPoint maskAt);
     // PatBlt: the brush (or black, white, inversion) over a rectangle.
     void PatBlt(const QRectF& rect, quint32 rop);
     // Regions (rectangles in logical units) painted with a brush or the
@@ -225,6 +239,9 @@ private:
     void SetRasterMode(QPainter::CompositionMode mode);
     QPainterPath ArcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
     Qt::FillRule FillRule() const { return S_.PolyFill == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
+    // The outline of a glyph of a 64-pixel font (fontKey: QFont::key()),
+    // made once per playback.
+    QPainterPath GlyphOutline(const QRawFont& font, const QString& fontKey, quint32 glyph);
 
     QPainter& P_;
     QTransform Base_;
@@ -235,6 +252,7 @@ private:
     bool InitialClip_ = false;
     bool CombinedWithBackground_ = false;
     QPainterPath InitialClipPath_; // painter device coordinates
+    QHash<QPair<QString, quint32>, QPainterPath> GlyphOutlines_;
 };
 
 // The QColor of a COLORREF (0x00BBGGRR).

@@ -284,7 +284,9 @@ struct WmfPlayback {
                 for (int i = 0; i < length; ++i)
                     dx.push_back(r.S(word + i));
             }
-            Dc.TextOut(ref, decoded, dx, {}, options, rect);
+            // The string holds bytes of the font's code page: drawn as
+            // characters, whatever the options say of glyph indexes.
+            Dc.TextOut(ref, decoded, dx, {}, options & ~0x10, rect);
             break;
         }
         case META_CREATEPENINDIRECT: {
