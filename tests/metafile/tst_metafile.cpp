@@ -821,10 +821,20 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
 
 void TestMetafile::realFilesLikeLibreOffice_data() {
     // Metafiles no code of ours wrote (LibreOffice's exports of a drawing and
-    // an icon that Debian ships), each beside LibreOffice's own rendering.
+    // an icon that Debian ships; drawings and a plot of ours exported by
+    // Inkscape, gnuplot, fig2dev and pstoedit), each beside LibreOffice's own
+    // rendering.
     QTest::addColumn<QString>("name");
     QTest::newRow("a word") << QStringLiteral("lo-word-test.emf");
     QTest::newRow("icon of dots drawn as path figures") << QStringLiteral("lo-icon-app-grid.emf");
+    // Wide dashed strokes written as plain dashed pens: drawn solid.
+    QTest::newRow("wide dashed pens (Inkscape WMF)") << QStringLiteral("inkscape-wide-dashes.wmf");
+    // A 100-byte header without micrometres, the window scaled to the device.
+    QTest::newRow("plot with a short header (gnuplot)") << QStringLiteral("gnuplot-sine.emf");
+    // The description starts where the micrometres would be.
+    QTest::newRow("description over the micrometres (fig2dev)") << QStringLiteral("fig2dev-diagram.emf");
+    // Bounds and frame above the origin (negative coordinates).
+    QTest::newRow("frame at negative coordinates (pstoedit)") << QStringLiteral("pstoedit-label.emf");
 }
 
 void TestMetafile::realFilesLikeLibreOffice() {

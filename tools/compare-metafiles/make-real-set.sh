@@ -73,6 +73,13 @@ cat > "$src/own-text.svg" <<'SVG'
   <text x="170" y="70" font-family="Liberation Serif" font-size="14" text-anchor="start" fill="#06c">Grüße, Ærø</text>
 </svg>
 SVG
+cat > "$src/own-wide-dashes.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="240" height="160">
+  <rect x="20" y="20" width="200" height="120" fill="none" stroke="#000" stroke-width="12" stroke-dasharray="24 12"/>
+  <line x1="40" y1="80" x2="200" y2="80" stroke="#c00" stroke-width="16" stroke-dasharray="4 8"/>
+  <text x="60" y="125" font-family="Liberation Sans" font-size="20">dashes</text>
+</svg>
+SVG
 cat > "$src/own-shapes.svg" <<'SVG'
 <svg xmlns="http://www.w3.org/2000/svg" width="320" height="240" viewBox="-1000 -750 2000 1500">
   <rect x="-900" y="-650" width="1800" height="1300" rx="120" fill="#eef" stroke="#335" stroke-width="30"/>
@@ -128,6 +135,9 @@ for plot in "${plots[@]}"; do
   printf '%s\n' "set terminal postscript eps color 'Helvetica' 14" "set output '$src/plot$i.eps'" "$plot" | gnuplot >/dev/null 2>&1
   printf '%s\n' "set terminal fig color" "set output '$src/plot$i.fig'" "$plot" | gnuplot >/dev/null 2>&1
 done
+# A small plot with thick lines (the fixture tests/data/metafiles/gnuplot-sine.emf).
+printf '%s\n' "set terminal emf color noenhanced font 'Arial,16' size 320,240" "set output '$out/gnuplot/sine-small.emf'" \
+  "set samples 40" "set border lw 3" "unset key" "set xtics 2" "set ytics 1" "plot [0:6.3] sin(x) lw 5, cos(x) lw 5 dt 2" | gnuplot
 gnuplot -e "set terminal emf monochrome dashed 'Times,16'; set output '$out/gnuplot/mono-dashed.emf'; plot [0:5] sin(x), cos(x), sin(2*x)" >/dev/null 2>&1
 
 # --- pstoedit: PostScript pages of our own and gnuplot's ---------------------
@@ -145,7 +155,7 @@ showpage
 PS
 cat > "$src/page-label.ps" <<'PS'
 %!PS
-0.8 setgray newpath 200 300 moveto 400 300 lineto 400 500 lineto 200 500 lineto closepath fill
+0.3 setgray newpath 200 300 moveto 400 300 lineto 400 500 lineto 200 500 lineto closepath fill
 0 setgray 1 setlinewidth newpath 300 400 moveto 480 560 lineto stroke
 newpath 480 545 moveto 560 545 lineto 560 575 lineto 480 575 lineto closepath stroke
 /Helvetica findfont 14 scalefont setfont 488 555 moveto (Nucleus) show
