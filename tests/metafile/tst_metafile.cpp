@@ -301,6 +301,8 @@ private slots:
     void textInPaths_data();
     void textInPaths();
     void windowsMetafileTextStaysCharacters();
+    void plainPenDashes_data();
+    void plainPenDashes();
     void headerVariants_data();
     void headerVariants();
     void hugeBitmapRecordRefused();
@@ -983,6 +985,44 @@ void TestMetafile::windowsMetafileTextStaysCharacters() {
     QCOMPARE(draw(0x10), characters);
 }
 
+void TestMetafile::plainPenDashes_data() {
+    // A dashed pen from CreatePen (both formats' plain pen record) across
+    // the middle of a 192 x 96 picture: GDI dashes it only while it is at
+    // most one logical unit wide, and draws a wider one solid (Inkscape's
+    // WMF export writes its wide dashed strokes so; dashed, they came out
+    // as rows of blocks).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("solid");
+    auto wmf = [](int style, int width) {
+        return WmfBuilder().Pen(style, width, Qt::black).Select(0).Record(0x0214, {48, 0}).Record(0x0213, {48, 192})
+            .Build(QRect(0, 0, 192, 96), 96);
+    };
+    auto emf = [](int style, int width) {
+        return Emf(EmfBuilder().Record(38, {1, style, width, 0, 0}).Select(1).Record(27, {0, 48}).Record(54, {192, 48}));
+    };
+    QTest::newRow("wmf dash, 4 wide") << wmf(1, 4) << true;
+    QTest::newRow("wmf dot, 2 wide") << wmf(2, 2) << true;
+    QTest::newRow("wmf dash-dot-dot, 3 wide, flat caps") << wmf(0x0204, 3) << true;
+    QTest::newRow("wmf dash, 1 wide") << wmf(1, 1) << false;
+    QTest::newRow("wmf dash, cosmetic") << wmf(1, 0) << false;
+    QTest::newRow("emf dash, 4 wide") << emf(1, 4) << true;
+    QTest::newRow("emf dash-dot, 1 wide") << emf(3, 1) << false;
+}
+
+void TestMetafile::plainPenDashes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, solid);
+    const auto m = TMetafile::FromBytes(bytes);
+    const QImage image = DrawGraphic(*m, 192, 96);
+    int ink = 0;
+    for (int x = 10; x < 182; ++x)
+        ink += qGray(image.pixel(x, 48)) < 128;
+    if (solid)
+        QCOMPARE(ink, 172);
+    else
+        QVERIFY2(ink > 20 && ink < 150, qPrintable(QString::number(ink)));
+}
+
 void TestMetafile::headerVariants_data() {
     // A red rectangle in the middle of the frame (192 x 96 reference pixels
     // of a device of 960 x 540 pixels over 254 x 143 mm): whatever the
@@ -1132,10 +1172,20 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
 
 void TestMetafile::realFilesLikeLibreOffice_data() {
     // Metafiles no code of ours wrote (LibreOffice's exports of a drawing and
-    // an icon that Debian ships), each beside LibreOffice's own rendering.
+    // an icon that Debian ships; drawings and a plot of ours exported by
+    // Inkscape, gnuplot, fig2dev and pstoedit), each beside LibreOffice's own
+    // rendering.
     QTest::addColumn<QString>("name");
     QTest::newRow("a word") << QStringLiteral("lo-word-test.emf");
     QTest::newRow("icon of dots drawn as path figures") << QStringLiteral("lo-icon-app-grid.emf");
+    // Wide dashed strokes written as plain dashed pens: drawn solid.
+    QTest::newRow("wide dashed pens (Inkscape WMF)") << QStringLiteral("inkscape-wide-dashes.wmf");
+    // A 100-byte header without micrometres, the window scaled to the device.
+    QTest::newRow("plot with a short header (gnuplot)") << QStringLiteral("gnuplot-sine.emf");
+    // The description starts where the micrometres would be.
+    QTest::newRow("description over the micrometres (fig2dev)") << QStringLiteral("fig2dev-diagram.emf");
+    // Bounds and frame above the origin (negative coordinates).
+    QTest::newRow("frame at negative coordinates (pstoedit)") << QStringLiteral("pstoedit-label.emf");
 }
 
 void TestMetafile::realFilesLikeLibreOffice() {

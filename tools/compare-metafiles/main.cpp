@@ -11,10 +11,15 @@
 //
 // The similarity is the overlap of the two drawings' ink (pixels darker or
 // more coloured than near-white), each cropped to its own ink and brought to
-// 256 x 256, so that margins and picture sizes the two programs choose
-// differently do not count: 1 is the same drawing, 0 nothing in common.
+// 256 x 256 (a cell is ink when any of its pixels is), so that margins and
+// picture sizes the two programs choose differently do not count: 1 is the
+// same drawing, 0 nothing in common.
 //
 //   compare-metafiles [--keep DIR] FOLDER...
+//
+// --keep DIR keeps LibreOffice's PDFs and both drawings there (NNNN-lo.png,
+// NNNN-ours.png, numbered in the order of the list); PDFs already there from
+// an earlier run over the same folders are used again.
 
 #include "platform/Errors.h"
 #include "picture/Picture.h"
@@ -30,6 +35,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -42,18 +48,37 @@ bool Ink(QRgb c) {
 
 QRect InkBox(const QImage& image);
 
-// The ink of an image cropped to its bounding box and scaled to Side x Side.
+// The ink of an image cropped to its bounding box and brought to Side x Side,
+// a cell being ink when any pixel of it is. Smoothed scaling (the first form
+// of this tool) let a one-pixel line of a 1200-pixel drawing fade under the
+// threshold while LibreOffice's smoothed line of the same width stayed over
+// it: two drawings alike to the eye scored 0.4 when they were hairlines.
 QImage InkMask(const QImage& source, bool& blank) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const QRect box = InkBox(image);
     blank = box.isEmpty();
     if (blank)
         return {};
-    QImage mask(box.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < box.height(); ++y)
-        for (int x = 0; x < box.width(); ++x)
-            mask.scanLine(y)[x] = Ink(image.pixel(box.x() + x, box.y() + y)) ? 255 : 0;
-    return mask.scaled(Side, Side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int w = box.width(), h = box.height();
+    std::vector<uchar> ink(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(box.y() + y));
+        for (int x = 0; x < w; ++x)
+            ink[size_t(y) * size_t(w) + size_t(x)] = Ink(line[box.x() + x]);
+    }
+    QImage mask(Side, Side, QImage::Format_Grayscale8);
+    for (int cy = 0; cy < Side; ++cy) {
+        const int y0 = cy * h / Side, y1 = std::max(y0 + 1, (cy + 1) * h / Side);
+        for (int cx = 0; cx < Side; ++cx) {
+            const int x0 = cx * w / Side, x1 = std::max(x0 + 1, (cx + 1) * w / Side);
+            bool any = false;
+            for (int y = y0; y < y1 && !any; ++y)
+                for (int x = x0; x < x1 && !any; ++x)
+                    any = ink[size_t(y) * size_t(w) + size_t(x)];
+            mask.scanLine(cy)[cx] = any ? 255 : 0;
+        }
+    }
+    return mask;
 }
 
 double Overlap(const QImage& a, const QImage& b) {
@@ -185,6 +210,13 @@ int main(int argc, char** argv) {
         QFile::copy(files[i], copy);
         copies << copy;
     }
+    // A kept folder that already holds LibreOffice's PDF of a file (an
+    // earlier run over the same folders) is not converted again: scoring
+    // changed players then takes minutes instead of a LibreOffice run.
+    if (!keep.isEmpty())
+        copies.removeIf([&](const QString& copy) {
+            return QFileInfo::exists(QDir(out).filePath(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf")));
+        });
     for (int i = 0; i < copies.size(); i += 40) {
         QProcess soffice;
         QStringList sargs{QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),

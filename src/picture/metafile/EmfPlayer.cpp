@@ -517,8 +517,8 @@ struct EmfPlayback {
         case EMR_CREATEPEN: {
             TGdiObject o;
             o.Type = TGdiObject::Pen;
-            o.PenValue.Style = r.U32(12);
             o.PenValue.Width = std::abs(double(r.I32(16)));
+            o.PenValue.Style = PlainPenStyle(r.U32(12), o.PenValue.Width);
             o.PenValue.Color = ColorFromRef(r.U32(24));
             Dc.SetObject(r.U32(8), o);
             break;

@@ -258,6 +258,15 @@ private:
 // The QColor of a COLORREF (0x00BBGGRR).
 inline QColor ColorFromRef(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
+// The style of a pen made by CreatePen (EMR_CREATEPEN, META_CREATEPENINDIRECT):
+// GDI draws such a pen solid when it is wider than one logical unit, whatever
+// dash style it names; only ExtCreatePen makes wide dashed pens. Writers that
+// turn wide dashed strokes into plain pens (Inkscape's WMF export) rely on it.
+inline quint32 PlainPenStyle(quint32 style, double width) {
+    const quint32 dash = style & 0x0F; // PS_DASH 1 .. PS_DASHDOTDOT 4
+    return width > 1 && dash >= 1 && dash <= 4 ? style & ~0x0Fu : style;
+}
+
 // The pen, solid when its dashes would be too many to stroke along the path
 // (more than 100 000, or shorter than half a device pixel): a metafile may ask
 // for dashes of a thousandth of a pixel along a line across the picture.

@@ -292,8 +292,8 @@ struct WmfPlayback {
         case META_CREATEPENINDIRECT: {
             TGdiObject o;
             o.Type = TGdiObject::Pen;
-            o.PenValue.Style = r.U(0);
             o.PenValue.Width = std::abs(r.S(1));
+            o.PenValue.Style = PlainPenStyle(r.U(0), o.PenValue.Width);
             o.PenValue.Color = ColorFromRef(r.U32(3));
             Dc.AddObject(o);
             break;
