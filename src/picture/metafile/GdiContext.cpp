@@ -738,13 +738,26 @@ void TGdiContext::GradientTriangle(const Vertex& a, const Vertex& b, const Verte
 // ---------------------------------------------------------------- clipping
 
 void TGdiContext::ResetClip() {
+    S_.OwnClip = false;
     if (InitialClip_)
         P_.setClipPath(P_.worldTransform().inverted().map(InitialClipPath_));
     else
         P_.setClipping(false);
 }
 
-void TGdiContext::IntersectClipRect(const QRectF& r) { P_.setClipRect(Normal(r), Qt::IntersectClip); }
+void TGdiContext::OffsetClip(QPointF d) {
+    if (!S_.OwnClip || !P_.hasClipping())
+        return;
+    const QPainterPath moved = P_.clipPath().translated(d);
+    ResetClip();
+    P_.setClipPath(moved, Qt::IntersectClip);
+    S_.OwnClip = true;
+}
+
+void TGdiContext::IntersectClipRect(const QRectF& r) {
+    P_.setClipRect(Normal(r), Qt::IntersectClip);
+    S_.OwnClip = true;
+}
 
 void TGdiContext::ExcludeClipRect(const QRectF& r) {
     QPainterPath cut;
@@ -760,6 +773,7 @@ void TGdiContext::ClipWith(const QPainterPath& logical, int mode) {
         const QRectF device(0, 0, P_.device()->width(), P_.device()->height());
         current.addRect(P_.worldTransform().inverted().mapRect(device));
     }
+    S_.OwnClip = true;
     switch (mode) {
     case 1: P_.setClipPath(logical, Qt::IntersectClip); return; // RGN_AND
     case 2: current = current.united(logical); break;           // RGN_OR
@@ -768,6 +782,7 @@ void TGdiContext::ClipWith(const QPainterPath& logical, int mode) {
     default:                                              // RGN_COPY
         ResetClip();
         P_.setClipPath(logical, Qt::IntersectClip);
+        S_.OwnClip = true;
         return;
     }
     P_.setClipPath(current);
