@@ -33,6 +33,22 @@ double RadialAngle(const QRectF& box, QPointF p) {
     return std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx) * 180.0 / std::numbers::pi;
 }
 
+// GDI draws its shapes without smoothing, whatever EMF+ records asked for
+// their own drawing on the same painter; the painter's setting is kept.
+class TAliased {
+public:
+    explicit TAliased(QPainter& p) : P_(p), Was_(p.testRenderHint(QPainter::Antialiasing)) {
+        P_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~TAliased() { P_.setRenderHint(QPainter::Antialiasing, Was_); }
+    TAliased(const TAliased&) = delete;
+    TAliased& operator=(const TAliased&) = delete;
+
+private:
+    QPainter& P_;
+    bool Was_;
+};
+
 bool Finite(const QTransform& t) {
     return std::isfinite(t.m11()) && std::isfinite(t.m12()) && std::isfinite(t.m21()) && std::isfinite(t.m22()) &&
            std::isfinite(t.dx()) && std::isfinite(t.dy());
@@ -347,6 +363,7 @@ void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
     P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
     P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
     P_.setBackground(S_.BkColor);
+    const TAliased aliased(P_);
     P_.drawPath(path);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -663,6 +680,7 @@ void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRect
 void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
     if (S_.PathOpen)
         return;
+    const TAliased aliased(P_);
     const QRectF r = Normal(rect);
     const QPaintEngine* engine = P_.paintEngine();
     const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
@@ -686,12 +704,14 @@ void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
 void TGdiContext::FillRegion(const QPainterPath& region, const TGdiBrush& brush) {
     if (S_.PathOpen)
         return;
+    const TAliased aliased(P_);
     P_.fillPath(region, MakeBrush(brush));
 }
 
 void TGdiContext::FrameRegion(const QPainterPath& region, const TGdiBrush& brush, QSizeF border) {
     if (S_.PathOpen)
         return;
+    const TAliased aliased(P_);
     // The border lies inside the region: the region less itself shrunk.
     QPainterPath inner;
     for (const QPolygonF& polygon : region.toFillPolygons()) {
@@ -707,6 +727,7 @@ void TGdiContext::InvertRegion(const QPainterPath& region) {
     const QPaintEngine* engine = P_.paintEngine();
     if (S_.PathOpen || !engine || !engine->hasFeature(QPaintEngine::RasterOpModes))
         return;
+    const TAliased aliased(P_);
     SetRasterMode(QPainter::RasterOp_NotDestination);
     P_.fillPath(region, Qt::black);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
