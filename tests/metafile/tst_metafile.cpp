@@ -599,12 +599,13 @@ void TestMetafile::enhancedRecords_data() {
     // A record holding a value that is not a number is left out (GDI+
     // refuses it); the records after it are drawn.
     const QByteArray nanRect = Plus(0x400A, 0x8000, Ints({Argb(red), 1}) + Floats({std::numeric_limits<float>::quiet_NaN(), 0, 96, 96}));
-    // EMF+ smoothing is for EMF+ drawing: the GDI records after GetDC stay
-    // aliased (XOR-drawn gradient bands would otherwise leave seams).
-    QTest::newRow("GDI aliased after EMF+ smoothing")
+    // GDI raster operations stay aliased after EMF+ asked for smoothing
+    // (XOR-drawn gradient bands would otherwise leave seams): white XOR red
+    // is cyan, and the pixel just past the edge is untouched.
+    QTest::newRow("GDI XOR aliased after EMF+ smoothing")
         << Emf(filled(red).Raw(70, PlusComment(PlusHeader(false) + Plus(0x401E, 1, {}) + Plus(0x4004, 0, {})))
-                   .Raw(86, Poly16({{0, 0}, {192, 0}, {0, 96}})))
-        << Probes{{{95, 48}, white}, {{93, 47}, red}, {{20, 20}, red}};
+                   .Record(20, {7}).Raw(86, Poly16({{0, 0}, {192, 0}, {0, 96}})))
+        << Probes{{{95, 48}, white}, {{93, 47}, QColor(Qt::cyan)}, {{20, 20}, QColor(Qt::cyan)}};
     QTest::newRow("EMF+ record with NaN left out")
         << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + nanRect +
                                                 Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({96, 0, 96, 96})))))

@@ -33,12 +33,15 @@ double RadialAngle(const QRectF& box, QPointF p) {
     return std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx) * 180.0 / std::numbers::pi;
 }
 
-// GDI draws its shapes without smoothing, whatever EMF+ records asked for
-// their own drawing on the same painter; the painter's setting is kept.
+// Raster operations (XOR and the like) draw without smoothing, whatever
+// EMF+ records asked for on the same painter: a partly covered pixel
+// combined twice does not come back, and XOR-drawn gradient bands would
+// leave a seam at every band. The painter's setting is kept.
 class TAliased {
 public:
-    explicit TAliased(QPainter& p) : P_(p), Was_(p.testRenderHint(QPainter::Antialiasing)) {
-        P_.setRenderHint(QPainter::Antialiasing, false);
+    TAliased(QPainter& p, bool when = true) : P_(p), Was_(p.testRenderHint(QPainter::Antialiasing)) {
+        if (when)
+            P_.setRenderHint(QPainter::Antialiasing, false);
     }
     ~TAliased() { P_.setRenderHint(QPainter::Antialiasing, Was_); }
     TAliased(const TAliased&) = delete;
@@ -363,7 +366,7 @@ void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
     P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
     P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
     P_.setBackground(S_.BkColor);
-    const TAliased aliased(P_);
+    const TAliased aliased(P_, P_.compositionMode() != QPainter::CompositionMode_SourceOver);
     P_.drawPath(path);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -704,14 +707,12 @@ void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
 void TGdiContext::FillRegion(const QPainterPath& region, const TGdiBrush& brush) {
     if (S_.PathOpen)
         return;
-    const TAliased aliased(P_);
     P_.fillPath(region, MakeBrush(brush));
 }
 
 void TGdiContext::FrameRegion(const QPainterPath& region, const TGdiBrush& brush, QSizeF border) {
     if (S_.PathOpen)
         return;
-    const TAliased aliased(P_);
     // The border lies inside the region: the region less itself shrunk.
     QPainterPath inner;
     for (const QPolygonF& polygon : region.toFillPolygons()) {
