@@ -942,6 +942,9 @@ void TestMetafile::realFilesLikeLibreOffice_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("a word") << QStringLiteral("lo-word-test.emf");
     QTest::newRow("icon of dots drawn as path figures") << QStringLiteral("lo-icon-app-grid.emf");
+    // A WMF carrying its EMF in comments: drawn from the EMF, which keeps
+    // the icon's clipping, as LibreOffice draws it.
+    QTest::newRow("icon with its enhanced metafile in comments") << QStringLiteral("lo-icon-mail-replied.wmf");
 }
 
 void TestMetafile::realFilesLikeLibreOffice() {
