@@ -223,6 +223,26 @@ QByteArray WithHeader(const QByteArray& emf, int size, QSize micrometres, int de
     return whole;
 }
 
+// The fixture of the running data row seeds the picture fuzzer (kind byte 2:
+// metafile) and the comparison with LibreOffice (tools/compare-metafiles),
+// when their folders are named. False when a file cannot be written.
+bool KeepFixture(const QByteArray& bytes, const QString& kind) {
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                            QStringLiteral("-"));
+    for (const auto& [variable, prefix, suffix] : {std::tuple{"SCENARA_SEED_DIR", QByteArray(1, '\2'), QString()},
+                                                   std::tuple{"SCENARA_METAFILE_DIR", QByteArray(), "." + kind}}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (folder.isEmpty())
+            continue;
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(kind + "-" + name + suffix));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(prefix + bytes);
+    }
+    return true;
+}
+
 struct Probe {
     QPoint At;
     QColor Colour;
@@ -652,20 +672,7 @@ void TestMetafile::enhancedRecords() {
     QFETCH(Probes, probes);
     const auto metafile = TMetafile::FromBytes(bytes);
     QVERIFY(metafile->Enhanced());
-    // The fixtures seed the picture fuzzer (kind byte 2: metafile) and the
-    // comparison with LibreOffice (tools/compare-metafiles).
-    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
-                                                                            QStringLiteral("-"));
-    for (const auto& [variable, prefix, suffix] : {std::tuple{"SCENARA_SEED_DIR", QByteArray(1, '\2'), ""},
-                                                   std::tuple{"SCENARA_METAFILE_DIR", QByteArray(), ".emf"}}) {
-        const QString folder = qEnvironmentVariable(variable);
-        if (folder.isEmpty())
-            continue;
-        QDir().mkpath(folder);
-        QFile file(QDir(folder).filePath(QStringLiteral("emf-") + name + QLatin1String(suffix)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(prefix + bytes);
-    }
+    QVERIFY(KeepFixture(bytes, QStringLiteral("emf")));
     const QImage image = DrawGraphic(*metafile, 192, 96);
     const QString missed = MissedProbes(image, probes);
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
@@ -751,6 +758,7 @@ void TestMetafile::windowsRecords_data() {
 void TestMetafile::windowsRecords() {
     QFETCH(QByteArray, bytes);
     QFETCH(Probes, probes);
+    QVERIFY(KeepFixture(bytes, QStringLiteral("wmf")));
     const auto metafile = TMetafile::FromBytes(bytes);
     QVERIFY(!metafile->Enhanced());
     const QString missed = MissedProbes(DrawGraphic(*metafile, 192, 96), probes);

@@ -154,7 +154,10 @@ QPainterPath RegionAt(const Record& r, int i) {
     const int scans = r.S(i + 5);
     if (scans < 0)
         throw TShortRecord{};
+    // Filled by winding: the union of the rectangles, without the cost of
+    // merging them (a region may hold thousands).
     QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
     int word = i + 11;
     for (int s = 0; s < scans; ++s) {
         const int count = r.U(word);
@@ -168,7 +171,7 @@ QPainterPath RegionAt(const Record& r, int i) {
         }
         word += 4 + count;
     }
-    return region.simplified();
+    return region;
 }
 
 } // namespace
