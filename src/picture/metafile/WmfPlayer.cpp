@@ -284,20 +284,25 @@ struct WmfPlayback {
             Dc.ClipWith(region->RegionValue, 5);
     }
 
-    // A blit record without a bitmap (its parameters keep an unused word
-    // before the destination): only the operations that need no
-    // source (the brush, black, white, inversion) are drawn.
-    void SourcelessBlt(const QRectF& rect, quint32 rop) {
-        switch (rop) {
+    // A blit record in its form without a bitmap (no longer than its fixed
+    // part; an unused word before the destination): only the operations
+    // that need no source (the brush, black, white, inversion) are drawn.
+    // False for the form with a bitmap.
+    bool SourcelessForm(const Record& r, bool stretched) {
+        if (r.Words != (r.Function >> 8) + 3)
+            return false;
+        const int d = stretched ? 7 : 5; // destination height; width, y and x follow
+        switch (const quint32 rop = r.U32(0)) {
         case 0x00F00021: // PATCOPY
         case 0x00000042: // BLACKNESS
         case 0x00FF0062: // WHITENESS
         case 0x00550009: // DSTINVERT
         case 0x005A0049: // PATINVERT
-            Dc.PatBlt(rect, rop);
+            Dc.PatBlt(QRectF(r.S(d + 3), r.S(d + 2), r.S(d + 1), r.S(d)), rop);
             break;
         default: break;
         }
+        return true;
     }
 
     static QRectF RectLTRB(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
@@ -563,34 +568,22 @@ struct WmfPlayback {
             Dib(r, 9, QRectF(r.S(8), r.S(7), r.S(6), r.S(5)), QRect(r.S(4), r.S(3), r.S(6), r.S(5)), 0x00CC0020);
             break;
         case META_DIBSTRETCHBLT:
-            if (r.Words == (META_DIBSTRETCHBLT >> 8) + 3) {
-                SourcelessBlt(QRectF(r.S(10), r.S(9), r.S(8), r.S(7)), r.U32(0));
-                break;
-            }
-            Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
+            if (!SourcelessForm(r, true))
+                Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
             break;
         case META_STRETCHBLT:
-            if (r.Words == (META_STRETCHBLT >> 8) + 3) {
-                SourcelessBlt(QRectF(r.S(10), r.S(9), r.S(8), r.S(7)), r.U32(0));
-                break;
-            }
-            Dc.DrawImage(Bitmap16(r, 10, 5, TextColour, BkColour), QRectF(r.S(9), r.S(8), r.S(7), r.S(6)),
-                         QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
+            if (!SourcelessForm(r, true))
+                Dc.DrawImage(Bitmap16(r, 10, 5, TextColour, BkColour), QRectF(r.S(9), r.S(8), r.S(7), r.S(6)),
+                             QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
             break;
         case META_BITBLT:
-            if (r.Words == (META_BITBLT >> 8) + 3) {
-                SourcelessBlt(QRectF(r.S(8), r.S(7), r.S(6), r.S(5)), r.U32(0));
-                break;
-            }
-            Dc.DrawImage(Bitmap16(r, 8, 5, TextColour, BkColour), QRectF(r.S(7), r.S(6), r.S(5), r.S(4)),
-                         QRectF(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
+            if (!SourcelessForm(r, false))
+                Dc.DrawImage(Bitmap16(r, 8, 5, TextColour, BkColour), QRectF(r.S(7), r.S(6), r.S(5), r.S(4)),
+                             QRectF(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
             break;
         case META_DIBBITBLT:
-            if (r.Words == (META_DIBBITBLT >> 8) + 3) {
-                SourcelessBlt(QRectF(r.S(8), r.S(7), r.S(6), r.S(5)), r.U32(0));
-                break;
-            }
-            Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
+            if (!SourcelessForm(r, false))
+                Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
             break;
         default: break; // records that drawings do not need are skipped
         }
