@@ -662,6 +662,15 @@ void TestMetafile::enhancedRecords_data() {
                                                                               {{8, 40}, green}, {{56, 56}, red}};
     QTest::newRow("EMF+ texture clamped") << textured(4) << Probes{{{8, 8}, red}, {{24, 24}, black}, {{40, 8}, white},
                                                                     {{8, 40}, white}, {{56, 56}, white}};
+    // A texture whose image is a metafile: drawn at its size (192 x 96,
+    // brought to 48 x 24 by the brush's transform), its left half blue.
+    const QByteArray tileMetafile = Emf(EmfBuilder().Brush(1, blue).Select(1).NullPen().Rectangle(0, 0, 96, 96));
+    const QByteArray metafileTexture =
+        Plus(0x4008, 0x0100 | 5, Ints({0xDBC01002, 2, 0x02, 0}) + Floats({0.25, 0, 0, 0.25, 0, 0}) +
+                                     Ints({0xDBC01002, 2, 3, tileMetafile.size()}) + tileMetafile);
+    QTest::newRow("EMF+ texture of a metafile") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + metafileTexture +
+                                                                                        Plus(0x400A, 0, Ints({5, 1}) + Floats({0, 0, 192, 96})))))
+                                                << Probes{{{10, 10}, blue}, {{36, 10}, white}, {{58, 34}, blue}, {{84, 34}, white}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
