@@ -539,7 +539,10 @@ QBrush TextureBrush(const QImage& tile, qint32 wrap, const QTransform& transform
     if (tile.isNull())
         return Qt::NoBrush;
     QImage texture = tile;
-    const bool flipX = wrap == 1 || wrap == 3, flipY = wrap == 2 || wrap == 3;
+    // Mirrored copies make the texture up to four times the tile: a tile
+    // larger than a screen is repeated as it is.
+    const bool mirror = qint64(tile.width()) * tile.height() <= 4096 * 4096;
+    const bool flipX = mirror && (wrap == 1 || wrap == 3), flipY = mirror && (wrap == 2 || wrap == 3);
     if (flipX || flipY) {
         const QSize size(tile.width() * (flipX ? 2 : 1), tile.height() * (flipY ? 2 : 1));
         texture = QImage(size, QImage::Format_ARGB32_Premultiplied);
