@@ -776,20 +776,25 @@ void TestMetafile::windowsRecords() {
 
 void TestMetafile::hatchGapsTakeTheBackColour() {
     // An EMF+ hatch brush fills the gaps between its lines with its back
-    // colour: no white shows through, and both colours show.
+    // colour: no white shows through, and both colours show. Its lines are
+    // eight device pixels apart however large the picture is drawn.
     const QByteArray hatch = Plus(0x4008, 0x0100 | 1, Ints({0xDBC01002, 1, 0, Argb(Qt::blue), Argb(Qt::green)}));
     const auto metafile = TMetafile::FromBytes(
         Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + hatch + Plus(0x400A, 0, Ints({1, 1}) + Floats({0, 0, 192, 96}))))));
-    const QImage image = DrawGraphic(*metafile, 192, 96);
-    int blue = 0, green = 0;
-    for (int y = 40; y < 56; ++y)
-        for (int x = 40; x < 56; ++x) {
-            const QColor c = image.pixelColor(x, y);
+    for (const int scale : {1, 3}) {
+        const QImage image = DrawGraphic(*metafile, 192 * scale, 96 * scale);
+        int lines = 0;
+        bool wasBlue = false;
+        for (int y = 40; y < 72; ++y) {
+            const QColor c = image.pixelColor(50, y);
             QVERIFY2(c.red() < 40, qPrintable(c.name()));
-            blue += c.blue() > 200 && c.green() < 60;
-            green += c.green() > 200 && c.blue() < 60;
+            const bool blue = c.blue() > 200 && c.green() < 60;
+            QVERIFY2(blue || (c.green() > 200 && c.blue() < 60), qPrintable(c.name()));
+            lines += blue && !wasBlue;
+            wasBlue = blue;
         }
-    QVERIFY(blue > 0 && green > 0);
+        QCOMPARE(lines, 4);
+    }
 }
 
 void TestMetafile::enhancedTextAlignment_data() {

@@ -74,6 +74,8 @@ thread_local int NestedMetafiles = 0;
 
 // Key of a texture image that is drawn once (wrap mode clamp) instead of tiled.
 QString ClampKey() { return QStringLiteral("clamp"); }
+// Key of a texture image that is a hatch: eight device pixels a tile.
+QString HatchKey() { return QStringLiteral("hatch"); }
 
 QColor Argb(quint32 v) { return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF), int(v >> 24)); }
 
@@ -376,6 +378,17 @@ QPen TEmfPlusPlayer::PenFor(quint32 id) const {
 
 void TEmfPlusPlayer::Fill(const QPainterPath& path, const QBrush& brush) {
     Apply();
+    if (brush.style() == Qt::TexturePattern && !brush.textureImage().text(HatchKey()).isEmpty()) {
+        // GDI+ draws hatches in device pixels, whatever the transform.
+        const QTransform d = Dc_.Painter().deviceTransform();
+        const QTransform linear(d.m11(), d.m12(), d.m21(), d.m22(), 0, 0);
+        if (linear.isInvertible()) {
+            QBrush hatch = brush;
+            hatch.setTransform(linear.inverted());
+            Dc_.Painter().fillPath(path, hatch);
+            return;
+        }
+    }
     if (brush.style() == Qt::TexturePattern && !brush.textureImage().text(ClampKey()).isEmpty()) {
         // A texture drawn once: only where its one tile lies.
         QPainterPath tile;
@@ -570,8 +583,11 @@ QBrush HatchBrush(Qt::BrushStyle style, QColor fore, QColor back) {
         return QBrush(fore, style);
     QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
     tile.fill(back);
-    QPainter p(&tile);
-    p.fillRect(tile.rect(), QBrush(fore, style));
+    {
+        QPainter p(&tile);
+        p.fillRect(tile.rect(), QBrush(fore, style));
+    }
+    tile.setText(HatchKey(), HatchKey());
     return QBrush(tile);
 }
 

@@ -104,6 +104,8 @@ public:
     void MoveTo(QPointF p) { S_.Pos = p; }
     QPointF Position() const { return S_.Pos; }
     int FontCharset() const { return S_.Font.Charset; }
+    QColor TextColor() const { return S_.TextColor; }
+    QColor BkColor() const { return S_.BkColor; }
 
     // ---- objects: WMF puts each new object in the lowest free slot, EMF
     // names the slot; stock objects are selected by number.

@@ -263,10 +263,6 @@ struct WmfPlayback {
         Dc.SetWindowExt(QSizeF(b.width() ? b.width() : 1, b.height() ? b.height() : 1));
     }
 
-    // The colours monochrome bitmaps take (not kept through SaveDC: the
-    // writers set them before each bitmap).
-    QColor TextColour = Qt::black, BkColour = Qt::white;
-
     const TGdiObject* ObjectOf(quint32 index, TGdiObject::Kind kind) const {
         const TGdiObject* o = Dc.Object(index);
         return o && o->Type == kind ? o : nullptr;
@@ -359,17 +355,11 @@ struct WmfPlayback {
 
     void Play(const Record& r) {
         switch (r.Function) {
-        case META_SETBKCOLOR:
-            BkColour = ColorFromRef(r.U32(0));
-            Dc.SetBkColor(BkColour);
-            break;
+        case META_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U32(0))); break;
         case META_SETBKMODE: Dc.SetBkMode(r.U(0)); break;
         case META_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.U(0)); break;
         case META_SETROP2: Dc.SetRop2(r.U(0)); break;
-        case META_SETTEXTCOLOR:
-            TextColour = ColorFromRef(r.U32(0));
-            Dc.SetTextColor(TextColour);
-            break;
+        case META_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U32(0))); break;
         case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
         // The window maps onto the target rectangle: map mode and viewport
         // records of the metafile do not move it.
@@ -573,12 +563,12 @@ struct WmfPlayback {
             break;
         case META_STRETCHBLT:
             if (!SourcelessForm(r, true))
-                Dc.DrawImage(Bitmap16(r, 10, 5, TextColour, BkColour), QRectF(r.S(9), r.S(8), r.S(7), r.S(6)),
+                Dc.DrawImage(Bitmap16(r, 10, 5, Dc.TextColor(), Dc.BkColor()), QRectF(r.S(9), r.S(8), r.S(7), r.S(6)),
                              QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
             break;
         case META_BITBLT:
             if (!SourcelessForm(r, false))
-                Dc.DrawImage(Bitmap16(r, 8, 5, TextColour, BkColour), QRectF(r.S(7), r.S(6), r.S(5), r.S(4)),
+                Dc.DrawImage(Bitmap16(r, 8, 5, Dc.TextColor(), Dc.BkColor()), QRectF(r.S(7), r.S(6), r.S(5), r.S(4)),
                              QRectF(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
             break;
         case META_DIBBITBLT:
