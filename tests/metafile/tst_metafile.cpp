@@ -246,6 +246,23 @@ QByteArray PlusComment(const QByteArray& records) {
 
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
 
+// A placeable metafile two inches by one at 96 units per inch: drawn at
+// 192 x 96 pixels, logical units are pixels.
+QByteArray Wmf(const WmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 96); }
+
+// An EMF+ texture brush object: a tile of 2 x 2 colours (rows from the top),
+// each a block of 2 x 2 32-bit pixels (so that smoothing keeps the middle of
+// each block pure), each pixel eight units wide through the brush's transform.
+QByteArray TextureBrushObject(int slot, const QList<QColor>& colours, int wrap) {
+    QByteArray image = Ints({0xDBC01002, 1, 4, 4, 16, 0x0026200A, 0});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const QColor c = colours[(y / 2) * 2 + x / 2];
+            image.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append(char(0xFF));
+        }
+    return Plus(0x4008, 0x0100 | slot, Ints({0xDBC01002, 2, 0x02, wrap}) + Floats({8, 0, 0, 8, 0, 0}) + image);
+}
+
 // The metafile with a header of size bytes as later writers lay it out: the
 // pixel-format fields, the micrometres and a description at descriptionAt
 // (0: none), the records after it.
@@ -268,11 +285,44 @@ QByteArray WithHeader(const QByteArray& emf, int size, QSize micrometres, int de
     return whole;
 }
 
+// The fixture of the running data row seeds the picture fuzzer (kind byte 2:
+// metafile) and the comparison with LibreOffice (tools/compare-metafiles),
+// when their folders are named. False when a file cannot be written.
+bool KeepFixture(const QByteArray& bytes, const QString& kind) {
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                            QStringLiteral("-"));
+    for (const auto& [variable, prefix, suffix] : {std::tuple{"SCENARA_SEED_DIR", QByteArray(1, '\2'), QString()},
+                                                   std::tuple{"SCENARA_METAFILE_DIR", QByteArray(), "." + kind}}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (folder.isEmpty())
+            continue;
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(kind + "-" + name + suffix));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(prefix + bytes);
+    }
+    return true;
+}
+
 struct Probe {
     QPoint At;
     QColor Colour;
 };
 using Probes = QList<Probe>;
+
+// The probes whose pixel is not their colour (within 8 per channel), named.
+QString MissedProbes(const QImage& image, const Probes& probes) {
+    QStringList missed;
+    for (const Probe& probe : probes) {
+        const QColor c = image.pixelColor(probe.At);
+        if (std::abs(c.red() - probe.Colour.red()) > 8 || std::abs(c.green() - probe.Colour.green()) > 8 ||
+            std::abs(c.blue() - probe.Colour.blue()) > 8)
+            missed << QStringLiteral("(%1, %2) is %3, not %4")
+                          .arg(probe.At.x()).arg(probe.At.y()).arg(c.name(), probe.Colour.name());
+    }
+    return missed.join(QStringLiteral("; "));
+}
 
 } // namespace
 
@@ -293,6 +343,9 @@ private slots:
     void hugeGlyphMetafileDrawn();
     void enhancedRecords_data();
     void enhancedRecords();
+    void windowsRecords_data();
+    void windowsRecords();
+    void hatchGapsTakeTheBackColour();
     void enhancedTextAlignment_data();
     void enhancedTextAlignment();
     void enhancedDashes();
@@ -706,6 +759,13 @@ void TestMetafile::enhancedRecords_data() {
     // A record holding a value that is not a number is left out (GDI+
     // refuses it); the records after it are drawn.
     const QByteArray nanRect = Plus(0x400A, 0x8000, Ints({Argb(red), 1}) + Floats({std::numeric_limits<float>::quiet_NaN(), 0, 96, 96}));
+    // GDI raster operations stay aliased after EMF+ asked for smoothing
+    // (XOR-drawn gradient bands would otherwise leave seams): white XOR red
+    // is cyan, and the pixel just past the edge is untouched.
+    QTest::newRow("GDI XOR aliased after EMF+ smoothing")
+        << Emf(filled(red).Raw(70, PlusComment(PlusHeader(false) + Plus(0x401E, 1, {}) + Plus(0x4004, 0, {})))
+                   .Record(20, {7}).Raw(86, Poly16({{0, 0}, {192, 0}, {0, 96}})))
+        << Probes{{{95, 48}, white}, {{93, 47}, QColor(Qt::cyan)}, {{20, 20}, QColor(Qt::cyan)}};
     QTest::newRow("EMF+ record with NaN left out")
         << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + nanRect +
                                                 Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({96, 0, 96, 96})))))
@@ -724,6 +784,33 @@ void TestMetafile::enhancedRecords_data() {
                                                                             Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48})))))
                                     << Probes{{{100, 48}, blue}, {{160, 44}, blue}, {{160, 51}, blue},
                                               {{150, 43}, white}, {{173, 48}, white}};
+    // Texture brushes: a 2 x 2 tile (red, blue over green, black) of blocks
+    // 16 pixels wide, probed in the middle of blocks of the tile and of the
+    // tiles beside it, mirrored as the wrap mode says; clamped, drawn once.
+    const QColor black(Qt::black);
+    auto textured = [&](int wrap) {
+        return Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + TextureBrushObject(5, {red, blue, green, black}, wrap) +
+                                                    Plus(0x400A, 0, Ints({5, 1}) + Floats({0, 0, 192, 96})))));
+    };
+    QTest::newRow("EMF+ texture tiled") << textured(0) << Probes{{{8, 8}, red}, {{24, 8}, blue}, {{40, 8}, red},
+                                                                  {{8, 40}, red}, {{56, 56}, black}};
+    QTest::newRow("EMF+ texture flipped across") << textured(1) << Probes{{{24, 8}, blue}, {{40, 8}, blue},
+                                                                           {{8, 40}, red}, {{56, 56}, green}};
+    QTest::newRow("EMF+ texture flipped down") << textured(2) << Probes{{{24, 8}, blue}, {{40, 8}, red},
+                                                                         {{8, 40}, green}, {{56, 56}, blue}};
+    QTest::newRow("EMF+ texture flipped both ways") << textured(3) << Probes{{{24, 8}, blue}, {{40, 8}, blue},
+                                                                              {{8, 40}, green}, {{56, 56}, red}};
+    QTest::newRow("EMF+ texture clamped") << textured(4) << Probes{{{8, 8}, red}, {{24, 24}, black}, {{40, 8}, white},
+                                                                    {{8, 40}, white}, {{56, 56}, white}};
+    // A texture whose image is a metafile: drawn at its size (192 x 96,
+    // brought to 48 x 24 by the brush's transform), its left half blue.
+    const QByteArray tileMetafile = Emf(EmfBuilder().Brush(1, blue).Select(1).NullPen().Rectangle(0, 0, 96, 96));
+    const QByteArray metafileTexture =
+        Plus(0x4008, 0x0100 | 5, Ints({0xDBC01002, 2, 0x02, 0}) + Floats({0.25, 0, 0, 0.25, 0, 0}) +
+                                     Ints({0xDBC01002, 2, 3, tileMetafile.size()}) + tileMetafile);
+    QTest::newRow("EMF+ texture of a metafile") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + metafileTexture +
+                                                                                        Plus(0x400A, 0, Ints({5, 1}) + Floats({0, 0, 192, 96})))))
+                                                << Probes{{{10, 10}, blue}, {{36, 10}, white}, {{58, 34}, blue}, {{84, 34}, white}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
@@ -737,27 +824,119 @@ void TestMetafile::enhancedRecords() {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("load glyph failed")));
     const auto metafile = TMetafile::FromBytes(bytes);
     QVERIFY(metafile->Enhanced());
-    // The fixtures seed the picture fuzzer (kind byte 2: metafile) and the
-    // comparison with LibreOffice (tools/compare-metafiles).
-    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
-                                                                            QStringLiteral("-"));
-    for (const auto& [variable, prefix, suffix] : {std::tuple{"SCENARA_SEED_DIR", QByteArray(1, '\2'), ""},
-                                                   std::tuple{"SCENARA_METAFILE_DIR", QByteArray(), ".emf"}}) {
-        const QString folder = qEnvironmentVariable(variable);
-        if (folder.isEmpty())
-            continue;
-        QDir().mkpath(folder);
-        QFile file(QDir(folder).filePath(QStringLiteral("emf-") + name + QLatin1String(suffix)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(prefix + bytes);
-    }
+    QVERIFY(KeepFixture(bytes, QStringLiteral("emf")));
     const QImage image = DrawGraphic(*metafile, 192, 96);
-    for (const Probe& probe : probes) {
-        const QColor c = image.pixelColor(probe.At);
-        const bool near = std::abs(c.red() - probe.Colour.red()) <= 8 && std::abs(c.green() - probe.Colour.green()) <= 8 &&
-                          std::abs(c.blue() - probe.Colour.blue()) <= 8;
-        QVERIFY2(near, qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
-                                      .arg(probe.At.x()).arg(probe.At.y()).arg(c.name(), probe.Colour.name())));
+    const QString missed = MissedProbes(image, probes);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+}
+
+void TestMetafile::windowsRecords_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Probes>("probes");
+    const QColor red(Qt::red), blue(Qt::blue), green(Qt::green), white(Qt::white), black(Qt::black);
+    // Brush in slot 0, null pen in slot 1: the next object goes to slot 2.
+    auto filled = [](QColor c) { return WmfBuilder().Brush(c).Select(0).Pen(5, 0, Qt::black).Select(1); };
+    // Two bands: 10-60 and 100-150 across from y 10 to 40, 10-60 from 40 to 80.
+    const std::vector<WmfBuilder::Scan> ell{{10, 40, {10, 60, 100, 150}}, {40, 80, {10, 60}}};
+    const Probes inEll{{{30, 30}, red}, {{120, 20}, red}, {{30, 60}, red}};
+
+    // Regions filled, painted, framed, inverted
+    QTest::newRow("region filled") << Wmf(filled(red).Region(ell).Record(0x0228, {2, 0}))
+                                   << inEll + Probes{{{120, 60}, white}, {{80, 20}, white}};
+    QTest::newRow("region painted with the selected brush")
+        << Wmf(filled(blue).Region(ell).Record(0x012B, {2})) << Probes{{{30, 60}, blue}, {{120, 60}, white}};
+    QTest::newRow("region framed inside its edge")
+        << Wmf(filled(white).Brush(green).Region({{10, 80, {10, 180}}}).Record(0x0429, {3, 2, 4, 4}))
+        << Probes{{{12, 40}, green}, {{100, 12}, green}, {{177, 77}, green}, {{100, 40}, white}, {{5, 5}, white}};
+    QTest::newRow("region inverted") << Wmf(filled(black).Rectangle(0, 0, 96, 96).Region({{10, 80, {10, 180}}})
+                                                .Record(0x012A, {2}))
+                                     << Probes{{{50, 50}, white}, {{150, 50}, black}, {{5, 5}, black}, {{150, 90}, white}};
+
+    // Regions as the clip: the clipped-out area stays empty
+    QTest::newRow("region as the clip") << Wmf(filled(red).Region(ell).Record(0x012C, {2}).Rectangle(0, 0, 192, 96))
+                                        << inEll + Probes{{{120, 60}, white}, {{5, 5}, white}};
+    QTest::newRow("region selected as an object clips")
+        << Wmf(filled(red).Region(ell).Select(2).Rectangle(0, 0, 192, 96)) << inEll + Probes{{{120, 60}, white}};
+    QTest::newRow("clip taken away by an index naming no region")
+        << Wmf(filled(red).Region(ell).Record(0x012C, {2}).Record(0x012C, {0}).Rectangle(0, 0, 192, 96))
+        << Probes{{{120, 60}, red}, {{5, 5}, red}};
+    QTest::newRow("clip moved") << Wmf(filled(red).Region({{0, 40, {0, 40}}}).Record(0x012C, {2}).Record(0x0220, {50, 100})
+                                           .Rectangle(0, 0, 192, 96))
+                                << Probes{{{20, 20}, white}, {{120, 70}, red}, {{90, 70}, white}};
+    QTest::newRow("region running past its record ends the playback")
+        << Wmf(filled(red).Rectangle(0, 0, 96, 96).Region({{10, 40, {10, 60}}}, 5).Brush(blue).Select(3)
+                   .Rectangle(96, 0, 192, 96))
+        << Probes{{{50, 50}, red}, {{150, 50}, white}};
+
+    // Bitmaps of the old records: device-dependent bitmaps, bits to the
+    // device, pattern brushes, blits without a bitmap
+    QTest::newRow("monochrome bitmap in the text and background colours")
+        << Wmf(WmfBuilder().Record(0x0209, {0x00FF, 0}).Record(0x0201, {0, 0x00FF})
+                   .Record(0x0B23, {0x0020, 0x00CC, 1, 2, 0, 0, 96, 192, 0, 0, 0, 2, 1, 2, 0x0101, 0x0040}))
+        << Probes{{{50, 50}, red}, {{150, 50}, blue}};
+    QTest::newRow("24-bit bitmap blit")
+        << Wmf(WmfBuilder().WindowOrg(0, 0).WindowExt(2, 1)
+                   .Record(0x0922, {0x0020, 0x00CC, 0, 0, 1, 2, 0, 0, 0, 2, 1, 6, 0x1801, 0xFF00, 0xFF00, 0}))
+        << Probes{{{50, 50}, green}, {{150, 50}, blue}};
+    QByteArray toDevice;
+    for (int v : {0, 2, 0, 0, 0, 2, 4, 0, 0})
+        Put16(toDevice, v);
+    QTest::newRow("bits to the device") << Wmf(WmfBuilder().WindowOrg(0, 0).WindowExt(4, 2)
+                                                   .Raw(0x0D33, toDevice + Dib(BmpKind::Rgb24)))
+                                        << Probes{{{24, 24}, red}, {{168, 24}, blue}, {{24, 72}, blue}, {{168, 72}, red}};
+    QByteArray pattern;
+    for (int v : {0, 8, 8, 2, 0x0101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+        Put16(pattern, v);
+    for (int row = 0; row < 8; ++row)
+        Put16(pattern, 0x000F);
+    QTest::newRow("pattern brush tiled at its period")
+        << Wmf(WmfBuilder().Raw(0x01F9, pattern).Select(0).Pen(5, 0, Qt::black).Select(1).Rectangle(0, 0, 192, 96))
+        << Probes{{{1, 1}, black}, {{5, 1}, white}, {{9, 1}, black}, {{13, 50}, white}, {{97, 50}, black}};
+    QTest::newRow("blit without a bitmap paints the brush")
+        << Wmf(filled(red).Record(0x0940, {0x0021, 0x00F0, 0, 0, 0, 50, 50, 10, 10}))
+        << Probes{{{30, 30}, red}, {{100, 80}, white}};
+
+    // An enhanced metafile carried whole in comments is drawn instead of
+    // the records; with a piece missing, the records are drawn.
+    const QByteArray enhanced = Emf(EmfBuilder().Brush(1, blue).Select(1).NullPen().Rectangle(0, 0, 96, 96));
+    QTest::newRow("enhanced metafile in comments drawn")
+        << Wmf(filled(red).Rectangle(0, 0, 192, 96).EnhancedPieces(enhanced, 3))
+        << Probes{{{50, 50}, blue}, {{150, 50}, white}};
+    QTest::newRow("enhanced metafile missing a piece")
+        << Wmf(filled(red).Rectangle(0, 0, 192, 96).EnhancedPieces(enhanced, 3, 2))
+        << Probes{{{50, 50}, red}, {{150, 50}, red}};
+}
+
+void TestMetafile::windowsRecords() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Probes, probes);
+    QVERIFY(KeepFixture(bytes, QStringLiteral("wmf")));
+    const auto metafile = TMetafile::FromBytes(bytes);
+    QVERIFY(!metafile->Enhanced());
+    const QString missed = MissedProbes(DrawGraphic(*metafile, 192, 96), probes);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+}
+
+void TestMetafile::hatchGapsTakeTheBackColour() {
+    // An EMF+ hatch brush fills the gaps between its lines with its back
+    // colour: no white shows through, and both colours show. Its lines are
+    // eight device pixels apart however large the picture is drawn.
+    const QByteArray hatch = Plus(0x4008, 0x0100 | 1, Ints({0xDBC01002, 1, 0, Argb(Qt::blue), Argb(Qt::green)}));
+    const auto metafile = TMetafile::FromBytes(
+        Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + hatch + Plus(0x400A, 0, Ints({1, 1}) + Floats({0, 0, 192, 96}))))));
+    for (const int scale : {1, 3}) {
+        const QImage image = DrawGraphic(*metafile, 192 * scale, 96 * scale);
+        int lines = 0;
+        bool wasBlue = false;
+        for (int y = 40; y < 72; ++y) {
+            const QColor c = image.pixelColor(50, y);
+            QVERIFY2(c.red() < 40, qPrintable(c.name()));
+            const bool blue = c.blue() > 200 && c.green() < 60;
+            QVERIFY2(blue || (c.green() > 200 && c.blue() < 60), qPrintable(c.name()));
+            lines += blue && !wasBlue;
+            wasBlue = blue;
+        }
+        QCOMPARE(lines, 4);
     }
 }
 
@@ -1186,6 +1365,9 @@ void TestMetafile::realFilesLikeLibreOffice_data() {
     QTest::newRow("description over the micrometres (fig2dev)") << QStringLiteral("fig2dev-diagram.emf");
     // Bounds and frame above the origin (negative coordinates).
     QTest::newRow("frame at negative coordinates (pstoedit)") << QStringLiteral("pstoedit-label.emf");
+    // A WMF carrying its EMF in comments: drawn from the EMF, which keeps
+    // the icon's clipping, as LibreOffice draws it.
+    QTest::newRow("icon with its enhanced metafile in comments") << QStringLiteral("lo-icon-mail-replied.wmf");
 }
 
 void TestMetafile::realFilesLikeLibreOffice() {

@@ -135,6 +135,54 @@ public:
         }
         return Raw(0x0324, p);
     }
+    // A region (CREATEREGION) of scans: each a top, a bottom and left-right
+    // pairs of x values.
+    struct Scan {
+        int Top, Bottom;
+        std::vector<int> Xs;
+    };
+    WmfBuilder& Region(const std::vector<Scan>& scans, int scanCount = -1) {
+        QByteArray p;
+        Put16(p, 0);
+        Put16(p, 6);
+        Put32(p, 0);
+        Put16(p, 0);
+        Put16(p, scanCount < 0 ? int(scans.size()) : scanCount);
+        Put16(p, 0);
+        for (int i = 0; i < 4; ++i)
+            Put16(p, 0);
+        for (const Scan& scan : scans) {
+            Put16(p, int(scan.Xs.size()));
+            Put16(p, scan.Top);
+            Put16(p, scan.Bottom);
+            for (int x : scan.Xs)
+                Put16(p, x);
+            Put16(p, int(scan.Xs.size()));
+        }
+        return Raw(0x06FF, p);
+    }
+    // An enhanced metafile carried in escape records, cut into pieces; only
+    // the first `kept` pieces are written (all by default).
+    WmfBuilder& EnhancedPieces(const QByteArray& emf, int pieces, int kept = -1) {
+        const int each = int((emf.size() + pieces - 1) / pieces);
+        for (int i = 0; i < pieces && (kept < 0 || i < kept); ++i) {
+            const QByteArray piece = emf.mid(qsizetype(i) * each, each);
+            QByteArray p;
+            Put16(p, 0x000F);
+            Put16(p, 34 + int(piece.size()));
+            Put32(p, 0x43464D57); // "WMFC"
+            Put32(p, 1);
+            Put32(p, 0x10000);
+            Put16(p, 0);
+            Put32(p, 0);
+            Put32(p, pieces);
+            Put32(p, piece.size());
+            Put32(p, emf.size() - qsizetype(i) * each - piece.size());
+            Put32(p, emf.size());
+            Raw(0x0626, p + piece);
+        }
+        return *this;
+    }
     WmfBuilder& Append(const QByteArray& raw) {
         Records_ += raw;
         return *this;

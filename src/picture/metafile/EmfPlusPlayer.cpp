@@ -73,6 +73,11 @@ enum { BrushObject = 1, PenObject, PathObject, RegionObject, ImageObject, FontOb
 // Nested metafiles (images that are metafiles) are drawn this deep at most.
 thread_local int NestedMetafiles = 0;
 
+// Key of a texture image that is drawn once (wrap mode clamp) instead of tiled.
+QString ClampKey() { return QStringLiteral("clamp"); }
+// Key of a texture image that is a hatch: eight device pixels a tile.
+QString HatchKey() { return QStringLiteral("hatch"); }
+
 QColor Argb(quint32 v) { return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF), int(v >> 24)); }
 
 // Unit sizes in device pixels at the given resolution (page transforms).
@@ -374,6 +379,24 @@ QPen TEmfPlusPlayer::PenFor(quint32 id) const {
 
 void TEmfPlusPlayer::Fill(const QPainterPath& path, const QBrush& brush) {
     Apply();
+    if (brush.style() == Qt::TexturePattern && !brush.textureImage().text(HatchKey()).isEmpty()) {
+        // GDI+ draws hatches in device pixels, whatever the transform.
+        const QTransform d = Dc_.Painter().deviceTransform();
+        const QTransform linear(d.m11(), d.m12(), d.m21(), d.m22(), 0, 0);
+        if (linear.isInvertible()) {
+            QBrush hatch = brush;
+            hatch.setTransform(linear.inverted());
+            Dc_.Painter().fillPath(path, hatch);
+            return;
+        }
+    }
+    if (brush.style() == Qt::TexturePattern && !brush.textureImage().text(ClampKey()).isEmpty()) {
+        // A texture drawn once: only where its one tile lies.
+        QPainterPath tile;
+        tile.addRect(QRectF(brush.textureImage().rect()));
+        Dc_.Painter().fillPath(path.intersected(brush.transform().map(tile)), brush);
+        return;
+    }
     Dc_.Painter().fillPath(path, brush);
 }
 
@@ -456,6 +479,121 @@ void TEmfPlusPlayer::PlayImage(quint32 id, const QRectF& source, const QTransfor
     p.restore();
 }
 
+namespace {
+
+// An EmfPlusImage (a bitmap, or a metafile kept as its bytes) into the object.
+void ReadImage(TRecordReader& r, TEmfPlusPlayer::Object& o) {
+    r.NextU32(); // version
+    const quint32 kind = r.NextU32();
+    if (kind == 1) { // bitmap
+        const qint32 width = r.NextI32(), height = r.NextI32(), stride = r.NextI32();
+        const quint32 format = r.NextU32();
+        const quint32 storage = r.NextU32();
+        const qsizetype left = r.Left();
+        if (storage == 1) {
+            o.Image = DecodeImageData(QByteArray::fromRawData(reinterpret_cast<const char*>(r.Data() + r.Pos()), left));
+        } else if (width > 0 && height > 0 && width <= 16384 && height <= 16384 && stride > 0 &&
+                   qint64(stride) * height <= left) {
+            QImage::Format f = QImage::Format_Invalid;
+            if (format == 0x0026200A)
+                f = QImage::Format_ARGB32;
+            else if (format == 0x000E200B)
+                f = QImage::Format_ARGB32_Premultiplied;
+            else if (format == 0x00022009)
+                f = QImage::Format_RGB32;
+            else if (format == 0x00021808)
+                f = QImage::Format_BGR888;
+            if (f != QImage::Format_Invalid)
+                o.Image = QImage(r.Data() + r.Pos(), width, height, stride, f).copy();
+        }
+    } else if (kind == 2) { // metafile
+        r.NextU32(); // type
+        const quint32 length = r.NextU32();
+        r.Need(r.Pos(), length);
+        o.Metafile = QByteArray(reinterpret_cast<const char*>(r.Data() + r.Pos()), qsizetype(length));
+    }
+}
+
+// The picture an image object gives a texture brush: a bitmap as it is, a
+// metafile drawn at its own size (at most 1024 pixels a side).
+QImage TextureTile(const TEmfPlusPlayer::Object& o) {
+    if (!o.Image.isNull() || o.Metafile.isEmpty() || NestedMetafiles >= 3)
+        return o.Image;
+    QImage tile;
+    ++NestedMetafiles;
+    try {
+        QSizeF size;
+        std::unique_ptr<TWmfPlayer> wmf;
+        std::unique_ptr<TEmfPlayer> emf;
+        if (TWmfPlayer::IsPlaceable(o.Metafile)) {
+            wmf = std::make_unique<TWmfPlayer>(o.Metafile);
+            size = QSizeF(wmf->BoundingBox().size()) * 96.0 / std::max(1, wmf->UnitsPerInch());
+        } else {
+            emf = std::make_unique<TEmfPlayer>(o.Metafile);
+            size = emf->Frame().size();
+        }
+        const QSize pixels = size.toSize().boundedTo(QSize(1024, 1024)).expandedTo(QSize(1, 1));
+        tile = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        QPainter p(&tile);
+        if (wmf)
+            wmf->Play(p, QRectF(QPointF(), pixels));
+        else
+            emf->Play(p, QRectF(QPointF(), pixels));
+    } catch (...) {
+        tile = QImage();
+    }
+    --NestedMetafiles;
+    return tile;
+}
+
+// A texture brush: the tile repeated (wrap 0), mirrored every other time
+// across (1), down (2) or both (3), or drawn once (4: Fill keeps to it).
+QBrush TextureBrush(const QImage& tile, qint32 wrap, const QTransform& transform) {
+    if (tile.isNull())
+        return Qt::NoBrush;
+    QImage texture = tile;
+    // Mirrored copies make the texture up to four times the tile: a tile
+    // larger than a screen is repeated as it is.
+    const bool mirror = qint64(tile.width()) * tile.height() <= 4096 * 4096;
+    const bool flipX = mirror && (wrap == 1 || wrap == 3), flipY = mirror && (wrap == 2 || wrap == 3);
+    if (flipX || flipY) {
+        const QSize size(tile.width() * (flipX ? 2 : 1), tile.height() * (flipY ? 2 : 1));
+        texture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        texture.fill(Qt::transparent);
+        QPainter p(&texture);
+        p.drawImage(0, 0, tile);
+        if (flipX)
+            p.drawImage(tile.width(), 0, tile.mirrored(true, false));
+        if (flipY)
+            p.drawImage(0, tile.height(), tile.mirrored(false, true));
+        if (flipX && flipY)
+            p.drawImage(tile.width(), tile.height(), tile.mirrored(true, true));
+    }
+    if (wrap == 4)
+        texture.setText(ClampKey(), ClampKey());
+    QBrush brush(texture);
+    brush.setTransform(transform);
+    return brush;
+}
+
+// A hatch brush on its background colour (GDI+ fills the gaps with it):
+// one 8 x 8 tile of the hatch.
+QBrush HatchBrush(Qt::BrushStyle style, QColor fore, QColor back) {
+    if (back.alpha() == 0)
+        return QBrush(fore, style);
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(back);
+    {
+        QPainter p(&tile);
+        p.fillRect(tile.rect(), QBrush(fore, style));
+    }
+    tile.setText(HatchKey(), HatchKey());
+    return QBrush(tile);
+}
+
+} // namespace
+
 void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size) {
     const int slot = flags & 0xFF;
     const int type = (flags >> 8) & 0x7F;
@@ -472,9 +610,10 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
         case 1: {
             const quint32 style = b.NextU32();
             const QColor fore = Argb(b.NextU32());
+            const QColor back = Argb(b.NextU32());
             static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            return QBrush(fore, style < 6 ? hatches[style] : Qt::Dense4Pattern);
+            return HatchBrush(style < 6 ? hatches[style] : Qt::Dense4Pattern, fore, back);
         }
         case 3: { // path gradient: the centre colour spreading to the first surrounding one
             const quint32 dataFlags = b.NextU32();
@@ -522,7 +661,18 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
                 brush.setTransform(ReadMatrix(b));
             return brush;
         }
-        default: return QBrush(Qt::gray); // textures
+        case 2: { // texture: flags, wrap mode, transform, the image itself
+            const quint32 dataFlags = b.NextU32();
+            const qint32 wrap = b.NextI32();
+            QTransform transform;
+            if (dataFlags & 0x02)
+                transform = ReadMatrix(b);
+            Object image;
+            if (b.Left() > 0)
+                ReadImage(b, image);
+            return TextureBrush(TextureTile(image), wrap, transform);
+        }
+        default: return QBrush(Qt::gray);
         }
     };
     switch (type) {
@@ -604,38 +754,7 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
         o->Path = ReadRegionNode(r, 0);
         break;
     }
-    case ImageObject: {
-        r.NextU32(); // version
-        const quint32 kind = r.NextU32();
-        if (kind == 1) { // bitmap
-            const qint32 width = r.NextI32(), height = r.NextI32(), stride = r.NextI32();
-            const quint32 format = r.NextU32();
-            const quint32 storage = r.NextU32();
-            const qsizetype left = r.Left();
-            if (storage == 1) {
-                o->Image = DecodeImageData(QByteArray::fromRawData(reinterpret_cast<const char*>(r.Data() + r.Pos()), left));
-            } else if (width > 0 && height > 0 && width <= 16384 && height <= 16384 && stride > 0 &&
-                       qint64(stride) * height <= left) {
-                QImage::Format f = QImage::Format_Invalid;
-                if (format == 0x0026200A)
-                    f = QImage::Format_ARGB32;
-                else if (format == 0x000E200B)
-                    f = QImage::Format_ARGB32_Premultiplied;
-                else if (format == 0x00022009)
-                    f = QImage::Format_RGB32;
-                else if (format == 0x00021808)
-                    f = QImage::Format_BGR888;
-                if (f != QImage::Format_Invalid)
-                    o->Image = QImage(r.Data() + r.Pos(), width, height, stride, f).copy();
-            }
-        } else if (kind == 2) { // metafile
-            r.NextU32(); // type
-            const quint32 length = r.NextU32();
-            r.Need(r.Pos(), length);
-            o->Metafile = QByteArray(reinterpret_cast<const char*>(r.Data() + r.Pos()), qsizetype(length));
-        }
-        break;
-    }
+    case ImageObject: ReadImage(r, *o); break;
     case FontObject: {
         r.NextU32(); // version
         const float em = r.NextF32();

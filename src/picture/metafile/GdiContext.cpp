@@ -33,6 +33,25 @@ double RadialAngle(const QRectF& box, QPointF p) {
     return std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx) * 180.0 / std::numbers::pi;
 }
 
+// Raster operations (XOR and the like) draw without smoothing, whatever
+// EMF+ records asked for on the same painter: a partly covered pixel
+// combined twice does not come back, and XOR-drawn gradient bands would
+// leave a seam at every band. The painter's setting is kept.
+class TAliased {
+public:
+    TAliased(QPainter& p, bool when = true) : P_(p), Was_(p.testRenderHint(QPainter::Antialiasing)) {
+        if (when)
+            P_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~TAliased() { P_.setRenderHint(QPainter::Antialiasing, Was_); }
+    TAliased(const TAliased&) = delete;
+    TAliased& operator=(const TAliased&) = delete;
+
+private:
+    QPainter& P_;
+    bool Was_;
+};
+
 bool Finite(const QTransform& t) {
     return std::isfinite(t.m11()) && std::isfinite(t.m12()) && std::isfinite(t.m21()) && std::isfinite(t.m22()) &&
            std::isfinite(t.dx()) && std::isfinite(t.dy());
@@ -347,6 +366,7 @@ void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
     P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
     P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
     P_.setBackground(S_.BkColor);
+    const TAliased aliased(P_, P_.compositionMode() != QPainter::CompositionMode_SourceOver);
     P_.drawPath(path);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -895,6 +915,7 @@ void TGdiContext::PlgBlt(const QImage& image, const QRectF& source, const QPolyg
 void TGdiContext::PatBlt(const QRectF& rect, quint32 rop) {
     if (S_.PathOpen)
         return;
+    const TAliased aliased(P_);
     const QRectF r = Normal(rect);
     const QPaintEngine* engine = P_.paintEngine();
     const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
@@ -939,6 +960,7 @@ void TGdiContext::InvertRegion(const QPainterPath& region) {
     const QPaintEngine* engine = P_.paintEngine();
     if (S_.PathOpen || !engine || !engine->hasFeature(QPaintEngine::RasterOpModes))
         return;
+    const TAliased aliased(P_);
     SetRasterMode(QPainter::RasterOp_NotDestination);
     P_.fillPath(region, Qt::black);
     P_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -970,13 +992,26 @@ void TGdiContext::GradientTriangle(const Vertex& a, const Vertex& b, const Verte
 // ---------------------------------------------------------------- clipping
 
 void TGdiContext::ResetClip() {
+    S_.OwnClip = false;
     if (InitialClip_)
         P_.setClipPath(P_.worldTransform().inverted().map(InitialClipPath_));
     else
         P_.setClipping(false);
 }
 
-void TGdiContext::IntersectClipRect(const QRectF& r) { P_.setClipRect(Normal(r), Qt::IntersectClip); }
+void TGdiContext::OffsetClip(QPointF d) {
+    if (!S_.OwnClip || !P_.hasClipping())
+        return;
+    const QPainterPath moved = P_.clipPath().translated(d);
+    ResetClip();
+    P_.setClipPath(moved, Qt::IntersectClip);
+    S_.OwnClip = true;
+}
+
+void TGdiContext::IntersectClipRect(const QRectF& r) {
+    P_.setClipRect(Normal(r), Qt::IntersectClip);
+    S_.OwnClip = true;
+}
 
 void TGdiContext::ExcludeClipRect(const QRectF& r) {
     QPainterPath cut;
@@ -992,6 +1027,7 @@ void TGdiContext::ClipWith(const QPainterPath& logical, int mode) {
         const QRectF device(0, 0, P_.device()->width(), P_.device()->height());
         current.addRect(P_.worldTransform().inverted().mapRect(device));
     }
+    S_.OwnClip = true;
     switch (mode) {
     case 1: P_.setClipPath(logical, Qt::IntersectClip); return; // RGN_AND
     case 2: current = current.united(logical); break;           // RGN_OR
@@ -1000,6 +1036,7 @@ void TGdiContext::ClipWith(const QPainterPath& logical, int mode) {
     default:                                              // RGN_COPY
         ResetClip();
         P_.setClipPath(logical, Qt::IntersectClip);
+        S_.OwnClip = true;
         return;
     }
     P_.setClipPath(current);

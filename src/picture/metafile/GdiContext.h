@@ -50,10 +50,11 @@ struct TGdiFont {
 };
 
 struct TGdiObject {
-    enum Kind { Free, Pen, Brush, Font, Other } Type = Free;
+    enum Kind { Free, Pen, Brush, Font, Other, Region } Type = Free;
     TGdiPen PenValue;
     TGdiBrush BrushValue;
     TGdiFont FontValue;
+    QPainterPath RegionValue; // logical units
 };
 
 class TGdiContext {
@@ -105,6 +106,8 @@ public:
     void MoveTo(QPointF p) { S_.Pos = p; }
     QPointF Position() const { return S_.Pos; }
     int FontCharset() const { return S_.Font.Charset; }
+    QColor TextColor() const { return S_.TextColor; }
+    QColor BkColor() const { return S_.BkColor; }
 
     // ---- objects: WMF puts each new object in the lowest free slot, EMF
     // names the slot; stock objects are selected by number.
@@ -181,6 +184,8 @@ public:
     // device units; an empty region with RGN_COPY resets the clip.
     void SelectClipRegion(const QPainterPath& deviceRegion, int mode);
     void ResetClip();
+    // Moves the clip by d logical units (OffsetClipRgn); no clip, no change.
+    void OffsetClip(QPointF d);
     // Combines the clip with a path in the painter's present coordinates
     // (the RGN_ modes above); the picture's rectangle always bounds it.
     void ClipWith(const QPainterPath& path, int mode);
@@ -223,6 +228,7 @@ private:
         QPainterPath Path; // logical coordinates
         bool PathOpen = false;
         bool HasPath = false;
+        bool OwnClip = false; // a clip set by the records (not only the painter's)
     };
 
     QTransform PageToDevice() const;

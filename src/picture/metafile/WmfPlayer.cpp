@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "EmfPlayer.h"
 #include "GdiContext.h"
 #include "picture/Picture.h"
 #include "RecordReader.h"
@@ -29,6 +30,14 @@ enum : quint16 {
     META_SETBKCOLOR = 0x0201,
     META_SETBKMODE = 0x0102,
     META_SETPOLYFILLMODE = 0x0106,
+    META_INVERTREGION = 0x012A,
+    META_PAINTREGION = 0x012B,
+    META_FILLREGION = 0x0228,
+    META_OFFSETCLIPRGN = 0x0220,
+    META_FRAMEREGION = 0x0429,
+    META_BITBLT = 0x0922,
+    META_STRETCHBLT = 0x0B23,
+    META_SETDIBTODEV = 0x0D33,
     META_SETROP2 = 0x0104,
     META_SETTEXTCOLOR = 0x0209,
     META_SETWINDOWORG = 0x020B,
@@ -68,7 +77,16 @@ enum : quint16 {
     META_CREATEBRUSHINDIRECT = 0x02FC,
     META_DIBCREATEPATTERNBRUSH = 0x0142,
     META_CREATEREGION = 0x06FF,
+    META_ESCAPE = 0x0626,
 };
+
+// A piece of an enhanced metafile in an escape record (MFCOMMENT): escape
+// 15, byte count, "WMFC", comment type 1, version 0x10000, checksum, flags,
+// count of pieces, this piece's size, bytes still to come, the whole size;
+// then the piece.
+constexpr quint16 EnhancedMetafileEscape = 0x000F;
+constexpr quint32 EnhancedMetafileComment = 0x43464D57;
+constexpr int EnhancedPieceHeader = 34;
 
 // One record: its parameters (16-bit words) through the shared reader.
 struct Record {
@@ -101,6 +119,61 @@ QImage RecordDib(const Record& r, int i) {
     return DecodeDib(QByteArray::fromRawData(r.Bytes(i, size), size));
 }
 
+// A device-dependent bitmap of the old records from word i: type, width,
+// height, bytes per row, planes and bits per pixel, then the rows from the
+// top (at word i + bitsWord). Monochrome bits draw 0 in zero and 1 in one
+// (GDI's text and background colours); 24 and 32 bits are blue, green, red.
+// Other depths need the device's palette and give no picture.
+QImage Bitmap16(const Record& r, int i, int bitsWord, QColor zero, QColor one) {
+    const int width = r.S(i + 1), height = r.S(i + 2), stride = r.S(i + 3);
+    const int planes = r.U(i + 4) & 0xFF, bpp = r.U(i + 4) >> 8;
+    if (width <= 0 || height <= 0 || planes != 1 || (bpp != 1 && bpp != 24 && bpp != 32) ||
+        qint64(stride) * 8 < qint64(width) * bpp)
+        return {};
+    const uchar* bits = reinterpret_cast<const uchar*>(r.Bytes(i + bitsWord, qsizetype(stride) * height));
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = bits + qsizetype(y) * stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (bpp == 1) {
+                out[x] = (row[x / 8] >> (7 - x % 8)) & 1 ? one.rgb() : zero.rgb();
+            } else {
+                const uchar* p = row + qsizetype(x) * (bpp / 8);
+                out[x] = qRgb(p[2], p[1], p[0]);
+            }
+        }
+    }
+    return image;
+}
+
+// A Region object from word i: an 11-word header (the count of scans at
+// word 5, the bounding box at 7), then the scans: the count of x values,
+// top, bottom, the left-right pairs, and the count again. Logical units.
+QPainterPath RegionAt(const Record& r, int i) {
+    const int scans = r.S(i + 5);
+    if (scans < 0)
+        throw TShortRecord{};
+    // Filled by winding: the union of the rectangles, without the cost of
+    // merging them (a region may hold thousands).
+    QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
+    int word = i + 11;
+    for (int s = 0; s < scans; ++s) {
+        const int count = r.U(word);
+        const int top = r.S(word + 1), bottom = r.S(word + 2);
+        if (count % 2)
+            throw TShortRecord{};
+        for (int k = 0; k < count; k += 2) {
+            const int left = r.S(word + 3 + k), right = r.S(word + 4 + k);
+            if (right > left && bottom > top)
+                region.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        }
+        word += 4 + count;
+    }
+    return region;
+}
+
 } // namespace
 
 bool TWmfPlayer::IsPlaceable(const QByteArray& bytes) {
@@ -125,6 +198,53 @@ TWmfPlayer::TWmfPlayer(QByteArray bytes) : Bytes_(std::move(bytes)) {
     FirstRecord_ = PlaceableHeaderSize + headerWords * 2;
     if (FirstRecord_ > Bytes_.size())
         throw EInvalidGraphic(QStringLiteral("Metafile is not valid"));
+    const QByteArray enhanced = EmbeddedEnhanced();
+    if (!enhanced.isEmpty()) {
+        try {
+            Enhanced_ = std::make_shared<const TEmfPlayer>(enhanced);
+        } catch (const EInvalidGraphic&) {
+            // not a metafile after all: the records are drawn
+        }
+    }
+}
+
+QByteArray TWmfPlayer::EmbeddedEnhanced() const {
+    const auto* data = reinterpret_cast<const uchar*>(Bytes_.constData());
+    const qsizetype size = Bytes_.size();
+    QByteArray whole;
+    quint32 expected = 0, pieces = 0, seen = 0;
+    for (qsizetype offset = FirstRecord_; offset + 6 <= size;) {
+        const quint32 words = qFromLittleEndian<quint32>(data + offset);
+        if (words < 3 || qsizetype(words) > (size - offset) / 2)
+            return {};
+        const quint16 function = qFromLittleEndian<quint16>(data + offset + 4);
+        if (function == META_EOF)
+            break;
+        const TRecordReader params(data + offset + 6, qsizetype(words - 3) * 2);
+        if (function == META_ESCAPE && params.Size() >= 4 + EnhancedPieceHeader &&
+            params.U16(0) == EnhancedMetafileEscape && params.U32(4) == EnhancedMetafileComment) {
+            const quint32 count = params.U32(4 + 18), piece = params.U32(4 + 22);
+            const quint32 remaining = params.U32(4 + 26), total = params.U32(4 + 30);
+            if (seen == 0) {
+                if (params.U32(4 + 4) != 1 || total == 0 || qsizetype(total) > size || count == 0)
+                    return {};
+                expected = total;
+                pieces = count;
+                whole.reserve(qsizetype(total));
+            }
+            // The pieces come in order, each saying how much is still to come.
+            if (total != expected || count != pieces || !params.Fits(4 + EnhancedPieceHeader, piece, 1) ||
+                quint64(whole.size()) + piece + remaining != expected)
+                return {};
+            whole.append(reinterpret_cast<const char*>(params.Data()) + 4 + EnhancedPieceHeader, qsizetype(piece));
+            ++seen;
+        }
+        offset += qsizetype(words) * 2;
+    }
+    if (seen == 0 || seen != pieces || quint32(whole.size()) != expected ||
+        TEmfPlayer::RecordsLength(whole) == 0)
+        return {};
+    return whole;
 }
 
 // One playback: the records decoded onto a GDI device context whose window
@@ -141,6 +261,44 @@ struct WmfPlayback {
         Dc.SetViewportExt(target.size());
         Dc.SetWindowOrg(b.topLeft());
         Dc.SetWindowExt(QSizeF(b.width() ? b.width() : 1, b.height() ? b.height() : 1));
+    }
+
+    const TGdiObject* ObjectOf(quint32 index, TGdiObject::Kind kind) const {
+        const TGdiObject* o = Dc.Object(index);
+        return o && o->Type == kind ? o : nullptr;
+    }
+    const TGdiObject* RegionObject(quint32 index) const { return ObjectOf(index, TGdiObject::Region); }
+    const TGdiObject* BrushObject(quint32 index) const { return ObjectOf(index, TGdiObject::Brush); }
+
+    // The region of the object as the clip; an index naming no region (or
+    // an empty one) takes the clip away.
+    void SelectClip(quint32 index) {
+        const TGdiObject* region = RegionObject(index);
+        if (!region || region->RegionValue.isEmpty())
+            Dc.ResetClip();
+        else
+            Dc.ClipWith(region->RegionValue, 5);
+    }
+
+    // A blit record in its form without a bitmap (no longer than its fixed
+    // part; an unused word before the destination): only the operations
+    // that need no source (the brush, black, white, inversion) are drawn.
+    // False for the form with a bitmap.
+    bool SourcelessForm(const Record& r, bool stretched) {
+        if (r.Words != (r.Function >> 8) + 3)
+            return false;
+        const int d = stretched ? 7 : 5; // destination height; width, y and x follow
+        switch (const quint32 rop = r.U32(0)) {
+        case 0x00F00021: // PATCOPY
+        case 0x00000042: // BLACKNESS
+        case 0x00FF0062: // WHITENESS
+        case 0x00550009: // DSTINVERT
+        case 0x005A0049: // PATINVERT
+            Dc.PatBlt(QRectF(r.S(d + 3), r.S(d + 2), r.S(d + 1), r.S(d)), rop);
+            break;
+        default: break;
+        }
+        return true;
     }
 
     static QRectF RectLTRB(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
@@ -335,36 +493,89 @@ struct WmfPlayback {
             Dc.AddObject(o);
             break;
         }
-        case META_CREATEPALETTE:
-        case META_CREATEPATTERNBRUSH:
-        case META_CREATEREGION: {
-            // Occupy a slot so that later object indexes stay right.
+        case META_CREATEPATTERNBRUSH: {
+            // A Bitmap16 cut to its first 14 bytes, 18 reserved bytes, the pattern.
             TGdiObject o;
-            o.Type = r.Function == META_CREATEPATTERNBRUSH ? TGdiObject::Brush : TGdiObject::Other;
+            o.Type = TGdiObject::Brush;
+            o.BrushValue.Style = 3; // BS_PATTERN
             o.BrushValue.Color = Qt::gray;
+            o.BrushValue.Pattern = Bitmap16(r, 0, 16, Qt::black, Qt::white);
             Dc.AddObject(o);
             break;
         }
-        case META_SELECTOBJECT: Dc.SelectObject(r.U(0)); break;
+        case META_CREATEREGION: {
+            TGdiObject o;
+            o.Type = TGdiObject::Region;
+            o.RegionValue = RegionAt(r, 0);
+            Dc.AddObject(o);
+            break;
+        }
+        case META_CREATEPALETTE: {
+            // Occupy a slot so that later object indexes stay right.
+            TGdiObject o;
+            o.Type = TGdiObject::Other;
+            Dc.AddObject(o);
+            break;
+        }
+        case META_SELECTOBJECT: {
+            // Selecting a region makes it the clip, as SelectClipRgn does.
+            const TGdiObject* o = Dc.Object(r.U(0));
+            if (o && o->Type == TGdiObject::Region)
+                SelectClip(r.U(0));
+            else
+                Dc.SelectObject(r.U(0));
+            break;
+        }
         case META_DELETEOBJECT: Dc.DeleteObject(r.U(0)); break;
         case META_SAVEDC: Dc.SaveDC(); break;
         case META_RESTOREDC: Dc.RestoreDC(r.S(0)); break;
         case META_INTERSECTCLIPRECT: Dc.IntersectClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
         case META_EXCLUDECLIPRECT: Dc.ExcludeClipRect(RectLTRB(r.S(3), r.S(2), r.S(1), r.S(0))); break;
-        case META_SELECTCLIPREGION: Dc.ResetClip(); break;
+        case META_SELECTCLIPREGION: SelectClip(r.U(0)); break;
+        case META_OFFSETCLIPRGN: Dc.OffsetClip(QPointF(r.S(1), r.S(0))); break;
+        case META_FILLREGION:
+            if (const TGdiObject* region = RegionObject(r.U(0)); region && BrushObject(r.U(1)))
+                Dc.FillRegion(region->RegionValue, BrushObject(r.U(1))->BrushValue);
+            break;
+        case META_FRAMEREGION:
+            if (const TGdiObject* region = RegionObject(r.U(0)); region && BrushObject(r.U(1)))
+                Dc.FrameRegion(region->RegionValue, BrushObject(r.U(1))->BrushValue,
+                               QSizeF(std::abs(r.S(3)), std::abs(r.S(2))));
+            break;
+        case META_INVERTREGION:
+            if (const TGdiObject* region = RegionObject(r.U(0)))
+                Dc.InvertRegion(region->RegionValue);
+            break;
+        case META_PAINTREGION:
+            if (const TGdiObject* region = RegionObject(r.U(0)))
+                Dc.PaintRegion(region->RegionValue);
+            break;
         case META_PATBLT: Dc.PatBlt(QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0)); break;
         case META_STRETCHDIB:
             Dib(r, 11, QRectF(r.S(10), r.S(9), r.S(8), r.S(7)), QRect(r.S(6), r.S(5), r.S(4), r.S(3)), r.U32(0));
             break;
+        case META_SETDIBTODEV:
+            // Source and destination the same size; the scan band is the
+            // whole bitmap in the files writers make.
+            Dib(r, 9, QRectF(r.S(8), r.S(7), r.S(6), r.S(5)), QRect(r.S(4), r.S(3), r.S(6), r.S(5)), 0x00CC0020);
+            break;
         case META_DIBSTRETCHBLT:
-            if (r.Words == (META_DIBSTRETCHBLT >> 8) + 3)
-                break; // no bitmap: a pattern operation we do not draw
-            Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
+            if (!SourcelessForm(r, true))
+                Dib(r, 10, QRectF(r.S(9), r.S(8), r.S(7), r.S(6)), QRect(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
+            break;
+        case META_STRETCHBLT:
+            if (!SourcelessForm(r, true))
+                Dc.DrawImage(Bitmap16(r, 10, 5, Dc.TextColor(), Dc.BkColor()), QRectF(r.S(9), r.S(8), r.S(7), r.S(6)),
+                             QRectF(r.S(5), r.S(4), r.S(3), r.S(2)), r.U32(0));
+            break;
+        case META_BITBLT:
+            if (!SourcelessForm(r, false))
+                Dc.DrawImage(Bitmap16(r, 8, 5, Dc.TextColor(), Dc.BkColor()), QRectF(r.S(7), r.S(6), r.S(5), r.S(4)),
+                             QRectF(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
             break;
         case META_DIBBITBLT:
-            if (r.Words == (META_DIBBITBLT >> 8) + 3)
-                break;
-            Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
+            if (!SourcelessForm(r, false))
+                Dib(r, 8, QRectF(r.S(7), r.S(6), r.S(5), r.S(4)), QRect(r.S(3), r.S(2), r.S(5), r.S(4)), r.U32(0));
             break;
         default: break; // records that drawings do not need are skipped
         }
@@ -374,6 +585,8 @@ struct WmfPlayback {
 bool TWmfPlayer::Play(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty())
         return false;
+    if (Enhanced_)
+        return Enhanced_->Play(painter, target);
     painter.save();
     // Shapes aliased as GDI draws them (and ten times faster than smoothed);
     // text and stretched bitmaps smoothed.

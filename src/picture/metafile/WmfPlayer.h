@@ -7,16 +7,23 @@
 // drawings use are played: pens, brushes, fonts, object selection and
 // deletion, lines, polylines, polygons, poly-polygons, rectangles, rounded
 // rectangles, ellipses, arcs, pies, chords, text, device-independent bitmaps,
-// clipping, save and restore. Unknown records are skipped; a malformed record
-// ends the playback (what was drawn so far stays).
+// clipping, regions, save and restore. Unknown records are skipped; a
+// malformed record ends the playback (what was drawn so far stays).
+//
+// A metafile that carries a whole enhanced metafile in its comment records
+// (as Windows and office suites write them when they save an enhanced
+// metafile in the old format) is drawn from that enhanced metafile, which
+// keeps what the old records cannot hold (transparency, gradients, paths).
 
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <memory>
 
 class QPainter;
+class TEmfPlayer;
 
 class TWmfPlayer {
 public:
@@ -41,11 +48,16 @@ public:
     // True for bytes starting with the placeable metafile key.
     static bool IsPlaceable(const QByteArray& bytes);
 
+    // The enhanced metafile carried whole in the comment records, or empty.
+    QByteArray EmbeddedEnhanced() const;
+
 private:
     QByteArray Bytes_;
     QRect Bounds_;
     int Inch_ = 1440;
     int FirstRecord_ = 0; // offset of the first record after the headers
+    // The enhanced metafile drawn in place of the records, when one is carried.
+    std::shared_ptr<const TEmfPlayer> Enhanced_;
     // Bitmaps of the records decoded on an earlier playback, by record offset.
     mutable QHash<int, QImage> Dibs_;
     friend struct WmfPlayback;
