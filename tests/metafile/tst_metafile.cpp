@@ -591,6 +591,8 @@ void TestMetafile::enhancedRecords_data() {
     QByteArray region = Ints({32, 1, 1, 16, 0, 0, 96, 48, 0, 0, 96, 48});
     QTest::newRow("clip region") << Emf(filled(blue).Raw(75, Ints({region.size(), 5}) + region).Rectangle(0, 0, 192, 96))
                                  << Probes{{{50, 20}, blue}, {{50, 70}, white}, {{150, 20}, white}};
+    QTest::newRow("clip moved") << Emf(filled(red).Record(30, {0, 0, 96, 48}).Record(26, {96, 48}).Rectangle(0, 0, 192, 96))
+                                << Probes{{{50, 20}, white}, {{150, 70}, red}, {{50, 70}, white}};
     QTest::newRow("restored clip") << Emf(filled(blue).Record(33, {}).Record(30, {0, 0, 10, 10}).Record(34, {-1})
                                               .Rectangle(0, 0, 192, 96))
                                    << Probes{{{150, 70}, blue}};
@@ -787,7 +789,6 @@ void TestMetafile::enhancedRecords_data() {
     // Texture brushes: a 2 x 2 tile (red, blue over green, black) of blocks
     // 16 pixels wide, probed in the middle of blocks of the tile and of the
     // tiles beside it, mirrored as the wrap mode says; clamped, drawn once.
-    const QColor black(Qt::black);
     auto textured = [&](int wrap) {
         return Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + TextureBrushObject(5, {red, blue, green, black}, wrap) +
                                                     Plus(0x400A, 0, Ints({5, 1}) + Floats({0, 0, 192, 96})))));

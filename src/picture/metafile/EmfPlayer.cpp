@@ -40,6 +40,7 @@ enum : quint32 {
     EMR_SETTEXTALIGN = 22,
     EMR_SETTEXTCOLOR = 24,
     EMR_SETBKCOLOR = 25,
+    EMR_OFFSETCLIPRGN = 26,
     EMR_MOVETOEX = 27,
     EMR_EXCLUDECLIPRECT = 29,
     EMR_INTERSECTCLIPRECT = 30,
@@ -630,6 +631,7 @@ struct EmfPlayback {
             break;
         case EMR_INVERTRGN: Dc.InvertRegion(Region(r, 28, r.U32(24))); break;
         case EMR_PAINTRGN: Dc.PaintRegion(Region(r, 28, r.U32(24))); break;
+        case EMR_OFFSETCLIPRGN: Dc.OffsetClip(QPointF(r.I32(8), r.I32(12))); break;
         case EMR_EXTSELECTCLIPRGN: {
             const quint32 cb = r.U32(8);
             const int mode = r.I32(12);
