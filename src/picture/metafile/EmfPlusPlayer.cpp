@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,9 @@ enum : quint16 {
     DrawImage = 0x401A,
     DrawImagePoints = 0x401B,
     DrawString = 0x401C,
+    SetRenderingOrigin = 0x401D,
     SetAntiAliasMode = 0x401E,
+    SetCompositingMode = 0x4023,
     Save = 0x4025,
     Restore = 0x4026,
     BeginContainer = 0x4027,
@@ -102,9 +105,26 @@ struct TLineCap {
     double Inset = 0; // how far the line stops short of its end
 };
 
+// A path gradient brush: GDI+ blends from the colours around a boundary to
+// the colour at its centre. Position 0 of the blend is the boundary, 1 the
+// centre (or the focus, the boundary scaled by the focus scales, which is
+// all centre colour).
+struct TPathGradient {
+    QPolygonF Boundary; // brush space
+    QPointF Centre;
+    QColor CentreColour;
+    std::vector<QColor> Surround; // one a boundary point, or one for all
+    QGradientStops Preset;        // colours from boundary to centre, in place of the two
+    std::vector<QPointF> Factors; // position (x) and share of the centre colour (y)
+    QPointF Focus;
+    QTransform Transform;
+    bool Gamma = false;
+};
+
 struct TEmfPlusPlayer::Object {
     int Type = 0;
     QBrush Brush;
+    std::shared_ptr<const TPathGradient> Gradient; // Brush is its stand-in for pens
     QPen Pen;
     std::shared_ptr<const TLineCap> StartCap, EndCap;
     QPainterPath Path;
@@ -334,6 +354,12 @@ TEmfPlusPlayer::Outcome TEmfPlusPlayer::Play(const uchar* data, qsizetype size) 
                 return Outcome::EndOfFile;
             } else {
                 try {
+                    // Source copy: what is drawn replaces what was there, alpha and all.
+                    QPainter& p = Dc_.Painter();
+                    const QPainter::CompositionMode before = p.compositionMode();
+                    if (SourceCopy_)
+                        p.setCompositionMode(QPainter::CompositionMode_Source);
+                    const auto restore = qScopeGuard([&] { p.setCompositionMode(before); });
                     Record(type, flags, r);
                 } catch (const TNotFinite&) {
                     // A value GDI+ refuses: this record alone is left out.
@@ -353,7 +379,7 @@ TEmfPlusPlayer::Saved TEmfPlusPlayer::Keep(quint32 index) const {
     const QPainter& p = Dc_.Painter();
     const bool clipped = p.hasClipping();
     return {index, World_, Page_, clipped, clipped ? p.worldTransform().map(p.clipPath()) : QPainterPath(),
-            p.testRenderHint(QPainter::Antialiasing)};
+            p.testRenderHint(QPainter::Antialiasing), SourceCopy_};
 }
 
 void TEmfPlusPlayer::Apply() {
@@ -380,12 +406,14 @@ QPen TEmfPlusPlayer::PenFor(quint32 id) const {
 void TEmfPlusPlayer::Fill(const QPainterPath& path, const QBrush& brush) {
     Apply();
     if (brush.style() == Qt::TexturePattern && !brush.textureImage().text(HatchKey()).isEmpty()) {
-        // GDI+ draws hatches in device pixels, whatever the transform.
+        // GDI+ draws hatches in device pixels, whatever the transform, their
+        // tiles starting at the rendering origin.
         const QTransform d = Dc_.Painter().deviceTransform();
-        const QTransform linear(d.m11(), d.m12(), d.m21(), d.m22(), 0, 0);
-        if (linear.isInvertible()) {
+        const QTransform plus = World_ * Page_;
+        if (d.isInvertible() && plus.isInvertible()) {
+            const QPointF origin = (plus.inverted() * d).map(QPointF(Origin_));
             QBrush hatch = brush;
-            hatch.setTransform(linear.inverted());
+            hatch.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * d.inverted());
             Dc_.Painter().fillPath(path, hatch);
             return;
         }
@@ -577,22 +605,282 @@ QBrush TextureBrush(const QImage& tile, qint32 wrap, const QTransform& transform
     return brush;
 }
 
-// A hatch brush on its background colour (GDI+ fills the gaps with it):
-// one 8 x 8 tile of the hatch.
-QBrush HatchBrush(Qt::BrushStyle style, QColor fore, QColor back) {
-    if (back.alpha() == 0)
-        return QBrush(fore, style);
+// The 53 GDI+ hatch styles, eight rows of eight pixels each, the leftmost
+// pixel in the high bit: horizontal, vertical, the diagonals and the grids,
+// then the percentages, the light, dark, wide, narrow and dashed lines and
+// the pictures (confetti, zigzag, wave, bricks, weave, plaid, divot, dotted
+// grid and diamond, shingle, trellis, sphere, small grid, checkerboards,
+// diamonds).
+constexpr quint8 HatchPatterns[53][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF}, // horizontal
+    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}, // vertical
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}, // forward diagonal
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}, // backward diagonal
+    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0xFF}, // large grid (cross)
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}, // diagonal cross
+    {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00}, // 5 %
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00}, // 10 %
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00}, // 20 %
+    {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}, // 25 %
+    {0x88, 0x55, 0x22, 0x55, 0x88, 0x55, 0x22, 0x55}, // 30 %
+    {0xAA, 0x11, 0xAA, 0x44, 0xAA, 0x11, 0xAA, 0x44}, // 40 %
+    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, // 50 %
+    {0xBB, 0x55, 0xEE, 0x55, 0xBB, 0x55, 0xEE, 0x55}, // 60 %
+    {0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77}, // 70 %
+    {0xFF, 0xDD, 0xFF, 0x77, 0xFF, 0xDD, 0xFF, 0x77}, // 75 %
+    {0xFF, 0xF7, 0xFF, 0x7F, 0xFF, 0xF7, 0xFF, 0x7F}, // 80 %
+    {0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF}, // 90 %
+    {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}, // light downward diagonal
+    {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88}, // light upward diagonal
+    {0xCC, 0x66, 0x33, 0x99, 0xCC, 0x66, 0x33, 0x99}, // dark downward diagonal
+    {0x33, 0x66, 0xCC, 0x99, 0x33, 0x66, 0xCC, 0x99}, // dark upward diagonal
+    {0xC1, 0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83}, // wide downward diagonal
+    {0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1}, // wide upward diagonal
+    {0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88}, // light vertical
+    {0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}, // light horizontal
+    {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}, // narrow vertical
+    {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00}, // narrow horizontal
+    {0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC}, // dark vertical
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}, // dark horizontal
+    {0x00, 0x00, 0x00, 0x00, 0x88, 0x44, 0x22, 0x11}, // dashed downward diagonal
+    {0x00, 0x00, 0x00, 0x00, 0x11, 0x22, 0x44, 0x88}, // dashed upward diagonal
+    {0xF0, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}, // dashed horizontal
+    {0x80, 0x80, 0x80, 0x80, 0x08, 0x08, 0x08, 0x08}, // dashed vertical
+    {0x80, 0x08, 0x40, 0x02, 0x10, 0x01, 0x20, 0x04}, // small confetti
+    {0xB1, 0x30, 0x03, 0x1B, 0xD8, 0xC0, 0x0C, 0x8D}, // large confetti
+    {0x81, 0x42, 0x24, 0x18, 0x81, 0x42, 0x24, 0x18}, // zigzag
+    {0x00, 0x18, 0x25, 0xC0, 0x00, 0x18, 0x25, 0xC0}, // wave
+    {0x01, 0x02, 0x04, 0x08, 0x18, 0x24, 0x42, 0x81}, // diagonal brick
+    {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08}, // horizontal brick
+    {0x88, 0x54, 0x22, 0x45, 0x88, 0x14, 0x22, 0x51}, // weave
+    {0xAA, 0x55, 0xAA, 0x55, 0xF0, 0xF0, 0xF0, 0xF0}, // plaid
+    {0x80, 0x40, 0x80, 0x00, 0x08, 0x04, 0x08, 0x00}, // divot
+    {0xAA, 0x00, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}, // dotted grid
+    {0x80, 0x00, 0x22, 0x00, 0x08, 0x00, 0x22, 0x00}, // dotted diamond
+    {0xC0, 0x21, 0x12, 0x0C, 0x30, 0x40, 0x80, 0x80}, // shingle
+    {0xFF, 0x66, 0xFF, 0x99, 0xFF, 0x66, 0xFF, 0x99}, // trellis
+    {0x77, 0x98, 0xF8, 0xF8, 0x77, 0x89, 0x8F, 0x8F}, // sphere
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}, // small grid
+    {0x99, 0x66, 0x66, 0x99, 0x99, 0x66, 0x66, 0x99}, // small checkerboard
+    {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}, // large checkerboard
+    {0x82, 0x44, 0x28, 0x10, 0x28, 0x44, 0x82, 0x01}, // outlined diamond
+    {0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00}, // solid diamond
+};
+
+// A hatch brush: one 8 x 8 tile of the pattern, its gaps in the back colour
+// (transparent when the back colour is). A style GDI+ does not know is 50 %.
+QBrush HatchBrush(quint32 style, QColor fore, QColor back) {
+    const quint8* rows = HatchPatterns[style < 53 ? style : 12];
     QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
     tile.fill(back);
-    {
-        QPainter p(&tile);
-        p.fillRect(tile.rect(), QBrush(fore, style));
-    }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (rows[y] & (0x80 >> x))
+                tile.setPixelColor(x, y, fore);
     tile.setText(HatchKey(), HatchKey());
     return QBrush(tile);
 }
 
+// How a gradient blends, when its brush says more than "from one colour to
+// the other": preset colours (several stops) or blend factors (the share of
+// the second colour at each position).
+struct TBlend {
+    QGradientStops Colours;
+    std::vector<QPointF> Factors; // position, share
+};
+
+// A blend's positions and values, read as the brush flags say; positions
+// that are not numbers are left out, the others kept within 0 to 1 and in order.
+void ReadBlendColours(TRecordReader& r, TBlend& blend) {
+    const quint32 count = r.NextU32();
+    if (!r.Fits(r.Pos(), count, 8))
+        throw TShortRecord{};
+    std::vector<double> positions(count);
+    for (double& at : positions)
+        at = r.NextF32();
+    for (const double at : positions) {
+        const QColor c = Argb(r.NextU32());
+        if (std::isfinite(at))
+            blend.Colours.append({std::clamp(at, 0.0, 1.0), c});
+    }
+    std::stable_sort(blend.Colours.begin(), blend.Colours.end(),
+                     [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
+}
+void ReadBlendFactors(TRecordReader& r, std::vector<QPointF>& factors) {
+    const quint32 count = r.NextU32();
+    if (!r.Fits(r.Pos(), count, 8))
+        throw TShortRecord{};
+    std::vector<double> positions(count);
+    for (double& at : positions)
+        at = r.NextF32();
+    factors.clear();
+    for (const double at : positions) {
+        const double share = r.NextF32();
+        if (std::isfinite(at) && std::isfinite(share))
+            factors.emplace_back(std::clamp(at, 0.0, 1.0), std::clamp(share, 0.0, 1.0));
+    }
+    std::stable_sort(factors.begin(), factors.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+}
+
+// The value of piecewise linear points at t; without points, t itself.
+double ShareAt(const std::vector<QPointF>& factors, double t) {
+    if (factors.empty())
+        return t;
+    if (t <= factors.front().x())
+        return factors.front().y();
+    for (size_t i = 1; i < factors.size(); ++i)
+        if (t <= factors[i].x()) {
+            const QPointF a = factors[i - 1], b = factors[i];
+            return b.x() > a.x() ? a.y() + (b.y() - a.y()) * (t - a.x()) / (b.x() - a.x()) : b.y();
+        }
+    return factors.back().y();
+}
+
+// Mixes two colours: share 0 is the first, 1 the second; with gamma
+// correction the mix is made in linear light, as GDI+ does when asked.
+QColor Mix(QColor a, QColor b, double share, bool gamma = false) {
+    auto channel = [&](double x, double y) {
+        if (!gamma)
+            return x + (y - x) * share;
+        const double lin = std::pow(x, 2.2) + (std::pow(y, 2.2) - std::pow(x, 2.2)) * share;
+        return std::pow(lin, 1 / 2.2);
+    };
+    QColor c;
+    c.setRgbF(float(channel(a.redF(), b.redF())), float(channel(a.greenF(), b.greenF())),
+              float(channel(a.blueF(), b.blueF())), float(a.alphaF() + (b.alphaF() - a.alphaF()) * share));
+    return c;
+}
+
+// The colour of preset stops at t.
+QColor ColourAt(const QGradientStops& stops, double t) {
+    if (t <= stops.front().first)
+        return stops.front().second;
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        if (t <= stops[i].first) {
+            const QGradientStop& a = stops[i - 1];
+            const QGradientStop& b = stops[i];
+            return b.first > a.first ? Mix(a.second, b.second, (t - a.first) / (b.first - a.first)) : b.second;
+        }
+    return stops.back().second;
+}
+
+// A linear gradient's stops from its two colours and its blend; with gamma
+// correction, stops in between so that Qt's mix in sRGB follows the linear one.
+QGradientStops LinearStops(QColor start, QColor end, const TBlend& blend, bool gamma) {
+    QGradientStops stops;
+    if (!blend.Colours.isEmpty()) {
+        stops = blend.Colours;
+    } else {
+        std::vector<QPointF> factors = blend.Factors;
+        if (factors.empty())
+            factors = {{0, 0}, {1, 1}};
+        for (const QPointF f : factors)
+            stops.append({f.x(), Mix(start, end, f.y(), gamma)});
+    }
+    if (gamma && stops.size() > 1) {
+        QGradientStops fine;
+        for (qsizetype i = 0; i + 1 < stops.size(); ++i)
+            for (int k = 0; k < 8; ++k) {
+                const double s = k / 8.0;
+                fine.append({stops[i].first + (stops[i + 1].first - stops[i].first) * s,
+                             Mix(stops[i].second, stops[i + 1].second, s, true)});
+            }
+        fine.append(stops.back());
+        stops = fine;
+    }
+    // Stops at one place: Qt keeps the last of them, as a sharp step.
+    return stops;
+}
+
 } // namespace
+
+void TEmfPlusPlayer::FillWith(const QPainterPath& path, quint16 flags, quint32 id) {
+    if (!(flags & 0x8000) && id < 64 && Objects_[id] && Objects_[id]->Gradient)
+        FillPathGradient(path, *Objects_[id]->Gradient);
+    else
+        Fill(path, BrushFor(flags, id));
+}
+
+// Qt has no path gradient. It is drawn as rings: copies of the boundary
+// scaled about the centre, from the boundary itself in to the focus, each
+// filled with the colour of its place in the blend. With one surround
+// colour the rings are whole polygons drawn one over the other (no seams,
+// smooth edges); with a colour a boundary point each ring is cut into
+// pieces along every edge, the colour mixed along the edge, which is the
+// triangle fan GDI+ draws. The rings are about one and a half device pixels
+// apart, so the steps do not show at any size, and at most 256.
+void TEmfPlusPlayer::FillPathGradient(const QPainterPath& path, const TPathGradient& g) {
+    Apply();
+    QPainter& p = Dc_.Painter();
+    const QTransform toDevice = g.Transform * p.deviceTransform();
+    const QRectF box = toDevice.map(g.Boundary).boundingRect();
+    const double extent = std::max(box.width(), box.height()) / 2;
+    if (!std::isfinite(extent))
+        return;
+    const int pieces = int(g.Boundary.size()) - (g.Boundary.isClosed() ? 1 : 0);
+    const bool oneColour = g.Surround.size() == 1 || !g.Preset.isEmpty();
+    int rings = std::clamp(int(std::ceil(extent / 1.5)), 2, 256);
+    if (!oneColour)
+        rings = std::clamp(40000 / std::max(pieces, 1), 2, rings);
+
+    // t: 0 on the boundary, 1 at the focus; surround: the colour on the boundary there.
+    auto colourAt = [&](double t, QColor surround) {
+        if (!g.Preset.isEmpty())
+            return ColourAt(g.Preset, t);
+        return Mix(surround, g.CentreColour, ShareAt(g.Factors, t), g.Gamma);
+    };
+    auto scaled = [&](const QPointF& pt, double t) {
+        const double sx = 1 - t * (1 - g.Focus.x()), sy = 1 - t * (1 - g.Focus.y());
+        return g.Transform.map(g.Centre + QPointF((pt.x() - g.Centre.x()) * sx, (pt.y() - g.Centre.y()) * sy));
+    };
+    auto ring = [&](double t) {
+        QPolygonF r;
+        r.reserve(g.Boundary.size());
+        for (const QPointF& pt : g.Boundary)
+            r << scaled(pt, t);
+        return r;
+    };
+    auto surroundAt = [&](int i) { return g.Surround[std::min(size_t(i), g.Surround.size() - 1)]; };
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    QPainterPath outline;
+    outline.addPolygon(ring(0));
+    outline.closeSubpath();
+    // The outermost ring fills what the path and the boundary share, with smooth edges.
+    p.fillPath(path.intersected(outline), colourAt(0.5 / rings, surroundAt(0)));
+    p.setClipPath(path, Qt::IntersectClip);
+    if (oneColour) {
+        for (int k = 1; k < rings; ++k) {
+            p.setBrush(colourAt((k + 0.5) / rings, g.Surround.front()));
+            p.drawPolygon(ring(double(k) / rings));
+        }
+    } else {
+        // Pieces meet edge to edge: smoothing would leave seams between them.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < pieces; ++i) {
+            const QPointF a = g.Boundary[i], b = g.Boundary[(i + 1) % g.Boundary.size()];
+            const QColor ca = surroundAt(i), cb = surroundAt((i + 1) % pieces);
+            const double length = QLineF(toDevice.map(a), toDevice.map(b)).length();
+            const int steps = std::clamp(int(length / 8), 1, 16);
+            for (int s = 0; s < steps; ++s) {
+                const QPointF from = a + (b - a) * (double(s) / steps), to = a + (b - a) * (double(s + 1) / steps);
+                const QColor edge = Mix(ca, cb, (s + 0.5) / steps);
+                for (int k = 0; k < rings; ++k) {
+                    const double t0 = double(k) / rings, t1 = double(k + 1) / rings;
+                    p.setBrush(colourAt((k + 0.5) / rings, edge));
+                    p.drawPolygon(QPolygonF{scaled(from, t0), scaled(to, t0), scaled(to, t1), scaled(from, t1)});
+                }
+            }
+        }
+    }
+    // The focus: all centre colour.
+    if (g.Focus.x() > 0 && g.Focus.y() > 0) {
+        p.setBrush(colourAt(1, g.Surround.front()));
+        p.drawPolygon(ring(1));
+    }
+    p.restore();
+}
 
 void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size) {
     const int slot = flags & 0xFF;
@@ -602,7 +890,8 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
     TRecordReader r(data, size);
     auto o = std::make_shared<Object>();
     o->Type = type;
-    auto readBrush = [](TRecordReader& b) -> QBrush {
+    // A brush; a path gradient's own drawing goes to gradient, when given.
+    auto readBrush = [](TRecordReader& b, std::shared_ptr<const TPathGradient>* gradient) -> QBrush {
         b.NextU32(); // version
         const quint32 kind = b.NextU32();
         switch (kind) {
@@ -611,54 +900,95 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
             const quint32 style = b.NextU32();
             const QColor fore = Argb(b.NextU32());
             const QColor back = Argb(b.NextU32());
-            static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                         Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            return HatchBrush(style < 6 ? hatches[style] : Qt::Dense4Pattern, fore, back);
+            return HatchBrush(style, fore, back);
         }
-        case 3: { // path gradient: the centre colour spreading to the first surrounding one
+        case 3: { // path gradient: from the colours around a boundary to the centre colour
+            auto g = std::make_shared<TPathGradient>();
             const quint32 dataFlags = b.NextU32();
-            b.NextU32(); // wrap mode
-            const QColor centre = Argb(b.NextU32());
-            const QPointF centrePoint = ReadPoint(b, false);
+            b.NextU32(); // wrap mode: outside its boundary GDI+ draws nothing in the common clamped case
+            g->CentreColour = Argb(b.NextU32());
+            g->Centre = ReadPoint(b, false);
             const quint32 colours = b.NextU32();
-            if (colours > quint32(b.Size() / 4))
+            if (!b.Fits(b.Pos(), colours, 4))
                 throw TShortRecord{};
-            QColor outer = centre;
-            for (quint32 i = 0; i < colours; ++i) {
-                const QColor c = Argb(b.NextU32());
-                if (i == 0)
-                    outer = c;
-            }
-            double radius = 1;
+            for (quint32 i = 0; i < colours; ++i)
+                g->Surround.push_back(Argb(b.NextU32()));
             if (dataFlags & 0x01) {
                 const quint32 pathSize = b.NextU32();
                 TRecordReader sub = b.NextPart(pathSize);
-                const QRectF box = ReadPath(sub).boundingRect();
-                radius = std::max(box.width(), box.height()) / 2;
+                // The path flattened: one surround colour a point of it.
+                const QList<QPolygonF> parts = ReadPath(sub).toSubpathPolygons();
+                if (!parts.isEmpty())
+                    g->Boundary = parts.front();
             } else {
                 const quint32 count = b.NextU32();
-                for (const QPointF& pt : ReadPoints(b, count, false))
-                    radius = std::max(radius, std::hypot(pt.x() - centrePoint.x(), pt.y() - centrePoint.y()));
+                g->Boundary = ReadPoints(b, count, false);
             }
-            QRadialGradient g(centrePoint, std::max(radius, 1e-3));
-            g.setColorAt(0, centre);
-            g.setColorAt(1, outer);
-            return QBrush(g);
+            if (dataFlags & 0x02)
+                g->Transform = ReadMatrix(b);
+            TBlend blend;
+            if (dataFlags & 0x04)
+                ReadBlendColours(b, blend);
+            else if (dataFlags & 0x08)
+                ReadBlendFactors(b, blend.Factors);
+            g->Preset = blend.Colours;
+            g->Factors = blend.Factors;
+            g->Focus = QPointF(0, 0);
+            if ((dataFlags & 0x40) && b.Left() >= 12) {
+                b.NextU32(); // count: always 2
+                const double fx = b.NextF32(), fy = b.NextF32();
+                g->Focus = QPointF(std::clamp(fx, 0.0, 1.0), std::clamp(fy, 0.0, 1.0));
+            }
+            g->Gamma = dataFlags & 0x80;
+            if (g->Surround.empty())
+                g->Surround.push_back(g->CentreColour);
+            // For pens: a radial gradient from the centre to the first surround colour.
+            double radius = 1;
+            for (const QPointF& pt : g->Boundary)
+                radius = std::max(radius, std::hypot(pt.x() - g->Centre.x(), pt.y() - g->Centre.y()));
+            QRadialGradient radial(g->Centre, radius);
+            radial.setColorAt(0, g->Preset.isEmpty() ? g->CentreColour : g->Preset.back().second);
+            radial.setColorAt(1, g->Preset.isEmpty() ? g->Surround.front() : g->Preset.front().second);
+            QBrush brush(radial);
+            brush.setTransform(g->Transform);
+            if (gradient && g->Boundary.size() >= 3)
+                *gradient = std::move(g);
+            return brush;
         }
-        case 4: { // linear gradient across its rectangle
+        case 4: { // linear gradient along its rectangle's horizontal axis, through the brush transform
             const quint32 dataFlags = b.NextU32();
             const quint32 wrap = b.NextU32();
             const QRectF rect = ReadRect(b, false);
             const QColor start = Argb(b.NextU32()), end = Argb(b.NextU32());
             b.NextU32();
             b.NextU32();
-            QLinearGradient g(rect.left(), rect.top(), rect.right(), rect.top());
-            g.setColorAt(0, start);
-            g.setColorAt(1, end);
-            g.setSpread(wrap == 0 ? QGradient::RepeatSpread : wrap == 4 ? QGradient::PadSpread : QGradient::ReflectSpread);
-            QBrush brush(g);
+            QTransform transform;
             if (dataFlags & 0x02)
-                brush.setTransform(ReadMatrix(b));
+                transform = ReadMatrix(b);
+            TBlend blend;
+            bool vertical = false;
+            if (dataFlags & 0x04) {
+                ReadBlendColours(b, blend);
+            } else {
+                // Factors across and down: a brush with both blends only across.
+                if (dataFlags & 0x08)
+                    ReadBlendFactors(b, blend.Factors);
+                if (dataFlags & 0x10) {
+                    vertical = !(dataFlags & 0x08);
+                    std::vector<QPointF> down;
+                    ReadBlendFactors(b, down);
+                    if (vertical)
+                        blend.Factors = down;
+                }
+            }
+            QLinearGradient g(rect.topLeft(), vertical ? rect.bottomLeft() : rect.topRight());
+            g.setStops(LinearStops(start, end, blend, dataFlags & 0x80));
+            // Tiled along the line, or mirrored every other time when the
+            // wrap mode flips along it; clamped, the end colours carry on.
+            const bool flips = vertical ? (wrap == 2 || wrap == 3) : (wrap == 1 || wrap == 3);
+            g.setSpread(wrap == 4 ? QGradient::PadSpread : flips ? QGradient::ReflectSpread : QGradient::RepeatSpread);
+            QBrush brush(g);
+            brush.setTransform(transform);
             return brush;
         }
         case 2: { // texture: flags, wrap mode, transform, the image itself
@@ -676,7 +1006,7 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
         }
     };
     switch (type) {
-    case BrushObject: o->Brush = readBrush(r); break;
+    case BrushObject: o->Brush = readBrush(r, &o->Gradient); break;
     case PenObject: {
         r.NextU32(); // version
         r.NextU32(); // type
@@ -738,7 +1068,7 @@ void TEmfPlusPlayer::ReadObject(quint16 flags, const uchar* data, qsizetype size
             TRecordReader cap = r.NextPart(r.NextU32());
             o->EndCap = ReadLineCap(cap);
         }
-        QBrush brush = readBrush(r);
+        QBrush brush = readBrush(r, nullptr);
         pen.setBrush(brush);
         if (transform.isScaling()) {
             const double width = pen.widthF() * std::sqrt(std::abs(transform.determinant()));
@@ -840,7 +1170,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         for (quint32 i = 0; i < count; ++i)
             path.addRect(ReadRect(r, compressed));
         if (type == FillRects)
-            Fill(path, BrushFor(flags, brush));
+            FillWith(path, flags, brush);
         else
             DrawWithPen(path, flags & 0xFF);
         break;
@@ -851,7 +1181,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         QPainterPath path;
         path.addPolygon(points);
         path.closeSubpath();
-        Fill(path, BrushFor(flags, brush));
+        FillWith(path, flags, brush);
         break;
     }
     case DrawLines:
@@ -876,7 +1206,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         QPainterPath path;
         path.addEllipse(ReadRect(r, compressed));
         if (type == FillEllipse)
-            Fill(path, BrushFor(flags, brush));
+            FillWith(path, flags, brush);
         else
             DrawWithPen(path, flags & 0xFF);
         break;
@@ -898,7 +1228,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
             path.closeSubpath();
         }
         if (type == FillPie)
-            Fill(path, BrushFor(flags, brush));
+            FillWith(path, flags, brush);
         else
             DrawWithPen(path, flags & 0xFF);
         break;
@@ -914,7 +1244,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         if (type == DrawPath)
             DrawWithPen(path, other);
         else
-            Fill(path, BrushFor(flags, other));
+            FillWith(path, flags, other);
         break;
     }
     case FillClosedCurve:
@@ -933,7 +1263,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         QPainterPath path = Curve(points, tension, type != DrawCurve, first, segments);
         path.setFillRule((flags & 0x2000) ? Qt::WindingFill : Qt::OddEvenFill);
         if (type == FillClosedCurve)
-            Fill(path, BrushFor(flags, brush));
+            FillWith(path, flags, brush);
         else
             DrawWithPen(path, flags & 0xFF);
         break;
@@ -1059,6 +1389,12 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         break;
     }
     case SetAntiAliasMode: p.setRenderHint(QPainter::Antialiasing, flags & 1); break;
+    case SetCompositingMode: SourceCopy_ = (flags & 0xFF) == 1; break;
+    case SetRenderingOrigin: {
+        const qint32 x = r.NextI32();
+        Origin_ = QPoint(x, r.NextI32());
+        break;
+    }
     case Save:
     case BeginContainerNoParams: {
         const quint32 index = r.NextU32();
@@ -1096,6 +1432,7 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
         World_ = saved.World;
         Page_ = saved.Page;
         p.setRenderHint(QPainter::Antialiasing, saved.Antialiased);
+        SourceCopy_ = saved.SourceCopy;
         // The clip as it was, kept in the painter's device coordinates.
         if (!saved.Clipped) {
             Dc_.ResetClip();

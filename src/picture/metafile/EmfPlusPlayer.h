@@ -19,6 +19,7 @@
 class TGdiContext;
 class TRecordReader;
 class TEmfPlayer;
+struct TPathGradient;
 
 class TEmfPlusPlayer {
 public:
@@ -44,6 +45,9 @@ private:
     QBrush BrushFor(quint16 flags, quint32 id) const;
     QPen PenFor(quint32 id) const;
     void Fill(const QPainterPath& path, const QBrush& brush);
+    // Fills with the colour (flags bit 15) or brush object id.
+    void FillWith(const QPainterPath& path, quint16 flags, quint32 id);
+    void FillPathGradient(const QPainterPath& path, const TPathGradient& gradient);
     void Draw(const QPainterPath& path, const QPen& pen);
     // Draws with the pen object id, its custom line caps included.
     void DrawWithPen(const QPainterPath& path, quint32 id);
@@ -59,12 +63,15 @@ private:
     QTransform World_;
     QTransform Page_;
     double DpiX_ = 96, DpiY_ = 96;
+    QPoint Origin_;           // where hatch tiles start, in device units
+    bool SourceCopy_ = false; // drawing replaces the pixels instead of blending
     struct Saved {
         quint32 Index;
         QTransform World, Page;
         bool Clipped;      // false: no clip but the painter's own
         QPainterPath Clip; // painter device coordinates
         bool Antialiased;
+        bool SourceCopy;
     };
     Saved Keep(quint32 index) const;
     std::vector<Saved> Stack_;
