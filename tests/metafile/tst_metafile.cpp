@@ -263,6 +263,38 @@ QByteArray TextureBrushObject(int slot, const QList<QColor>& colours, int wrap) 
     return Plus(0x4008, 0x0100 | slot, Ints({0xDBC01002, 2, 0x02, wrap}) + Floats({8, 0, 0, 8, 0, 0}) + image);
 }
 
+// The optional blend of a gradient brush: positions, then colours or factors.
+QByteArray BlendColours(std::initializer_list<float> at, const QList<QColor>& colours) {
+    QByteArray b = Ints({qint64(at.size())}) + Floats(at);
+    for (const QColor& c : colours)
+        b += Ints({Argb(c)});
+    return b;
+}
+QByteArray BlendFactors(std::initializer_list<float> at, std::initializer_list<float> factors) {
+    return Ints({qint64(at.size())}) + Floats(at) + Floats(factors);
+}
+
+// An EMF+ linear gradient brush object along the rectangle, its brush
+// flags (0x02 transform, 0x04 preset colours, 0x08/0x10 factors across/down,
+// 0x80 gamma) and the optional data they announce.
+QByteArray LinearBrushObject(int slot, QRectF rect, QColor start, QColor end, int flags, const QByteArray& optional = {}) {
+    return Plus(0x4008, 0x0100 | slot, Ints({0xDBC01002, 4, flags, 4}) +
+                                           Floats({float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height())}) +
+                                           Ints({Argb(start), Argb(end), 0, 0}) + optional);
+}
+
+// An EMF+ path gradient brush object: its boundary (point count and points,
+// or with flag 0x01 a path's size and the path), centre, colours, and the
+// optional data its flags announce (0x04 preset colours, 0x40 focus scales).
+QByteArray PathBrushObject(int slot, int flags, QColor centre, QPointF at, const QList<QColor>& surround,
+                           const QByteArray& boundary, const QByteArray& optional = {}) {
+    QByteArray b = Ints({0xDBC01002, 3, flags, 4, Argb(centre)}) + Floats({float(at.x()), float(at.y())}) +
+                   Ints({qint64(surround.size())});
+    for (const QColor& c : surround)
+        b += Ints({Argb(c)});
+    return Plus(0x4008, 0x0100 | slot, b + boundary + optional);
+}
+
 // The metafile with a header of size bytes as later writers lay it out: the
 // pixel-format fields, the micrometres and a description at descriptionAt
 // (0: none), the records after it.
@@ -812,6 +844,62 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("EMF+ texture of a metafile") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + metafileTexture +
                                                                                         Plus(0x400A, 0, Ints({5, 1}) + Floats({0, 0, 192, 96})))))
                                                 << Probes{{{10, 10}, blue}, {{36, 10}, white}, {{58, 34}, blue}, {{84, 34}, white}};
+    // Gradient brushes filling the whole picture from brush object 6.
+    auto gradient = [&](const QByteArray& brush, const QByteArray& before = {}) {
+        return Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + brush + before +
+                                                    Plus(0x400A, 0, Ints({6, 1}) + Floats({0, 0, 192, 96})))));
+    };
+    const QRectF whole(0, 0, 192, 96);
+    QTest::newRow("EMF+ linear gradient preset colours")
+        << gradient(LinearBrushObject(6, whole, black, black, 0x04, BlendColours({0, 0.5, 1}, {red, green, blue})))
+        << Probes{{{0, 48}, red}, {{96, 48}, green}, {{191, 10}, blue}, {{48, 48}, QColor(128, 128, 0)}};
+    QTest::newRow("EMF+ linear gradient factors across")
+        << gradient(LinearBrushObject(6, whole, red, blue, 0x08, BlendFactors({0, 0.5, 1}, {0, 0, 1})))
+        << Probes{{{48, 48}, red}, {{95, 48}, red}, {{144, 48}, QColor(128, 0, 127)}, {{191, 48}, blue}};
+    QTest::newRow("EMF+ linear gradient factors down")
+        << gradient(LinearBrushObject(6, whole, red, blue, 0x10, BlendFactors({0, 1}, {0, 1})))
+        << Probes{{{180, 0}, red}, {{10, 95}, blue}, {{180, 48}, QColor(128, 0, 127)}};
+    QTest::newRow("EMF+ linear gradient gamma corrected")
+        << gradient(LinearBrushObject(6, whole, black, white, 0x80)) << Probes{{{96, 48}, QColor(186, 186, 186)}};
+    // Path gradients over the picture's rectangle from its middle.
+    const QByteArray corners = Ints({4}) + Floats({0, 0, 192, 0, 192, 96, 0, 96});
+    QTest::newRow("EMF+ path gradient one surround colour")
+        << gradient(PathBrushObject(6, 0, red, {96, 48}, {blue}, corners))
+        << Probes{{{96, 48}, red}, {{96, 24}, QColor(128, 0, 127)}, {{48, 48}, QColor(128, 0, 127)},
+                  {{0, 48}, blue}, {{190, 95}, blue}};
+    QTest::newRow("EMF+ path gradient a colour a point")
+        << gradient(PathBrushObject(6, 0, green, {96, 48}, {red, red, blue, blue}, corners))
+        << Probes{{{96, 48}, green}, {{96, 0}, red}, {{96, 95}, blue}, {{96, 24}, QColor(128, 128, 0)}};
+    // A path for boundary, preset colours (blue out to half way, then to
+    // red) and a focus half the size, all red.
+    QByteArray rectanglePath = Ints({0xDBC01002, 4, 0}) + Floats({0, 0, 192, 0, 192, 96, 0, 96});
+    rectanglePath.append(char(0)).append(char(1)).append(char(1)).append(char(0x81));
+    QTest::newRow("EMF+ path gradient preset colours and focus")
+        << gradient(PathBrushObject(6, 0x01 | 0x04 | 0x40, white, {96, 48}, {white},
+                                    Ints({rectanglePath.size()}) + rectanglePath,
+                                    BlendColours({0, 0.5, 1}, {blue, blue, red}) + Ints({2}) + Floats({0.5, 0.5})))
+        << Probes{{{60, 30}, red}, {{96, 48}, red}, {{20, 48}, blue}, {{1, 1}, blue}, {{40, 48}, QColor(170, 0, 85)}};
+    // Hatch patterns, black on white, in device pixels from the picture's corner.
+    auto hatched = [&](int style, const QByteArray& before = {}) {
+        return gradient(Plus(0x4008, 0x0100 | 6, Ints({0xDBC01002, 1, style, Argb(black), Argb(white)})), before);
+    };
+    QTest::newRow("EMF+ hatch 5 percent") << hatched(6) << Probes{{{0, 0}, black}, {{1, 0}, white}, {{4, 4}, black},
+                                                                  {{4, 0}, white}, {{8, 8}, black}};
+    QTest::newRow("EMF+ hatch dashed horizontal") << hatched(32) << Probes{{{3, 0}, black}, {{4, 0}, white},
+                                                                           {{4, 4}, black}, {{0, 4}, white}};
+    QTest::newRow("EMF+ hatch large checkerboard") << hatched(50) << Probes{{{0, 0}, black}, {{4, 0}, white},
+                                                                            {{4, 4}, black}, {{0, 4}, white}, {{9, 1}, black}};
+    QTest::newRow("EMF+ hatch solid diamond") << hatched(52) << Probes{{{3, 3}, black}, {{7, 3}, white},
+                                                                       {{3, 7}, white}, {{11, 3}, black}, {{0, 0}, white}};
+    QTest::newRow("EMF+ hatch from the rendering origin") << hatched(1, Plus(0x401D, 0, Ints({3, 0})))
+                                                          << Probes{{{3, 40}, black}, {{11, 40}, black}, {{0, 40}, white}};
+    // Source copy: a half-transparent red replaces the green under it
+    // instead of mixing with it (the picture then lies on white).
+    const QByteArray halfRed = Plus(0x400A, 0x8000, Ints({0x80FF0000, 1}) + Floats({0, 0, 96, 96}));
+    QTest::newRow("EMF+ compositing source copy")
+        << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({0, 0, 192, 96})) +
+                                                Plus(0x4023, 1, {}) + halfRed)))
+        << Probes{{{48, 48}, QColor(255, 127, 127)}, {{150, 48}, green}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
