@@ -7,6 +7,9 @@
 //   - 60 blits of a 256 x 256 bitmap through a mask (MaskBlt, the ground
 //     kept where the mask is 0) and onto a parallelogram (PlgBlt) against
 //     the same blits without a mask (StretchBlt).
+//   - 48 chart shapes (300 x 200 pixels at that size) filled with EMF+
+//     path gradients, one surround colour and a colour a corner, against
+//     the same shapes filled with a linear gradient.
 // Each file is read and played afresh in every iteration (first frames).
 // Targets: glyph indexes at most 1.5 times the characters, text filled in
 // paths at most 4 times (filling outlines costs more than drawing cached
@@ -17,6 +20,9 @@
 // before glyph outlines were kept for the playback); plain blits 16.0 ms,
 // masked 23.2 ms (1.45x), parallelogram 22.7 ms (1.42x; 112 ms and 103 ms
 // before masks were read from their bits rather than decoded as pictures).
+// Path gradients at most 4 times the linear ones (Debug build, medians of
+// 5 on a loaded machine: linear 8.8 ms, one surround colour 13.7 ms (1.6x),
+// a colour a corner 24.8 ms (2.8x; 541 ms when drawn as rings of pieces)).
 
 #include "MetafileBuilders.h"
 #include "picture/Picture.h"
@@ -27,6 +33,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QtEndian>
+#include <cstring>
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +145,49 @@ QByteArray BlitsEmf(BlitKind kind) {
     return Finish(w);
 }
 
+// EMF+ records, and the comment that carries them.
+QByteArray Plus(int type, int flags, const QByteArray& data) {
+    QByteArray b;
+    b.append(char(type & 0xFF)).append(char(type >> 8)).append(char(flags & 0xFF)).append(char(flags >> 8));
+    Put32(b, 12 + data.size());
+    Put32(b, data.size());
+    return b + data;
+}
+QByteArray Floats(std::initializer_list<float> values) {
+    QByteArray b;
+    for (float f : values) {
+        quint32 bits;
+        std::memcpy(&bits, &f, 4);
+        Put32(b, bits);
+    }
+    return b;
+}
+
+enum class GradientKind { Linear, PathOneColour, PathColourACorner };
+
+QByteArray GradientsEmf(GradientKind kind) {
+    constexpr int kShapes = 48, kW = 160, kH = 106; // 300 x 200 pixels at 1920 wide
+    QByteArray records = Plus(0x4001, 0, Ints({0xDBC01002, 0, 96, 96}));
+    for (int i = 0; i < kShapes; ++i) {
+        const float x = float((i * 137) % (kWidthPx - kW)), y = float((i * 89) % (kHeightPx - kH));
+        QByteArray brush;
+        if (kind == GradientKind::Linear) {
+            brush = Ints({0xDBC01002, 4, 0, 0}) + Floats({x, y, kW, kH}) + Ints({0xFF2040C0, 0xFFE0F0FF, 0, 0});
+        } else {
+            const bool corners = kind == GradientKind::PathColourACorner;
+            brush = Ints({0xDBC01002, 3, 0, 4, 0xFFFFFFFF}) + Floats({x + kW / 2, y + kH / 2}) +
+                    (corners ? Ints({4, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000})
+                             : Ints({1, 0xFF2040C0})) +
+                    Ints({4}) + Floats({x, y, x + kW, y, x + kW, y + kH, x, y + kH});
+        }
+        records += Plus(0x4008, 0x0100 | 1, brush) + Plus(0x400A, 0, Ints({1, 1}) + Floats({x, y, kW, kH}));
+    }
+    EmfBuilder w;
+    // One comment a shape would do as well; real writers cut at 64 KB.
+    w.Raw(70, Ints({4 + records.size(), 0x2B464D45}) + records);
+    return Finish(w);
+}
+
 QRectF Target() { return QRectF(0, 0, 1920, 1920.0 * kHeightPx / kWidthPx); }
 
 void Draw(benchmark::State& state, const QByteArray& bytes) {
@@ -162,6 +212,13 @@ void BM_MaskedBlits(benchmark::State& state) { Draw(state, BlitsEmf(BlitKind::Ma
 BENCHMARK(BM_MaskedBlits)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ParallelogramBlits(benchmark::State& state) { Draw(state, BlitsEmf(BlitKind::Parallelogram)); }
 BENCHMARK(BM_ParallelogramBlits)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Baseline_LinearGradients(benchmark::State& state) { Draw(state, GradientsEmf(GradientKind::Linear)); }
+BENCHMARK(BM_Baseline_LinearGradients)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PathGradientsOneColour(benchmark::State& state) { Draw(state, GradientsEmf(GradientKind::PathOneColour)); }
+BENCHMARK(BM_PathGradientsOneColour)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PathGradientsColourACorner(benchmark::State& state) { Draw(state, GradientsEmf(GradientKind::PathColourACorner)); }
+BENCHMARK(BM_PathGradientsColourACorner)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

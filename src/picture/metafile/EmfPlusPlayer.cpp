@@ -801,28 +801,23 @@ void TEmfPlusPlayer::FillWith(const QPainterPath& path, quint16 flags, quint32 i
         Fill(path, BrushFor(flags, id));
 }
 
-// Qt has no path gradient. It is drawn as rings: copies of the boundary
-// scaled about the centre, from the boundary itself in to the focus, each
-// filled with the colour of its place in the blend. With one surround
-// colour the rings are whole polygons drawn one over the other (no seams,
-// smooth edges); with a colour a boundary point each ring is cut into
-// pieces along every edge, the colour mixed along the edge, which is the
-// triangle fan GDI+ draws. The rings are about one and a half device pixels
-// apart, so the steps do not show at any size, and at most 256.
+// Qt has no path gradient. GDI+ fills the boundary as a fan of triangles,
+// each from an edge to the centre, the colour blending from the edge in to
+// the centre (or to the focus: the boundary scaled about the centre by the
+// focus scales, all centre colour). Every copy of an edge scaled about the
+// centre is parallel to it, so within one triangle the colour only changes
+// with the distance from the edge: a linear gradient across the edge draws
+// it exactly and fast (one polygon a piece, no steps, whatever the size).
+// Where the surround colour changes from point to point, each edge is cut
+// into pieces about eight device pixels long, each of the colour of its
+// middle along the edge.
 void TEmfPlusPlayer::FillPathGradient(const QPainterPath& path, const TPathGradient& g) {
     Apply();
     QPainter& p = Dc_.Painter();
     const QTransform toDevice = g.Transform * p.deviceTransform();
-    const QRectF box = toDevice.map(g.Boundary).boundingRect();
-    const double extent = std::max(box.width(), box.height()) / 2;
-    if (!std::isfinite(extent))
-        return;
     const int pieces = int(g.Boundary.size()) - (g.Boundary.isClosed() ? 1 : 0);
     const bool oneColour = g.Surround.size() == 1 || !g.Preset.isEmpty();
-    int rings = std::clamp(int(std::ceil(extent / 1.5)), 2, 256);
-    if (!oneColour)
-        rings = std::clamp(40000 / std::max(pieces, 1), 2, rings);
-
+    auto surroundAt = [&](int i) { return g.Surround[std::min(size_t(i), g.Surround.size() - 1)]; };
     // t: 0 on the boundary, 1 at the focus; surround: the colour on the boundary there.
     auto colourAt = [&](double t, QColor surround) {
         if (!g.Preset.isEmpty())
@@ -833,51 +828,71 @@ void TEmfPlusPlayer::FillPathGradient(const QPainterPath& path, const TPathGradi
         const double sx = 1 - t * (1 - g.Focus.x()), sy = 1 - t * (1 - g.Focus.y());
         return g.Transform.map(g.Centre + QPointF((pt.x() - g.Centre.x()) * sx, (pt.y() - g.Centre.y()) * sy));
     };
-    auto ring = [&](double t) {
-        QPolygonF r;
-        r.reserve(g.Boundary.size());
-        for (const QPointF& pt : g.Boundary)
-            r << scaled(pt, t);
-        return r;
+    // Edge pieces about eight device pixels long, at most 16 an edge; a
+    // boundary of a great many points is drawn an edge a piece.
+    const bool cut = !oneColour && pieces < 20000;
+    auto stepsAlong = [&](const QPointF& a, const QPointF& b) {
+        const double length = QLineF(toDevice.map(a), toDevice.map(b)).length();
+        return cut && std::isfinite(length) ? std::clamp(int(length / 8), 1, 16) : 1;
     };
-    auto surroundAt = [&](int i) { return g.Surround[std::min(size_t(i), g.Surround.size() - 1)]; };
+
+    // Stops at every sixteenth and at the blend's own places (a step stays a step).
+    std::vector<double> places;
+    for (int k = 0; k <= 16; ++k)
+        places.push_back(k / 16.0);
+    for (const QGradientStop& stop : g.Preset)
+        places.push_back(stop.first);
+    for (const QPointF& factor : g.Factors)
+        places.push_back(factor.x());
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
 
     p.save();
     p.setPen(Qt::NoPen);
+    QPolygonF outer;
+    outer.reserve(g.Boundary.size());
+    for (const QPointF& pt : g.Boundary)
+        outer << scaled(pt, 0);
     QPainterPath outline;
-    outline.addPolygon(ring(0));
+    outline.addPolygon(outer);
     outline.closeSubpath();
-    // The outermost ring fills what the path and the boundary share, with smooth edges.
-    p.fillPath(path.intersected(outline), colourAt(0.5 / rings, surroundAt(0)));
+    // Under the fan, what the path and the boundary share in the surround
+    // colour, with smooth edges.
+    p.fillPath(path.intersected(outline), colourAt(0, surroundAt(0)));
     p.setClipPath(path, Qt::IntersectClip);
-    if (oneColour) {
-        for (int k = 1; k < rings; ++k) {
-            p.setBrush(colourAt((k + 0.5) / rings, g.Surround.front()));
-            p.drawPolygon(ring(double(k) / rings));
-        }
-    } else {
-        // Pieces meet edge to edge: smoothing would leave seams between them.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        for (int i = 0; i < pieces; ++i) {
-            const QPointF a = g.Boundary[i], b = g.Boundary[(i + 1) % g.Boundary.size()];
-            const QColor ca = surroundAt(i), cb = surroundAt((i + 1) % pieces);
-            const double length = QLineF(toDevice.map(a), toDevice.map(b)).length();
-            const int steps = std::clamp(int(length / 8), 1, 16);
-            for (int s = 0; s < steps; ++s) {
-                const QPointF from = a + (b - a) * (double(s) / steps), to = a + (b - a) * (double(s + 1) / steps);
-                const QColor edge = Mix(ca, cb, (s + 0.5) / steps);
-                for (int k = 0; k < rings; ++k) {
-                    const double t0 = double(k) / rings, t1 = double(k + 1) / rings;
-                    p.setBrush(colourAt((k + 0.5) / rings, edge));
-                    p.drawPolygon(QPolygonF{scaled(from, t0), scaled(to, t0), scaled(to, t1), scaled(from, t1)});
-                }
-            }
+    // Pieces meet edge to edge: smoothing would leave seams between them.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF a = g.Boundary[i], b = g.Boundary[(i + 1) % g.Boundary.size()];
+        const QColor ca = surroundAt(i), cb = surroundAt((i + 1) % std::max(pieces, 1));
+        const int steps = stepsAlong(a, b);
+        for (int s = 0; s < steps; ++s) {
+            const QPointF from = a + (b - a) * (double(s) / steps), to = a + (b - a) * (double(s + 1) / steps);
+            const QColor edge = oneColour ? ca : Mix(ca, cb, (s + 0.5) / steps);
+            const QPointF f0 = scaled(from, 0), t0 = scaled(to, 0), f1 = scaled(from, 1), t1 = scaled(to, 1);
+            // Across the edge, from it to the focus's copy of it.
+            const QLineF line(f0, t0);
+            if (line.length() <= 0)
+                continue;
+            const QPointF normal(-line.dy() / line.length(), line.dx() / line.length());
+            const QPointF inner = (f1 + t1) / 2 - f0;
+            const double depth = inner.x() * normal.x() + inner.y() * normal.y();
+            if (std::abs(depth) < 1e-9 || !std::isfinite(depth))
+                continue;
+            QLinearGradient across(f0, f0 + normal * depth);
+            for (const double t : places)
+                across.setColorAt(t, colourAt(t, edge));
+            p.setBrush(across);
+            p.drawPolygon(QPolygonF{f0, t0, t1, f1});
         }
     }
     // The focus: all centre colour.
     if (g.Focus.x() > 0 && g.Focus.y() > 0) {
-        p.setBrush(colourAt(1, g.Surround.front()));
-        p.drawPolygon(ring(1));
+        QPolygonF focus;
+        for (const QPointF& pt : g.Boundary)
+            focus << scaled(pt, 1);
+        p.setBrush(colourAt(1, surroundAt(0)));
+        p.drawPolygon(focus);
     }
     p.restore();
 }
