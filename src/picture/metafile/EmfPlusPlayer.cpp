@@ -795,7 +795,10 @@ QGradientStops LinearStops(QColor start, QColor end, const TBlend& blend, bool g
 } // namespace
 
 void TEmfPlusPlayer::FillWith(const QPainterPath& path, quint16 flags, quint32 id) {
-    if (!(flags & 0x8000) && id < 64 && Objects_[id] && Objects_[id]->Gradient)
+    // A path gradient of a great many boundary points (more than any flattened
+    // curve has) gets its radial stand-in: each fill would cost a polygon a point.
+    if (!(flags & 0x8000) && id < 64 && Objects_[id] && Objects_[id]->Gradient &&
+        Objects_[id]->Gradient->Boundary.size() <= 4096)
         FillPathGradient(path, *Objects_[id]->Gradient);
     else
         Fill(path, BrushFor(flags, id));
@@ -829,8 +832,8 @@ void TEmfPlusPlayer::FillPathGradient(const QPainterPath& path, const TPathGradi
         return g.Transform.map(g.Centre + QPointF((pt.x() - g.Centre.x()) * sx, (pt.y() - g.Centre.y()) * sy));
     };
     // Edge pieces about eight device pixels long, at most 16 an edge; a
-    // boundary of a great many points is drawn an edge a piece.
-    const bool cut = !oneColour && pieces < 20000;
+    // boundary of many points (a flattened curve) is drawn an edge a piece.
+    const bool cut = !oneColour && pieces <= 256;
     auto stepsAlong = [&](const QPointF& a, const QPointF& b) {
         const double length = QLineF(toDevice.map(a), toDevice.map(b)).length();
         return cut && std::isfinite(length) ? std::clamp(int(length / 8), 1, 16) : 1;
