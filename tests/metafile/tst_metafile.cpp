@@ -879,6 +879,12 @@ void TestMetafile::enhancedRecords_data() {
                                     Ints({rectanglePath.size()}) + rectanglePath,
                                     BlendColours({0, 0.5, 1}, {blue, blue, red}) + Ints({2}) + Floats({0.5, 0.5})))
         << Probes{{{60, 30}, red}, {{96, 48}, red}, {{20, 48}, blue}, {{1, 1}, blue}, {{40, 48}, QColor(170, 0, 85)}};
+    // A blend that claims more stops than its record holds ends the playback
+    // there, without reading past it; what was drawn stays.
+    QTest::newRow("EMF+ gradient blend past its record")
+        << gradient(Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({0, 0, 96, 96})) +
+                    LinearBrushObject(6, whole, red, blue, 0x04, Ints({0x40000000}) + Floats({0, 1})))
+        << Probes{{{48, 48}, green}, {{150, 48}, white}};
     // Hatch patterns, black on white, in device pixels from the picture's corner.
     auto hatched = [&](int style, const QByteArray& before = {}) {
         return gradient(Plus(0x4008, 0x0100 | 6, Ints({0xDBC01002, 1, style, Argb(black), Argb(white)})), before);
