@@ -830,6 +830,14 @@ void TestMetafile::enhancedRecords_data() {
         << Emf(paletted(0x01000001).Record(24, {0x01000000}).Record(25, {0x01000001}).Record(18, {2})
                    .Raw(84, TextW({10, 10}, QStringLiteral("    "))))
         << Probes{{{12, 14}, green}};
+    // A horizontal hatch (blue lines every eight pixels) started three
+    // pixels lower by the brush origin: rows of the lines move with it.
+    auto hatched = [&](int originY) {
+        return Emf(EmfBuilder().Record(13, {0, originY}).Record(39, {1, 2, ColorRef(blue), 0}).Select(1).NullPen()
+                       .Record(18, {1}).Rectangle(0, 0, 192, 96));
+    };
+    QTest::newRow("hatch from the brush origin")
+        << hatched(3) << Probes{{{50, 6}, blue}, {{50, 14}, blue}, {{50, 3}, white}, {{50, 11}, white}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
@@ -949,6 +957,13 @@ void TestMetafile::windowsRecords_data() {
         << Wmf(paletteBrush(WmfBuilder().Record(0x00F7, {0x0300, 0}), 0x0100000D)) << Probes{{{50, 50}, red}};
     QTest::newRow("palette RGB is plain RGB") << Wmf(paletteBrush(palette({red}), 0x02FF0000))
                                               << Probes{{{50, 50}, blue}};
+
+    // The window maps onto the picture's box whatever viewport and map mode
+    // the file sets (drawing them would move or shrink the picture).
+    QTest::newRow("viewport and map mode records leave the picture in place")
+        << Wmf(WmfBuilder().Record(0x0103, {1}).Record(0x020D, {0, 50}).Record(0x020E, {48, 96}).Record(0x0211, {10, 10})
+                   .Brush(red).Select(0).Pen(5, 0, Qt::black).Select(1).Rectangle(0, 0, 96, 96))
+        << Probes{{{3, 3}, red}, {{90, 90}, red}, {{100, 50}, white}};
 
     // An enhanced metafile carried whole in comments is drawn instead of
     // the records; with a piece missing, the records are drawn.

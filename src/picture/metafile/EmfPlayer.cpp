@@ -647,6 +647,7 @@ struct EmfPlayback {
             break;
         }
         case EMR_SELECTPALETTE: Dc.SelectPalette(r.U32(8)); break;
+        case EMR_SETBRUSHORGEX: Dc.SetBrushOrg(r.Point(8)); break;
         case EMR_SETPALETTEENTRIES: {
             const quint32 count = r.U32(16);
             if (count > 0xFFFF)

@@ -352,6 +352,13 @@ QPen TGdiContext::MakePen() const {
     return pen;
 }
 
+void TGdiContext::ApplyBrushOrigin() {
+    // The painter takes the origin in its logical coordinates.
+    bool invertible = false;
+    const QPointF at = P_.worldTransform().inverted(&invertible).map(Base_.map(S_.BrushOrg));
+    P_.setBrushOrigin(invertible ? at : QPointF());
+}
+
 QBrush TGdiContext::MakeBrush(const TGdiBrush& w) const {
     switch (w.Style) {
     case 0: return QBrush(w.Color);
@@ -404,6 +411,7 @@ void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
         return;
     P_.setPen(stroke ? BoundedDashes(MakePen(), path, P_.deviceTransform()) : QPen(Qt::NoPen));
     P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
+    ApplyBrushOrigin();
     P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
     P_.setBackground(S_.BkColor);
     const TAliased aliased(P_, P_.compositionMode() != QPainter::CompositionMode_SourceOver);

@@ -92,6 +92,9 @@ public:
     void SetRop2(int rop) { S_.Rop2 = rop; }
     void SetArcDirection(int direction) { S_.ArcClockwise = direction == 2; }
     void SetMiterLimit(double limit) { S_.MiterLimit = limit; }
+    // SetBrushOrgEx: where (in device units) hatch and pattern brushes
+    // start their tiles.
+    void SetBrushOrg(QPointF deviceOrigin) { S_.BrushOrg = deviceOrigin; }
     void SetMapMode(int mode);
     void SetWindowOrg(QPointF p);
     void SetWindowExt(QSizeF s);
@@ -256,12 +259,15 @@ private:
         double CharExtra = 0;  // logical units
         double BreakExtra = 0; // logical units over BreakCount spaces
         int BreakCount = 0;
+        QPointF BrushOrg;    // device units
         qint64 Palette = -1; // object index of the selected palette; -1: the default one
     };
 
     QTransform PageToDevice() const;
     QPen MakePen() const;
     QBrush MakeBrush(const TGdiBrush& brush) const;
+    // Puts the painter's brush origin at the context's (SetBrushOrgEx).
+    void ApplyBrushOrigin();
     // Draws or, inside a path bracket, records a figure.
     void Shape(const QPainterPath& path, bool fill, bool stroke);
     void Stroke(const QPainterPath& path) { Shape(path, false, true); }

@@ -379,7 +379,16 @@ struct WmfPlayback {
         case META_SETTEXTCOLOR: Dc.SetTextColor(Dc.Color(r.U32(0))); break;
         case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
         // The window maps onto the target rectangle: map mode and viewport
-        // records of the metafile do not move it.
+        // records of the metafile do not move it. Windows would let them:
+        // PlayMetaFile into a context set up for the placeable header,
+        // SetViewportOrg/Ext move or shrink the picture, and a fixed map
+        // mode (MM_TEXT, MM_LOMETRIC...) draws it in device pixels or tenths
+        // of a millimetre, y upwards. LibreOffice ignores the viewport
+        // records, and draws files with a fixed map mode as a speck or a line
+        // at the top of their box: a picture whose placeable header says its
+        // size gains nothing from either. Real files set MM_ANISOTROPIC by
+        // habit (which changes nothing here); so SETMAPMODE, SETVIEWPORTORG,
+        // SETVIEWPORTEXT, OFFSETVIEWPORTORG and SCALEVIEWPORTEXT are skipped.
         case META_SETWINDOWORG: Dc.SetWindowOrg(QPointF(r.S(1), r.S(0))); break;
         case META_SETWINDOWEXT: Dc.SetWindowExt(QSizeF(r.S(1), r.S(0))); break;
         case META_OFFSETWINDOWORG: Dc.OffsetWindowOrg(QPointF(r.S(1), r.S(0))); break;
