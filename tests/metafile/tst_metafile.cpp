@@ -1278,9 +1278,10 @@ void TestMetafile::textSpacing_data() {
     QTest::newRow("wmf advances given: no character extra")
         << wmf({}, "Hog", true) << wmf({{0x0108, {10}}}, "Hog", true) << 0;
 
-    // EMR_SMALLTEXTOUT at (20, 50), no rectangle, 16-bit or 8-bit characters.
+    // EMR_SMALLTEXTOUT at (20, 50), 16-bit or 8-bit characters, with no
+    // rectangle or one around the whole picture.
     auto emf = [](std::initializer_list<std::pair<quint32, std::vector<qint64>>> before, const QString& text,
-                  bool small) {
+                  bool small, bool withRect = false) {
         EmfBuilder b = EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1).Record(18, {1}).Record(22, {24});
         for (const auto& [type, params] : before) {
             QByteArray raw;
@@ -1288,15 +1289,19 @@ void TestMetafile::textSpacing_data() {
                 Put32(raw, v);
             b.Raw(type, raw);
         }
-        QByteArray t = Ints({20, 50, text.size(), 0x100 | (small ? 0x200 : 0), 1});
+        QByteArray t = Ints({20, 50, text.size(), (withRect ? 4 : 0x100) | (small ? 0x200 : 0), 1});
         PutF(t, 1);
         PutF(t, 1);
+        if (withRect)
+            t += Ints({0, 0, 192, 96});
         for (QChar c : text)
             small ? void(t.append(char(c.unicode()))) : Put16(t, c.unicode());
         return Emf(b.Raw(108, t));
     };
     QTest::newRow("emf small text, 8-bit as 16-bit") << emf({}, QStringLiteral("Hog"), false)
                                                      << emf({}, QStringLiteral("Hog"), true) << 0;
+    QTest::newRow("emf small text with a clip rectangle") << emf({}, QStringLiteral("Hog"), false)
+                                                          << emf({}, QStringLiteral("Hog"), false, true) << 0;
     QTest::newRow("emf justification over the spaces")
         << emf({}, QStringLiteral("H o g"), false) << emf({{120, {30, 2}}}, QStringLiteral("H o g"), false) << 30;
 }
