@@ -838,6 +838,20 @@ void TestMetafile::enhancedRecords_data() {
     };
     QTest::newRow("hatch from the brush origin")
         << hatched(3) << Probes{{{50, 6}, blue}, {{50, 14}, blue}, {{50, 3}, white}, {{50, 11}, white}};
+    // A two-pixel bitmap whose colour table names palette entries 1 and 0
+    // (DIB_PAL_COLORS): its 0 pixel is green, its 1 pixel red.
+    QByteArray paletteDib = Ints({40, 2, 1});
+    Put16(paletteDib, 1);
+    Put16(paletteDib, 1);
+    paletteDib += Ints({0, 0, 0, 0, 2, 0});
+    Put16(paletteDib, 1);
+    Put16(paletteDib, 0);
+    const QByteArray paletteBits = Ints({0x40});
+    QTest::newRow("bitmap of palette indexes")
+        << Emf(paletted(0x01000001).Raw(81, Ints({0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, paletteDib.size(),
+                                                  80 + paletteDib.size(), 4, 1, 0x00CC0020, 192, 96}) +
+                                                paletteDib + paletteBits))
+        << Probes{{{40, 50}, green}, {{150, 50}, red}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};

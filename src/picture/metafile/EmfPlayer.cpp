@@ -303,10 +303,29 @@ struct EmfPlayback {
         PlayGdi = !player.EmfPlus_;
     }
 
-    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+    // paletteColours: DIB_PAL_COLORS, the colour table holds 16-bit indexes
+    // into the selected palette instead of colours.
+    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits,
+                       bool paletteColours = false) {
         QImage image = Player.Images_.value(r.Offset);
         if (image.isNull()) {
-            image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+            if (paletteColours && cbBmi >= 40 && r.U32(offBmi) >= 40 && r.U32(offBmi) <= quint32(cbBmi) &&
+                r.U16(offBmi + 14) <= 8) {
+                const qsizetype header = r.U32(offBmi);
+                const quint32 used = r.U32(offBmi + 32);
+                const qsizetype entries = used ? std::min<quint32>(used, 1u << r.U16(offBmi + 14)) : 1 << r.U16(offBmi + 14);
+                if (!r.Fits(offBmi + header, quint64(entries), 2))
+                    return RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+                QByteArray info(reinterpret_cast<const char*>(r.Bytes(offBmi, header)), header);
+                for (qsizetype i = 0; i < entries; ++i) {
+                    const QColor c = Dc.Color(0x01000000u | r.U16(offBmi + header + 2 * i));
+                    info.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append('\0');
+                }
+                const auto* bits = reinterpret_cast<const char*>(r.Bytes(offBits, cbBits));
+                image = DecodeDib(info, QByteArray::fromRawData(bits, cbBits));
+            } else {
+                image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+            }
             if (!image.isNull())
                 Player.Images_.insert(r.Offset, image);
         }
@@ -782,7 +801,7 @@ struct EmfPlayback {
             const QPointF at(r.I32(24), r.I32(28));
             QRectF source(r.I32(32), r.I32(36), r.I32(40), r.I32(44));
             const qsizetype offBmi = r.U32(48), cbBmi = r.U32(52);
-            const QImage image = CachedImage(r, offBmi, cbBmi, r.U32(56), r.U32(60));
+            const QImage image = CachedImage(r, offBmi, cbBmi, r.U32(56), r.U32(60), r.U32(64) == 1);
             if (image.isNull())
                 break;
             const QRectF dest(at, stretch ? QSizeF(r.I32(72), r.I32(76)) : source.size());
