@@ -386,6 +386,8 @@ private slots:
     void textInPaths_data();
     void textInPaths();
     void windowsMetafileTextStaysCharacters();
+    void textSpacing_data();
+    void textSpacing();
     void plainPenDashes_data();
     void plainPenDashes();
     void headerVariants_data();
@@ -906,6 +908,44 @@ void TestMetafile::enhancedRecords_data() {
         << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({0, 0, 192, 96})) +
                                                 Plus(0x4023, 1, {}) + halfRed)))
         << Probes{{{48, 48}, QColor(255, 127, 127)}, {{150, 48}, green}};
+    // Palette-indexed colours: the palette in slot 2, a brush of entry 1.
+    auto paletted = [&](quint32 ref) {
+        return EmfBuilder().Record(49, {2, (2 << 16) | 0x0300, ColorRef(red), ColorRef(green)}).Record(48, {2})
+            .Record(39, {1, 0, ref, 0}).Select(1).NullPen();
+    };
+    QTest::newRow("brush from the selected palette") << Emf(paletted(0x01000001).Rectangle(0, 0, 192, 96))
+                                                     << Probes{{{50, 50}, green}};
+    QTest::newRow("palette entry changed before the brush")
+        << Emf(EmfBuilder().Record(49, {2, (2 << 16) | 0x0300, ColorRef(red), ColorRef(green)}).Record(48, {2})
+                   .Record(50, {2, 0, 1, ColorRef(blue)}).Record(39, {1, 0, 0x01000000, 0}).Select(1).NullPen()
+                   .Rectangle(0, 0, 192, 96))
+        << Probes{{{50, 50}, blue}};
+    QTest::newRow("text colour from the palette")
+        << Emf(paletted(0x01000001).Record(24, {0x01000000}).Record(25, {0x01000001}).Record(18, {2})
+                   .Raw(84, TextW({10, 10}, QStringLiteral("    "))))
+        << Probes{{{12, 14}, green}};
+    // A horizontal hatch (blue lines every eight pixels) started three
+    // pixels lower by the brush origin: rows of the lines move with it.
+    auto hatched = [&](int originY) {
+        return Emf(EmfBuilder().Record(13, {0, originY}).Record(39, {1, 2, ColorRef(blue), 0}).Select(1).NullPen()
+                       .Record(18, {1}).Rectangle(0, 0, 192, 96));
+    };
+    QTest::newRow("hatch from the brush origin")
+        << hatched(3) << Probes{{{50, 6}, blue}, {{50, 14}, blue}, {{50, 3}, white}, {{50, 11}, white}};
+    // A two-pixel bitmap whose colour table names palette entries 1 and 0
+    // (DIB_PAL_COLORS): its 0 pixel is green, its 1 pixel red.
+    QByteArray paletteDib = Ints({40, 2, 1});
+    Put16(paletteDib, 1);
+    Put16(paletteDib, 1);
+    paletteDib += Ints({0, 0, 0, 0, 2, 0});
+    Put16(paletteDib, 1);
+    Put16(paletteDib, 0);
+    const QByteArray paletteBits = Ints({0x40});
+    QTest::newRow("bitmap of palette indexes")
+        << Emf(paletted(0x01000001).Raw(81, Ints({0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, paletteDib.size(),
+                                                  80 + paletteDib.size(), 4, 1, 0x00CC0020, 192, 96}) +
+                                                paletteDib + paletteBits))
+        << Probes{{{40, 50}, green}, {{150, 50}, red}};
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
@@ -990,6 +1030,48 @@ void TestMetafile::windowsRecords_data() {
     QTest::newRow("blit without a bitmap paints the brush")
         << Wmf(filled(red).Record(0x0940, {0x0021, 0x00F0, 0, 0, 0, 50, 50, 10, 10}))
         << Probes{{{30, 30}, red}, {{100, 80}, white}};
+
+    // Palette-indexed colours (COLORREF high byte 1) name entries of the
+    // selected logical palette, of the default one while none is selected;
+    // high byte 2 is a plain RGB. The palette goes to slot 0, the brush to 1.
+    auto palette = [](std::initializer_list<QColor> entries) {
+        QByteArray b;
+        Put16(b, 0x0300);
+        Put16(b, int(entries.size()));
+        for (QColor c : entries)
+            Put32(b, ColorRef(c));
+        return WmfBuilder().Raw(0x00F7, b).Record(0x0234, {0});
+    };
+    auto paletteBrush = [](WmfBuilder w, quint32 ref) {
+        return w.Record(0x02FC, {0, int(ref & 0xFFFF), int(ref >> 16), 0}).Select(1).Pen(5, 0, Qt::black).Select(2)
+            .Rectangle(0, 0, 192, 96);
+    };
+    QTest::newRow("brush from the selected palette")
+        << Wmf(paletteBrush(palette({red, green, blue}), 0x01000001)) << Probes{{{50, 50}, green}};
+    QByteArray newEntry;
+    for (int v : {1, 1})
+        Put16(newEntry, v);
+    Put32(newEntry, ColorRef(blue));
+    QTest::newRow("palette entry changed") << Wmf(paletteBrush(palette({red, green}).Raw(0x0037, newEntry), 0x01000001))
+                                           << Probes{{{50, 50}, blue}};
+    QByteArray lastEntry;
+    for (int v : {3, 1})
+        Put16(lastEntry, v);
+    Put32(lastEntry, ColorRef(blue));
+    QTest::newRow("palette grown, then its new entry set")
+        << Wmf(paletteBrush(palette({red, green}).Record(0x0139, {4}).Raw(0x0037, lastEntry), 0x01000003))
+        << Probes{{{50, 50}, blue}};
+    QTest::newRow("default palette without a selection")
+        << Wmf(paletteBrush(WmfBuilder().Record(0x00F7, {0x0300, 0}), 0x0100000D)) << Probes{{{50, 50}, red}};
+    QTest::newRow("palette RGB is plain RGB") << Wmf(paletteBrush(palette({red}), 0x02FF0000))
+                                              << Probes{{{50, 50}, blue}};
+
+    // The window maps onto the picture's box whatever viewport and map mode
+    // the file sets (drawing them would move or shrink the picture).
+    QTest::newRow("viewport and map mode records leave the picture in place")
+        << Wmf(WmfBuilder().Record(0x0103, {1}).Record(0x020D, {0, 50}).Record(0x020E, {48, 96}).Record(0x0211, {10, 10})
+                   .Brush(red).Select(0).Pen(5, 0, Qt::black).Select(1).Rectangle(0, 0, 96, 96))
+        << Probes{{{3, 3}, red}, {{90, 90}, red}, {{100, 50}, white}};
 
     // An enhanced metafile carried whole in comments is drawn instead of
     // the records; with a piece missing, the records are drawn.
@@ -1257,6 +1339,91 @@ void TestMetafile::windowsMetafileTextStaysCharacters() {
     const QImage characters = draw(0);
     QVERIFY(InkBox(characters).width() > 20);
     QCOMPARE(draw(0x10), characters);
+}
+
+void TestMetafile::textSpacing_data() {
+    // The same text drawn twice, the second time after spacing records (or
+    // in another record form): its ink reaches growth pixels further right.
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("spaced");
+    QTest::addColumn<int>("growth");
+    QByteArray font;
+    for (int v : {-30, 0, 0, 0, 400})
+        Put16(font, v);
+    font.append(QByteArray(8, '\0')).append("Liberation Sans").append(QByteArray(17, '\0'));
+    auto wmf = [&](std::initializer_list<std::pair<int, std::vector<int>>> before, const QByteArray& text, bool ownAdvances = false) {
+        WmfBuilder b = WmfBuilder().Raw(0x02FB, font).Select(0).Record(0x0102, {1}).Record(0x012E, {24});
+        for (const auto& [function, params] : before) {
+            QByteArray raw;
+            for (int v : params)
+                Put16(raw, v);
+            b.Raw(function, raw);
+        }
+        QByteArray t;
+        if (ownAdvances) { // EXTTEXTOUT at (20, 50) with advances of 25
+            for (int v : {50, 20, int(text.size()), 0})
+                Put16(t, v);
+            t.append(text);
+            if (t.size() % 2)
+                t.append('\0');
+            for (qsizetype i = 0; i < text.size(); ++i)
+                Put16(t, 25);
+            return b.Raw(0x0A32, t).Build({0, 0, 192, 96}, 96);
+        }
+        Put16(t, int(text.size())); // TEXTOUT at (20, 50)
+        t.append(text);
+        if (t.size() % 2)
+            t.append('\0');
+        Put16(t, 50);
+        Put16(t, 20);
+        return b.Raw(0x0521, t).Build({0, 0, 192, 96}, 96);
+    };
+    QTest::newRow("wmf character extra") << wmf({}, "Hog") << wmf({{0x0108, {10}}}, "Hog") << 20;
+    QTest::newRow("wmf justification over the spaces")
+        << wmf({}, "H o g") << wmf({{0x020A, {2, 30}}}, "H o g") << 30;
+    QTest::newRow("wmf justification cleared") << wmf({}, "H o g")
+                                               << wmf({{0x020A, {2, 30}}, {0x020A, {0, 0}}}, "H o g") << 0;
+    QTest::newRow("wmf advances given: no character extra")
+        << wmf({}, "Hog", true) << wmf({{0x0108, {10}}}, "Hog", true) << 0;
+
+    // EMR_SMALLTEXTOUT at (20, 50), 16-bit or 8-bit characters, with no
+    // rectangle or one around the whole picture.
+    auto emf = [](std::initializer_list<std::pair<quint32, std::vector<qint64>>> before, const QString& text,
+                  bool small, bool withRect = false) {
+        EmfBuilder b = EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1).Record(18, {1}).Record(22, {24});
+        for (const auto& [type, params] : before) {
+            QByteArray raw;
+            for (qint64 v : params)
+                Put32(raw, v);
+            b.Raw(type, raw);
+        }
+        QByteArray t = Ints({20, 50, text.size(), (withRect ? 4 : 0x100) | (small ? 0x200 : 0), 1});
+        PutF(t, 1);
+        PutF(t, 1);
+        if (withRect)
+            t += Ints({0, 0, 192, 96});
+        for (QChar c : text)
+            small ? void(t.append(char(c.unicode()))) : Put16(t, c.unicode());
+        return Emf(b.Raw(108, t));
+    };
+    QTest::newRow("emf small text, 8-bit as 16-bit") << emf({}, QStringLiteral("Hog"), false)
+                                                     << emf({}, QStringLiteral("Hog"), true) << 0;
+    QTest::newRow("emf small text with a clip rectangle") << emf({}, QStringLiteral("Hog"), false)
+                                                          << emf({}, QStringLiteral("Hog"), false, true) << 0;
+    QTest::newRow("emf justification over the spaces")
+        << emf({}, QStringLiteral("H o g"), false) << emf({{120, {30, 2}}}, QStringLiteral("H o g"), false) << 30;
+}
+
+void TestMetafile::textSpacing() {
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, spaced);
+    QFETCH(int, growth);
+    const QRect before = InkBox(DrawGraphic(*TMetafile::FromBytes(plain), 192, 96));
+    const QRect after = InkBox(DrawGraphic(*TMetafile::FromBytes(spaced), 192, 96));
+    QVERIFY2(before.width() > 20, "the text is drawn");
+    QVERIFY2(std::abs(after.left() - before.left()) <= 1, qPrintable(QString::number(after.left())));
+    QVERIFY2(std::abs(after.right() - before.right() - growth) <= 2,
+             qPrintable(QStringLiteral("grew by %1, not %2").arg(after.right() - before.right()).arg(growth)));
 }
 
 void TestMetafile::plainPenDashes_data() {

@@ -61,7 +61,14 @@ enum : quint32 {
     EMR_ARC = 45,
     EMR_CHORD = 46,
     EMR_PIE = 47,
+    EMR_SETBRUSHORGEX = 13,
+    EMR_SELECTPALETTE = 48,
     EMR_CREATEPALETTE = 49,
+    EMR_SETPALETTEENTRIES = 50,
+    EMR_RESIZEPALETTE = 51,
+    EMR_REALIZEPALETTE = 52,
+    EMR_SMALLTEXTOUT = 108,
+    EMR_SETTEXTJUSTIFICATION = 120,
     EMR_LINETO = 54,
     EMR_ARCTO = 55,
     EMR_POLYDRAW = 56,
@@ -296,10 +303,29 @@ struct EmfPlayback {
         PlayGdi = !player.EmfPlus_;
     }
 
-    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits) {
+    // paletteColours: DIB_PAL_COLORS, the colour table holds 16-bit indexes
+    // into the selected palette instead of colours.
+    QImage CachedImage(const Rec& r, qsizetype offBmi, qsizetype cbBmi, qsizetype offBits, qsizetype cbBits,
+                       bool paletteColours = false) {
         QImage image = Player.Images_.value(r.Offset);
         if (image.isNull()) {
-            image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+            if (paletteColours && cbBmi >= 40 && r.U32(offBmi) >= 40 && r.U32(offBmi) <= quint32(cbBmi) &&
+                r.U16(offBmi + 14) <= 8) {
+                const qsizetype header = r.U32(offBmi);
+                const quint32 used = r.U32(offBmi + 32);
+                const qsizetype entries = used ? std::min<quint32>(used, 1u << r.U16(offBmi + 14)) : 1 << r.U16(offBmi + 14);
+                if (!r.Fits(offBmi + header, quint64(entries), 2))
+                    return RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+                QByteArray info(reinterpret_cast<const char*>(r.Bytes(offBmi, header)), header);
+                for (qsizetype i = 0; i < entries; ++i) {
+                    const QColor c = Dc.Color(0x01000000u | r.U16(offBmi + header + 2 * i));
+                    info.append(char(c.blue())).append(char(c.green())).append(char(c.red())).append('\0');
+                }
+                const auto* bits = reinterpret_cast<const char*>(r.Bytes(offBits, cbBits));
+                image = DecodeDib(info, QByteArray::fromRawData(bits, cbBits));
+            } else {
+                image = RecordDib(r, offBmi, cbBmi, offBits, cbBits);
+            }
             if (!image.isNull())
                 Player.Images_.insert(r.Offset, image);
         }
@@ -459,6 +485,48 @@ struct EmfPlayback {
         Dc.TextOut(ref, text, dx, dy, int(options), rect);
     }
 
+    // count PALETTEENTRY values (red, green, blue, flags) from at.
+    static std::vector<QColor> PaletteEntries(const Rec& r, qsizetype at, quint32 count) {
+        r.Need(at, qsizetype(count) * 4);
+        std::vector<QColor> entries;
+        entries.reserve(count);
+        for (quint32 k = 0; k < count; ++k)
+            entries.emplace_back(r.U8(at + 4 * k), r.U8(at + 4 * k + 1), r.U8(at + 4 * k + 2));
+        return entries;
+    }
+
+    // EMR_SMALLTEXTOUT: reference point, count, options, graphics mode and
+    // scales, a clip rectangle unless ETO_NO_RECT (0x100), then the text in
+    // 8-bit characters of the font's code page (ETO_SMALL_CHARS, 0x200) or
+    // 16-bit units; the font's own advances.
+    void SmallText(const Rec& r) {
+        const QPointF ref = r.Point(8);
+        const quint32 chars = r.U32(16);
+        const quint32 options = r.U32(20);
+        qsizetype at = 36;
+        QRectF rect;
+        if (!(options & 0x100)) {
+            rect = r.Rect(at);
+            at += 16;
+        }
+        const bool small = options & 0x200;
+        if (!r.Fits(at, chars, small ? 1 : 2))
+            throw TShortRecord{};
+        const char* raw = reinterpret_cast<const char*>(r.Bytes(at, qsizetype(chars) * (small ? 1 : 2)));
+        QString text;
+        if (small) {
+            text = DecodeCharsetText(raw, chars, Dc.FontCharset());
+        } else {
+            std::vector<char16_t> units(chars);
+            for (quint32 i = 0; i < chars; ++i)
+                units[i] = qFromLittleEndian<quint16>(raw + 2 * qsizetype(i));
+            text = QString::fromUtf16(units.data(), qsizetype(chars));
+        }
+        // Without a rectangle neither the opaque ground nor the clip applies.
+        const int drawn = int(options & (options & 0x100 ? ~0x316u : ~0x310u));
+        Dc.TextOut(ref, text, {}, {}, drawn, rect);
+    }
+
     TGdiBrush BrushAt(quint32 index) const {
         if (index & 0x80000000u) {
             static constexpr int greys[] = {0xFF, 0xC0, 0x80, 0x40, 0x00};
@@ -498,14 +566,14 @@ struct EmfPlayback {
         case EMR_SETVIEWPORTORGEX: Dc.SetViewportOrg(r.Point(8)); break;
         case EMR_SCALEVIEWPORTEXTEX: Dc.ScaleViewportExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
         case EMR_SCALEWINDOWEXTEX: Dc.ScaleWindowExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
-        case EMR_SETPIXELV: Dc.SetPixel(r.Point(8), ColorFromRef(r.U32(16))); break;
+        case EMR_SETPIXELV: Dc.SetPixel(r.Point(8), Dc.Color(r.U32(16))); break;
         case EMR_SETMAPMODE: Dc.SetMapMode(r.I32(8)); break;
         case EMR_SETBKMODE: Dc.SetBkMode(r.I32(8)); break;
         case EMR_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.I32(8)); break;
         case EMR_SETROP2: Dc.SetRop2(r.I32(8)); break;
         case EMR_SETTEXTALIGN: Dc.SetTextAlign(r.I32(8)); break;
-        case EMR_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U32(8))); break;
-        case EMR_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U32(8))); break;
+        case EMR_SETTEXTCOLOR: Dc.SetTextColor(Dc.Color(r.U32(8))); break;
+        case EMR_SETBKCOLOR: Dc.SetBkColor(Dc.Color(r.U32(8))); break;
         case EMR_MOVETOEX: Dc.MoveTo(r.Point(8)); break;
         case EMR_EXCLUDECLIPRECT: Dc.ExcludeClipRect(r.Rect(8)); break;
         case EMR_INTERSECTCLIPRECT: Dc.IntersectClipRect(r.Rect(8)); break;
@@ -520,7 +588,7 @@ struct EmfPlayback {
             o.Type = TGdiObject::Pen;
             o.PenValue.Width = std::abs(double(r.I32(16)));
             o.PenValue.Style = PlainPenStyle(r.U32(12), o.PenValue.Width);
-            o.PenValue.Color = ColorFromRef(r.U32(24));
+            o.PenValue.Color = Dc.Color(r.U32(24));
             Dc.SetObject(r.U32(8), o);
             break;
         }
@@ -531,7 +599,7 @@ struct EmfPlayback {
             pen.Style = r.U32(28);
             pen.Width = std::abs(double(r.I32(32)));
             const quint32 brushStyle = r.U32(36);
-            pen.Color = ColorFromRef(r.U32(40));
+            pen.Color = Dc.Color(r.U32(40));
             if (brushStyle == 1) // BS_NULL: nothing is drawn
                 pen.Style = (pen.Style & ~0x0Fu) | 5;
             if ((pen.Style & 0x000F0000) == 0) // PS_COSMETIC
@@ -550,7 +618,7 @@ struct EmfPlayback {
             TGdiObject o;
             o.Type = TGdiObject::Brush;
             o.BrushValue.Style = r.I32(12);
-            o.BrushValue.Color = ColorFromRef(r.U32(16));
+            o.BrushValue.Color = Dc.Color(r.U32(16));
             o.BrushValue.Hatch = r.I32(20);
             Dc.SetObject(r.U32(8), o);
             break;
@@ -589,7 +657,27 @@ struct EmfPlayback {
             Dc.SetObject(r.U32(8), o);
             break;
         }
-        case EMR_CREATEPALETTE:
+        case EMR_CREATEPALETTE: {
+            // The slot, a LOGPALETTE: version, count of entries, entries.
+            TGdiObject o;
+            o.Type = TGdiObject::Palette;
+            o.PaletteValue = PaletteEntries(r, 16, r.U16(14));
+            Dc.SetObject(r.U32(8), o);
+            break;
+        }
+        case EMR_SELECTPALETTE: Dc.SelectPalette(r.U32(8)); break;
+        case EMR_SETBRUSHORGEX: Dc.SetBrushOrg(r.Point(8)); break;
+        case EMR_SETPALETTEENTRIES: {
+            const quint32 count = r.U32(16);
+            if (count > 0xFFFF)
+                throw TShortRecord{};
+            Dc.SetPaletteEntries(r.U32(8), r.U32(12), PaletteEntries(r, 20, count));
+            break;
+        }
+        case EMR_RESIZEPALETTE: Dc.ResizePalette(r.U32(8), r.U32(12)); break;
+        case EMR_REALIZEPALETTE: break;
+        case EMR_SETTEXTJUSTIFICATION: Dc.SetTextJustification(r.I32(8), r.I32(12)); break;
+        case EMR_SMALLTEXTOUT: SmallText(r); break;
         case EMR_CREATECOLORSPACE:
         case EMR_CREATECOLORSPACEW: {
             TGdiObject o;
@@ -686,7 +774,7 @@ struct EmfPlayback {
             const QRectF source(r.I32(44), r.I32(48), r.I32(100), r.I32(104));
             if (r.Type == EMR_TRANSPARENTBLT && !image.isNull()) {
                 // The colour given at 40 is left out.
-                const QRgb key = ColorFromRef(r.U32(40)).rgb();
+                const QRgb key = Dc.Color(r.U32(40)).rgb();
                 image = image.convertToFormat(QImage::Format_ARGB32);
                 for (int y = 0; y < image.height(); ++y) {
                     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -713,7 +801,7 @@ struct EmfPlayback {
             const QPointF at(r.I32(24), r.I32(28));
             QRectF source(r.I32(32), r.I32(36), r.I32(40), r.I32(44));
             const qsizetype offBmi = r.U32(48), cbBmi = r.U32(52);
-            const QImage image = CachedImage(r, offBmi, cbBmi, r.U32(56), r.U32(60));
+            const QImage image = CachedImage(r, offBmi, cbBmi, r.U32(56), r.U32(60), r.U32(64) == 1);
             if (image.isNull())
                 break;
             const QRectF dest(at, stretch ? QSizeF(r.I32(72), r.I32(76)) : source.size());

@@ -233,6 +233,46 @@ void TGdiContext::SelectStockObject(int stock) {
     }
 }
 
+QColor TGdiContext::Color(quint32 colorRef) const {
+    if ((colorRef >> 24) != 1)
+        return ColorFromRef(colorRef);
+    // PALETTEINDEX: an index past the palette's end names its first entry.
+    static const std::vector<QColor> defaultPalette = {
+        QColor(0, 0, 0),       QColor(0x80, 0, 0),    QColor(0, 0x80, 0),       QColor(0x80, 0x80, 0),
+        QColor(0, 0, 0x80),    QColor(0x80, 0, 0x80), QColor(0, 0x80, 0x80),    QColor(0xC0, 0xC0, 0xC0),
+        QColor(0xC0, 0xDC, 0xC0), QColor(0xA6, 0xCA, 0xF0), QColor(0xFF, 0xFB, 0xF0), QColor(0xA0, 0xA0, 0xA4),
+        QColor(0x80, 0x80, 0x80), QColor(0xFF, 0, 0),    QColor(0, 0xFF, 0),       QColor(0xFF, 0xFF, 0),
+        QColor(0, 0, 0xFF),    QColor(0xFF, 0, 0xFF), QColor(0, 0xFF, 0xFF),    QColor(0xFF, 0xFF, 0xFF)};
+    const std::vector<QColor>* palette = &defaultPalette;
+    if (S_.Palette >= 0) {
+        const TGdiObject* o = Object(quint32(S_.Palette));
+        if (o && o->Type == TGdiObject::Palette && !o->PaletteValue.empty())
+            palette = &o->PaletteValue;
+    }
+    const quint32 index = colorRef & 0xFFFF;
+    return index < palette->size() ? (*palette)[index] : palette->front();
+}
+
+void TGdiContext::SelectPalette(quint32 index) {
+    // The stock DEFAULT_PALETTE (15) or any index naming no palette: the default one.
+    const TGdiObject* o = index & 0x80000000u ? nullptr : Object(index);
+    S_.Palette = o && o->Type == TGdiObject::Palette ? qint64(index) : -1;
+}
+
+void TGdiContext::SetPaletteEntries(quint32 index, quint32 start, const std::vector<QColor>& entries) {
+    if (index >= Objects_.size() || Objects_[index].Type != TGdiObject::Palette)
+        return;
+    std::vector<QColor>& palette = Objects_[index].PaletteValue;
+    for (size_t i = 0; i < entries.size() && quint64(start) + i < palette.size(); ++i)
+        palette[start + i] = entries[i];
+}
+
+void TGdiContext::ResizePalette(quint32 index, quint32 count) {
+    if (index >= Objects_.size() || Objects_[index].Type != TGdiObject::Palette || count > 0xFFFF)
+        return;
+    Objects_[index].PaletteValue.resize(count, QColor(0, 0, 0));
+}
+
 void TGdiContext::DeleteObject(quint32 index) {
     if (index < Objects_.size())
         Objects_[index] = TGdiObject{};
@@ -312,6 +352,13 @@ QPen TGdiContext::MakePen() const {
     return pen;
 }
 
+void TGdiContext::ApplyBrushOrigin() {
+    // The painter takes the origin in its logical coordinates.
+    bool invertible = false;
+    const QPointF at = P_.worldTransform().inverted(&invertible).map(Base_.map(S_.BrushOrg));
+    P_.setBrushOrigin(invertible ? at : QPointF());
+}
+
 QBrush TGdiContext::MakeBrush(const TGdiBrush& w) const {
     switch (w.Style) {
     case 0: return QBrush(w.Color);
@@ -364,6 +411,7 @@ void TGdiContext::Shape(const QPainterPath& path, bool fill, bool stroke) {
         return;
     P_.setPen(stroke ? BoundedDashes(MakePen(), path, P_.deviceTransform()) : QPen(Qt::NoPen));
     P_.setBrush(fill ? MakeBrush(S_.Brush) : QBrush(Qt::NoBrush));
+    ApplyBrushOrigin();
     P_.setBackgroundMode(S_.BkMode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
     P_.setBackground(S_.BkColor);
     const TAliased aliased(P_, P_.compositionMode() != QPainter::CompositionMode_SourceOver);
@@ -558,7 +606,7 @@ void TGdiContext::SetPixel(QPointF p, QColor c) {
     P_.restore();
 }
 
-void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<double>& dx,
+void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<double>& ownDx,
                           const std::vector<double>& dy, int options, const QRectF& rect) {
     const bool updateCp = S_.TextAlign & 1;
     if (updateCp)
@@ -602,6 +650,22 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
     }
     const double stretch = font.stretch() > 0 ? font.stretch() / 100.0 : 1.0;
     const QFontMetricsF m(font);
+
+    // Character extra and justification widen text that brings no advances
+    // of its own: each character's advance from the font, plus the extra,
+    // plus its share of the break extra on each space.
+    std::vector<double> spaced;
+    const qsizetype breaks = S_.BreakCount > 0 ? text.count(QLatin1Char(' ')) : 0;
+    if (ownDx.empty() && !glyphIndexes && (S_.CharExtra != 0 || (breaks > 0 && S_.BreakExtra != 0))) {
+        spaced.reserve(size_t(text.size()));
+        for (QChar c : text) {
+            double a = m.horizontalAdvance(c) / k + S_.CharExtra;
+            if (c == QLatin1Char(' ') && breaks > 0)
+                a += S_.BreakExtra / S_.BreakCount;
+            spaced.push_back(a);
+        }
+    }
+    const std::vector<double>& dx = spaced.empty() ? ownDx : spaced;
 
     // Indexes past the font's last glyph are left out, with no advance.
     QRawFont raw;

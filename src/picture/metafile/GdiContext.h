@@ -50,11 +50,12 @@ struct TGdiFont {
 };
 
 struct TGdiObject {
-    enum Kind { Free, Pen, Brush, Font, Other, Region } Type = Free;
+    enum Kind { Free, Pen, Brush, Font, Other, Region, Palette } Type = Free;
     TGdiPen PenValue;
     TGdiBrush BrushValue;
     TGdiFont FontValue;
-    QPainterPath RegionValue; // logical units
+    QPainterPath RegionValue;          // logical units
+    std::vector<QColor> PaletteValue; // a logical palette's entries
 };
 
 class TGdiContext {
@@ -91,6 +92,9 @@ public:
     void SetRop2(int rop) { S_.Rop2 = rop; }
     void SetArcDirection(int direction) { S_.ArcClockwise = direction == 2; }
     void SetMiterLimit(double limit) { S_.MiterLimit = limit; }
+    // SetBrushOrgEx: where (in device units) hatch and pattern brushes
+    // start their tiles.
+    void SetBrushOrg(QPointF deviceOrigin) { S_.BrushOrg = deviceOrigin; }
     void SetMapMode(int mode);
     void SetWindowOrg(QPointF p);
     void SetWindowExt(QSizeF s);
@@ -108,6 +112,29 @@ public:
     int FontCharset() const { return S_.Font.Charset; }
     QColor TextColor() const { return S_.TextColor; }
     QColor BkColor() const { return S_.BkColor; }
+    // SetTextCharacterExtra: logical units added to each character's
+    // advance. SetTextJustification: breakExtra logical units spread over
+    // breakCount break characters (spaces) of the text drawn next. Both
+    // widen only text drawn without its own advances.
+    void SetTextCharExtra(double extra) { S_.CharExtra = extra; }
+    void SetTextJustification(double breakExtra, int breakCount) {
+        S_.BreakExtra = breakCount > 0 ? breakExtra : 0;
+        S_.BreakCount = breakCount > 0 ? breakCount : 0;
+    }
+
+    // ---- palettes: the colour of a COLORREF whose high byte is 1
+    // (PALETTEINDEX) is an entry of the selected logical palette (the
+    // default palette of 20 colours while none is selected); 2 (PALETTERGB)
+    // and 0 are plain RGB.
+    QColor Color(quint32 colorRef) const;
+    void SelectPalette(quint32 index);
+    // The object index of the selected palette (past any object: the default one).
+    quint32 SelectedPalette() const { return S_.Palette < 0 ? 0xFFFFFFFFu : quint32(S_.Palette); }
+    // SetPaletteEntries / AnimatePalette: entries from start on; entries
+    // past the palette's end are dropped.
+    void SetPaletteEntries(quint32 index, quint32 start, const std::vector<QColor>& entries);
+    // ResizePalette: new entries are black.
+    void ResizePalette(quint32 index, quint32 count);
 
     // ---- objects: WMF puts each new object in the lowest free slot, EMF
     // names the slot; stock objects are selected by number.
@@ -229,11 +256,18 @@ private:
         bool PathOpen = false;
         bool HasPath = false;
         bool OwnClip = false; // a clip set by the records (not only the painter's)
+        double CharExtra = 0;  // logical units
+        double BreakExtra = 0; // logical units over BreakCount spaces
+        int BreakCount = 0;
+        QPointF BrushOrg;    // device units
+        qint64 Palette = -1; // object index of the selected palette; -1: the default one
     };
 
     QTransform PageToDevice() const;
     QPen MakePen() const;
     QBrush MakeBrush(const TGdiBrush& brush) const;
+    // Puts the painter's brush origin at the context's (SetBrushOrgEx).
+    void ApplyBrushOrigin();
     // Draws or, inside a path bracket, records a figure.
     void Shape(const QPainterPath& path, bool fill, bool stroke);
     void Stroke(const QPainterPath& path) { Shape(path, false, true); }

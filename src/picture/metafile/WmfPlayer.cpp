@@ -78,6 +78,13 @@ enum : quint16 {
     META_DIBCREATEPATTERNBRUSH = 0x0142,
     META_CREATEREGION = 0x06FF,
     META_ESCAPE = 0x0626,
+    META_REALIZEPALETTE = 0x0035,
+    META_SETPALENTRIES = 0x0037,
+    META_SETTEXTCHAREXTRA = 0x0108,
+    META_RESIZEPALETTE = 0x0139,
+    META_SETTEXTJUSTIFICATION = 0x020A,
+    META_SELECTPALETTE = 0x0234,
+    META_ANIMATEPALETTE = 0x0436,
 };
 
 // A piece of an enhanced metafile in an escape record (MFCOMMENT): escape
@@ -301,6 +308,16 @@ struct WmfPlayback {
         return true;
     }
 
+    // count PALETTEENTRY values (red, green, blue, flags) from word i.
+    static std::vector<QColor> PaletteEntries(const Record& r, int i, quint32 count) {
+        const uchar* e = reinterpret_cast<const uchar*>(r.Bytes(i, qsizetype(count) * 4));
+        std::vector<QColor> entries;
+        entries.reserve(count);
+        for (quint32 k = 0; k < count; ++k)
+            entries.emplace_back(e[4 * k], e[4 * k + 1], e[4 * k + 2]);
+        return entries;
+    }
+
     static QRectF RectLTRB(double l, double t, double r, double b) { return QRectF(QPointF(l, t), QPointF(r, b)); }
 
     static QPolygonF Points(const Record& r, int firstWord, int count) {
@@ -355,14 +372,23 @@ struct WmfPlayback {
 
     void Play(const Record& r) {
         switch (r.Function) {
-        case META_SETBKCOLOR: Dc.SetBkColor(ColorFromRef(r.U32(0))); break;
+        case META_SETBKCOLOR: Dc.SetBkColor(Dc.Color(r.U32(0))); break;
         case META_SETBKMODE: Dc.SetBkMode(r.U(0)); break;
         case META_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.U(0)); break;
         case META_SETROP2: Dc.SetRop2(r.U(0)); break;
-        case META_SETTEXTCOLOR: Dc.SetTextColor(ColorFromRef(r.U32(0))); break;
+        case META_SETTEXTCOLOR: Dc.SetTextColor(Dc.Color(r.U32(0))); break;
         case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
         // The window maps onto the target rectangle: map mode and viewport
-        // records of the metafile do not move it.
+        // records of the metafile do not move it. Windows would let them:
+        // PlayMetaFile into a context set up for the placeable header,
+        // SetViewportOrg/Ext move or shrink the picture, and a fixed map
+        // mode (MM_TEXT, MM_LOMETRIC...) draws it in device pixels or tenths
+        // of a millimetre, y upwards. LibreOffice ignores the viewport
+        // records, and draws files with a fixed map mode as a speck or a line
+        // at the top of their box: a picture whose placeable header says its
+        // size gains nothing from either. Real files set MM_ANISOTROPIC by
+        // habit (which changes nothing here); so SETMAPMODE, SETVIEWPORTORG,
+        // SETVIEWPORTEXT, OFFSETVIEWPORTORG and SCALEVIEWPORTEXT are skipped.
         case META_SETWINDOWORG: Dc.SetWindowOrg(QPointF(r.S(1), r.S(0))); break;
         case META_SETWINDOWEXT: Dc.SetWindowExt(QSizeF(r.S(1), r.S(0))); break;
         case META_OFFSETWINDOWORG: Dc.OffsetWindowOrg(QPointF(r.S(1), r.S(0))); break;
@@ -384,7 +410,7 @@ struct WmfPlayback {
                        QPointF(r.S(1), r.S(0)));
             break;
         }
-        case META_SETPIXEL: Dc.SetPixel(QPointF(r.S(3), r.S(2)), ColorFromRef(r.U32(0))); break;
+        case META_SETPIXEL: Dc.SetPixel(QPointF(r.S(3), r.S(2)), Dc.Color(r.U32(0))); break;
         case META_POLYLINE:
         case META_POLYGON: {
             const int count = r.S(0);
@@ -452,7 +478,7 @@ struct WmfPlayback {
             o.Type = TGdiObject::Pen;
             o.PenValue.Width = std::abs(r.S(1));
             o.PenValue.Style = PlainPenStyle(r.U(0), o.PenValue.Width);
-            o.PenValue.Color = ColorFromRef(r.U32(3));
+            o.PenValue.Color = Dc.Color(r.U32(3));
             Dc.AddObject(o);
             break;
         }
@@ -460,7 +486,7 @@ struct WmfPlayback {
             TGdiObject o;
             o.Type = TGdiObject::Brush;
             o.BrushValue.Style = r.U(0);
-            o.BrushValue.Color = ColorFromRef(r.U32(1));
+            o.BrushValue.Color = Dc.Color(r.U32(1));
             o.BrushValue.Hatch = r.U(3);
             Dc.AddObject(o);
             break;
@@ -511,12 +537,21 @@ struct WmfPlayback {
             break;
         }
         case META_CREATEPALETTE: {
-            // Occupy a slot so that later object indexes stay right.
+            // Start (0x0300), the count of entries, then the entries.
             TGdiObject o;
-            o.Type = TGdiObject::Other;
+            o.Type = TGdiObject::Palette;
+            o.PaletteValue = PaletteEntries(r, 2, r.U(1));
             Dc.AddObject(o);
             break;
         }
+        // SelectPalette in a metafile names the palette by its object slot.
+        case META_SELECTPALETTE: Dc.SelectPalette(r.U(0)); break;
+        case META_SETPALENTRIES:
+        case META_ANIMATEPALETTE: Dc.SetPaletteEntries(Dc.SelectedPalette(), r.U(0), PaletteEntries(r, 2, r.U(1))); break;
+        case META_RESIZEPALETTE: Dc.ResizePalette(Dc.SelectedPalette(), r.U(0)); break;
+        case META_REALIZEPALETTE: break;
+        case META_SETTEXTCHAREXTRA: Dc.SetTextCharExtra(r.S(0)); break;
+        case META_SETTEXTJUSTIFICATION: Dc.SetTextJustification(r.S(1), r.S(0)); break;
         case META_SELECTOBJECT: {
             // Selecting a region makes it the clip, as SelectClipRgn does.
             const TGdiObject* o = Dc.Object(r.U(0));
