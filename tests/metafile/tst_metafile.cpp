@@ -926,12 +926,12 @@ void TestMetafile::enhancedRecords_data() {
         << Probes{{{12, 14}, green}};
     // A horizontal hatch (blue lines every eight pixels) started three
     // pixels lower by the brush origin: rows of the lines move with it.
-    auto hatched = [&](int originY) {
+    auto hatchedFromOrigin = [&](int originY) {
         return Emf(EmfBuilder().Record(13, {0, originY}).Record(39, {1, 2, ColorRef(blue), 0}).Select(1).NullPen()
                        .Record(18, {1}).Rectangle(0, 0, 192, 96));
     };
     QTest::newRow("hatch from the brush origin")
-        << hatched(3) << Probes{{{50, 6}, blue}, {{50, 14}, blue}, {{50, 3}, white}, {{50, 11}, white}};
+        << hatchedFromOrigin(3) << Probes{{{50, 6}, blue}, {{50, 14}, blue}, {{50, 3}, white}, {{50, 11}, white}};
     // A two-pixel bitmap whose colour table names palette entries 1 and 0
     // (DIB_PAL_COLORS): its 0 pixel is green, its 1 pixel red.
     QByteArray paletteDib = Ints({40, 2, 1});
