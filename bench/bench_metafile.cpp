@@ -206,13 +206,3 @@ void BM_Baseline_FirstFrameJpegQuestion(benchmark::State& state) { FirstFrame(st
 BENCHMARK(BM_Baseline_FirstFrameJpegQuestion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
