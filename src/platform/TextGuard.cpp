@@ -173,6 +173,10 @@ quint32 GlyphCount(const QRawFont& font) {
 }
 
 void DrawGlyphsGuarded(QPainter& painter, const QPointF& origin, const QGlyphRun& run) {
+    // Qt's glyph drawing reads the first glyph of the run (and the font's
+    // engine) without asking whether there is one.
+    if (run.glyphIndexes().isEmpty() || run.positions().isEmpty() || !run.rawFont().isValid())
+        return;
     const TextDrawing how = TextDrawingFor(painter.deviceTransform(), run.rawFont().pixelSize());
     if (how == TextDrawing::LeftOut)
         return;

@@ -393,6 +393,7 @@ private slots:
     void headerVariants_data();
     void headerVariants();
     void hugeBitmapRecordRefused();
+    void glyphTextWithNoKnownGlyph();
     void textPastTheFrame();
     void repaintCopiesThePlayedPicture_data();
     void repaintCopiesThePlayedPicture();
@@ -1509,6 +1510,28 @@ void TestMetafile::hugeBitmapRecordRefused() {
     const auto metafile = TMetafile::FromBytes(bytes);
     const QImage image = DrawGraphic(*metafile, 64, 48);
     QCOMPARE(InkBox(image), QRect());
+}
+
+void TestMetafile::glyphTextWithNoKnownGlyph() {
+    // A picture fuzzer input (its first byte chose the kind): glyph-index
+    // text whose two indexes are both past the font's last, so that no glyph
+    // is left to draw, at the sizes the fuzzer draws. Handing Qt the empty
+    // run crashed in its glyph drawing.
+    const QByteArray input = ReadData(QStringLiteral("emf-glyphs-none-known.fuzz"));
+    QCOMPARE(input.size(), 385);
+    const QByteArray bytes = input.mid(1);
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 212), 84u); // EMR_EXTTEXTOUTW
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 212 + 52), 0x10u); // ETO_GLYPH_INDEX
+    const auto metafile = TMetafile::FromBytes(bytes);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        metafile->Draw(p, QRectF(0, 0, 64, 48));
+        metafile->Draw(p, QRectF(5, 5, 3, 2));
+    }
+    // The rectangle after the text is drawn: the playback went on.
+    QVERIFY(!InkBox(image).isEmpty());
 }
 
 void TestMetafile::textPastTheFrame() {
