@@ -15,12 +15,24 @@ done
 SMOKE_SCREEN=1600x1000
 . "$(dirname "$0")/../xvfb-session.sh"
 
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+# The window manager, started again (at most twice) when it ends before it
+# has taken the screen: once in a full parallel run it ended at once, with
+# nothing in its log, which says nothing about the windows under test.
+wm_pid=
 trap 'kill "$wm_pid" 2>/dev/null; cleanup' EXIT
-i=0
+starts=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended"
+    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+        if [ -n "$wm_pid" ]; then
+            wait "$wm_pid"
+            echo "openbox ended (exit $?) before it took the screen: $(cat "$work/openbox.log")"
+        fi
+        [ $starts -lt 3 ] || fail "openbox ended three times"
+        openbox >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        starts=$((starts + 1))
+        i=0
+    fi
     [ $i -lt 100 ] || fail "openbox did not start"
     sleep 0.1
     i=$((i + 1))
