@@ -127,9 +127,7 @@ void BM_TextsUnchanged(benchmark::State& state) {
 
 void BM_Question(benchmark::State& state) {
     const int codePage = int(state.range(0));
-    TImageCanvas canvas(96);
     TQuestion source;
-    source.Canvas = &canvas;
     source.CodePage = codePage;
     for (int i = 0; i < kLabels; ++i)
         source.AppendLabel({10, 10 + i, 90, 30 + i}, Word(codePage) + QString::number(i), {5, i});
@@ -142,7 +140,6 @@ void BM_Question(benchmark::State& state) {
         in.setData(bytes);
         in.open(QIODevice::ReadOnly);
         TQuestion q;
-        q.Canvas = &canvas;
         q.CodePage = codePage;
         q.LoadFromStream(in);
         QBuffer out;

@@ -137,7 +137,7 @@ void Send(QWidget* panel, QEvent::Type type, QPoint p) {
 void BM_DrawFullSize(benchmark::State& state) {
     TEditorWindow& w = Editor();
     for (auto _ : state)
-        w.Question->DrawFullSize();
+        w.Question->DrawFullSize(*w.Pic->Canvas());
 }
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
@@ -202,25 +202,23 @@ BENCHMARK(BM_EmfBoxDragMove)->Unit(benchmark::kMicrosecond);
 void BM_EmfRepaint(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
     for (auto _ : state)
-        w.Question->DrawFullSize();
+        w.Question->DrawFullSize(*w.Pic->Canvas());
 }
 BENCHMARK(BM_EmfRepaint)->Unit(benchmark::kMillisecond);
 
 // The same with the question drawn at ratio 2 onto an image.
 void BM_EmfRepaintAt2x(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
-    TCanvas* screen = w.Question->Canvas;
+    const TCanvas* screen = w.Pic->Canvas();
     TImageCanvas canvas(screen->PixelsPerInch());
     canvas.PpiY = screen->PixelsPerInchY();
     canvas.Dpr = 2;
-    w.Question->Canvas = &canvas;
     // The panel lets go of its drawing, so that the canvas and the question
     // take turns with two buffers as on a screen at that ratio.
     w.Pic->KeptImage() = QImage();
-    w.Question->DrawFullSize(); // the first draw plays; not timed
+    w.Question->DrawFullSize(canvas); // the first draw plays; not timed
     for (auto _ : state)
-        w.Question->DrawFullSize();
-    w.Question->Canvas = screen;
+        w.Question->DrawFullSize(canvas);
     w.PicPaint();
 }
 BENCHMARK(BM_EmfRepaintAt2x)->Unit(benchmark::kMillisecond);

@@ -74,9 +74,7 @@ struct TFiles {
         f.open(QIODevice::WriteOnly);
         f.write(jpeg);
         f.close();
-        TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.Graphic = TJPEGImage::FromBytes(jpeg);
         q.UpdateCanvasSize();
         q.Instructions = QStringLiteral("Label the parts of the flower.");
@@ -129,9 +127,7 @@ void BM_ExportHtml(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         q.LoadFromFile(Files().Question);
         ExportHtml({QStringLiteral("photo"), &q}, Files().Page);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -45,9 +45,7 @@ struct Files {
     QString question;
     QString plain;
     Files() {
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.Graphic = TJPEGImage::FromBytes(BigJpeg());
         for (int i = 0; i < 20; ++i)
             q.AppendLabel({i * 10, i * 10, i * 10 + 60, i * 10 + 20}, QStringLiteral("label %1").arg(i), {i, i});
@@ -82,10 +80,8 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
 void BM_LoadQuestion(benchmark::State& state) {
     const QString path = TheFiles().question;
-    TImageCanvas canvas;
     for (auto _ : state) {
         TQuestion q;
-        q.Canvas = &canvas;
         q.LoadFromFile(path);
         benchmark::DoNotOptimize(q.CanvasWidth);
     }
@@ -129,9 +125,7 @@ void BM_PlainWriteSynced(benchmark::State& state) {
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond);
 
 void BM_SaveQuestion(benchmark::State& state) {
-    TImageCanvas canvas;
     TQuestion q;
-    q.Canvas = &canvas;
     q.LoadFromFile(TheFiles().question);
     const QString path = TheFiles().dir.filePath("saved.pq");
     for (auto _ : state)

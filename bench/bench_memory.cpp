@@ -70,9 +70,7 @@ QByteArray HugeRleBitmap() {
 void MakeFixture() {
     if (QFileInfo::exists(kQuestionPath))
         return;
-    TImageCanvas canvas;
     TQuestion q;
-    q.Canvas = &canvas;
     q.Picture.Graphic = TBitmap::FromBytes(HugeRleBitmap());
     q.UpdateCanvasSize();
     q.AppendLabel({100, 100, 400, 160}, QStringLiteral("stem"), {8000, 16000});

@@ -112,9 +112,7 @@ QByteArray ChartEmf() {
 }
 
 void MakeQuestion(const QString& picture, const QString& question) {
-    TImageCanvas canvas(96);
     TQuestion q;
-    q.Canvas = &canvas;
     q.Picture.LoadFromFile(picture);
     q.UpdateCanvasSize();
     for (int i = 0; i < 8; ++i)
@@ -192,11 +190,9 @@ void FirstFrame(benchmark::State& state, const QString& question) {
     for (auto _ : state) {
         TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         q.LoadFromFile(question);
-        q.SetAnswerView(1);
         const double s = std::min(1920.0 / q.CanvasWidth, 1080.0 / q.CanvasHeight);
-        q.DrawInRect({0, 0, int(q.CanvasWidth * s), int(q.CanvasHeight * s)});
+        q.DrawInRect(canvas, {0, 0, int(q.CanvasWidth * s), int(q.CanvasHeight * s)}, TQuestionView::Answering);
         benchmark::DoNotOptimize(canvas.Image.constBits());
     }
 }

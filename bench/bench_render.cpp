@@ -62,9 +62,7 @@ void MakeFixtures() {
         QFile::rename(kJpegPath + ".part", kJpegPath);
     }
     if (!QFileInfo::exists(kQuestionPath)) {
-        TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.LoadFromFile(kJpegPath);
         q.UpdateCanvasSize();
         for (int i = 0; i < 8; ++i)
@@ -199,10 +197,8 @@ void OpenAndShow(qreal dpr = 1.0) {
     TImageCanvas canvas(96);
     canvas.Dpr = dpr;
     TQuestion q;
-    q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
-    q.SetAnswerView(1);
-    q.DrawInRect(ViewRect(q));
+    q.DrawInRect(canvas, ViewRect(q), TQuestionView::Answering);
     benchmark::DoNotOptimize(canvas.Image.constBits());
 }
 
@@ -249,14 +245,12 @@ void BM_RepaintAnswerView(benchmark::State& state) {
     TImageCanvas canvas(96);
     canvas.Dpr = qreal(state.range(0));
     TQuestion q;
-    q.Canvas = &canvas;
     q.LoadFromFile(kQuestionPath);
-    q.SetAnswerView(1);
     const TRect rect{0, 0, 1920, 1080};
-    q.DrawInRect(rect);
+    q.DrawInRect(canvas, rect, TQuestionView::Answering);
     q.SetAnswered(0, true);
     for (auto _ : state) {
-        q.DrawInRect(rect);
+        q.DrawInRect(canvas, rect, TQuestionView::Answering);
         benchmark::DoNotOptimize(canvas.Image.constBits());
     }
 }

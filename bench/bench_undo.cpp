@@ -90,7 +90,7 @@ TEditorWindow& Editor() {
 void BM_DrawFullSize(benchmark::State& state) {
     TEditorWindow& w = Editor();
     for (auto _ : state)
-        w.Question->DrawFullSize();
+        w.Question->DrawFullSize(*w.Pic->Canvas());
 }
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
@@ -115,7 +115,7 @@ void BM_UndoMove(benchmark::State& state) {
         undoTime += Clock::now() - start;
         state.PauseTiming();
         const auto drawStart = Clock::now();
-        w.Question->DrawFullSize();
+        w.Question->DrawFullSize(*w.Pic->Canvas());
         drawTime += Clock::now() - drawStart;
         w.UndoStack->redo();
         QCoreApplication::processEvents();

@@ -120,9 +120,7 @@ void BM_WorksheetPdf(benchmark::State& state) {
     const auto layout = TWorksheetLayout(state.range(0));
     const int dpi = int(state.range(1));
     const QByteArray& jpeg = PhotoJpeg();
-    TImageCanvas canvas(96);
     TQuestion question;
-    question.Canvas = &canvas;
     question.Picture.Graphic = TJPEGImage::FromBytes(jpeg);
     question.UpdateCanvasSize();
     question.AppendLabel({300, 300, 700, 360}, QStringLiteral("stamen"), {1500, 1200});
@@ -186,9 +184,7 @@ std::pair<double, qint64> ClassSetPdf(const TQuestion& question, int copies) {
 }
 
 void BM_ClassSetPdf(benchmark::State& state) {
-    TImageCanvas canvas(96);
     TQuestion question;
-    question.Canvas = &canvas;
     question.Picture.Graphic = TJPEGImage::FromBytes(PhotoJpeg());
     question.UpdateCanvasSize();
     question.AppendLabel({300, 300, 700, 360}, QStringLiteral("stamen"), {1500, 1200});

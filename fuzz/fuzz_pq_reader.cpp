@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
 
-    TImageCanvas canvas(96);
     TQuestion q;
-    q.Canvas = &canvas;
     try {
         // What LoadFromFile does after opening the file.
         char v[4];

@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TImageCanvas canvas(96);
     TQuestion q;
-    q.Canvas = &canvas;
     try {
         // What LoadFromFile does after opening the file.
         int32_t version = 0;
@@ -47,15 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The editing view, on canvases a screen can show (a larger one is not
     // drawn at all, and filling gigabytes only slows the search).
     if (static_cast<long long>(q.CanvasWidth) * q.CanvasHeight <= 4'000'000) {
-        q.SetAnswerView(0);
-        q.DrawFullSize();
+        q.DrawFullSize(canvas, TQuestionView::Editing);
     }
     // The answering view in a window and in a sliver, then with every box answered.
-    q.SetAnswerView(1);
-    q.DrawInRect(TRect{0, 0, 640, 480});
+    q.DrawInRect(canvas, TRect{0, 0, 640, 480}, TQuestionView::Answering);
     for (int i = 0; i < q.LabelCount(); ++i)
         q.SetAnswered(i, true);
-    q.DrawInRect(TRect{3, 5, 40, 17});
+    q.DrawInRect(canvas, TRect{3, 5, 40, 17}, TQuestionView::Answering);
 
     // An A4 page at 300 dpi, drawn a quarter size as the preview does; the
     // layout follows the input's size so that all three are searched.

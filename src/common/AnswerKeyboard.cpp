@@ -165,8 +165,8 @@ QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
 
 } // namespace
 
-TAnswerKeyboard::TAnswerKeyboard(TPaintPanel* panel, QuestionGetter question)
-    : QObject(panel), Panel_(panel), Question_(std::move(question)) {
+TAnswerKeyboard::TAnswerKeyboard(TPaintPanel* panel, QuestionGetter question, BoxesGetter boxes)
+    : QObject(panel), Panel_(panel), Question_(std::move(question)), Boxes_(std::move(boxes)) {
     static bool factoryInstalled = false;
     if (!factoryInstalled) {
         QAccessible::installFactory(PanelFactory);
@@ -216,7 +216,10 @@ QRect TAnswerKeyboard::BoxRect(int index) const {
     const TQuestion* q = Question_();
     if (!q || index < 0 || index >= q->LabelCount())
         return {};
-    const TRect& r = q->Labels[size_t(index)].Spot->DisplayBox;
+    const std::vector<TRect>& boxes = Boxes_();
+    if (size_t(index) >= boxes.size())
+        return {};
+    const TRect& r = boxes[size_t(index)];
     if (r.Right <= r.Left || r.Bottom <= r.Top)
         return {};
     return r.ToQRect();

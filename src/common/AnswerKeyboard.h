@@ -11,6 +11,8 @@
 // alert that announces each filled box ("Box 3 of 12: heart. 5 of 12 done")
 // and the completed question.
 
+#include "platform/Geometry.h"
+
 #include <QAccessible>
 #include <QImage>
 #include <QObject>
@@ -28,10 +30,12 @@ class TAnswerKeyboard : public QObject {
     Q_OBJECT
 public:
     using QuestionGetter = std::function<TQuestion*()>;
+    using BoxesGetter = std::function<const std::vector<TRect>&()>;
 
-    // Watches the panel's keys, mouse presses and focus; the getter gives the
-    // question shown (null while there is none).
-    TAnswerKeyboard(TPaintPanel* panel, QuestionGetter question);
+    // Watches the panel's keys, mouse presses and focus; the first getter
+    // gives the question shown (null while there is none), the second where
+    // the view last drew each of its boxes.
+    TAnswerKeyboard(TPaintPanel* panel, QuestionGetter question, BoxesGetter boxes);
     ~TAnswerKeyboard() override;
 
     // The box the mark stands on (-1 for none) and whether the mark is shown.
@@ -96,6 +100,7 @@ private:
 
     TPaintPanel* Panel_;
     QuestionGetter Question_;
+    BoxesGetter Boxes_;
     int Focus_ = -1;
     bool Shown_ = false;
     std::vector<QAccessible::Id> Interfaces_;

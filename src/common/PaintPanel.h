@@ -11,8 +11,8 @@
 
 class TPaintPanel;
 
-// The canvas a question is attached to: label font, the screen's pixels per
-// inch, and the panel's kept image as the destination of the finished drawing.
+// The canvas a question is drawn onto: the screen's pixels per inch, and the
+// panel's kept image as the destination of the finished drawing.
 class TPanelCanvas : public TCanvas {
 public:
     explicit TPanelCanvas(TPaintPanel* panel) : Panel(panel) {}

@@ -102,7 +102,7 @@ QString FileNamePart(const QString& path) {
 } // namespace
 
 TEditorWindow::TEditorWindow(QWidget* parent)
-    : QMainWindow(parent), Document(new TQuestionDocument(nullptr, this)), Question(Document->Held()),
+    : QMainWindow(parent), Document(new TQuestionDocument(this)), Question(Document->Held()),
       DocumentState(Document->State()), FileName(Document->FileName()), UndoStack(Document->UndoStack()) {
     setObjectName(QStringLiteral("PQFrm"));
     static const bool resourcesReady = [] {
@@ -438,7 +438,9 @@ void TEditorWindow::CreateClientArea() {
     connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TEditorWindow::PicDragCancelled);
     // The preview is answered from the keyboard as the viewer is; in the
     // editing view the panel offers no boxes and takes no keyboard focus.
-    Keyboard = new scn::TAnswerKeyboard(Pic, [this] { return Question && InPreview() ? Question.get() : nullptr; });
+    Keyboard = new scn::TAnswerKeyboard(
+        Pic, [this] { return Question && InPreview() ? Question.get() : nullptr; },
+        [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
     Pic->setFocusPolicy(Qt::NoFocus);
     connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
         if (!Question || !InPreview() || WordsPUM->isEmpty())
@@ -540,15 +542,15 @@ void TEditorWindow::CreateDialogs() {
 // ---------------------------------------------------------------- start
 
 void TEditorWindow::FormCreate() {
-    // The question on the panel's canvas; its label font is the canvas font,
-    // the toolkit's default (8 points, the dialog face) for the first question.
-    Pic->Canvas()->Font = TFont{};
-    Pic->Canvas()->Font.Name = scn::TahomaFace();
-    Pic->Canvas()->Font.Size = 8;
+    // The first question's label font is the toolkit's default (8 points,
+    // the dialog face).
+    Question->LabelFont = TFont{};
+    Question->LabelFont.Name = scn::TahomaFace();
+    Question->LabelFont.Size = 8;
     // The code page of files comes first: the untitled question takes it.
     scn::LoadCodePageChoice(RegistryKey());
     Question->CodePage = scn::FileCodePage().Number();
-    Document->AttachCanvas(Pic->Canvas());
+    Document->SetPixelsPerInch(Pic->Canvas()->PixelsPerInch());
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
     ListenToDocument();
     ShowEncoding();
@@ -760,10 +762,10 @@ void TEditorWindow::PicPaint() {
     if (!Question)
         return;
     if (InPreview()) {
-        Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
+        DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), TRect{0, 0, Pic->width(), Pic->height()});
         Keyboard->DrawFocusMark(Pic->KeptImage());
     } else {
-        Question->DrawFullSize();
+        Question->DrawFullSize(*Pic->Canvas());
     }
     DamagedNotice_.Check(this, ApplicationTitle(), Question->Picture);
 }
@@ -773,9 +775,10 @@ void TEditorWindow::EditBtnClick(QAction* sender) {
     if (!Question || !sender)
         return;
     const bool preview = sender == PreviewBtn;
-    if (preview == (Question->AnswerView == 1))
+    if (preview == AnswerViewShown_)
         return; // already down: nothing changes
-    Question->SetAnswerView(preview ? 1 : 0);
+    AnswerViewShown_ = preview;
+    DisplayBoxes_.clear();
     Keyboard->Reset();
     KeyboardBox_ = -1;
     Pic->setFocusPolicy(preview ? Qt::StrongFocus : Qt::NoFocus);

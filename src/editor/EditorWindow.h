@@ -296,6 +296,10 @@ public slots:
     void Redo1Click();
 
 public:
+    // Whether the preview shows the answering view, and where its boxes were
+    // last drawn.
+    bool AnswerViewShown() const { return AnswerViewShown_; }
+    const std::vector<TRect>& DisplayBoxes() const { return DisplayBoxes_; }
     // Mouse on the paint panel (EditorWindowLabels.cpp), in panel pixels.
     void PicMouseDown(Qt::MouseButton button, int x, int y);
     void PicMouseMove(int x, int y);
@@ -343,6 +347,10 @@ private:
     // The box the keyboard opened the word menu for (-1: the mouse did, and
     // the box is the one under LastPoint).
     int KeyboardBox_ = -1;
+    // The preview's state, which is no part of the question: whether the
+    // answering view is drawn, and where its last drawing put each box.
+    bool AnswerViewShown_ = false;
+    std::vector<TRect> DisplayBoxes_;
     TDamagedPictureNotice DamagedNotice_;
 
     // Undo (EditorWindowUndo.cpp).

@@ -382,7 +382,7 @@ void TEditorWindow::EncodingChosen() {
     const scn::TCodePage& chosen = scn::FileCodePage();
     if (chosen.Number() == Question->CodePage)
         return;
-    QString refused = chosen.Unencodable(Question->Instructions + Pic->Canvas()->Font.Name);
+    QString refused = chosen.Unencodable(Question->Instructions + Question->LabelFont.Name);
     for (int i = 0; i < Question->LabelCount(); ++i)
         refused += chosen.Unencodable(Question->GetLabelText(i));
     if (!refused.isEmpty()) {
@@ -514,7 +514,7 @@ void TEditorWindow::PastePicClick() {
 // ---------------------------------------------------------------- font, text, margins
 
 void TEditorWindow::Font1Click() {
-    TFont labelFont = Pic->Canvas()->Font;
+    TFont labelFont = Question->LabelFont;
     FontDlg()->setCurrentFont(ToDialogFont(labelFont));
     auto* colourBox = FontDlg()->findChild<QComboBox*>(QStringLiteral("FontColour"));
     if (colourBox)
@@ -584,7 +584,7 @@ void TEditorWindow::ResizeUpDnValueChanged(int value) {
 // ---------------------------------------------------------------- preview
 
 void TEditorWindow::ResetBtnClick() {
-    Question->ResetAndDraw(TRect{0, 0, Pic->width(), Pic->height()});
+    DisplayBoxes_ = Question->ResetAndDraw(*Pic->Canvas(), TRect{0, 0, Pic->width(), Pic->height()});
     Keyboard->DrawFocusMark(Pic->KeptImage());
     Pic->update();
     UpdateCommandStates();

@@ -89,7 +89,8 @@ void TEditorWindow::ShowReplacedQuestion() {
     RefillLabelList();
     RebuildWordMenu();
     ShowEditingView();
-    Question->SetAnswerView(0);
+    AnswerViewShown_ = false;
+    DisplayBoxes_.clear();
     ResetBtn->setVisible(false);
     AddLabel->setChecked(true);
     Pic->resize(Question->CanvasWidth, Question->CanvasHeight);

@@ -66,10 +66,10 @@ void TEditorWindow::SelectLabel(int index) {
 
 void TEditorWindow::RebuildWordMenu() {
     if (Question)
-        scn::RebuildWordMenu(WordsPUM, *Question, Pic->Canvas()->Font, font().pointSize());
+        scn::RebuildWordMenu(WordsPUM, *Question, Question->LabelFont, font().pointSize());
 }
 
-void TEditorWindow::UpdatePUMFont() { scn::UpdateWordMenuFont(WordsPUM, Pic->Canvas()->Font, font().pointSize()); }
+void TEditorWindow::UpdatePUMFont() { scn::UpdateWordMenuFont(WordsPUM, Question->LabelFont, font().pointSize()); }
 
 void TEditorWindow::WordsPUMPopup() {
     if (Question)
@@ -80,12 +80,12 @@ void TEditorWindow::WordClick(QAction* sender) {
     const int tag = scn::WordTag(sender);
     if (tag < 0 || !Question)
         return;
-    const int i = KeyboardBox_ >= 0 ? KeyboardBox_ : Question->LabelAtDisplayPoint(LastPoint.X, LastPoint.Y);
+    const int i = KeyboardBox_ >= 0 ? KeyboardBox_ : BoxAtPoint(DisplayBoxes_, LastPoint.X, LastPoint.Y);
     KeyboardBox_ = -1;
     if (!scn::WordFillsBox(*Question, tag, i))
         return; // a wrong word changes nothing and gives no sign
     Question->SetAnswered(i, true);
-    Question->DrawInRect(TRect{0, 0, Pic->width(), Pic->height()});
+    DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), TRect{0, 0, Pic->width(), Pic->height()});
     Keyboard->DrawFocusMark(Pic->KeptImage());
     UpdateCommandStates();
     Keyboard->NotifyBoxChanged(i);
@@ -198,7 +198,7 @@ void TEditorWindow::PicMouseDown(Qt::MouseButton button, int x, int y) {
         return;
     if (InPreview()) {
         KeyboardBox_ = -1;
-        if (Question->LabelAtDisplayPoint(x, y) == -1)
+        if (BoxAtPoint(DisplayBoxes_, x, y) == -1)
             return;
         LastPoint = {x, y};
         // The chosen word arrives after the menu has closed (WordClick).
@@ -238,7 +238,7 @@ void TEditorWindow::PicMouseMove(int x, int y) {
     if (!Question)
         return;
     if (InPreview()) {
-        if (Question->LabelAtDisplayPoint(x, y) != -1)
+        if (BoxAtPoint(DisplayBoxes_, x, y) != -1)
             Pic->setCursor(Qt::PointingHandCursor);
         else
             Pic->unsetCursor();
@@ -286,7 +286,7 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         TTextDialog* dialog = TextDialog();
         dialog->CodePage = Question->CodePage;
         dialog->SetText(QString());
-        const TColor labelColour = Question->Canvas ? Question->Canvas->Font.Color : clWindowText;
+        const TColor labelColour = Question->LabelFont.Color;
         dialog->SetTextFont(Question->LabelQFont(), ColorToQColor(labelColour),
                             ColorToQColor(Question->FillColour));
         dialog->SetInstructionsMode(false);

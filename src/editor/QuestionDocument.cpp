@@ -1,6 +1,5 @@
 #include "QuestionDocument.h"
 
-#include "platform/Canvas.h"
 #include "questions/Question.h"
 
 #include <QUndoStack>
@@ -12,10 +11,9 @@ QString Untitled() { return TQuestionDocument::tr("untitled"); }
 
 } // namespace
 
-TQuestionDocument::TQuestionDocument(TCanvas* canvas, QObject* parent)
-    : QObject(parent), Canvas_(canvas), Question_(std::make_unique<TQuestion>()), FileName_(Untitled()),
+TQuestionDocument::TQuestionDocument(QObject* parent)
+    : QObject(parent), Question_(std::make_unique<TQuestion>()), FileName_(Untitled()),
       UndoStack_(new QUndoStack(this)) {
-    Question_->Canvas = Canvas_;
     UndoStack_->setObjectName(QStringLiteral("UndoStack"));
     UndoStack_->setUndoLimit(kUndoLimit);
     connect(UndoStack_, &QUndoStack::cleanChanged, this, &TQuestionDocument::FollowUndoStack);
@@ -27,39 +25,30 @@ TQuestionDocument::~TQuestionDocument() {
     delete UndoStack_;
 }
 
-void TQuestionDocument::AttachCanvas(TCanvas* canvas) {
-    Canvas_ = canvas;
-    Question_->Canvas = canvas;
+void TQuestionDocument::SetPixelsPerInch(int ppi) {
+    Ppi_ = ppi;
+    Question_->Ppi = ppi;
 }
 
 void TQuestionDocument::New() {
-    if (Canvas_) {
-        Canvas_->Font.Name = QStringLiteral("arial");
-        Canvas_->Font.Style = 0;
-        Canvas_->Font.Size = 10;
-    }
     auto fresh = std::make_unique<TQuestion>();
-    fresh->Canvas = Canvas_;
+    fresh->Ppi = Ppi_;
+    fresh->LabelFont.Name = QStringLiteral("arial");
+    fresh->LabelFont.Style = 0;
+    fresh->LabelFont.Size = 10;
+    fresh->LabelFont.Color = Question_->LabelFont.Color;
     Replace(std::move(fresh), Untitled(), dsNew);
 }
 
 void TQuestionDocument::Open(const QString& fileName, int codePage) {
     // What the reader keeps from the question it reads into (a picture when
-    // the file has none, the canvas size) comes along, as does the label font
-    // on failure.
+    // the file has none, the canvas size) comes along.
     auto loaded = std::make_unique<TQuestion>();
     loaded->Picture = Question_->Picture;
     loaded->CanvasWidth = Question_->CanvasWidth;
     loaded->CanvasHeight = Question_->CanvasHeight;
-    loaded->Canvas = Canvas_;
-    const TFont labelFont = Canvas_ ? Canvas_->Font : TFont{};
-    try {
-        loaded->LoadFromFile(fileName, codePage);
-    } catch (...) {
-        if (Canvas_)
-            Canvas_->Font = labelFont;
-        throw;
-    }
+    loaded->Ppi = Ppi_;
+    loaded->LoadFromFile(fileName, codePage);
     Replace(std::move(loaded), fileName, dsSaved);
 }
 

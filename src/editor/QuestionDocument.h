@@ -17,7 +17,6 @@
 #include <memory>
 
 class QUndoStack;
-class TCanvas;
 class TQuestion;
 
 // Document states: untitled or saved, each unchanged or changed.
@@ -33,20 +32,18 @@ public:
     enum TAspect { Instructions, Margins, Colours, LabelFont, PictureSize };
     Q_ENUM(TAspect)
 
-    // An untitled, unchanged question, drawn on canvas (whose font is the
-    // label font). The canvas is not owned.
-    explicit TQuestionDocument(TCanvas* canvas, QObject* parent = nullptr);
+    // An untitled, unchanged question.
+    explicit TQuestionDocument(QObject* parent = nullptr);
     ~TQuestionDocument() override;
-    // The canvas for a document made before its window's paint panel: the
-    // question and every later one are drawn on it.
-    void AttachCanvas(TCanvas* canvas);
+    // The pixels per inch of the screen the questions are shown on: the
+    // question and every later one are laid out at it.
+    void SetPixelsPerInch(int ppi);
 
     // The open question: read it and draw it freely; change it through a step.
     TQuestion& Question() const { return *Question_; }
     // The same question as the document holds it, for a window that keeps a
     // name for it across New and Open.
     const std::unique_ptr<TQuestion>& Held() const { return Question_; }
-    TCanvas* Canvas() const { return Canvas_; }
     QUndoStack* UndoStack() const { return UndoStack_; }
 
     // The file's full path, or "untitled".
@@ -96,7 +93,7 @@ private:
     void FollowUndoStack();
     void Settle(bool wasChanged, const QString& oldName);
 
-    TCanvas* Canvas_;
+    int Ppi_ = 96;
     std::unique_ptr<TQuestion> Question_;
     QString FileName_;
     uint8_t State_ = dsNew;

@@ -18,7 +18,7 @@ enum class TExportFormat { Html, Scorm, Moodle, H5p };
 struct TExportItem {
     // The name the question goes by: its file name without the extension.
     QString Name;
-    // The question with its canvas attached (label font and pixels per inch).
+    // The question, with its label font and the pixels per inch it is laid out at.
     const TQuestion* Question = nullptr;
 };
 

@@ -72,10 +72,9 @@ struct TScratchQuestion {
     TQuestion Question;
 
     explicit TScratchQuestion(const TQuestion& source) : Canvas(source.PixelsPerInch()) {
-        if (source.Canvas)
-            Canvas.Font = source.Canvas->Font;
-        Question.Canvas = &Canvas;
         Question.Assign(&source);
+        Question.LabelFont = source.LabelFont;
+        Question.Ppi = source.Ppi;
         Question.Picture = source.Picture;
         Question.Version = source.Version;
         Question.CanvasWidth = source.CanvasWidth;
@@ -196,10 +195,9 @@ QImage DrawBackground(const TQuestion& question, const std::function<void(TQuest
     TScratchQuestion scratch(question);
     scratch.Question.Instructions.clear();
     scratch.Question.ClearAnswers();
-    scratch.Question.SetAnswerView(1);
     if (change)
         change(scratch.Question);
-    scratch.Question.DrawFullSize();
+    scratch.Question.DrawFullSize(scratch.Canvas, TQuestionView::Answering);
     RaiseIfUndecodable(scratch.Question);
     if (scratch.Canvas.Image.isNull())
         throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be drawn").arg(w).arg(h));

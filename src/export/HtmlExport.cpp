@@ -87,7 +87,7 @@ QString CssFamily(const QString& name) {
 }
 
 QJsonObject FontData(const TQuestion& question) {
-    const TFont font = question.Canvas ? question.Canvas->Font : TFont();
+    const TFont& font = question.LabelFont;
     const int ppi = question.PixelsPerInch();
     const int px = std::max(1, std::abs(font.Height(ppi)));
     // Line height as the view measures text: the font's height over its size.

@@ -1,16 +1,13 @@
 #pragma once
-// The drawing canvas a question is attached to: it supplies the label font and
-// the device's pixels per inch, and receives the finished drawing in one copy.
+// The canvas a question is drawn onto: it supplies the device's pixels per
+// inch and receives the finished drawing in one copy.
 
-#include "Font.h"
 #include <QImage>
+#include <QtGlobal>
 
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
-
-    // The label font of the question attached to this canvas.
-    TFont Font;
 
     // Logical pixels per inch of the device behind the canvas (horizontal;
     // the vertical value where a caller needs it).

@@ -15,9 +15,7 @@ int Check(const QStringList& args) {
         return line.Usage();
     int bad = 0;
     for (const QString& path : files) {
-        TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         const auto report = [&](const QString& message) {
             Out() << path << ": " << message << "\n";
             ++bad;

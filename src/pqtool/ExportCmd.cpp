@@ -5,7 +5,6 @@
 #include "Commands.h"
 
 #include "export/Export.h"
-#include "platform/Canvas.h"
 #include "platform/Languages.h"
 #include "questions/Question.h"
 
@@ -17,7 +16,6 @@ namespace {
 constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h5p] [--lang CODE]";
 
 struct TLoaded {
-    std::unique_ptr<TImageCanvas> Canvas;
     std::unique_ptr<TQuestion> Question;
 };
 
@@ -97,8 +95,7 @@ int RunExport(const QStringList& args) {
     std::vector<TLoaded> loaded;
     std::vector<TExportItem> items;
     for (const QString& file : files) {
-        TLoaded l{std::make_unique<TImageCanvas>(96), std::make_unique<TQuestion>()};
-        l.Question->Canvas = l.Canvas.get();
+        TLoaded l{std::make_unique<TQuestion>()};
         try {
             l.Question->LoadFromFile(file);
         } catch (const Exception& e) {

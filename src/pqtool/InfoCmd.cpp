@@ -69,9 +69,7 @@ int Info(const QStringList& args) {
         return line.Usage();
     const QString path = files.first();
 
-    TImageCanvas canvas(96);
     TQuestion q;
-    q.Canvas = &canvas;
     int32_t storedVersion = 0;
     try {
         q.LoadFromFile(path);
@@ -89,7 +87,7 @@ int Info(const QStringList& args) {
     const QByteArray reserved(reinterpret_cast<const char*>(q.Reserved.data()), qsizetype(q.Reserved.size()));
     uint32_t scaleBits;
     std::memcpy(&scaleBits, &q.Scale, 4);
-    const TFont& font = canvas.Font;
+    const TFont& font = q.LabelFont;
     const TPicture& pic = q.Picture;
     const QString kind = KindName(pic);
     const QByteArray pictureBytes = pic.HasGraphic() ? pic.Graphic->SaveToBytes() : QByteArray();

@@ -135,7 +135,7 @@ int RunRender(const QStringList& args) {
 
     TImageCanvas canvas(o.Dpi);
     TQuestion question;
-    question.Canvas = &canvas;
+    question.Ppi = o.Dpi;
     try {
         question.LoadFromFile(o.File);
         // A metafile that cannot be drawn is reported, not drawn as nothing.
@@ -160,8 +160,7 @@ int RunRender(const QStringList& args) {
 
     try {
         if (o.View == "edit") {
-            question.SetAnswerView(0);
-            question.DrawFullSize();
+            question.DrawFullSize(canvas, TQuestionView::Editing);
         } else {
             // The host's paint surface keeps the canvas's aspect ratio.
             int w = cw, h = ch;
@@ -183,8 +182,7 @@ int RunRender(const QStringList& args) {
                 Err() << "pqtool render: an image of " << w << " x " << h << " pixels is too large\n";
                 return 1;
             }
-            question.SetAnswerView(1);
-            question.DrawInRect(TRect{0, 0, w, h});
+            question.DrawInRect(canvas, TRect{0, 0, w, h}, TQuestionView::Answering);
         }
     } catch (const Exception& e) {
         Err() << "pqtool render: " << o.File << ": " << e.Message << "\n";

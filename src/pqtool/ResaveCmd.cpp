@@ -13,9 +13,7 @@ int Resave(const QStringList& arguments) {
     const QStringList args = line.Files();
     if (args.size() != 2)
         return line.Usage();
-    TImageCanvas canvas(96);
     TQuestion q;
-    q.Canvas = &canvas;
     try {
         q.LoadFromFile(args[0]);
     } catch (const Exception& e) {

@@ -203,9 +203,7 @@ int RunWorksheet(const QStringList& args) {
             Err() << "\r[" << (i + 1) << "/" << o.Files.size() << "] " << QFileInfo(file).fileName() << "\x1b[K";
             Err().flush();
         }
-        TImageCanvas canvas(96); // the label font and the screen the question was made on
-        TQuestion question;
-        question.Canvas = &canvas;
+        TQuestion question; // laid out for a screen of 96 pixels per inch
         try {
             question.LoadFromFile(file);
         } catch (const Exception& e) {

@@ -146,8 +146,6 @@ bool TQuestion::UsableScale(float value) {
 
 float TQuestion::EffectiveScale() const { return UsableScale(Scale) ? Scale : 1.0f; }
 
-int TQuestion::PixelsPerInch() const { return Canvas ? Canvas->PixelsPerInch() : 96; }
-
 QSize TQuestion::PictureSize() const {
     if (!Picture.HasGraphic())
         return {0, 0};
@@ -170,8 +168,4 @@ void TQuestion::UpdateCanvasSize() {
     CanvasHeight = AddWrap(AddWrap(size.height(), TopMargin), BottomMargin);
 }
 
-QFont TQuestion::LabelQFont() const {
-    if (!Canvas)
-        return TFont().ToQFont(96);
-    return Canvas->Font.ToQFont(Canvas->PixelsPerInch());
-}
+QFont TQuestion::LabelQFont() const { return LabelFont.ToQFont(Ppi); }

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/Colors.h"
 #include "platform/Errors.h"
+#include "platform/Font.h"
 #include "platform/Geometry.h"
 #include "picture/Picture.h"
 
@@ -28,11 +29,9 @@ public:
     TRect Box;
     bool Answered = false;
     TPoint Target;
-    TRect DisplayBox; // where the scaled drawing last put the box; never stored
     scn::TKeptBytes Kept; // the bytes Text was read from
 
-    // Copies Text, Box, Answered, Target and the kept bytes (not DisplayBox);
-    // nothing for null.
+    // Copies Text, Box, Answered, Target and the kept bytes; nothing for null.
     void Assign(const TLabel* source);
     // The text in the question's code page.
     void SaveToStream(QIODevice& stream, const scn::TCodePage& codePage) const;
@@ -117,6 +116,13 @@ public:
     TLabel* Label(int index) const;
 };
 
+// How a question is drawn: for editing (every word in its box) or for
+// answering (the instructions above, only answered boxes show their word).
+enum class TQuestionView : uint8_t { Editing, Answering };
+
+// The label whose box, as a scaled drawing put it, holds (x, y); -1 for none.
+int BoxAtPoint(const std::vector<TRect>& boxes, int x, int y);
+
 struct TMargins {
     int32_t Left = 50;
     int32_t Top = 50;
@@ -143,18 +149,16 @@ public:
     TRect GetCanvasRect() const { return {0, 0, CanvasWidth, CanvasHeight}; }
     QString LabelWord(int index) const;
     int AnsweredCount() const;
-    void SetAnswerView(uint8_t value) { AnswerView = value; }
 
-    // Label geometry (canvas pixels, except LabelAtDisplayPoint).
+    // Label geometry in canvas pixels.
     void FitLabelBoxes();
     void ChangeLabelText(int index, const QString& text);
     void SetMargins(const TMargins& value);
     void SetScale(float value);
-    int LabelAtDisplayPoint(int x, int y) const;
     // The picture's size on the canvas at Scale (PW x PH); (0, 0) without one.
     QSize PictureSize() const;
-    // Pixels per inch of the canvas's device (96 while no canvas is attached).
-    int PixelsPerInch() const;
+    // Pixels per inch the question is laid out at (Ppi).
+    int PixelsPerInch() const { return Ppi; }
 
     // Scales the picture can be shown at. The editor sets 0.05 to 1.00; only
     // a damaged file brings anything else. A stored scale that is not a
@@ -167,29 +171,36 @@ public:
     static bool UsableScale(float value);
     // Scale, or 1.0 when Scale is not usable.
     float EffectiveScale() const;
-    // The font of Canvas as a QFont on the canvas's device.
+    // The label font as a QFont at Ppi: the font boxes are measured in.
     QFont LabelQFont() const;
 
-    // Drawing: the editing view at one canvas pixel per screen pixel, and the
-    // answering view scaled into a rectangle of the host (records DisplayBox).
-    void DrawFullSize();
-    void DrawInRect(const TRect& rect);
-    void ResetAndDraw(const TRect& rect);
+    // Drawing onto a canvas: at one canvas pixel per canvas pixel, or scaled
+    // into a rectangle of the host. DrawInRect returns where it put each
+    // label's box (empty rectangles for boxes it did not draw); ResetAndDraw
+    // clears the answers first and draws only when there are labels.
+    void DrawFullSize(TCanvas& canvas, TQuestionView view = TQuestionView::Editing) const;
+    std::vector<TRect> DrawInRect(TCanvas& canvas, const TRect& rect,
+                                  TQuestionView view = TQuestionView::Answering) const;
+    std::vector<TRect> ResetAndDraw(TCanvas& canvas, const TRect& rect);
 
     TPicture Picture;
     int32_t Version = FileVersion;
     int32_t CanvasWidth = 400;
     int32_t CanvasHeight = 400;
-    TCanvas* Canvas = nullptr; // not owned
     int32_t LeftMargin = 50;
     int32_t TopMargin = 50;
     int32_t RightMargin = 50;
     int32_t BottomMargin = 50;
-    uint8_t AnswerView = 0;
     TColor LineColour = clBlack;
     TColor FillColour = clWhite;
     float Scale = 1.0f;
+    // The font of the label words, stored with the question.
+    TFont LabelFont;
     scn::TKeptBytes KeptFontName; // the bytes the label font's name was read from
+    // Pixels per inch of the device the question is laid out for: the size
+    // of a metafile picture on the canvas and the label font's pixel height
+    // follow it (the screen's in the programs, 96 by default).
+    int Ppi = 96;
 
     TMargins Margins() const { return {LeftMargin, TopMargin, RightMargin, BottomMargin}; }
 };

@@ -161,43 +161,42 @@ int RoundedProduct(long double a, float f) { return scn::RoundHalfEven(a * stati
 
 } // namespace
 
-void TQuestion::DrawFullSize() {
-    if (!Canvas)
-        return;
-    const int ppi = Canvas->PixelsPerInch();
-    QImage& image = NewImage(CanvasWidth, CanvasHeight, Canvas->DevicePixelRatio());
+void TQuestion::DrawFullSize(TCanvas& canvas, TQuestionView view) const {
+    const int ppi = canvas.PixelsPerInch();
+    const bool answering = view == TQuestionView::Answering;
+    QImage& image = NewImage(CanvasWidth, CanvasHeight, canvas.DevicePixelRatio());
     if (!image.isNull()) {
         QPainter p(&image);
         PreparePainter(p);
-        if (AnswerView == 1)
+        if (answering)
             DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(CanvasWidth - 10 - 1, CanvasHeight - 1)));
-        p.setFont(Canvas->Font.ToQFont(ppi));
+        p.setFont(LabelFont.ToQFont(ppi));
         if (Picture.HasGraphic()) {
             const QSize size = PictureSize();
             if (size.width() > 0 && size.height() > 0)
                 Picture.Graphic->Draw(p, QRectF(LeftMargin, TopMargin, size.width(), size.height()));
             PreparePainter(p);
             const LabelStyle style{ColorToQColor(LineColour), ColorToQColor(FillColour),
-                                   ColorToQColor(Canvas->Font.Color)};
+                                   ColorToQColor(LabelFont.Color)};
             for (const TLabelEntry& entry : Labels) {
                 if (!entry.Spot)
                     continue;
                 const TLabel& spot = *entry.Spot;
-                DrawLabel(p, spot, spot.Box, Clamped(spot.Target.X, spot.Target.Y), style, AnswerView == 1);
+                DrawLabel(p, spot, spot.Box, Clamped(spot.Target.X, spot.Target.Y), style, answering);
             }
         }
         DrawOutline(p, CanvasWidth, CanvasHeight);
     }
-    Canvas->Draw(0, 0, image);
+    canvas.Draw(0, 0, image);
 }
 
-void TQuestion::DrawInRect(const TRect& rect) {
-    if (!Canvas)
-        return;
-    const int ppi = Canvas->PixelsPerInch();
+std::vector<TRect> TQuestion::DrawInRect(TCanvas& canvas, const TRect& rect, TQuestionView view) const {
+    const int ppi = canvas.PixelsPerInch();
+    const bool answering = view == TQuestionView::Answering;
+    std::vector<TRect> boxes(Labels.size());
     const long long width = static_cast<long long>(rect.Right) - rect.Left;
     const long long height = static_cast<long long>(rect.Bottom) - rect.Top;
-    QImage& image = NewImage(width, height, Canvas->DevicePixelRatio(), false);
+    QImage& image = NewImage(width, height, canvas.DevicePixelRatio(), false);
     if (!image.isNull()) {
         const bool drawPicture = Picture.HasGraphic() && CanvasWidth > 0;
         float f = 0;
@@ -229,7 +228,7 @@ void TQuestion::DrawInRect(const TRect& rect) {
         // sides, rather than kept at the canvas's width: the lines then wrap at
         // the edge of what the student sees, neither short of it on a wide
         // window nor cut off on a narrow one.
-        if (AnswerView == 1) {
+        if (answering) {
             p.save();
             p.setClipRegion(around);
             DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(whole.width() - 10 - 1, whole.height() - 1)));
@@ -253,17 +252,17 @@ void TQuestion::DrawInRect(const TRect& rect) {
 
             // The label font with its pixel height scaled: trunc(f x height),
             // the height being the signed Windows value (negative for points).
-            int scaledHeight = scn::Trunc(static_cast<long double>(f) * Canvas->Font.Height(ppi));
+            int scaledHeight = scn::Trunc(static_cast<long double>(f) * LabelFont.Height(ppi));
             if (scaledHeight == 0)
                 scaledHeight = -1; // a height of 0 would mean "the default size"
-            const QFont font = Canvas->Font.ToQFont(ppi, scaledHeight);
+            const QFont font = LabelFont.ToQFont(ppi, scaledHeight);
             p.setFont(font);
             const LabelStyle style{ColorToQColor(LineColour), ColorToQColor(FillColour),
-                                   ColorToQColor(Canvas->Font.Color)};
-            for (const TLabelEntry& entry : Labels) {
-                if (!entry.Spot)
+                                   ColorToQColor(LabelFont.Color)};
+            for (size_t i = 0; i < Labels.size(); ++i) {
+                if (!Labels[i].Spot)
                     continue;
-                TLabel& spot = *entry.Spot;
+                const TLabel& spot = *Labels[i].Spot;
                 const long double l = rect.Left, t = rect.Top;
                 TRect d{scn::RoundHalfEven(spot.Box.Left * static_cast<long double>(f) + l),
                         scn::RoundHalfEven(spot.Box.Top * static_cast<long double>(f) + t),
@@ -275,21 +274,23 @@ void TQuestion::DrawInRect(const TRect& rect) {
                     d.Right = AddWrap(d.Left, text.width());
                 if (static_cast<long long>(d.Bottom) - d.Top < text.height())
                     d.Bottom = AddWrap(d.Top, text.height());
-                spot.DisplayBox = d;
+                boxes[i] = d;
                 const QPoint target = Clamped(static_cast<long long>(RoundedProduct(spot.Target.X, f)) + rect.Left,
                                               static_cast<long long>(RoundedProduct(spot.Target.Y, f)) + rect.Top);
-                DrawLabel(p, spot, d, target, style, AnswerView == 1);
+                DrawLabel(p, spot, d, target, style, answering);
             }
         }
         DrawOutline(p, whole.width(), whole.height());
     }
-    Canvas->Draw(0, 0, image);
+    canvas.Draw(0, 0, image);
+    return boxes;
 }
 
-void TQuestion::ResetAndDraw(const TRect& rect) {
+std::vector<TRect> TQuestion::ResetAndDraw(TCanvas& canvas, const TRect& rect) {
     for (TLabelEntry& entry : Labels)
         if (entry.Spot)
             entry.Spot->Answered = false;
     if (LabelCount() > 0)
-        DrawInRect(rect);
+        return DrawInRect(canvas, rect, TQuestionView::Answering);
+    return {};
 }

@@ -126,7 +126,7 @@ void TQuestion::SaveToStream(QIODevice& stream) const {
     WriteUInt32(stream, LineColour);
     WriteUInt32(stream, FillColour);
     WriteRect(stream, {LeftMargin, TopMargin, RightMargin, BottomMargin});
-    const TFont font = Canvas ? Canvas->Font : TFont();
+    const TFont& font = LabelFont;
     WriteText(stream, font.Name, scn::TCodePage::Get(CodePage), KeptFontName);
     WriteInt32(stream, font.Size);
     WriteByte(stream, font.Style & 0x0F);
@@ -149,9 +149,7 @@ void TQuestion::LoadFromStream(QIODevice& stream) {
     RightMargin = margins.Right;
     BottomMargin = margins.Bottom;
 
-    // The label font is the canvas's; without a canvas it is read and dropped.
-    TFont scratch;
-    TFont& font = Canvas ? Canvas->Font : scratch;
+    TFont& font = LabelFont;
     KeptFontName = ReadText(stream, scn::TCodePage::Get(CodePage));
     font.Name = KeptFontName.Text;
     UnreadableText = UnreadableText || !KeptFontName.Valid;

@@ -56,10 +56,10 @@ void TLabelledQuestion::SetLabelTarget(int index, const TPoint& point) {
 
 // ---------------------------------------------------------------- display pixels
 
-int TQuestion::LabelAtDisplayPoint(int x, int y) const {
-    for (int i = 0; i < LabelCount(); ++i)
-        if (Labels[size_t(i)].Spot->DisplayBox.Contains(x, y))
-            return i;
+int BoxAtPoint(const std::vector<TRect>& boxes, int x, int y) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].Contains(x, y))
+            return int(i);
     return -1;
 }
 

@@ -18,7 +18,7 @@ namespace {
 using scn::RoundHalfEven;
 using scn::Trunc;
 
-constexpr int kScreenPpiWithoutCanvas = 96;
+constexpr int kDefaultScreenPpi = 96;
 
 QRectF ToRectF(const TRect& r) {
     return QRectF(r.Left, r.Top, double(int64_t(r.Right) - r.Left),
@@ -83,9 +83,9 @@ TRect FitRect(const TRect& source, const TRect& bounds) {
 TWorksheetMetrics WorksheetMetrics(const TQuestion& question, const TPrinterResolution& printer,
                                    const TRect& layoutRect, TWorksheetLayout layout) {
     TWorksheetMetrics m;
-    int screen = question.Canvas ? question.Canvas->PixelsPerInch() : kScreenPpiWithoutCanvas;
+    int screen = question.PixelsPerInch();
     if (screen < 1)
-        screen = kScreenPpiWithoutCanvas;
+        screen = kDefaultScreenPpi;
     m.Sx = float(printer.X) / float(screen);
     m.Sy = float(printer.Y) / float(screen);
     m.PenUnit = std::max(1, RoundHalfEven(static_cast<long double>(printer.X) / 144.0L));
@@ -165,7 +165,7 @@ void DrawWorksheet(const TQuestion& question, QPainter& canvas, const TPrinterRe
     const QPen boxPen(QColor(Qt::black), u, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QBrush fill(ColorToQColor(question.FillColour));
 
-    const TFont labelFont = question.Canvas ? question.Canvas->Font : TFont();
+    const TFont labelFont = question.LabelFont;
     QFont boxFont;
     QColor boxTextColour;
     if (printText) {

@@ -74,7 +74,7 @@ TRect SheetBox(const TWorksheetMetrics& m, const TRect& box) {
 // The label font at its print size, as the answer sheet writes the words.
 QFont PrintedLabelFont(const TQuestion& question, const TPrinterResolution& printer, TWorksheetLayout layout,
                        float k) {
-    const TFont labelFont = question.Canvas ? question.Canvas->Font : TFont();
+    const TFont labelFont = question.LabelFont;
     int height = labelFont.Height(printer.Y); // negated without overflow
     if (layout == wlFitToPage)
         height = scn::Trunc(static_cast<long double>(height) * k);
@@ -237,7 +237,7 @@ void DrawCutOutPage(const TQuestion& question, QPainter& canvas, const TPrinterR
 
     QPen cut(QColor(Qt::black), m.PenUnit, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
     const QFont font = PrintedLabelFont(question, printer, layout, m.K);
-    const TFont labelFont = question.Canvas ? question.Canvas->Font : TFont();
+    const TFont labelFont = question.LabelFont;
     const QColor textColour = ColorToQColor(labelFont.Color);
     for (const TCutOutPiece& piece : pages[size_t(page)]) {
         canvas.setPen(cut);

@@ -68,9 +68,9 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
     // The code page of files, before any file is read.
     scn::LoadCodePageChoice(QString::fromLatin1(kViewerKey));
 
-    // 1. The question, drawn on the panel's canvas, sized to the panel.
+    // 1. The question, laid out for the panel's screen, sized to the panel.
     Question = std::make_unique<TQuestion>();
-    Question->Canvas = Pic->Canvas();
+    Question->Ppi = Pic->Canvas()->PixelsPerInch();
     Question->CanvasWidth = Pic->width();
     Question->CanvasHeight = Pic->height();
 
@@ -196,7 +196,8 @@ void TViewerWindow::CreateControls() {
     Pic->installEventFilter(this);
     connect(Pic, &TPaintPanel::OnPaint, this, &TViewerWindow::PicPaint);
 
-    Keyboard = new scn::TAnswerKeyboard(Pic, [this] { return Question.get(); });
+    Keyboard = new scn::TAnswerKeyboard(
+        Pic, [this] { return Question.get(); }, [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
     connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
         if (!Question)
             return;
@@ -235,21 +236,16 @@ TRect TViewerWindow::PanelRect() const { return {0, 0, Pic->width(), Pic->height
 void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     // The file is read into a question of its own first: a file that fails
     // half-way leaves the question shown, its answers, the word list and the
-    // bar exactly as they were. The panel's canvas receives the label font
-    // only once the whole file was read.
-    TImageCanvas scratch(Pic->Canvas()->PixelsPerInch());
-    scratch.PpiY = Pic->Canvas()->PixelsPerInchY();
-    scratch.Font = Pic->Canvas()->Font;
+    // bar exactly as they were.
     auto loaded = std::make_unique<TQuestion>();
-    loaded->Canvas = &scratch;
+    loaded->Ppi = Pic->Canvas()->PixelsPerInch();
     loaded->LoadFromFile(fileName, codePage);
-    Pic->Canvas()->Font = scratch.Font;
-    loaded->Canvas = Pic->Canvas();
     Question = std::move(loaded);
+    View_ = TQuestionView::Answering;
+    DisplayBoxes_.clear();
     Keyboard->Reset();
     KeyboardBox_ = -1;
 
-    Question->SetAnswerView(1);
     LayoutPicturePanel();
     DrawQuestion();
     MRUList->Add(fileName);
@@ -412,7 +408,7 @@ void TViewerWindow::LayoutPicturePanel() {
 void TViewerWindow::PicPaint() {
     if (!Question)
         return;
-    Question->DrawInRect(PanelRect());
+    DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), PanelRect(), View_);
     Keyboard->DrawFocusMark(Pic->KeptImage());
     DamagedNotice_.Check(this, tr(kViewerTitle), Question->Picture);
 }
@@ -428,11 +424,11 @@ void TViewerWindow::DrawQuestion() {
 void TViewerWindow::RebuildWordMenu() {
     if (!Question)
         return;
-    scn::RebuildWordMenu(WordsPUM, *Question, Pic->Canvas()->Font, font().pointSize());
+    scn::RebuildWordMenu(WordsPUM, *Question, Question->LabelFont, font().pointSize());
 }
 
 void TViewerWindow::PicMouseMove(int x, int y) {
-    const bool overBox = Question && Question->LabelAtDisplayPoint(x, y) != -1;
+    const bool overBox = Question && BoxAtPoint(DisplayBoxes_, x, y) != -1;
     if (overBox)
         Pic->setCursor(Qt::PointingHandCursor);
     else
@@ -440,7 +436,7 @@ void TViewerWindow::PicMouseMove(int x, int y) {
 }
 
 void TViewerWindow::PicMouseDown(int x, int y) {
-    if (!Question || Question->LabelAtDisplayPoint(x, y) == -1)
+    if (!Question || BoxAtPoint(DisplayBoxes_, x, y) == -1)
         return;
     KeyboardBox_ = -1;
     PressPoint = {x, y};
@@ -464,7 +460,7 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
     const int tag = scn::WordTag(sender);
     if (tag < 0 || !Question)
         return;
-    const int box = KeyboardBox_ >= 0 ? KeyboardBox_ : Question->LabelAtDisplayPoint(PressPoint.X, PressPoint.Y);
+    const int box = KeyboardBox_ >= 0 ? KeyboardBox_ : BoxAtPoint(DisplayBoxes_, PressPoint.X, PressPoint.Y);
     if (!scn::WordFillsBox(*Question, tag, box))
         return; // a wrong word changes nothing, silently
     Question->SetAnswered(box, true);
@@ -478,7 +474,7 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
 void TViewerWindow::ResetBtnClick() {
     if (!Question)
         return;
-    Question->ResetAndDraw(PanelRect());
+    DisplayBoxes_ = Question->ResetAndDraw(*Pic->Canvas(), PanelRect());
     Keyboard->DrawFocusMark(Pic->KeptImage());
     Pic->update();
     ProgressBar->setValue(0);

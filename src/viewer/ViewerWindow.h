@@ -34,6 +34,10 @@ public:
     explicit TViewerWindow(const QStringList& args = {}, QWidget* parent = nullptr);
     ~TViewerWindow() override;
 
+    // The view the question is drawn in, and where its boxes were last drawn.
+    TQuestionView ShownView() const { return View_; }
+    const std::vector<TRect>& DisplayBoxes() const { return DisplayBoxes_; }
+
     // The command-line file name: the arguments joined with single blanks.
     static QString CommandLineFileName(const QStringList& args);
 
@@ -113,5 +117,9 @@ private:
     // The box the keyboard opened the word list for (-1: the mouse did, and
     // the box is the one under PressPoint).
     int KeyboardBox_ = -1;
+    // How the question is drawn (for answering once a file is open), and
+    // where the last drawing put each of its boxes.
+    TQuestionView View_ = TQuestionView::Editing;
+    std::vector<TRect> DisplayBoxes_;
     TDamagedPictureNotice DamagedNotice_;
 };

@@ -48,9 +48,7 @@ QByteArray FileOf(const QByteArray& instructions, const QByteArray& label, const
 }
 
 struct Fixture {
-    TImageCanvas canvas{96};
     TQuestion q;
-    Fixture() { q.Canvas = &canvas; }
 };
 
 // A text of each code page's own script, and a second one for the label.
@@ -161,7 +159,7 @@ void TestCodePages::questionInEachCodePage() {
     src.q.CodePage = codePage;
     src.q.Instructions = instructions;
     src.q.AppendLabel({10, 20, 90, 40}, word, {5, 6});
-    src.canvas.Font.Name = QStringLiteral("arial");
+    src.q.LabelFont.Name = QStringLiteral("arial");
     const QByteArray saved = Save(src.q);
     const QByteArray expected = FileOf(IconvBytes(codePage, instructions), IconvBytes(codePage, word), "arial");
     QCOMPARE(saved.toHex(' '), expected.toHex(' '));
@@ -213,7 +211,7 @@ void TestCodePages::unchangedFileKeepsItsBytes() {
     Fixture f;
     Load(f.q, file, codePage);
     QCOMPARE(f.q.UnreadableText, unreadable);
-    QCOMPARE(f.canvas.Font.Name, f.q.GetLabelText(0));
+    QCOMPARE(f.q.LabelFont.Name, f.q.GetLabelText(0));
     QCOMPARE(Save(f.q).toHex(' '), file.toHex(' '));
 }
 
@@ -236,7 +234,7 @@ void TestCodePages::editedTextIsWrittenAfresh() {
     Fixture copy;
     copy.q.Assign(&f.q);
     QCOMPARE(copy.q.CodePage, 1253);
-    copy.canvas.Font.Name = QStringLiteral("arial");
+    copy.q.LabelFont.Name = QStringLiteral("arial");
     QCOMPARE(Save(copy.q).toHex(' '), file.toHex(' '));
 }
 

@@ -90,7 +90,7 @@ private slots:
                  "this test expects the offscreen platform's 800 x 800 screen (QT_QPA_PLATFORM=offscreen)");
         QCOMPARE(scn::WindowBounds(&w), (TRect{0, 0, 800, 800}));
         QVERIFY(w.Contents1->isEnabled()); // the help pages are found
-        QCOMPARE(w.Question->Canvas, static_cast<TCanvas*>(w.Pic->Canvas()));
+        QCOMPARE(w.Question->PixelsPerInch(), w.Pic->logicalDpiX());
         QCOMPARE(w.Pic->size(), QSize(400, 400));
         QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
 
@@ -256,14 +256,14 @@ private slots:
         QTest::mouseClick(preview, Qt::LeftButton);
         QVERIFY(w.PreviewBtn->isChecked());
         QVERIFY(!w.EditBtn->isChecked());
-        QCOMPARE(w.Question->AnswerView, uint8_t(1));
+        QVERIFY(w.AnswerViewShown());
         const int side = std::min(client.width(), client.height());
         QCOMPARE(w.Pic->size(), QSize(side, side));
         QTest::mouseClick(preview, Qt::LeftButton); // already down: stays down
         QVERIFY(w.PreviewBtn->isChecked());
         QTest::mouseClick(w.TBXToolbar2->widgetForAction(w.EditBtn), Qt::LeftButton);
         QVERIFY(w.EditBtn->isChecked());
-        QCOMPARE(w.Question->AnswerView, uint8_t(0));
+        QVERIFY(!w.AnswerViewShown());
         QCOMPARE(w.Pic->statusTip(), QStringLiteral("Click on a label to edit."));
         QCOMPARE(w.Pic->size(), QSize(400, 400));
     }

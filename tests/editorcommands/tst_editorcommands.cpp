@@ -195,9 +195,7 @@ class TestEditorCommands : public QObject {
 
     // A question file with a 400 x 300 bitmap at the given scale and two labels.
     QString MakeQuestionFile(const QString& name, float scale) {
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture-of-" + name + ".bmp"), {400, 300}));
         q.UpdateCanvasSize();
         q.AppendLabel({60, 70, 110, 90}, "Leaf", {150, 160});
@@ -276,9 +274,9 @@ private slots:
         QFETCH(bool, onLabelBackground);
         auto w = Open();
         QVERIFY(w);
-        w->Question->Canvas->Font.Name = QStringLiteral("Liberation Serif");
-        w->Question->Canvas->Font.Size = 14;
-        w->Question->Canvas->Font.Color = fontColour;
+        w->Question->LabelFont.Name = QStringLiteral("Liberation Serif");
+        w->Question->LabelFont.Size = 14;
+        w->Question->LabelFont.Color = fontColour;
         w->Question->FillColour = fillColour;
         QFont font;
         QColor text, base;
@@ -529,7 +527,7 @@ private slots:
         Release(*w, {1, 1});
         QVERIFY(!w->WordsPUM->isVisible());
 
-        const QPoint box0 = Centre(w->Question->Label(0)->DisplayBox);
+        const QPoint box0 = Centre(w->DisplayBoxes()[size_t(0)]);
         const auto choose = [&](int tag) {
             Press(*w, box0);
             Release(*w, box0);
@@ -566,7 +564,7 @@ private slots:
         DragLabel(*w, {200, 200}, {250, 160}, "Artery");
         w->PreviewBtn->trigger();
         const auto choose = [&](int box, int entry) {
-            const QPoint at = Centre(w->Question->Label(box)->DisplayBox);
+            const QPoint at = Centre(w->DisplayBoxes()[size_t(box)]);
             Press(*w, at);
             Release(*w, at);
             QTRY_VERIFY(w->WordsPUM->isVisible());
@@ -656,8 +654,6 @@ private slots:
         QCOMPARE(w->SaveDir, QDir(folder.path()).absolutePath());
         QVERIFY(!w->FileSave->isEnabled());
         TQuestion back;
-        TImageCanvas canvas;
-        back.Canvas = &canvas;
         back.LoadFromFile(path);
         QVERIFY(back.Picture.HasGraphic());
     }
@@ -713,8 +709,8 @@ private slots:
         QVERIFY(w->EditBtn->isChecked());
         QVERIFY(!w->ResetBtn->isVisible());
         QCOMPARE(w->ColorPalette->Color(), clBlack);
-        QCOMPARE(w->Pic->Canvas()->Font.Name, QStringLiteral("arial"));
-        QCOMPARE(w->Pic->Canvas()->Font.Size, 10);
+        QCOMPARE(w->Question->LabelFont.Name, QStringLiteral("arial"));
+        QCOMPARE(w->Question->LabelFont.Size, 10);
         QCOMPARE(w->Pic->size(), QSize(400, 400));
     }
 
@@ -873,7 +869,7 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Mine");
         const QString title = w->windowTitle();
         const auto graphic = w->Question->Picture.Graphic;
-        const TFont font = w->Pic->Canvas()->Font;
+        const TFont font = w->Question->LabelFont;
         const QString openDir = w->OpenDir;
         TShownBox shown;
         AnswerBox(QMessageBox::No, nullptr, [&] {
@@ -890,7 +886,7 @@ private slots:
         QCOMPARE(ListTexts(w->LabelListbox), QStringList{"Mine"});
         QCOMPARE(w->Question->LabelCount(), 1);
         QCOMPARE(w->Question->Picture.Graphic, graphic);
-        QCOMPARE(w->Pic->Canvas()->Font, font);
+        QCOMPARE(w->Question->LabelFont, font);
         QCOMPARE(w->OpenDir, openDir);
     }
 
@@ -1068,7 +1064,7 @@ private slots:
             d->accept();
         });
         w->Font1->trigger();
-        const TFont& font = w->Pic->Canvas()->Font;
+        const TFont& font = w->Question->LabelFont;
         QCOMPARE(font.Name, QStringLiteral("Liberation Serif"));
         QCOMPARE(font.Size, 20);
         QCOMPARE(font.Style, uint8_t(fsBold | fsUnderline));

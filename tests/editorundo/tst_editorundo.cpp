@@ -127,9 +127,7 @@ private slots:
         QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
         reg.WriteBool("NoShow", true); // no sample prompt
 
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture.bmp"), {400, 300}, 120));
         q.UpdateCanvasSize();
         q.SetInstructions("Label the flower.");

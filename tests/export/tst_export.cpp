@@ -512,9 +512,7 @@ private slots:
     void metafileSvg() {
         QFETCH(bool, rasterOp);
         QFETCH(bool, vectors);
-        TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.Graphic = std::make_shared<TDrawnGraphic>([rasterOp](QPainter& p, const QRectF& r) {
             p.save();
             p.setPen(QPen(Qt::blue, 3));

@@ -65,12 +65,10 @@ QStringList Samples() {
     return {"Parts of a flower.pq", "The water cycle.pq", "A bicycle.pq", "The human heart.pq"};
 }
 
-// A question of the samples, read with a canvas of 96 pixels per inch.
+// A question of the samples, laid out at 96 pixels per inch.
 struct TSample {
-    TImageCanvas Canvas{96};
     TQuestion Question;
     explicit TSample(const QString& file) {
-        Question.Canvas = &Canvas;
         Question.LoadFromFile(QStringLiteral(SAMPLES_DIR "/") + file);
     }
 };
@@ -108,13 +106,12 @@ class TstExportBrowser : public QObject {
         const QJsonArray stage = state.value("stage").toArray();
         const int w = qRound(stage.at(2).toDouble());
         const int h = qRound(w * double(f.Question.CanvasHeight) / f.Question.CanvasWidth);
-        f.Question.SetAnswerView(1);
-        f.Question.DrawInRect(TRect{0, 0, w, h});
+        const std::vector<TRect> shown = f.Question.DrawInRect(f.Canvas, TRect{0, 0, w, h}, TQuestionView::Answering);
         const QJsonArray boxes = Boxes(state);
         QCOMPARE(boxes.size(), f.Question.LabelCount());
         for (int i = 0; i < boxes.size(); ++i) {
             const QJsonArray r = boxes.at(i).toObject().value("rect").toArray();
-            const TRect d = f.Question.Label(i)->DisplayBox;
+            const TRect d = shown.at(size_t(i));
             const double dx = (r.at(0).toDouble() + r.at(2).toDouble()) / 2 - (d.Left + d.Right) / 2.0;
             const double dy = (r.at(1).toDouble() + r.at(3).toDouble()) / 2 - (d.Top + d.Bottom) / 2.0;
             if (std::abs(dx) > 2 || std::abs(dy) > 2)
@@ -545,9 +542,7 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
     void screenshot() {
         if (qEnvironmentVariableIntValue("SCENARA_SCREENSHOTS") != 1)
             QSKIP("set SCENARA_SCREENSHOTS=1 to write docs/screenshots/web-page*.png");
-        TImageCanvas canvas(96);
         TQuestion question;
-        question.Canvas = &canvas;
         question.LoadFromFile(QStringLiteral(SAMPLES_DIR "/The water cycle.pq"));
         const QString page = Dir.filePath("shot.html");
         ExportHtml({QStringLiteral("The water cycle"), &question}, page);

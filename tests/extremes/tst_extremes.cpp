@@ -44,7 +44,7 @@ class TestExtremes : public QObject {
         q.BottomMargin = e.Margins.Bottom;
         q.CanvasWidth = e.Width;
         q.CanvasHeight = e.Height;
-        q.Canvas->Font.Size = e.FontSize;
+        q.LabelFont.Size = e.FontSize;
         q.AppendLabel(e.Box, "Petal", e.Target);
         q.SetLabelBox(0, e.Box); // as stored, not measured
     }
@@ -95,7 +95,6 @@ private slots:
         QFETCH(TRect, picture);
         TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         Build(q, extreme);
         const TRect page{118, 118, 2362, 3390};
         const TWorksheetMetrics m = WorksheetMetrics(q, {300, 300}, page, TWorksheetLayout(layout));
@@ -114,12 +113,10 @@ private slots:
                               answers, true);
         }
         // The answering view, and the editing view where the canvas is drawable.
-        q.SetAnswerView(1);
         q.SetAnswered(0, true);
-        q.DrawInRect(TRect{0, 0, 640, 480});
+        q.DrawInRect(canvas, TRect{0, 0, 640, 480}, TQuestionView::Answering);
         QCOMPARE(canvas.Image.size(), QSize(640, 480));
-        q.SetAnswerView(0);
-        q.DrawFullSize();
+        q.DrawFullSize(canvas, TQuestionView::Editing);
     }
 
     void fitRectAtTheEnds() {

@@ -123,9 +123,7 @@ private slots:
         QVERIFY(reg.OpenKey(EditorKey + "\\StartUp", true));
         reg.WriteBool("NoShow", true); // no sample prompt
 
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(QColor(120, 160, 200));
         q.Picture.Graphic = TBitmap::FromImage(picture);
@@ -191,7 +189,7 @@ private slots:
         QVERIFY(w);
         w->PreviewBtn->trigger();
         QCoreApplication::processEvents();
-        const TRect shown = w->Question->Labels[1].Spot->DisplayBox;
+        const TRect shown = w->DisplayBoxes().at(1);
         const QPoint at = Centre(shown);
         THand hand(w->Pic);
         hand.Click(at);

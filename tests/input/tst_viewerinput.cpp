@@ -65,9 +65,7 @@ private slots:
     void initTestCase() {
         QVERIFY(Dir.isValid());
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(QColor(200, 50, 50));
         q.Picture.Graphic = TBitmap::FromImage(picture);
@@ -81,7 +79,7 @@ private slots:
     void boxPressedAgainAfterEsc() {
         auto w = Open();
         QVERIFY(w);
-        const QPoint at = Centre(w->Question->Labels[1].Spot->DisplayBox);
+        const QPoint at = Centre(w->DisplayBoxes().at(1));
         THand hand(w->Pic);
         int lists = 0;
         WhenListShown(-1, &lists); // closed with Esc

@@ -542,9 +542,7 @@ private slots:
     void editorTellsOfADamagedPictureOnceAndKeepsIt() {
         // A question whose JPEG cannot be decoded.
         const QByteArray broken = WithoutQuantTables(fixtures::JpegBytes(300, 200));
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.Graphic = TJPEGImage::FromBytes(broken);
         q.UpdateCanvasSize();
         const QString path = Dir.filePath("damaged.pq");

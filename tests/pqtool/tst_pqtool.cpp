@@ -56,9 +56,7 @@ class TestPqtool : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(Dir.isValid());
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         fixtures::FillQuestion(q);
         q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(30, 20));
         q.UpdateCanvasSize();
@@ -136,9 +134,7 @@ private slots:
     void damagedPictureFailsCheckOnly() {
         const QString bad = Path("damaged.pq");
         {
-            TImageCanvas canvas;
             TQuestion q;
-            q.Canvas = &canvas;
             q.Picture.Graphic =
                 TBitmap::FromBytes(fixtures::BmpHeader(8, 8, 16, 1)); // RLE at 24 bits
             q.UpdateCanvasSize();

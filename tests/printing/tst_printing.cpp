@@ -68,11 +68,9 @@ struct TLabelSpec {
 // A question with a picture of pw x ph pixels (margins 50, so the canvas is
 // 100 larger each way) and the given labels, on a 96-pixels-per-inch canvas.
 struct TFixture {
-    TImageCanvas Canvas{96};
     TQuestion Question;
 
     explicit TFixture(int pw = 300, int ph = 300, const QList<TLabelSpec>& labels = {}, bool jpeg = false) {
-        Question.Canvas = &Canvas;
         if (pw > 0) {
             if (jpeg)
                 Question.Picture.Graphic = TJPEGImage::FromBytes(Encode(TestImage(pw, ph), "jpeg"));
@@ -405,7 +403,7 @@ void TestPrinting::answerSheetAndLines() {
     QFETCH(bool, printText);
     QFETCH(bool, printLines);
     TFixture f(300, 300, kHeartLung);
-    f.Canvas.Font.Size = 12;
+    f.Question.LabelFont.Size = 12;
     const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, printText, printLines);
     QCOMPARE(int(rec.Of(TRecord::Line).size()), printLines ? 2 : 0);
     QCOMPARE(int(rec.Of(TRecord::Rect).size()), 2);
@@ -1233,9 +1231,7 @@ void TestPrinting::shuffleIsStableAndPerQuestion() {
     const QStringList first = DrawnWords(f.Question, Order(TWordOrder::Shuffled));
     QCOMPARE(DrawnWords(f.Question, Order(TWordOrder::Shuffled)), first);
     f.Question.SaveToFile(dir.filePath("q.pq"));
-    TImageCanvas canvas(96);
     TQuestion reread;
-    reread.Canvas = &canvas;
     reread.LoadFromFile(dir.filePath("q.pq"));
     QCOMPARE(DrawnWords(reread, Order(TWordOrder::Shuffled)), first);
 

@@ -108,10 +108,8 @@ class TestQuestionDocument : public QObject {
 
 private slots:
     void initTestCase() {
-        TImageCanvas canvas;
-        canvas.Font.Name = QStringLiteral("Liberation Sans");
         TQuestion q;
-        q.Canvas = &canvas;
+        q.LabelFont.Name = QStringLiteral("Liberation Sans");
         q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(400, 300));
         q.UpdateCanvasSize();
         q.SetInstructions(QStringLiteral("Label the flower."));
@@ -179,8 +177,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, done);
         QFETCH(QString, undone);
-        TImageCanvas canvas; // its font is the label font
-        TQuestionDocument doc(&canvas);
+        TQuestionDocument doc;
         doc.Open(QuestionFile);
         TListener heard(doc);
         const QByteArray before = Saved(doc);
@@ -206,8 +203,7 @@ private slots:
     // The saved step is the unchanged one, whichever way the stack gets there;
     // untitled stays untitled.
     void cleanStateFollowsTheSavedStep() {
-        TImageCanvas canvas; // its font is the label font
-        TQuestionDocument doc(&canvas);
+        TQuestionDocument doc;
         TListener heard(doc);
         QCOMPARE(doc.State(), uint8_t(dsNew));
         QCOMPARE(doc.FileName(), QStringLiteral("untitled"));
@@ -254,8 +250,7 @@ private slots:
     // A run of arrow-key moves of one label is one step; a run that comes
     // back to where it started is no step at all.
     void keyRunsMerge() {
-        TImageCanvas canvas; // its font is the label font
-        TQuestionDocument doc(&canvas);
+        TQuestionDocument doc;
         doc.Open(QuestionFile);
         const TRect box = doc.Question().GetLabelBox(0);
         const auto shifted = [&](int dx) { return TRect{box.Left + dx, box.Top, box.Right + dx, box.Bottom}; };
@@ -278,8 +273,7 @@ private slots:
     // New and Open put another question in place with an empty stack; one that
     // fails leaves everything as it was, the label font included.
     void newAndOpen() {
-        TImageCanvas canvas; // its font is the label font
-        TQuestionDocument doc(&canvas);
+        TQuestionDocument doc;
         TListener heard(doc);
         doc.UndoStack()->push(new TNoChange);
         heard.Take();
@@ -287,7 +281,7 @@ private slots:
         QCOMPARE(heard.Take(), (QStringList{"question replaced", "named flower.pq", "unchanged"}));
         QCOMPARE(doc.State(), uint8_t(dsSaved));
         QCOMPARE(doc.Question().LabelCount(), 3);
-        QCOMPARE(doc.Question().Canvas, static_cast<TCanvas*>(&canvas));
+        QCOMPARE(doc.Question().LabelFont.Name, QStringLiteral("Liberation Sans"));
         QCOMPARE(doc.UndoStack()->count(), 0);
 
         // Not a question file, and a file that is not there.
@@ -300,7 +294,7 @@ private slots:
         doc.UndoStack()->push(new TNoChange);
         heard.Take();
         const TQuestion* before = &doc.Question();
-        canvas.Font.Size = 13;
+        doc.Question().LabelFont.Size = 13;
         for (const QString& bad : {bitmap, Dir.filePath(QStringLiteral("missing.pq"))}) {
             QVERIFY_THROWS_EXCEPTION(Exception, doc.Open(bad));
             QCOMPARE(&doc.Question(), before);
@@ -308,7 +302,7 @@ private slots:
             QCOMPARE(doc.FileName(), QuestionFile);
             QCOMPARE(doc.State(), uint8_t(dsSavedModified));
             QCOMPARE(doc.UndoStack()->count(), 1);
-            QCOMPARE(canvas.Font.Size, 13);
+            QCOMPARE(doc.Question().LabelFont.Size, 13);
         }
         QCOMPARE(heard.Take(), QStringList{});
 
@@ -319,19 +313,18 @@ private slots:
         QCOMPARE(heard.Take(), QStringList{});
 
         // New: untitled, unchanged, Arial 10 plain in the colour the font had.
-        canvas.Font.Style = fsBold;
-        canvas.Font.Color = RGBToColor(0, 0, 200);
+        doc.Question().LabelFont.Style = fsBold;
+        doc.Question().LabelFont.Color = RGBToColor(0, 0, 200);
         doc.New();
         QCOMPARE(heard.Take(), (QStringList{"question replaced", "named untitled", "unchanged"}));
         QCOMPARE(doc.State(), uint8_t(dsNew));
         QCOMPARE(doc.Question().LabelCount(), 0);
         QVERIFY(!doc.Question().Picture.HasGraphic());
         QCOMPARE(doc.UndoStack()->count(), 0);
-        QCOMPARE(canvas.Font.Name, QStringLiteral("arial"));
-        QCOMPARE(canvas.Font.Size, 10);
-        QCOMPARE(canvas.Font.Style, uint8_t(0));
-        QCOMPARE(canvas.Font.Color, RGBToColor(0, 0, 200));
-        QCOMPARE(doc.Question().Canvas, static_cast<TCanvas*>(&canvas));
+        QCOMPARE(doc.Question().LabelFont.Name, QStringLiteral("arial"));
+        QCOMPARE(doc.Question().LabelFont.Size, 10);
+        QCOMPARE(doc.Question().LabelFont.Style, uint8_t(0));
+        QCOMPARE(doc.Question().LabelFont.Color, RGBToColor(0, 0, 200));
     }
 };
 

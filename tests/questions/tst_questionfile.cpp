@@ -15,9 +15,7 @@
 namespace {
 
 struct Fixture {
-    TImageCanvas canvas{96};
     TQuestion q;
-    Fixture() { q.Canvas = &canvas; }
 };
 
 QByteArray ReadAll(const QString& path) {
@@ -97,7 +95,7 @@ private:
 
 void TestQuestionFile::defaultQuestionBytes() {
     Fixture f;
-    f.canvas.Font.Name = "arial";
+    f.q.LabelFont.Name = "arial";
     const QByteArray bytes = SaveBytes(f.q);
     QByteArray expected;
     expected += QByteArray::fromHex("921F0000") + Le32(55) + "Click on one of the boxes and choose the correct label.";
@@ -139,7 +137,9 @@ void TestQuestionFile::roundTripEveryField() {
     QCOMPARE(dst.q.LineColour, src.q.LineColour);
     QCOMPARE(dst.q.FillColour, src.q.FillColour);
     QCOMPARE(dst.q.Margins(), src.q.Margins());
-    QCOMPARE(dst.canvas.Font, src.canvas.Font);
+    // Neither question is shown anywhere: the label font is the question's own.
+    QCOMPARE(dst.q.LabelFont, src.q.LabelFont);
+    QVERIFY(dst.q.LabelFont != TFont{});
     QCOMPARE(dst.q.Scale, 0.75f);
     QCOMPARE(dst.q.Version, 8082);
     QCOMPARE(dst.q.Picture.Graphic->Kind(), TGraphicKind::Bitmap);
@@ -213,7 +213,7 @@ void TestQuestionFile::notAQuestionFile() {
     // Unchanged.
     QCOMPARE(f.q.LabelCount(), 4);
     QCOMPARE(f.q.QuestionKind, uint8_t(7));
-    QCOMPARE(f.canvas.Font.Name, QString("Times New Roman"));
+    QCOMPARE(f.q.LabelFont.Name, QString("Times New Roman"));
 }
 
 void TestQuestionFile::truncatedAtEveryLength() {
@@ -232,7 +232,7 @@ void TestQuestionFile::truncatedAtEveryLength() {
             // Everything before the picture was read.
             QCOMPARE(f.q.LabelCount(), 4);
             QCOMPARE(f.q.LineColour, TColor(0x00336699));
-            QCOMPARE(f.canvas.Font.Name, QString("Times New Roman"));
+            QCOMPARE(f.q.LabelFont.Name, QString("Times New Roman"));
             QCOMPARE(f.q.Scale, 0.75f);
         }
     }
@@ -245,7 +245,7 @@ void TestQuestionFile::absurdLengths_data() {
     // A file of one label and no picture, with a field patched.
     Fixture f;
     f.q.Instructions = "abc";
-    f.canvas.Font.Name = "arial";
+    f.q.LabelFont.Name = "arial";
     // Read as the length of a further label, this colour claims 2 GB.
     f.q.LineColour = 0x7F000000;
     f.q.AppendLabel({1, 2, 3, 4}, "word", {5, 6});
@@ -332,7 +332,7 @@ void TestQuestionFile::pictureKindWithoutDataKeepsPicture() {
     QCOMPARE(f.q.LabelCount(), 4);
     QCOMPARE(f.q.FillColour, src.q.FillColour);
     QCOMPARE(f.q.Margins(), src.q.Margins());
-    QCOMPARE(f.canvas.Font, src.canvas.Font);
+    QCOMPARE(f.q.LabelFont, src.q.LabelFont);
     // The kept picture sized with the file's scale and margins: 75 x 60.
     QCOMPARE(QSize(f.q.CanvasWidth, f.q.CanvasHeight), QSize(75 + 52, 60 - 3));
 }

@@ -10,11 +10,9 @@
 #include <limits>
 
 namespace {
-// A question with a canvas attached, as the programs hold it.
+// A question laid out at 96 pixels per inch, as the programs hold it.
 struct Fixture {
-    TImageCanvas canvas{96};
     TQuestion q;
-    Fixture() { q.Canvas = &canvas; }
 };
 
 QSize TextExtent(const TQuestion& q, const QString& text) { return MeasureText(q.LabelQFont(), text); }
@@ -64,8 +62,8 @@ void TestQuestions::newQuestionDefaults() {
     QCOMPARE(q.Scale, 1.0f);
     QCOMPARE(q.Version, 8082);
     QCOMPARE(q.QuestionKind, uint8_t(1));
-    QCOMPARE(q.AnswerView, uint8_t(0));
-    QVERIFY(q.Canvas == nullptr);
+    QCOMPARE(q.LabelFont, TFont{});
+    QCOMPARE(q.PixelsPerInch(), 96);
     for (uint8_t b : q.Reserved)
         QCOMPARE(b, uint8_t(0));
 }
@@ -142,7 +140,6 @@ void TestQuestions::assignCopiesBasePartAndLabels() {
     src.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(10, 10));
     fixtures::FillQuestion(src.q);
     src.q.SetAnswered(1, true);
-    src.q.Label(0)->DisplayBox = {1, 2, 3, 4};
 
     TQuestion target;
     target.AppendLabel({0, 0, 1, 1}, "old", {0, 0});
@@ -155,7 +152,6 @@ void TestQuestions::assignCopiesBasePartAndLabels() {
         QCOMPARE(target.Label(i)->Box, src.q.Label(i)->Box);
         QCOMPARE(target.Label(i)->Target, src.q.Label(i)->Target);
         QCOMPARE(target.GetAnswered(i), src.q.GetAnswered(i));
-        QCOMPARE(target.Label(i)->DisplayBox, TRect{});
     }
     // Never copied: picture, reserved block, colours, margins, scale.
     QVERIFY(!target.Picture.HasGraphic());
@@ -198,9 +194,8 @@ void TestQuestions::updateCanvasSize() {
     QFETCH(float, scale);
     QFETCH(int, ppi);
     QFETCH(QSize, canvas);
-    TImageCanvas c(ppi);
     TQuestion q;
-    q.Canvas = &c;
+    q.Ppi = ppi;
     if (!picture.isEmpty()) {
         if (metafile)
             q.Picture.Graphic = TMetafile::FromBytes(picture);
@@ -270,15 +265,12 @@ void TestQuestions::overlappingBoxesFindLowerIndex() {
 }
 
 void TestQuestions::displayHitTest() {
-    TQuestion q;
-    q.AppendLabel({10, 10, 50, 30}, "a", {0, 0});
-    q.AppendLabel({10, 10, 50, 30}, "b", {0, 0});
     for (int x = -5; x < 60; x += 5)
-        QCOMPARE(q.LabelAtDisplayPoint(x, 20), -1); // never drawn
-    q.Label(1)->DisplayBox = {5, 5, 25, 15};
-    QCOMPARE(q.LabelAtDisplayPoint(5, 5), 1);
-    QCOMPARE(q.LabelAtDisplayPoint(25, 10), -1);
-    QCOMPARE(q.LabelAtDisplayPoint(20, 20), -1); // canvas box is not the display box
+        QCOMPARE(BoxAtPoint({}, x, 20), -1); // never drawn
+    const std::vector<TRect> boxes{TRect{}, TRect{5, 5, 25, 15}, TRect{5, 5, 25, 15}};
+    QCOMPARE(BoxAtPoint(boxes, 5, 5), 1); // the first of two boxes in one place
+    QCOMPARE(BoxAtPoint(boxes, 25, 10), -1);
+    QCOMPARE(BoxAtPoint(boxes, 20, 20), -1);
 }
 
 void TestQuestions::fitLabelBoxes() {
@@ -298,7 +290,7 @@ void TestQuestions::fitLabelBoxes() {
     QCOMPARE(f.q.GetLabelBox(0), (TRect{96, 96, 98 + petal.width() + 2, 98 + petal.height() + 2}));
 
     // A larger label font gives larger boxes.
-    f.canvas.Font.Size = 20;
+    f.q.LabelFont.Size = 20;
     f.q.FitLabelBoxes();
     QVERIFY(f.q.GetLabelBox(0).Width() > petal.width() + 4);
 }
@@ -318,7 +310,6 @@ void TestQuestions::setMargins() {
     TQuestion q;
     q.AppendLabel({100, 100, 150, 120}, "a", {200, 210});
     q.AppendLabel({-5, 0, 5, 10}, "b", {0, 0});
-    q.Label(0)->DisplayBox = {1, 1, 2, 2};
     q.SetMargins({60, 40, 50, 50});
     QCOMPARE(q.CanvasWidth, 410);
     QCOMPARE(q.CanvasHeight, 390);
@@ -326,7 +317,6 @@ void TestQuestions::setMargins() {
     QCOMPARE(q.GetLabelBox(0), (TRect{110, 90, 160, 110}));
     QCOMPARE(q.Label(0)->Target, (TPoint{210, 200}));
     QCOMPARE(q.GetLabelBox(1), (TRect{5, -10, 15, 0}));
-    QCOMPARE(q.Label(0)->DisplayBox, (TRect{1, 1, 2, 2}));
     // Right and bottom margins only resize.
     q.SetMargins({60, 40, 0, 10});
     QCOMPARE(q.CanvasWidth, 360);

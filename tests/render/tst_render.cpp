@@ -56,18 +56,30 @@ std::shared_ptr<const TGraphic> Plain(int w, int h, QColor colour) {
 
 // A question on a 96-ppi image canvas: a light grey 300 x 200 picture with
 // margins of 50 (canvas 400 x 300), yellow boxes, a red leader line colour.
+// The fixture draws the way a view does: in the view it was last set to,
+// keeping where each box was put.
 struct Fixture {
     TImageCanvas Canvas{96};
     TQuestion Q;
+    TQuestionView View = TQuestionView::Editing;
+    std::vector<TRect> Boxes;
     Fixture() {
-        Q.Canvas = &Canvas;
         Q.Picture.Graphic = Plain(300, 200, QColor(0xE0, 0xE0, 0xE0));
         Q.UpdateCanvasSize();
         Q.FillColour = kYellow;
         Q.LineColour = RGBToColor(255, 0, 0);
-        Canvas.Font.Color = clBlack;
+        Q.LabelFont.Color = clBlack;
     }
     void Add(const TRect& box, const QString& text, TPoint target) { Q.AppendLabel(box, text, target); }
+    void DrawFullSize() { Q.DrawFullSize(Canvas, View); }
+    void DrawInRect(const TRect& rect) { Boxes = Q.DrawInRect(Canvas, rect, View); }
+    void ResetAndDraw(const TRect& rect) {
+        if (Q.LabelCount() > 0)
+            Boxes = Q.ResetAndDraw(Canvas, rect);
+        else
+            Q.ResetAndDraw(Canvas, rect);
+    }
+    TRect Box(int i) const { return size_t(i) < Boxes.size() ? Boxes[size_t(i)] : TRect{}; }
 };
 
 QByteArray Jpeg(const QImage& image, bool progressive = false) {
@@ -166,11 +178,11 @@ void TestRender::sharpAtDevicePixelRatio() {
         f->Add({60, 60, 140, 90}, "Stamen", {200, 150});
         f->Add({250, 200, 330, 230}, "Petal", {120, 250});
         if (answerView) {
-            f->Q.SetAnswerView(1);
+            f->View = TQuestionView::Answering;
             f->Q.SetAnswered(0, true);
-            f->Q.DrawInRect({0, 0, 800, 600});
+            f->DrawInRect({0, 0, 800, 600});
         } else {
-            f->Q.DrawFullSize();
+            f->DrawFullSize();
         }
         return f;
     };
@@ -186,9 +198,9 @@ void TestRender::sharpAtDevicePixelRatio() {
         QCOMPARE(image.deviceIndependentSize(), QSizeF(logical));
         // The boxes stand where they stood, for the hit tests.
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(sharp->Q.Label(i)->DisplayBox, plain->Q.Label(i)->DisplayBox);
+            QCOMPARE(sharp->Box(i), plain->Box(i));
         // The box with its word: drawn afresh, not the 100 % drawing stretched.
-        const TRect b = answerView ? plain->Q.Label(0)->DisplayBox : plain->Q.Label(0)->Box;
+        const TRect b = answerView ? plain->Box(0) : plain->Q.Label(0)->Box;
         const QRect box(QPoint(b.Left, b.Top), QPoint(b.Right - 1, b.Bottom - 1));
         const QRect onDevice(QPoint(qFloor(box.left() * dpr), qFloor(box.top() * dpr)),
                              QPoint(qCeil((box.right() + 1) * dpr) - 1, qCeil((box.bottom() + 1) * dpr) - 1));
@@ -246,42 +258,42 @@ void TestRender::answerViewShowsOnlyAnsweredText() {
     Fixture f;
     f.Add({60, 60, 140, 90}, "Stamen", {200, 150});
     f.Add({250, 200, 330, 230}, "Petal", {200, 150});
-    f.Q.SetAnswerView(1);
+    f.View = TQuestionView::Answering;
     const TRect whole{0, 0, 400, 300};
-    f.Q.DrawInRect(whole);
+    f.DrawInRect(whole);
     QCOMPARE(f.Canvas.DrawCount, 1);
     const QImage empty = f.Canvas.Image;
     QCOMPARE(empty.size(), QSize(400, 300));
     const QColor yellow = ColorToQColor(kYellow);
     for (int i = 0; i < 2; ++i) {
-        const TRect d = f.Q.Label(i)->DisplayBox;
+        const TRect d = f.Box(i);
         QCOMPARE(d, f.Q.Label(i)->Box); // f = 1 and the boxes are wide enough
         QCOMPARE(empty.pixelColor(d.Left, d.Top + 5), QColor(Qt::black)); // outline
         QCOMPARE(CountOther(empty, QRect(QPoint(d.Left + 1, d.Top + 1), QPoint(d.Right - 2, d.Bottom - 2)), yellow), 0);
     }
 
     f.Q.SetAnswered(1, true);
-    f.Q.DrawInRect(whole);
+    f.DrawInRect(whole);
     const QImage one = f.Canvas.Image;
-    const TRect a = f.Q.Label(0)->DisplayBox, b = f.Q.Label(1)->DisplayBox;
+    const TRect a = f.Box(0), b = f.Box(1);
     QCOMPARE(CountOther(one, QRect(QPoint(a.Left + 1, a.Top + 1), QPoint(a.Right - 2, a.Bottom - 2)), yellow), 0);
     QVERIFY(CountOther(one, QRect(QPoint(b.Left + 1, b.Top + 1), QPoint(b.Right - 2, b.Bottom - 2)), yellow) > 20);
-    QCOMPARE(f.Q.LabelAtDisplayPoint(b.Left + 3, b.Top + 3), 1);
+    QCOMPARE(BoxAtPoint(f.Boxes, b.Left + 3, b.Top + 3), 1);
 }
 
 void TestRender::editViewDrawsNoInstructions() {
     Fixture f;
     f.Q.Instructions = "Label the parts of the flower";
-    f.Q.SetAnswerView(0);
-    f.Q.DrawFullSize();
+    f.View = TQuestionView::Editing;
+    f.DrawFullSize();
     const QImage edit = f.Canvas.Image;
     QCOMPARE(edit.size(), QSize(400, 300));
     // Above the picture only white inside the grey outline.
     QCOMPARE(CountOther(edit, QRect(1, 1, 398, 48), Qt::white), 0);
 
     // The same question in the answering view shows them there.
-    f.Q.SetAnswerView(1);
-    f.Q.DrawFullSize();
+    f.View = TQuestionView::Answering;
+    f.DrawFullSize();
     QVERIFY(CountOther(f.Canvas.Image, QRect(1, 1, 398, 48), Qt::white) > 50);
     // From 10 pixels in: nothing left of the band.
     QCOMPARE(CountOther(f.Canvas.Image, QRect(1, 1, 8, 48), Qt::white), 0);
@@ -291,7 +303,7 @@ void TestRender::textWiderThanBox() {
     Fixture f;
     const QString text = "Photosynthesis";
     f.Add({100, 100, 130, 120}, text, {200, 200}); // far narrower than the text
-    f.Q.DrawFullSize();
+    f.DrawFullSize();
     const QImage full = f.Canvas.Image;
     // Cut off at the box: right of the box, on the text's rows, only picture grey.
     const QColor picture(0xE0, 0xE0, 0xE0);
@@ -299,13 +311,13 @@ void TestRender::textWiderThanBox() {
     QVERIFY(CountOther(full, QRect(101, 101, 28, 18), ColorToQColor(kYellow)) > 0); // but some text inside
 
     // Scaled to 800 wide: the display box is widened to the whole text.
-    f.Q.SetAnswerView(1);
+    f.View = TQuestionView::Answering;
     f.Q.SetAnswered(0, true);
-    f.Q.DrawInRect({0, 0, 800, 600});
-    const TRect d = f.Q.Label(0)->DisplayBox;
+    f.DrawInRect({0, 0, 800, 600});
+    const TRect d = f.Box(0);
     // Arial 10 pt is MulDiv(10, 96, 72) = 13 pixels high at 96 ppi; drawn
     // twice as large, 26.
-    const QFont scaled = f.Canvas.Font.ToQFont(96, 26);
+    const QFont scaled = f.Q.LabelFont.ToQFont(96, 26);
     const QSize extent = MeasureText(scaled, text);
     QCOMPARE(d.Left, 200);
     QCOMPARE(d.Top, 200);
@@ -319,13 +331,13 @@ void TestRender::twiceAsWide() {
     Fixture f;
     // A vertical leader: box centre (100, 80), target (100, 180).
     f.Add({60, 60, 140, 100}, "Root", {100, 180});
-    f.Q.SetAnswerView(1);
-    f.Q.DrawInRect({0, 0, 400, 300});
+    f.View = TQuestionView::Answering;
+    f.DrawInRect({0, 0, 400, 300});
     const QImage one = f.Canvas.Image;
-    f.Q.DrawInRect({0, 0, 800, 600});
+    f.DrawInRect({0, 0, 800, 600});
     const QImage two = f.Canvas.Image;
     QCOMPARE(two.size(), QSize(800, 600));
-    QCOMPARE(f.Q.Label(0)->DisplayBox, (TRect{120, 120, 280, 200}));
+    QCOMPARE(f.Box(0), (TRect{120, 120, 280, 200}));
 
     auto lineWidth = [](const QImage& img, int y, int from, int to) {
         int n = 0;
@@ -350,17 +362,17 @@ void TestRender::twiceAsWide() {
 
 void TestRender::resetAndDrawWithoutLabels() {
     Fixture f;
-    f.Q.SetAnswerView(1);
-    f.Q.DrawInRect({0, 0, 400, 300});
+    f.View = TQuestionView::Answering;
+    f.DrawInRect({0, 0, 400, 300});
     const QImage before = f.Canvas.Image;
-    f.Q.ResetAndDraw({0, 0, 200, 150});
+    f.ResetAndDraw({0, 0, 200, 150});
     QCOMPARE(f.Canvas.DrawCount, 1);
     QCOMPARE(f.Canvas.Image, before);
 
     // With a label it clears the answers and draws.
     f.Add({60, 60, 140, 90}, "Leaf", {200, 150});
     f.Q.SetAnswered(0, true);
-    f.Q.ResetAndDraw({0, 0, 400, 300});
+    f.ResetAndDraw({0, 0, 400, 300});
     QCOMPARE(f.Canvas.DrawCount, 2);
     QCOMPARE(f.Q.AnsweredCount(), 0);
 }
@@ -368,7 +380,7 @@ void TestRender::resetAndDrawWithoutLabels() {
 void TestRender::boxPartlyOutsideImage() {
     Fixture f;
     f.Add({360, 270, 460, 330}, "Stem", {200, 150});
-    f.Q.DrawFullSize();
+    f.DrawFullSize();
     const QImage image = f.Canvas.Image;
     QCOMPARE(image.size(), QSize(400, 300));
     // The grey outline is drawn over the box at the image's edges.
@@ -382,7 +394,7 @@ void TestRender::outlinesFollowGdiRectangle() {
     // Rectangle(L, T, R, B) outlines L..R-1 and T..B-1.
     Fixture f;
     f.Add({100, 100, 110, 108}, "", {100, 100});
-    f.Q.DrawFullSize();
+    f.DrawFullSize();
     const QImage image = f.Canvas.Image;
     QCOMPARE(image.pixelColor(100, 104), QColor(Qt::black));
     QCOMPARE(image.pixelColor(109, 104), QColor(Qt::black));
@@ -417,18 +429,18 @@ void TestRender::noPictureOrEmptyCanvas() {
     f.Add({10, 10, 50, 30}, "Leaf", {100, 100});
     f.Q.CanvasWidth = canvasWidth;
     f.Q.CanvasHeight = canvasHeight;
-    f.Q.SetAnswerView(1);
-    f.Q.DrawFullSize();
-    f.Q.DrawInRect({0, 0, 200, 100});
+    f.View = TQuestionView::Answering;
+    f.DrawFullSize();
+    f.DrawInRect({0, 0, 200, 100});
     QCOMPARE(f.Canvas.DrawCount, 2);
     QCOMPARE(f.Canvas.Image.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
     QCOMPARE(f.Canvas.Image.pixelColor(199, 99), QColor(0x80, 0x80, 0x80));
     // Without a usable picture labels are not drawn and keep their
     // never-drawn display box.
     if (!labelsDrawn)
-        QCOMPARE(f.Q.Label(0)->DisplayBox, TRect{});
+        QCOMPARE(f.Box(0), TRect{});
     else
-        QVERIFY(f.Q.Label(0)->DisplayBox.Width() > 0);
+        QVERIFY(f.Box(0).Width() > 0);
 }
 
 void TestRender::enhancedMetafile() {
@@ -461,12 +473,11 @@ void TestRender::metafileSizeAtScreenResolution() {
                            .Rectangle(0, 0, 2880, 1440).Build(QRect(0, 0, 2880, 1440), 1440);
         TImageCanvas canvas(96);
         TQuestion q;
-        q.Canvas = &canvas;
         q.Picture.Graphic = TMetafile::FromBytes(bytes);
         q.UpdateCanvasSize();
         QCOMPARE(q.PictureSize(), QSize(192, 96));
         QCOMPARE(q.CanvasWidth, 292);
-        q.DrawFullSize();
+        q.DrawFullSize(canvas);
         const QImage image = canvas.Image;
         QCOMPARE(image.pixelColor(51, 51), QColor(Qt::green));
         QCOMPARE(image.pixelColor(240, 144), QColor(Qt::green));
@@ -799,17 +810,17 @@ void TestRender::photoDrawnLikeBitmapOverReusedBuffers() {
     const auto jpeg = TJPEGImage::FromBytes(Jpeg(photo));
     Fixture dirty;
     dirty.Q.Picture.Graphic = Plain(300, 200, Qt::black);
-    dirty.Q.SetAnswerView(1);
+    dirty.View = TQuestionView::Answering;
     QImage images[2];
     for (int i = 0; i < 2; ++i) {
         Fixture f;
         f.Q.Picture.Graphic = i ? std::shared_ptr<const TGraphic>(jpeg) : TBitmap::FromImage(jpeg->Image());
         f.Q.SetMargins({50, 8, 50, 50}); // the instructions reach into the picture
         f.Add({60, 20, 140, 40}, "Petal", {200, 150});
-        f.Q.SetAnswerView(1);
+        f.View = TQuestionView::Answering;
         for (int k = 0; k < 3; ++k)
-            dirty.Q.DrawInRect({0, 0, 400, 258});
-        f.Q.DrawInRect({0, 0, 400, 258});
+            dirty.DrawInRect({0, 0, 400, 258});
+        f.DrawInRect({0, 0, 400, 258});
         images[i] = f.Canvas.Image;
     }
     QCOMPARE(images[1].size(), QSize(400, 258));

@@ -33,7 +33,6 @@ struct TQuestionFixture {
     // measured in the label font, two on the left and the rest on the right.
     explicit TQuestionFixture(const QStringList& texts,
                               std::shared_ptr<const TGraphic> picture = TBitmap::FromImage(Scene(360, 240))) {
-        Question.Canvas = &Canvas;
         Question.Instructions = QStringLiteral("Label the picture. <b>Not bold</b> & done");
         Question.Picture.Graphic = std::move(picture);
         Question.UpdateCanvasSize();

@@ -136,12 +136,10 @@ inline void FillQuestion(TQuestion& q) {
     q.RightMargin = 40;
     q.BottomMargin = 0;
     q.Scale = 0.75f;
-    if (q.Canvas) {
-        q.Canvas->Font.Name = QStringLiteral("Times New Roman");
-        q.Canvas->Font.Size = 14;
-        q.Canvas->Font.Style = fsBold | fsUnderline;
-        q.Canvas->Font.Color = 0x000000FF;
-    }
+    q.LabelFont.Name = QStringLiteral("Times New Roman");
+    q.LabelFont.Size = 14;
+    q.LabelFont.Style = fsBold | fsUnderline;
+    q.LabelFont.Color = 0x000000FF;
 }
 
 } // namespace fixtures

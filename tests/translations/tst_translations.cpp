@@ -263,9 +263,7 @@ QByteArray ZipEntry(const QString& archiveName, const char* name) {
 
 // A question with two labels, saved as a file.
 QString WriteQuestion(const QString& folder) {
-    TImageCanvas canvas;
     TQuestion q;
-    q.Canvas = &canvas;
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     q.Picture.Graphic = TBitmap::FromImage(picture);
@@ -471,9 +469,7 @@ private slots:
     // The dialogs placed control by control are mirrored in Arabic: each
     // button stands where its mirror image stood in English.
     void fixedDialogsMirroredForArabic() {
-        TImageCanvas canvas;
         TQuestion question;
-        question.Canvas = &canvas;
         question.UpdateCanvasSize();
         // the buttons' places in each language: (left button, right button, form width)
         auto places = [&] {
@@ -605,9 +601,7 @@ private slots:
         QTemporaryDir dir;
         const QString question = WriteQuestion(dir.path());
         scn::UseLanguage(QStringLiteral("fr"));
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         q.LoadFromFile(question);
         const QString out = dir.filePath(QStringLiteral("q.h5p"));
         ExportQuestions(TExportFormat::H5p, {{QStringLiteral("q"), &q}}, out);

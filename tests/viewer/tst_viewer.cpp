@@ -43,11 +43,9 @@ const std::vector<LabelSpec> kLabels = {
 };
 
 void WriteQuestion(const QString& path, const std::vector<LabelSpec>& labels, int labelPoints = 12) {
-    TImageCanvas canvas;
-    canvas.Font.Name = QStringLiteral("Arial");
-    canvas.Font.Size = labelPoints;
     TQuestion q;
-    q.Canvas = &canvas;
+    q.LabelFont.Name = QStringLiteral("Arial");
+    q.LabelFont.Size = labelPoints;
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(QColor(200, 50, 50));
     q.Picture.Graphic = TBitmap::FromImage(picture);
@@ -117,7 +115,9 @@ std::function<void(QWidget*)> Press(QMessageBox::StandardButton button) {
 
 QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
-const TRect& DisplayBox(const TViewerWindow& w, int i) { return w.Question->Labels[size_t(i)].Spot->DisplayBox; }
+TRect DisplayBox(const TViewerWindow& w, int i) {
+    return size_t(i) < w.DisplayBoxes().size() ? w.DisplayBoxes()[size_t(i)] : TRect{};
+}
 
 QList<int> AnsweredLabels(const TViewerWindow& w) {
     QList<int> result;
@@ -180,7 +180,7 @@ private slots:
     void startsWithFileArgument() {
         auto w = OpenMain();
         QVERIFY(w);
-        QCOMPARE(w->Question->AnswerView, uint8_t(1));
+        QVERIFY(w->ShownView() == TQuestionView::Answering);
         QCOMPARE(w->Question->LabelCount(), 5);
         QCOMPARE(w->RecentFiles().value(0), Main);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\""));
@@ -212,7 +212,7 @@ private slots:
         TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
         TViewerWindow w(args);
         QVERIFY2(!box.Seen, "a file that is not there says nothing");
-        QCOMPARE(w.Question->AnswerView, uint8_t(opened ? 1 : 0));
+        QCOMPARE(w.ShownView() == TQuestionView::Answering, opened);
         QCOMPARE(w.Question->LabelCount(), opened ? 5 : 0);
         QCOMPARE(w.RecentFiles().contains(file), opened);
     }
@@ -227,7 +227,7 @@ private slots:
         TViewerWindow w({bad});
         QVERIFY(box.Seen);
         QCOMPARE(box.Text, QStringLiteral("Not a valid picture question file"));
-        QCOMPARE(w.Question->AnswerView, uint8_t(0));
+        QVERIFY(w.ShownView() == TQuestionView::Editing);
         QVERIFY(w.RecentFiles().isEmpty());
         QVERIFY(!w.OpenDir.isEmpty()); // settings were read after the error
     }
@@ -597,14 +597,12 @@ private slots:
         QCOMPARE(w->ProgressBar->value(), 1);
         QCOMPARE(w->WordsPUM->actions().size(), 4);
         QCOMPARE(w->RecentFiles(), QStringList{Main});
-        QCOMPARE(w->Pic->Canvas()->Font.Size, 12);
+        QCOMPARE(w->Question->LabelFont.Size, 12);
     }
 
     void damagedPictureToldOnce() {
         // A question whose bitmap's header reads but whose data does not decode.
-        TImageCanvas canvas;
         TQuestion q;
-        q.Canvas = &canvas;
         QByteArray rle(54 + 16, '\0'); // run-length encoding at 24 bits per pixel
         rle[0] = 'B';
         rle[1] = 'M';
@@ -763,7 +761,7 @@ private slots:
         QVERIFY(box.Seen);
         QCOMPARE(w.RecentFiles().value(0), Dir.filePath(QStringLiteral("gone.pq")));
         QCOMPARE(w.RecentFiles().size(), 2);
-        QCOMPARE(w.Question->AnswerView, uint8_t(0));
+        QVERIFY(w.ShownView() == TQuestionView::Editing);
     }
 
     void droppingAFileOpensIt() {
@@ -778,7 +776,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
         QApplication::sendEvent(&w, &drop);
         QCOMPARE(w.Question->LabelCount(), 5);
-        QCOMPARE(w.Question->AnswerView, uint8_t(1));
+        QVERIFY(w.ShownView() == TQuestionView::Answering);
         // Other files are not taken.
         QMimeData other;
         other.setUrls({QUrl::fromLocalFile(Dir.filePath(QStringLiteral("picture.png")))});

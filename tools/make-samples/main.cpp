@@ -42,13 +42,11 @@ struct TSampleQuestion {
 
 void WriteQuestion(const TSampleQuestion& sample, const QString& folder, const QString& previewFolder) {
     TImageCanvas canvas(96);
-    canvas.Font.Name = QStringLiteral("Arial");
-    canvas.Font.Size = 12;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = clBlack;
-
     TQuestion q;
-    q.Canvas = &canvas;
+    q.LabelFont.Name = QStringLiteral("Arial");
+    q.LabelFont.Size = 12;
+    q.LabelFont.Style = fsBold;
+    q.LabelFont.Color = clBlack;
     q.Instructions = sample.Instructions;
     q.LineColour = RGBToColor(0x20, 0x20, 0x20);
     q.FillColour = RGBToColor(0xFF, 0xFF, 0xE8);
@@ -102,13 +100,12 @@ void WriteQuestion(const TSampleQuestion& sample, const QString& folder, const Q
         QFile raw(base + "." + extensions[kind]);
         if (raw.open(QIODevice::WriteOnly))
             raw.write(bytes);
-        q.DrawFullSize();
+        q.DrawFullSize(canvas);
         canvas.Image.save(base + "-edit.png");
         for (int i = 0; i < q.LabelCount(); ++i)
             q.SetAnswered(i, true);
-        q.SetAnswerView(1);
         canvas.Image = QImage();
-        q.DrawInRect(TRect{0, 0, q.CanvasWidth, q.CanvasHeight + 60});
+        q.DrawInRect(canvas, TRect{0, 0, q.CanvasWidth, q.CanvasHeight + 60}, TQuestionView::Answering);
         canvas.Image.save(base + "-answered.png");
     }
     QTextStream(stdout) << path << ": " << q.LabelCount() << " labels, canvas " << q.CanvasWidth << " x "

@@ -53,19 +53,19 @@ void TChangeColour::redo() {
 // ---------------------------------------------------------------- label font
 
 TChangeLabelFont::TChangeLabelFont(TQuestionDocument& document, const TFont& font)
-    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Font")), Old_(CanvasFont()), New_(font),
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Font")), Old_(LabelFont()), New_(font),
       OldPlaces_(TLabelPlaces::Of(Question())) {}
 
-TFont& TChangeLabelFont::CanvasFont() const { return Question().Canvas->Font; }
+TFont& TChangeLabelFont::LabelFont() const { return Question().LabelFont; }
 
 void TChangeLabelFont::undo() {
-    CanvasFont() = Old_;
+    LabelFont() = Old_;
     OldPlaces_.ApplyTo(Question());
     emit Document.QuestionChanged(TQuestionDocument::LabelFont);
 }
 
 void TChangeLabelFont::redo() {
-    CanvasFont() = New_;
+    LabelFont() = New_;
     Question().FitLabelBoxes();
     emit Document.QuestionChanged(TQuestionDocument::LabelFont);
 }

@@ -55,7 +55,7 @@ public:
     void redo() override;
 
 private:
-    TFont& CanvasFont() const;
+    TFont& LabelFont() const;
     TFont Old_;
     TFont New_;
     TLabelPlaces OldPlaces_;
