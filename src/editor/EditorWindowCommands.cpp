@@ -19,7 +19,7 @@
 #include "common/RecentFiles.h"
 #include "picture/JpegOrientation.h"
 #include "platform/Rounding.h"
-#include "printing/PrintPreviewDialog.h"
+#include "PrintPreviewDialog.h"
 #include "questions/Question.h"
 
 #include <QAction>

@@ -11,7 +11,7 @@
 #include "common/WordMenu.h"
 #include "platform/Font.h"
 #include "settings/Registry.h"
-#include "printing/PrintPreviewDialog.h"
+#include "editor/PrintPreviewDialog.h"
 #include "common/AnswerKeyboard.h"
 #include "questions/Question.h"
 

@@ -7,7 +7,7 @@
 
 #include "printing/PageLayout.h"
 #include "printing/PageMetrics.h"
-#include "printing/PrintPreviewDialog.h"
+#include "editor/PrintPreviewDialog.h"
 #include "settings/Registry.h"
 #include "platform/Rounding.h"
 #include "questions/Question.h"

@@ -14,7 +14,7 @@
 #include "export/Export.h"
 #include "platform/Canvas.h"
 #include "platform/Languages.h"
-#include "printing/PrintPreviewDialog.h"
+#include "editor/PrintPreviewDialog.h"
 #include "questions/Question.h"
 #include "settings/Registry.h"
 #include "viewer/ViewerWindow.h"

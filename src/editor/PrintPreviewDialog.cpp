@@ -2,7 +2,7 @@
 
 #include "PrintPreviewDialog.h"
 
-#include "PageMetrics.h"
+#include "printing/PageMetrics.h"
 #include "platform/Errors.h"
 #include "settings/Registry.h"
 #include "platform/Rounding.h"

@@ -11,7 +11,7 @@
 //     frm.RememberOptionsIn(key);
 //     frm.exec();
 
-#include "PageLayout.h"
+#include "printing/PageLayout.h"
 #include "questions/Worksheet.h"
 
 #include <QDialog>
