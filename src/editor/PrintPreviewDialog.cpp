@@ -2,7 +2,6 @@
 
 #include "PrintPreviewDialog.h"
 
-#include "printing/PageMetrics.h"
 #include "platform/Errors.h"
 #include "settings/Registry.h"
 #include "platform/Rounding.h"

@@ -11,7 +11,7 @@
 //     frm.RememberOptionsIn(key);
 //     frm.exec();
 
-#include "printing/PageLayout.h"
+#include "PrinterPages.h"
 #include "questions/Worksheet.h"
 
 #include <QDialog>

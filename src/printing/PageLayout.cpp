@@ -4,7 +4,6 @@
 
 #include "platform/Rounding.h"
 
-#include <QPrinter>
 
 void GetPageLayout(const TPageMetrics& m, bool exchanged, TPageLayout* layout) {
     if (!layout)
@@ -26,12 +25,4 @@ void GetPageLayout(const TPageMetrics& m, bool exchanged, TPageLayout* layout) {
     }
     layout->LayoutRect = {printable.Left + insetX, printable.Top + insetY, printable.Right - insetX,
                           printable.Bottom - insetY};
-}
-
-bool GetPageLayout(const QPrinter* printer, QPageLayout::Orientation orientation, TPageLayout* layout) {
-    TPageMetrics metrics;
-    if (!GetPageMetrics(printer, &metrics))
-        return false;
-    GetPageLayout(metrics, printer->pageLayout().orientation() != orientation, layout);
-    return true;
 }

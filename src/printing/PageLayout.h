@@ -5,8 +5,6 @@
 #include "PageMetrics.h"
 #include "platform/Geometry.h"
 
-class QPrinter;
-
 struct TPageLayout {
     TRect PaperRect;  // (0, 0, sheet width, sheet height)
     TRect LayoutRect; // the printable area less 5 mm on every side
@@ -15,7 +13,3 @@ struct TPageLayout {
 // From metrics read in the printer's current orientation; exchanged is true
 // when the wanted orientation is the other one (the sheet turned a quarter).
 void GetPageLayout(const TPageMetrics& metrics, bool exchanged, TPageLayout* layout);
-
-// For a printer and the orientation wanted. Answers GetPageMetrics' result;
-// on false the layout is left as it was.
-bool GetPageLayout(const QPrinter* printer, QPageLayout::Orientation orientation, TPageLayout* layout);

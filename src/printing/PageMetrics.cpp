@@ -2,7 +2,7 @@
 
 #include "PageMetrics.h"
 
-#include <QPrinter>
+#include <QRect>
 
 bool GetPageMetrics(const QPageLayout& layout, int dpiX, int dpiY, TPageMetrics* metrics) {
     if (!metrics || dpiX < 1 || dpiY < 1 || !layout.isValid())
@@ -29,14 +29,3 @@ bool GetPageMetrics(const QPageLayout& layout, int dpiX, int dpiY, TPageMetrics*
     return true;
 }
 
-bool GetPageMetrics(const QPrinter* printer, TPageMetrics* metrics) {
-    if (!printer)
-        return false;
-    const int res = printer->resolution();
-    return GetPageMetrics(printer->pageLayout(), res, res, metrics);
-}
-
-QPrinter& Printer() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}

@@ -5,8 +5,6 @@
 #include <QPageLayout>
 #include <cstdint>
 
-class QPrinter;
-
 struct TPageMetrics {
     int32_t OffsetX = 0;        // printable area from the paper's left edge
     int32_t OffsetY = 0;        // and from its top edge
@@ -22,10 +20,3 @@ struct TPageMetrics {
 // given resolution. A paper size of 0 is taken as the printable size. False
 // when there is no record to fill or the resolution is not positive.
 bool GetPageMetrics(const QPageLayout& layout, int dpiX, int dpiY, TPageMetrics* metrics);
-// From a printer's current page layout and resolution.
-bool GetPageMetrics(const QPrinter* printer, TPageMetrics* metrics);
-
-// The printer the editor prints on (the default printer, or PDF output when
-// there is none). One for the program, so that its set-up persists between
-// showings of the print preview.
-QPrinter& Printer();
