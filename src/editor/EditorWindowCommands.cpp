@@ -17,7 +17,7 @@
 #include "common/EncodingMenus.h"
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
-#include "picture/JpegOrientation.h"
+#include "picture/PictureFormats.h"
 #include "platform/Rounding.h"
 #include "PrintPreviewDialog.h"
 #include "questions/Question.h"
@@ -87,60 +87,6 @@ QString SaveErrorText(const std::exception& e, const QString& fileName) {
     if (message.contains(shown))
         return message;
     return QCoreApplication::translate("TEditorWindow", "Cannot save file \"%1\". %2").arg(shown, message);
-}
-
-// Clipboard formats that may hold a metafile: the Windows clipboard's own
-// names as Qt reports them, and the MIME types other programs offer.
-bool IsMetafileFormat(const QString& format) {
-    const QString f = format.toLower();
-    return f.contains(QLatin1String("emf")) || f.contains(QLatin1String("wmf")) ||
-           f.contains(QLatin1String("metafile"));
-}
-
-// A metafile graphic from the clipboard's metafile formats, or null.
-std::shared_ptr<TMetafile> ClipboardMetafile(const QMimeData& data) {
-    for (const QString& format : data.formats()) {
-        if (!IsMetafileFormat(format))
-            continue;
-        try {
-            return TMetafile::FromBytes(data.data(format));
-        } catch (const EInvalidGraphic&) {
-            // not one we can read: try the next format
-        }
-    }
-    return nullptr;
-}
-
-// Clipboard formats of bitmaps kept as their bytes: the device-independent
-// bitmap (the Windows clipboard's DIB, with or without a file header) and
-// BMP files; and JPEG images, kept as JPEG.
-bool IsDibFormat(const QString& format) {
-    const QString f = format.toLower();
-    return f.contains(QLatin1String("bmp")) || f.contains(QLatin1String("dib")) ||
-           f.contains(QLatin1String("deviceindependentbitmap"));
-}
-
-bool IsJpegFormat(const QString& format) {
-    const QString f = format.toLower();
-    return f == QLatin1String("image/jpeg") || f == QLatin1String("image/jpg") ||
-           f == QLatin1String("image/pjpeg");
-}
-
-// A bitmap or JPEG graphic from those formats, or null. A photo on its side
-// comes in upright.
-std::shared_ptr<const TGraphic> ClipboardBitmapOrJpeg(const QMimeData& data) {
-    for (const QString& format : data.formats()) {
-        try {
-            const QByteArray bytes = data.data(format);
-            if (IsDibFormat(format))
-                return bytes.startsWith("BM") ? TBitmap::FromBytes(bytes) : TBitmap::FromDib(bytes);
-            if (IsJpegFormat(format))
-                return TJPEGImage::FromBytes(UprightJpeg(bytes));
-        } catch (const EInvalidGraphic&) {
-            // not one we can read: try the next format
-        }
-    }
-    return nullptr;
 }
 
 bool IsQuestionFile(const QString& path) { return path.endsWith(QLatin1String(".pq"), Qt::CaseInsensitive); }
@@ -222,14 +168,7 @@ void TEditorWindow::SetupDocumentCommands() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto clipboardChanged = [this, clipboard] {
         const QMimeData* data = clipboard->mimeData();
-        bool picture = false;
-        if (data) {
-            picture = data->hasImage();
-            for (const QString& format : data->formats())
-                picture = picture || IsMetafileFormat(format) || IsDibFormat(format) ||
-                          IsJpegFormat(format);
-        }
-        ClipboardHasPicture_ = picture;
+        ClipboardHasPicture_ = data && OffersPicture(*data);
         UpdateCommandStates();
     };
     connect(clipboard, &QClipboard::dataChanged, this, clipboardChanged);
@@ -493,9 +432,7 @@ void TEditorWindow::PastePicClick() {
         return;
     std::shared_ptr<const TGraphic> graphic;
     try {
-        graphic = ClipboardMetafile(*data);
-        if (!graphic)
-            graphic = ClipboardBitmapOrJpeg(*data);
+        graphic = PictureFromData(*data);
         if (!graphic && data->hasImage()) {
             const QImage image = qvariant_cast<QImage>(data->imageData());
             if (image.isNull())
