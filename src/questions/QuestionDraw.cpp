@@ -68,6 +68,12 @@ QImage& NewImage(long long width, long long height, qreal dpr, bool fill = true)
 // GDI's Rectangle(L, T, R, B) with a 1-pixel pen puts its outline on the
 // pixels L..R-1 and T..B-1; QPainter's aliased drawRect(x, y, w, h) strokes
 // x..x+w, so the Qt rectangle is one pixel narrower and lower.
+//
+// On a scaled screen the pen is as many device pixels wide as one logical
+// pixel, and Qt centres it on the coordinate: at 200 % the outline would
+// cover half of the logical pixel before the edge and half of the edge
+// pixel. Moved by half a logical pixel less Qt's own half device pixel, it
+// covers exactly the device pixels of the logical pixels it covers at 100 %.
 void GdiRectangle(QPainter& p, const TRect& r) {
     const long long l = std::min(r.Left, r.Right), t = std::min(r.Top, r.Bottom);
     const long long w = std::llabs(static_cast<long long>(r.Right) - r.Left);
@@ -81,7 +87,17 @@ void GdiRectangle(QPainter& p, const TRect& r) {
     const long long cr = std::clamp(l + w, -limit, limit), cb = std::clamp(t + h, -limit, limit);
     if (cr - cl <= 0 || cb - ct <= 0)
         return;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const qreal shift = dpr > 1.0 ? 0.5 - 0.5 / dpr : 0.0;
+    // Square corners, as GDI draws them (a bevel would leave a corner
+    // device pixel out at 200 %).
+    QPen pen = p.pen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.save();
+    p.setPen(pen);
+    p.translate(shift, shift);
     p.drawRect(QRect(int(cl), int(ct), int(cr - cl - 1), int(cb - ct - 1)));
+    p.restore();
 }
 
 QPoint Clamped(long long x, long long y) {

@@ -138,6 +138,8 @@ private slots:
     void sharpAtDevicePixelRatio_data();
     void sharpAtDevicePixelRatio();
     void pictureDecodedForTheDevice();
+    void outlinesOnTheirLogicalPixels_data();
+    void outlinesOnTheirLogicalPixels();
 
     void enhancedMetafile();
     void metafileSizeAtScreenResolution();
@@ -224,6 +226,56 @@ void TestRender::sharpAtDevicePixelRatio() {
             QCOMPARE(black, n);
         }
     }
+}
+
+void TestRender::outlinesOnTheirLogicalPixels_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("answerView");
+    for (qreal dpr : {1.5, 2.0, 3.0})
+        for (const bool answerView : {false, true})
+            QTest::addRow("%d %% %s", int(dpr * 100), answerView ? "answering" : "editing") << dpr << answerView;
+}
+
+// On a scaled screen the box outlines and the grey frame cover the device
+// pixels of the logical pixels they cover at 100 %: none half a pixel up
+// and left of them, none missing.
+void TestRender::outlinesOnTheirLogicalPixels() {
+    QFETCH(qreal, dpr);
+    QFETCH(bool, answerView);
+    const auto draw = [answerView](qreal ratio) {
+        auto f = std::make_unique<Fixture>();
+        f->Canvas.Dpr = ratio;
+        f->Q.Instructions.clear();
+        // Boxes without words: only outlines, fill and lines to compare.
+        f->Add({60, 60, 140, 90}, QString(), {200, 150});
+        f->Add({251, 201, 333, 229}, QString(), {120, 250});
+        if (answerView) {
+            f->Q.SetAnswerView(1);
+            f->Q.DrawInRect({0, 0, 800, 600});
+        } else {
+            f->Q.DrawFullSize();
+        }
+        return f->Canvas.Image;
+    };
+    const QImage one = draw(1.0);
+    const QImage scaled = draw(dpr);
+    const QColor grey(0x80, 0x80, 0x80);
+    const auto outline = [&grey](QColor c) { return c == QColor(Qt::black) || c == grey; };
+    int outlinePixels = 0;
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x) {
+            const QPoint logical(qFloor((x + 0.5) / dpr), qFloor((y + 0.5) / dpr));
+            const QColor want = one.pixelColor(logical);
+            const QColor got = scaled.pixelColor(x, y);
+            if (outline(want) || outline(got)) {
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) is %3, logical (%4, %5) at 100 % %6")
+                                         .arg(x).arg(y).arg(Describe(got)).arg(logical.x()).arg(logical.y())
+                                         .arg(Describe(want))));
+                ++outlinePixels;
+            }
+        }
+    QVERIFY(outlinePixels > 1000);
 }
 
 // A picture is decoded at the device's size: a picture of one-pixel stripes
