@@ -4,12 +4,15 @@
 #include "Worksheet.h"
 
 #include "Question.h"
+#include "platform/Font.h"
 #include "platform/Rounding.h"
 #include "platform/TextGuard.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 #include <limits>
 
@@ -140,18 +143,99 @@ QString WorksheetWordList(const TQuestion& question) {
     return list;
 }
 
+namespace {
+
+// 1 for a text whose first letter with a direction reads right to left, -1
+// for one that reads left to right, 0 for a text without such a letter.
+int FirstLetterDirection(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL: return 1;
+        case QChar::DirL: return -1;
+        default: break;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool WordsReadRightToLeft(const TQuestion& question) {
+    int balance = 0;
+    for (const auto& entry : question.Labels)
+        if (entry.Spot)
+            balance += FirstLetterDirection(entry.Spot->Text);
+    return balance > 0;
+}
+
+std::vector<TWordListLine> WorksheetWordListLines(const TQuestion& question, const TPrinterResolution& printer,
+                                                  const TRect& band, const TWorksheetOptions& options) {
+    std::vector<TWordListLine> lines;
+    const QFont font = WorksheetHeadingFont(printer);
+    const int lineHeight = QFontMetrics(font).height();
+    const qreal width = std::max(1, band.Width());
+    int64_t top = band.Top;
+    // The lines are broken here, once, and each is drawn on its own: what is
+    // measured for the layout of the sheet is what is printed.
+    const auto layOut = [&](const QString& text, bool rightToLeft) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.push_back({text.mid(line.textStart(), line.textLength()),
+                             {band.Left, Clamp32(top), band.Right, Clamp32(top + lineHeight)},
+                             rightToLeft});
+            top += lineHeight;
+        }
+        layout.endLayout();
+    };
+    const QString heading = QCoreApplication::translate("Worksheet", "Label the diagram using the following words:");
+    layOut(heading, FirstLetterDirection(heading) > 0);
+    QString words;
+    for (const QString& word : WorksheetWords(question, options.WordOrder, options.Seed))
+        words += OneLine(word) + QStringLiteral("; ");
+    if (!words.isEmpty())
+        layOut(words, WordsReadRightToLeft(question));
+    return lines;
+}
+
+TRect WorksheetQuestionRect(const TQuestion& question, const TRect& layoutRect, const TPrinterResolution& printer,
+                            bool printText, const TWorksheetOptions& options) {
+    const TRect body = WorksheetBodyRect(layoutRect, printer, printText, options);
+    if (printText)
+        return body;
+    const auto lines = WorksheetWordListLines(question, printer, body, options);
+    const int lineHeight = QFontMetrics(WorksheetHeadingFont(printer)).height();
+    const int64_t listBottom = lines.empty() ? body.Top : lines.back().Rect.Bottom;
+    const int top = Clamp32(std::min(listBottom + lineHeight / 2, int64_t(body.Bottom)));
+    return {body.Left, top, body.Right, std::max(top, body.Bottom)};
+}
+
 void DrawWorksheet(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& pageLayoutRect, bool printing, TWorksheetLayout layout, bool printText,
                    bool printLines, const TWorksheetOptions& options) {
-    // The question and the word list share what the name line leaves.
-    const TRect layoutRect = WorksheetBodyRect(pageLayoutRect, printer, printText, options);
+    // Below the name line the word list, below that the question.
+    const TRect body = WorksheetBodyRect(pageLayoutRect, printer, printText, options);
+    const TRect layoutRect = WorksheetQuestionRect(question, pageLayoutRect, printer, printText, options);
     const TWorksheetMetrics m = WorksheetMetrics(question, printer, layoutRect, layout);
     if (!question.Picture.HasGraphic())
         return;
 
     canvas.save();
-    if (layoutRect != pageLayoutRect)
+    if (body != pageLayoutRect)
         DrawWorksheetNameLine(canvas, printer, pageLayoutRect);
+    // A question taller than the page, centred, reaches above its place:
+    // it is cut off there rather than drawn over the word list.
+    canvas.save();
+    if (layoutRect.Top != body.Top) {
+        constexpr double kFar = 1e7;
+        canvas.setClipRect(QRectF(-kFar, layoutRect.Top, 2 * kFar, kFar), Qt::IntersectClip);
+    }
     const TGraphic& graphic = *question.Picture.Graphic;
     const bool raster = dynamic_cast<const TRasterGraphic*>(&graphic) != nullptr;
     TPicturePrinter onPage(canvas);
@@ -212,14 +296,18 @@ void DrawWorksheet(const TQuestion& question, QPainter& canvas, const TPrinterRe
             canvas.restore();
         }
     }
+    canvas.restore();
 
     if (!printText) {
         canvas.setBrush(Qt::NoBrush);
         canvas.setFont(WorksheetHeadingFont(printer));
         canvas.setPen(QColor(Qt::black));
-        QString text = WorksheetWordList(question, options);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        scn::DrawTextGuarded(canvas, ToRectF(layoutRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        for (const TWordListLine& line : WorksheetWordListLines(question, printer, body, options)) {
+            canvas.setLayoutDirection(line.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            const int side = line.RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+            scn::DrawTextGuarded(canvas, ToRectF(line.Rect), side | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+                                 line.Text);
+        }
     }
     canvas.restore();
 }

@@ -97,12 +97,33 @@ void DrawWorksheetNameLine(QPainter& canvas, const TPrinterResolution& printer, 
 TRect WorksheetBodyRect(const TRect& layoutRect, const TPrinterResolution& printer, bool printText,
                         const TWorksheetOptions& options);
 
+// The student sheet's word list as it is printed: the heading, then the
+// words, each wrapped to the width of the band they are laid out in. Words
+// that read right to left (Arabic, Hebrew) are laid out right to left, from
+// the band's right edge, each word's separator after it in reading order;
+// the heading goes the way its own language reads.
+struct TWordListLine {
+    QString Text;
+    TRect Rect;               // printer pixels, one line of the heading font high
+    bool RightToLeft = false; // laid out from the right edge
+};
+std::vector<TWordListLine> WorksheetWordListLines(const TQuestion& question, const TPrinterResolution& printer,
+                                                  const TRect& band, const TWorksheetOptions& options);
+// Whether the question's words read right to left: more of them begin with a
+// right-to-left letter than with a left-to-right one.
+bool WordsReadRightToLeft(const TQuestion& question);
+// Where the question itself is laid out: what the name line leaves of
+// layoutRect, less on a student sheet the word list and half a line of
+// space below it, so that the words never fall on the question.
+TRect WorksheetQuestionRect(const TQuestion& question, const TRect& layoutRect, const TPrinterResolution& printer,
+                            bool printText, const TWorksheetOptions& options);
+
 // Draws the sheet. layoutRect is the usable area of the page in printer
 // pixels; printing selects the route of bitmaps and JPEG images to the device
 // (TPicturePrinter::Print) rather than a plain stretch. Begins and ends no page.
-// A student sheet with the name line has it at the top of layoutRect; the
-// question and the word list are laid out in the rest, and nothing of them
-// is drawn over it.
+// A student sheet with the name line has it at the top of layoutRect, the
+// word list below it, and the question laid out in what is left
+// (WorksheetQuestionRect): nothing is drawn over anything else.
 void DrawWorksheet(const TQuestion& question, QPainter& canvas, const TPrinterResolution& printer,
                    const TRect& layoutRect, bool printing, TWorksheetLayout layout, bool printText,
                    bool printLines, const TWorksheetOptions& options = {});

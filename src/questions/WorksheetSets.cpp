@@ -185,7 +185,7 @@ std::vector<std::vector<TCutOutPiece>> CutOutPages(const TQuestion& question, co
     if (!question.Picture.HasGraphic())
         return pages;
     // The boxes are measured on the student sheet these pieces go with.
-    const TRect body = WorksheetBodyRect(layoutRect, printer, false, options);
+    const TRect body = WorksheetQuestionRect(question, layoutRect, printer, false, options);
     const TWorksheetMetrics m = WorksheetMetrics(question, printer, body, layout);
     const int64_t gapX = std::max(1, printer.X / 8); // an eighth of an inch between pieces
     const int64_t gapY = std::max(1, printer.Y / 8);
@@ -227,7 +227,7 @@ void DrawCutOutPage(const TQuestion& question, QPainter& canvas, const TPrinterR
     if (page < 0 || page >= int(pages.size()))
         return;
     const TWorksheetMetrics m =
-        WorksheetMetrics(question, printer, WorksheetBodyRect(layoutRect, printer, false, options), layout);
+        WorksheetMetrics(question, printer, WorksheetQuestionRect(question, layoutRect, printer, false, options), layout);
     canvas.save();
     canvas.setFont(WorksheetHeadingFont(printer));
     canvas.setPen(QColor(Qt::black));

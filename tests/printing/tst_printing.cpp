@@ -111,6 +111,13 @@ TRecording RecordCutOut(const TQuestion& q, TPrinterResolution res, const TRect&
     return device.Engine.Rec;
 }
 
+// The metrics of the question as a sheet places it: on a student sheet below
+// the word list.
+TWorksheetMetrics SheetMetrics(const TQuestion& q, TPrinterResolution res, const TRect& layout, TWorksheetLayout wl,
+                               bool printText) {
+    return WorksheetMetrics(q, res, WorksheetQuestionRect(q, layout, res, printText, {}), wl);
+}
+
 QString RunTool(const QString& program, const QStringList& args, int* status = nullptr) {
     QProcess p;
     p.start(program, args);
@@ -253,6 +260,9 @@ private slots:
     void shuffleIsStableAndPerQuestion();
     void nameLine_data();
     void nameLine();
+    void wordListAboveTheQuestion_data();
+    void wordListAboveTheQuestion();
+    void rightToLeftWordList();
     void cutOutPieces_data();
     void cutOutPieces();
     void cutOutGoesOnOverPages();
@@ -354,24 +364,29 @@ void TestPrinting::wordList() {
 }
 
 // The student sheet: empty boxes, lines 2u and outlines u, the word list in
-// Arial 10 point bold drawn last across the layout rectangle.
+// Arial 10 point bold drawn last across the layout rectangle, the question
+// below it.
 void TestPrinting::studentSheet() {
     TFixture f(300, 300, kHeartLung);
     f.Question.LineColour = RGBToColor(255, 0, 0);
     f.Question.FillColour = RGBToColor(255, 255, 0);
     const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, false, true);
+    // The heading and one line of words, and half a line below them.
+    const int line = QFontMetrics(WorksheetHeadingFont({600, 600})).height();
+    const int dy = 2 * line + line / 2;
+    QCOMPARE(WorksheetQuestionRect(f.Question, kA4Layout, {600, 600}, false, {}).Top, kA4Layout.Top + dy);
 
     const auto lines = rec.Of(TRecord::Line);
     QCOMPARE(int(lines.size()), 2);
     // heart: box (60,60,140,80) -> (493,493,993,618), centre (743,555);
-    // target (200,200) -> (1250 + 118, 1250 + 118).
-    QCOMPARE(lines[0].LineF, QLineF(743, 555, 1368, 1368));
+    // target (200,200) -> (1250 + 118, 1250 + 118); all moved down by dy.
+    QCOMPARE(lines[0].LineF, QLineF(743, 555 + dy, 1368, 1368 + dy));
     QCOMPARE(lines[0].Pen.widthF(), 8.0);
     QCOMPARE(lines[0].Pen.color(), QColor(255, 0, 0));
 
     const auto rects = rec.Of(TRecord::Rect);
     QCOMPARE(int(rects.size()), 2);
-    QCOMPARE(rects[0].RectF.toRect(), TRect({493, 493, 993, 618}).ToQRect());
+    QCOMPARE(rects[0].RectF.toRect(), TRect({493, 493 + dy, 993, 618 + dy}).ToQRect());
     QCOMPARE(rects[0].Pen.widthF(), 4.0);
     QCOMPARE(rects[0].Pen.color(), QColor(Qt::black));
     QCOMPARE(rects[0].Brush.color(), QColor(255, 255, 0));
@@ -448,7 +463,7 @@ void TestPrinting::unequalResolutionsHitTargets() {
     TFixture f(300, 300, kHeartLung);
     const TRect bounds{100, 200, 6000, 6000};
     const auto rec = Record(f.Question, {600, 300}, bounds, wlCentre, false, true);
-    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {600, 300}, bounds, wlCentre);
+    const TWorksheetMetrics m = SheetMetrics(f.Question, {600, 300}, bounds, wlCentre, false);
     QCOMPARE(m.Area.Width(), 2500);
     QCOMPARE(m.Area.Height(), 1250);
     const auto lines = rec.Of(TRecord::Line);
@@ -489,7 +504,7 @@ void TestPrinting::pictureRoutes() {
     QFETCH(bool, printing);
     TFixture f(300, 200, {}, jpeg);
     const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, false, false, printing);
-    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {600, 600}, kA4Layout, wlDefault);
+    const TWorksheetMetrics m = SheetMetrics(f.Question, {600, 600}, kA4Layout, wlDefault, false);
     const auto images = rec.Of(TRecord::Image);
     QCOMPARE(int(images.size()), 1);
     const QRectF p(m.PictureRect.Left, m.PictureRect.Top, m.PictureRect.Width(), m.PictureRect.Height());
@@ -655,7 +670,7 @@ void TestPrinting::hugePictureDecodesOnlyWhatShows() {
     QVERIFY2(size.width() >= minWidth && size.width() <= maxWidth, qPrintable(QString::number(size.width())));
     // The drawn part reaches the page's edge (default) and stays in the
     // picture rectangle.
-    const TWorksheetMetrics m = WorksheetMetrics(f.Question, {600, 600}, {0, 0, 2400, 2400}, layout);
+    const TWorksheetMetrics m = SheetMetrics(f.Question, {600, 600}, {0, 0, 2400, 2400}, layout, false);
     const QRectF p(m.PictureRect.Left, m.PictureRect.Top, m.PictureRect.Width(), m.PictureRect.Height());
     QCOMPARE(images[0].Clip, p);
     if (layout == wlDefault)
@@ -1305,6 +1320,93 @@ void TestPrinting::nameLine() {
     QVERIFY(rec.AllText().contains(QStringLiteral("Label the diagram")));
     // Answer sheets have none.
     QVERIFY(!Record(f.Question, {600, 600}, kA4Layout, layout, true, true, false, options).AllText().contains("Name:"));
+}
+
+void TestPrinting::wordListAboveTheQuestion_data() {
+    QTest::addColumn<TWorksheetLayout>("layout");
+    QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<int>("pictureHeight");
+    QTest::newRow("default") << wlDefault << false << 300;
+    QTest::newRow("default, name line") << wlDefault << true << 300;
+    QTest::newRow("centre, taller than the page") << wlCentre << false << 1400;
+    QTest::newRow("fit to page, tall, name line") << wlFitToPage << true << 1400;
+}
+
+// The word list, however many lines it wraps to, stands between the top of
+// the sheet (or the name line) and the question: no word lies on a box in
+// the question's top margin, nor on the picture.
+void TestPrinting::wordListAboveTheQuestion() {
+    QFETCH(TWorksheetLayout, layout);
+    QFETCH(bool, nameLine);
+    QFETCH(int, pictureHeight);
+    QList<TLabelSpec> labels{{QStringLiteral("stigma"), {20, 4, 80, 22}, {100, 100}}}; // in the top margin
+    for (int i = 0; i < 30; ++i)
+        labels.append({QStringLiteral("petal number %1").arg(i), {100, 100 + 5 * i, 170, 118 + 5 * i}, {150, 200}});
+    TFixture f(300, pictureHeight, labels);
+    TWorksheetOptions options;
+    options.NameLine = nameLine;
+    const TPrinterResolution res{600, 600};
+    const auto rec = Record(f.Question, res, kA4Layout, layout, false, true, false, options);
+
+    // Where the question shows: a question taller than the page is cut off
+    // at its top.
+    double questionTop = 1e9;
+    for (const auto& r : rec.Records)
+        if (r.Type == TRecord::Rect || r.Type == TRecord::Image)
+            questionTop = std::min(questionTop, r.Clip.isEmpty() ? r.RectF.top() : std::max(r.RectF.top(), r.Clip.top()));
+    QVERIFY(questionTop < 1e9);
+    const double nameLineBottom = nameLine ? WorksheetNameLineBand(kA4Layout, res).Bottom : kA4Layout.Top;
+    QSet<double> baselines;
+    for (const auto& t : rec.Of(TRecord::Text)) {
+        if (t.Str.startsWith(QLatin1String("Name:")))
+            continue;
+        const QFontMetricsF metrics(t.Font);
+        const double top = t.RectF.top() - metrics.ascent(), bottom = t.RectF.top() + metrics.descent();
+        QVERIFY2(bottom <= questionTop, qPrintable(QStringLiteral("'%1' reaches %2, the question starts at %3")
+                                                       .arg(t.Str).arg(bottom).arg(questionTop)));
+        QVERIFY2(top >= nameLineBottom, qPrintable(t.Str));
+        baselines << t.RectF.top();
+    }
+    QVERIFY2(baselines.size() >= 4, "the heading and words wrapped to three lines or more");
+    // Every word is there (a line may end inside a word's blank).
+    const QString all = rec.AllText().remove(QLatin1Char('|')).remove(QLatin1Char(' '));
+    for (const auto& l : labels)
+        QVERIFY2(all.contains(QString(l.Text).remove(QLatin1Char(' ')) + QLatin1Char(';')), qPrintable(l.Text));
+}
+
+// Words that read right to left make a list laid out right to left: from the
+// right edge of the sheet, each word's separator after it in reading order
+// (at its left), none left over at the right end; the heading reads as its
+// own language does.
+void TestPrinting::rightToLeftWordList() {
+    const QStringList words{QStringLiteral("\u05DC\u05D1"), QStringLiteral("\u05E8\u05D9\u05D0\u05D4"),
+                            QStringLiteral("\u05DB\u05D1\u05D3")}; // heart, lung, liver in Hebrew
+    QList<TLabelSpec> labels;
+    for (int i = 0; i < words.size(); ++i)
+        labels.append({words[i], {60, 60 + 40 * i, 140, 80 + 40 * i}, {200, 200}});
+    TFixture f(300, 300, labels);
+    QVERIFY(WordsReadRightToLeft(f.Question));
+    const auto rec = Record(f.Question, {600, 600}, kA4Layout, wlDefault, false, true);
+    QString line;
+    double right = -1;
+    for (const auto& t : rec.Of(TRecord::Text)) {
+        const QFontMetricsF metrics(t.Font);
+        if (t.Str.startsWith(QLatin1String("Label the diagram"))) {
+            QCOMPARE(t.RectF.left(), double(kA4Layout.Left));
+            continue;
+        }
+        QVERIFY2(!t.Str.trimmed().startsWith(QLatin1Char(';')), qPrintable(t.Str));
+        right = std::max(right, t.RectF.left() + metrics.horizontalAdvance(t.Str));
+        line += t.Str;
+    }
+    QCOMPARE(line.trimmed(), words.join(QStringLiteral("; ")) + QLatin1Char(';'));
+    QVERIFY2(std::abs(right - kA4Layout.Right) <= 2, qPrintable(QString::number(right)));
+
+    // Latin words keep to the left.
+    TFixture latin(300, 300, kHeartLung);
+    QVERIFY(!WordsReadRightToLeft(latin.Question));
+    const auto texts = Record(latin.Question, {600, 600}, kA4Layout, wlDefault, false, true).Of(TRecord::Text);
+    QCOMPARE(texts.back().RectF.left(), double(kA4Layout.Left));
 }
 
 void TestPrinting::cutOutPieces_data() {
