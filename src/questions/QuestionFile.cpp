@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <memory>
+#include <optional>
 
 using namespace pqio;
 
@@ -37,6 +39,17 @@ std::pair<uint8_t, QByteArray> StoredPicture(const TPicture& picture) {
     }
     }
     return {kNoPicture, {}};
+}
+
+// Puts the bytes of a file written in place back after a failed write (as
+// well as the disk lets it).
+void PutBack(const QString& fileName, const QByteArray& old) {
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == old)
+        return;
+    file.close();
+    if (file.open(QIODevice::WriteOnly))
+        file.write(old);
 }
 
 std::shared_ptr<const TGraphic> GraphicFromBytes(uint8_t kind, const QByteArray& bytes) {
@@ -170,20 +183,51 @@ void TQuestion::LoadFromStream(QIODevice& stream) {
 }
 
 void TQuestion::SaveToFile(const QString& fileName) {
+    const auto cannotCreate = [&fileName](const QString& reason) {
+        return EFCreateError(QCoreApplication::translate("QuestionFile", "Cannot create file \"%1\". %2").arg(NativeName(fileName), reason));
+    };
     // Written to a temporary file in the same folder and put in place only
     // when complete, so that a failed save leaves the old file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(QCoreApplication::translate("QuestionFile", "Cannot create file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+    auto file = std::make_unique<QSaveFile>(fileName);
+    // Where the folder takes no new file (a file the user may write in a
+    // folder they may not), the file is written in place instead, which also
+    // keeps its hard links; its old bytes are kept meanwhile, to be put back
+    // should the write fail.
+    std::optional<QByteArray> old;
+    if (!file->open(QIODevice::WriteOnly)) {
+        const QString reason = file->errorString();
+        QFile existing(fileName);
+        if (!existing.exists() || !existing.open(QIODevice::ReadOnly))
+            throw cannotCreate(reason);
+        old = existing.readAll();
+        if (existing.error() != QFileDevice::NoError)
+            throw cannotCreate(reason);
+        existing.close();
+        file = std::make_unique<QSaveFile>(fileName);
+        file->setDirectWriteFallback(true);
+        if (!file->open(QIODevice::WriteOnly))
+            throw cannotCreate(file->errorString());
+    }
+    QString failure;
     try {
-        WriteInt32(file, FileVersion);
-        SaveToStream(file);
+        WriteInt32(*file, FileVersion);
+        SaveToStream(*file);
+        // Flushed first: a write that stops part way (a full disk, a file
+        // size limit) fails the flush, but commit alone would not notice and
+        // would put the cut-short file in place.
+        if (file->flush() && file->commit())
+            return;
+        failure = QCoreApplication::translate("QuestionFile", "Cannot save file \"%1\". %2").arg(NativeName(fileName), file->errorString());
     } catch (...) {
-        file.cancelWriting();
+        file->cancelWriting();
+        if (old)
+            PutBack(fileName, *old);
         throw;
     }
-    if (!file.commit())
-        throw EWriteError(QCoreApplication::translate("QuestionFile", "Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+    file->cancelWriting();
+    if (old)
+        PutBack(fileName, *old);
+    throw EWriteError(failure);
 }
 
 void TQuestion::LoadFromFile(const QString& fileName, int codePage) {

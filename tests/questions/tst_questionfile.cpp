@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <tuple>
 #include <QtTest>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,53 @@ QString ErrorOf(const std::function<void()>& fn) {
     return {};
 }
 
+// Folder permissions hold for everyone but root: a test run as root acts as
+// the user "nobody" while this lives (files it should reach are made
+// readable or writable for others).
+class TAsOrdinaryUser {
+public:
+    TAsOrdinaryUser() {
+        if (geteuid() == 0)
+            Switched_ = seteuid(65534) == 0;
+    }
+    ~TAsOrdinaryUser() {
+        if (Switched_ && seteuid(0) != 0)
+            qFatal("could not become root again");
+    }
+    TAsOrdinaryUser(const TAsOrdinaryUser&) = delete;
+    TAsOrdinaryUser& operator=(const TAsOrdinaryUser&) = delete;
+
+private:
+    bool Switched_ = false;
+};
+
+// The largest file this process may write, for a while.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Old_);
+        OldSignal_ = std::signal(SIGXFSZ, SIG_IGN); // a write past it fails instead
+        rlimit limit = Old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Old_);
+        std::signal(SIGXFSZ, OldSignal_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit Old_{};
+    void (*OldSignal_)(int) = SIG_DFL;
+};
+
+ino_t Inode(const QString& path) {
+    struct stat st {};
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 } // namespace
 
 class TestQuestionFile : public QObject {
@@ -70,6 +121,7 @@ private slots:
     void pictureStoredAsBitmap_data();
     void pictureStoredAsBitmap();
     void failedSaveKeepsOldFile();
+    void saveInReadOnlyFolder();
     void unopenableFiles();
     void writeSeedCorpus();
 
@@ -407,6 +459,16 @@ void TestQuestionFile::failedSaveKeepsOldFile() {
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{"keep.pq"}); // no temporary left
 
+    // A write that stops part way (the disk full, here a file size limit):
+    // reported, and the old file stays.
+    f.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(40, 30));
+    {
+        TFileSizeLimit limit(rlim_t(old.size() + 1000));
+        QVERIFY(!ErrorOf([&] { f.q.SaveToFile(path); }).isEmpty());
+    }
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{"keep.pq"});
+
     // A folder that does not exist, and a folder in place of the file.
     f.q.Picture.Clear();
     QVERIFY(ErrorOf([&] { f.q.SaveToFile(Path("no/such/folder/x.pq")); }).startsWith("Cannot create file"));
@@ -416,6 +478,69 @@ void TestQuestionFile::failedSaveKeepsOldFile() {
     // A good save replaces the old file.
     f.q.SaveToFile(path);
     QCOMPARE(ReadAll(path).left(4), QByteArray::fromHex("921F0000"));
+}
+
+// A file the user may write, in a folder where they may make no new file:
+// it is saved in place (its hard links stay one file), and an in-place
+// write that fails puts the old bytes back.
+void TestQuestionFile::saveInReadOnlyFolder() {
+    QTemporaryDir own;
+    // (The group's bits as the others': acting as "nobody", a test run as
+    // root keeps root's groups.)
+    const auto readAndEnter = QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(own.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  readAndEnter));
+    const QString folder = own.filePath("class 4b");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/flower.pq";
+    const QString link = folder + "/flower (link).pq";
+    Fixture first;
+    first.q.SaveToFile(path);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0); // a hard link
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    const ino_t inode = Inode(path);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | readAndEnter));
+    const auto writable = [&] { QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); };
+
+    Fixture changed;
+    fixtures::FillQuestion(changed.q);
+    QString error;
+    QByteArray saved;
+    {
+        TAsOrdinaryUser ordinary;
+        error = ErrorOf([&] { changed.q.SaveToFile(path); });
+        saved = ReadAll(path);
+    }
+    if (!error.isEmpty())
+        writable();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(saved, SaveBytes(changed.q));
+    QCOMPARE(Inode(path), inode);
+    QCOMPARE(ReadAll(link), saved);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2); // nothing else made
+
+    // A larger file that cannot be written in full: the old one stays whole.
+    Fixture larger;
+    fixtures::FillQuestion(larger.q);
+    larger.q.Picture.Graphic = TBitmap::FromBytes(fixtures::BmpBytes(40, 30));
+    QString failed, newFile;
+    QByteArray after;
+    {
+        TAsOrdinaryUser ordinary;
+        {
+            TFileSizeLimit limit(rlim_t(saved.size() + 100));
+            failed = ErrorOf([&] { larger.q.SaveToFile(path); });
+        }
+        after = ReadAll(path);
+        newFile = ErrorOf([&] { larger.q.SaveToFile(folder + "/new.pq"); });
+    }
+    writable();
+    QVERIFY2(!failed.isEmpty(), "the failed write is reported");
+    QCOMPARE(after, saved);
+    QCOMPARE(ReadAll(link), saved);
+    // A new file has nowhere to go.
+    QVERIFY2(newFile.startsWith("Cannot create file"), qPrintable(newFile));
 }
 
 void TestQuestionFile::unopenableFiles() {
