@@ -201,6 +201,9 @@ public:
     // of a metafile picture on the canvas and the label font's pixel height
     // follow it (the screen's in the programs, 96 by default).
     int Ppi = 96;
+    // The label font's style byte as read: written back while the style it
+    // stands for is unchanged, bits that stand for no style included.
+    uint8_t KeptFontStyle = 0;
 
     TMargins Margins() const { return {LeftMargin, TopMargin, RightMargin, BottomMargin}; }
 };

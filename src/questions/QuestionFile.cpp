@@ -142,7 +142,8 @@ void TQuestion::SaveToStream(QIODevice& stream) const {
     const TFont& font = LabelFont;
     WriteText(stream, font.Name, scn::TCodePage::Get(CodePage), KeptFontName);
     WriteInt32(stream, font.Size);
-    WriteByte(stream, font.Style & 0x0F);
+    const uint8_t style = font.Style & 0x0F;
+    WriteByte(stream, (KeptFontStyle & 0x0F) == style ? KeptFontStyle : style);
     WriteUInt32(stream, font.Color);
     WriteFloat(stream, Scale);
     WriteByte(stream, kind);
@@ -167,7 +168,8 @@ void TQuestion::LoadFromStream(QIODevice& stream) {
     font.Name = KeptFontName.Text;
     UnreadableText = UnreadableText || !KeptFontName.Valid;
     font.Size = ReadInt32(stream);
-    font.Style = ReadByte(stream) & 0x0F;
+    KeptFontStyle = ReadByte(stream);
+    font.Style = KeptFontStyle & 0x0F;
     font.Color = ReadUInt32(stream);
 
     Scale = Version == FileVersion ? ReadFloat(stream) : 1.0f;

@@ -107,6 +107,7 @@ private slots:
     void defaultQuestionBytes();
     void roundTripEveryField();
     void labelCornerCases();
+    void fontStyleByteKept();
     void oldVersionFile();
     void notAQuestionFile_data();
     void notAQuestionFile();
@@ -218,6 +219,31 @@ void TestQuestionFile::labelCornerCases() {
     QCOMPARE(g.q.Label(0)->Target, (TPoint{-1, INT32_MIN}));
     QCOMPARE(g.q.GetLabelBox(1), (TRect{INT32_MIN, 0, INT32_MAX, 1}));
     QCOMPARE(g.q.GetLabelText(1), g.q.GetLabelText(2));
+}
+
+// The font style byte is written back as it was read, bits that stand for
+// no style included, until the style is changed.
+void TestQuestionFile::fontStyleByteKept() {
+    Fixture f;
+    f.canvas.Font.Name = QStringLiteral("Arial");
+    f.canvas.Font.Style = fsBold;
+    QByteArray bytes = SaveBytes(f.q);
+    const qsizetype at = bytes.indexOf("Arial") + 5 + 4; // after the name and the size
+    QCOMPARE(uint8_t(bytes[at]), uint8_t(fsBold));
+    bytes[at] = char(0xF1); // bold, and four bits no style stands for
+
+    Fixture g;
+    LoadBytes(g.q, bytes);
+    QCOMPARE(g.canvas.Font.Style, uint8_t(fsBold));
+    QCOMPARE(SaveBytes(g.q), bytes);
+    // Another style is written as it is.
+    g.canvas.Font.Style = fsItalic | fsUnderline;
+    QByteArray changed = bytes;
+    changed[at] = char(fsItalic | fsUnderline);
+    QCOMPARE(SaveBytes(g.q), changed);
+    // Back to bold: the byte as it was read.
+    g.canvas.Font.Style = fsBold;
+    QCOMPARE(SaveBytes(g.q), bytes);
 }
 
 void TestQuestionFile::oldVersionFile() {
