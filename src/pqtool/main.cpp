@@ -41,21 +41,30 @@ static void PrintHelp(QTextStream& s) {
     s.flush();
 }
 
-// Qt warns on every start when XDG_RUNTIME_DIR is unset (cron jobs, ssh,
-// build scripts, containers). The tool keeps nothing in a runtime folder, so
-// that one warning is dropped; every other message goes on as before.
+// Messages of Qt's own that say nothing to the tool's user:
+// - the warning on every start when XDG_RUNTIME_DIR is unset (cron jobs, ssh,
+//   build scripts, containers): the tool keeps nothing in a runtime folder;
+// - what Qt's image readers and colour profiles say while a picture is read
+//   ("qt.gui.imageio.jpeg: Bogus marker length"): a picture that cannot be
+//   read is reported once, by the command, in its own words.
+// Every other message goes on as before.
 static QtMessageHandler PassMessageOn = nullptr;
 
-static void LeaveOutRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
-                                      const QString& message) {
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+static bool ImageReading(const QMessageLogContext& context) {
+    const QLatin1String category(context.category ? context.category : "");
+    return category.startsWith(QLatin1String("qt.gui.imageio")) || category.startsWith(QLatin1String("qt.gui.icc"));
+}
+
+static void LeaveOutQtsOwnNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (type != QtFatalMsg && type != QtCriticalMsg && ImageReading(context))
         return;
     PassMessageOn(type, context, message);
 }
 
 int main(int argc, char* argv[]) {
-    PassMessageOn = qInstallMessageHandler(LeaveOutRuntimeDirWarning);
+    PassMessageOn = qInstallMessageHandler(LeaveOutQtsOwnNoise);
     // Fonts, images and PDF output need a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -152,6 +152,41 @@ private slots:
         QCOMPARE(FileBytes(Path("resaved.pq")), FileBytes(bad));
     }
 
+    // A picture that Qt's image reader complains about: each command says
+    // what is wrong once, in its own words, and Qt's complaint is not passed
+    // on.
+    void damagedJpegOneMessage() {
+        const QString bad = Path("bogus-marker.pq");
+        {
+            TImageCanvas canvas;
+            TQuestion q;
+            q.Canvas = &canvas;
+            q.Picture.Graphic = TJPEGImage::FromBytes(fixtures::JpegBytes(16, 16));
+            q.SaveToFile(bad);
+        }
+        // A Huffman table segment too short to hold one before the JPEG's
+        // scan (its size, read from the frame before, is still found), and
+        // the picture's length in the file one segment longer.
+        QByteArray file = FileBytes(bad);
+        const qsizetype start = file.indexOf(QByteArray("\xFF\xD8\xFF", 3));
+        const qsizetype scan = file.indexOf(QByteArray("\xFF\xDA", 2), start);
+        QVERIFY(start > 4 && scan > start);
+        file.insert(scan, QByteArray("\xFF\xC4\x00\x03\x00", 5));
+        fixtures::PutU32(file, int(start - 4), uint32_t(file.size() - start));
+        WriteBytes(bad, file);
+        const TRun check = Pqtool({"check", bad});
+        QCOMPARE(check.Status, 1);
+        QCOMPARE(QString::fromUtf8(check.Err), QString());
+        const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(bad + ": The picture in this question is damaged"), qPrintable(lines[0]));
+        for (const QStringList& args : {QStringList{"info", bad}, QStringList{"render", bad, Path("bogus.png")}}) {
+            const TRun run = Pqtool(args);
+            QVERIFY2(!run.Err.contains("qt.gui") && !run.Err.contains("Bogus"), run.Err.constData());
+            QVERIFY2(run.Err.count('\n') <= 1, run.Err.constData());
+        }
+    }
+
     void goodFilesPassCheck() {
         const TRun run = Pqtool({"check", Good, Good});
         QCOMPARE(run.Status, 0);
