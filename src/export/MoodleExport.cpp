@@ -17,6 +17,7 @@
 #include "platform/Font.h"
 #include "questions/Question.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -32,18 +33,24 @@ void Text(QXmlStreamWriter& w, const QString& element, const QString& text, bool
     w.writeEndElement();
 }
 
-// Moodle's drag items are its theme's text (15 pixels, a sans-serif font of
-// Arial's width) in a 1 pixel border; every zone is the largest item and 10
-// pixels, and 28 pixels high for one line of text.
+// Moodle's drag items (question type ddimageortext, Moodle 4.5) are set in
+// 13 pixel Arial ("font: 13px/1.231 arial" in the type's own style sheet,
+// whatever the theme) in a 1 pixel border; every zone is the largest item
+// and 10 pixels, and 28 pixels high for one line of text. Liberation Sans
+// has Arial's widths; a browser lays the word out at fractional widths and
+// makes the item whole pixels wide.
+constexpr int kDragTextPixels = 13;
 constexpr int kZoneMargin = 10 + 2;
 constexpr int kZoneHeight = 28;
 
 QSize ZoneSize(const exporting::TWordChoices& words) {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
+    font.setPixelSize(kDragTextPixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
     int widest = 0;
     for (const QString& text : words.Texts)
-        widest = std::max(widest, MeasureText(font, exporting::OneLine(text)).width());
+        widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(exporting::OneLine(text)))));
     return {widest + kZoneMargin, kZoneHeight};
 }
 

@@ -260,6 +260,39 @@ private slots:
         QCOMPARE(doc.elementsByTagName("drop").at(0).firstChildElement("xleft").text().toInt(), 0);
     }
 
+    // Moodle 4.5 sets drag words in 13 pixel Arial: "Photosynthesis" is
+    // 13889 / 2048 em wide in Arial's metrics, 88.2 pixels, so its item is 89
+    // pixels and every zone 101 (the item, its border and 10 pixels). Each
+    // zone is centred on its box, and the lines from targets left and right
+    // of the zones run up to their edges.
+    void moodleZonesAtMoodlesWordSize() {
+        TQuestionFixture f({"Photosynthesis", "Sun"});
+        f.Question.SetLabelBox(0, {180, 150, 280, 170});
+        f.Question.SetLabelTarget(0, {60, 160});
+        f.Question.SetLabelBox(1, {180, 220, 280, 240});
+        f.Question.SetLabelTarget(1, {400, 230});
+        const QString out = Dir.filePath("widths.xml");
+        ExportMoodle({{QStringLiteral("Widths"), &f.Question}}, out);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(ReadFile(out)));
+        const QDomElement q = doc.elementsByTagName("question").at(0).toElement();
+        const QImage background = Decode(QByteArray::fromBase64(q.firstChildElement("file").text().toLatin1()));
+        const QColor line = ColorToQColor(f.Question.LineColour);
+        const int width = 101;
+        const int left = 230 - width / 2;
+        QDomElement drop = q.firstChildElement("drop");
+        for (int i = 0; i < 2; ++i, drop = drop.nextSiblingElement("drop")) {
+            const int xleft = drop.firstChildElement("xleft").text().toInt();
+            QVERIFY2(std::abs(xleft - left) <= 1, qPrintable(QString::number(xleft)));
+        }
+        // From the left the line reaches the zone's left edge, from the right
+        // its right edge; inside the zone there is no line.
+        QCOMPARE(Distance(background.pixel(left - 2, 160), line), 0);
+        QVERIFY(Distance(background.pixel(left + 4, 160), line) > 100);
+        QCOMPARE(Distance(background.pixel(left + width + 1, 230), line), 0);
+        QVERIFY(Distance(background.pixel(left + width - 5, 230), line) > 100);
+    }
+
     // The default sentence tells pupils to click on a box; in Moodle they drag.
     void moodleQuestionTextFitsDragging() {
         TQuestionFixture f({"Sun"});
