@@ -41,12 +41,10 @@ void TQuestionDocument::New() {
 }
 
 void TQuestionDocument::Open(const QString& fileName, int codePage) {
-    // What the reader keeps from the question it reads into (a picture when
-    // the file has none, the canvas size) comes along.
+    // Read into a fresh question: a file without a picture opens without
+    // one, as in the viewer, never with the picture of the question open
+    // before (which the next save would write into this file).
     auto loaded = std::make_unique<TQuestion>();
-    loaded->Picture = Question_->Picture;
-    loaded->CanvasWidth = Question_->CanvasWidth;
-    loaded->CanvasHeight = Question_->CanvasHeight;
     loaded->Ppi = Ppi_;
     loaded->LoadFromFile(fileName, codePage);
     Replace(std::move(loaded), fileName, dsSaved);

@@ -270,6 +270,28 @@ private slots:
         QCOMPARE(doc.State(), uint8_t(dsSaved));
     }
 
+    // A file without a picture opens without one, whatever question was open
+    // before, and saving it writes it back as it was: no other question's
+    // picture goes into it.
+    void openWithoutPictureShowsNone() {
+        const QString bare = Dir.filePath(QStringLiteral("bare.pq"));
+        {
+            TImageCanvas canvas;
+            TQuestion q;
+            q.Canvas = &canvas;
+            q.AppendLabel({10, 10, 60, 30}, QStringLiteral("Alone"), {100, 100});
+            q.SaveToFile(bare);
+        }
+        TImageCanvas canvas;
+        TQuestionDocument doc(&canvas);
+        doc.Open(QuestionFile);
+        QVERIFY(doc.Question().Picture.HasGraphic());
+        doc.Open(bare);
+        QVERIFY(!doc.Question().Picture.HasGraphic());
+        QCOMPARE(QSize(doc.Question().CanvasWidth, doc.Question().CanvasHeight), QSize(400, 400));
+        QCOMPARE(Saved(doc), FileBytes(bare));
+    }
+
     // New and Open put another question in place with an empty stack; one that
     // fails leaves everything as it was, the label font included.
     void newAndOpen() {

@@ -651,6 +651,30 @@ private slots:
         QVERIFY(!w.ResetBtn->isEnabled());
     }
 
+    // A question file without a picture shows none, whatever question was
+    // open before: the answering view holds the instructions, the boxes and
+    // white, and nothing of the other question's red picture.
+    void openWithoutPictureShowsNone() {
+        const QString bare = Dir.filePath(QStringLiteral("no picture.pq"));
+        {
+            TImageCanvas canvas;
+            TQuestion q;
+            q.Canvas = &canvas;
+            q.AppendLabel({100, 100, 180, 130}, QStringLiteral("alone"), {200, 200});
+            q.SaveToFile(bare);
+        }
+        auto w = OpenMain();
+        QVERIFY(w);
+        QVERIFY(w->Question->Picture.HasGraphic());
+        w->OpenQuestionFile(bare);
+        QVERIFY(!w->Question->Picture.HasGraphic());
+        w->Pic->repaint();
+        const QImage shown = w->Pic->grab().toImage();
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4)
+                QVERIFY2(shown.pixelColor(x, y) != QColor(200, 50, 50), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+
     void exitAsks() {
         auto w = OpenMain();
         QVERIFY(w);
