@@ -974,6 +974,12 @@ Fax: +44 (0)1632 960001 (example)</source>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>يبقى هذا السؤال بترميز %1: لا يتسع %2 لبعض أحرفه (%3). تُكتب الأسئلة الجديدة بترميز %2.</translation>
     </message>
+    <message>
+        <source>The texts of this question are written in %1, which cannot hold these characters of the font&apos;s name: %2
+The label font stays %3; please choose another font.</source>
+        <translation>تُكتب نصوص هذا السؤال بترميز %1، الذي لا يتسع لهذه الأحرف من اسم الخط: %2
+يبقى خط التسميات %3؛ يُرجى اختيار خط آخر.</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>

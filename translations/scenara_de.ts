@@ -974,6 +974,12 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Diese Aufgabe bleibt in %1: %2 kann einige ihrer Buchstaben nicht aufnehmen (%3). Neue Aufgaben werden in %2 geschrieben.</translation>
     </message>
+    <message>
+        <source>The texts of this question are written in %1, which cannot hold these characters of the font&apos;s name: %2
+The label font stays %3; please choose another font.</source>
+        <translation>Die Texte dieser Aufgabe werden in %1 geschrieben, das diese Zeichen des Schriftnamens nicht aufnehmen kann: %2
+Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>

@@ -974,6 +974,12 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Esta pregunta sigue en %1: %2 no admite algunas de sus letras (%3). Las preguntas nuevas se escriben en %2.</translation>
     </message>
+    <message>
+        <source>The texts of this question are written in %1, which cannot hold these characters of the font&apos;s name: %2
+The label font stays %3; please choose another font.</source>
+        <translation>Los textos de esta pregunta se escriben en %1, que no admite estos caracteres del nombre de la fuente: %2
+La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>

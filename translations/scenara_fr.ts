@@ -974,6 +974,12 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Cette question reste en %1 : %2 ne peut pas contenir certaines de ses lettres (%3). Les nouvelles questions sont écrites en %2.</translation>
     </message>
+    <message>
+        <source>The texts of this question are written in %1, which cannot hold these characters of the font&apos;s name: %2
+The label font stays %3; please choose another font.</source>
+        <translation>Les textes de cette question sont écrits en %1, qui ne peut pas contenir ces caractères du nom de la police : %2
+La police des étiquettes reste %3 ; veuillez choisir une autre police.</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>

@@ -974,6 +974,12 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>To zadanie pozostaje w %1: %2 nie obsługuje niektórych jego liter (%3). Nowe zadania są zapisywane w %2.</translation>
     </message>
+    <message>
+        <source>The texts of this question are written in %1, which cannot hold these characters of the font&apos;s name: %2
+The label font stays %3; please choose another font.</source>
+        <translation>Teksty tego pytania są zapisywane w %1, które nie może zawierać tych znaków nazwy czcionki: %2
+Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>

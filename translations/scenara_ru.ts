@@ -974,6 +974,12 @@ Fax: +44 (0)1632 960001 (example)</source>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Это задание остаётся в %1: в %2 нет некоторых его букв (%3). Новые задания записываются в %2.</translation>
     </message>
+    <message>
+        <source>The texts of this question are written in %1, which cannot hold these characters of the font&apos;s name: %2
+The label font stays %3; please choose another font.</source>
+        <translation>Тексты этого вопроса записываются в %1, где нет этих символов имени шрифта: %2
+Шрифт подписей остаётся %3; выберите другой шрифт.</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>

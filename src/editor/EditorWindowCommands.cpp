@@ -18,6 +18,7 @@
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "picture/PictureFormats.h"
+#include "platform/CodePage.h"
 #include "platform/Rounding.h"
 #include "PrintPreviewDialog.h"
 #include "questions/Question.h"
@@ -473,6 +474,19 @@ void TEditorWindow::Font1Click() {
     labelFont.Style = style;
     if (colourBox && colourBox->currentIndex() >= 0)
         labelFont.Color = TColor(colourBox->currentData().toUInt());
+    // The font's name is stored in the question's code page like its texts:
+    // a name it cannot hold would come back as question marks. The teacher
+    // is told, as for texts, and the label font stays as it was.
+    const QString current = Question->LabelFont.Name;
+    const scn::TCodePage& codePage = scn::TCodePage::Get(Question->CodePage);
+    const QString refused = labelFont.Name == current ? QString() : codePage.Unencodable(labelFont.Name);
+    if (!refused.isEmpty()) {
+        QMessageBox::warning(this, ApplicationTitle(),
+                             tr("The texts of this question are written in %1, which cannot hold these characters "
+                                "of the font's name: %2\nThe label font stays %3; please choose another font.")
+                                 .arg(codePage.Description(), refused, current));
+        return;
+    }
     UndoStack->push(new TChangeLabelFont(*Document, labelFont));
 }
 

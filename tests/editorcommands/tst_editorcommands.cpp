@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QDialog>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <csignal>
 #include <functional>
@@ -48,6 +49,47 @@
 Q_DECLARE_METATYPE(TRect)
 
 namespace {
+
+// A copy of a TrueType font with its family named family: its own name
+// table is left where it is and a new one, appended, takes its place. Such
+// a font stands for one a teacher installed under a name in another script.
+QByteArray RenamedFont(const QByteArray& ttf, const QString& family) {
+    const auto put16 = [](QByteArray& b, int v) {
+        b.append(char((v >> 8) & 0xFF));
+        b.append(char(v & 0xFF));
+    };
+    const auto get16 = [&ttf](qsizetype at) { return (uchar(ttf[at]) << 8) | uchar(ttf[at + 1]); };
+    QByteArray records, strings;
+    const QList<QPair<int, QString>> names{
+        {1, family}, {2, QStringLiteral("Regular")}, {4, family}, {6, QStringLiteral("RenamedFont")}};
+    for (const auto& [id, text] : names) {
+        QByteArray utf16;
+        for (const QChar c : text)
+            put16(utf16, c.unicode());
+        for (const int v : {3, 1, 0x409, id, int(utf16.size()), int(strings.size())}) // Windows, Unicode, US English
+            put16(records, v);
+        strings += utf16;
+    }
+    QByteArray table;
+    for (const int v : {0, int(names.size()), int(6 + records.size())})
+        put16(table, v);
+    table += records + strings;
+    QByteArray out = ttf;
+    while (out.size() % 4)
+        out.append('\0');
+    const qsizetype offset = out.size();
+    out += table;
+    for (int i = 0; i < get16(4); ++i) {
+        const qsizetype entry = 12 + 16 * i;
+        if (ttf.mid(entry, 4) == "name") {
+            for (int k = 0; k < 4; ++k) {
+                out[entry + 8 + k] = char((offset >> (24 - 8 * k)) & 0xFF);
+                out[entry + 12 + k] = char((table.size() >> (24 - 8 * k)) & 0xFF);
+            }
+        }
+    }
+    return out;
+}
 
 // What a message box showed.
 struct TShownBox {
@@ -1071,6 +1113,32 @@ private slots:
         QCOMPARE(font.Color, RGBToColor(255, 0, 0));
         QVERIFY(w->Question->GetLabelBox(0).Width() > box.Width());
         QVERIFY(w->WordsPUM->actions().at(0)->font().family().contains("Liberation Serif"));
+
+        // A font whose name the question's code page cannot hold: the teacher
+        // is told which letters, and the label font stays as it was.
+        QFile serif(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"));
+        QVERIFY2(serif.open(QIODevice::ReadOnly), "this test needs Debian's fonts-liberation2");
+        const QString greek = QStringLiteral("\u03A3\u03C7\u03BF\u03BB\u03B9\u03BA\u03CC Serif"); // "School" in Greek
+        const int added = QFontDatabase::addApplicationFontFromData(RenamedFont(serif.readAll(), greek));
+        QVERIFY(QFontDatabase::applicationFontFamilies(added).contains(greek));
+        w->Question->CodePage = 1252;
+        TShownBox shown;
+        WhenModal<QFontDialog>([greek, &shown](QFontDialog* d) {
+            QFont f(greek);
+            f.setPointSize(14);
+            d->setCurrentFont(f);
+            AnswerBox(QMessageBox::Ok, &shown);
+            d->accept();
+        });
+        const int undoSteps = w->UndoStack->count();
+        w->Font1->trigger();
+        QCOMPARE(shown.Icon, QMessageBox::Warning);
+        QVERIFY2(shown.Text.contains(greek.left(7)) && shown.Text.contains(QStringLiteral("Liberation Serif")),
+                 qPrintable(shown.Text));
+        QCOMPARE(font.Name, QStringLiteral("Liberation Serif"));
+        QCOMPARE(font.Size, 20);
+        QCOMPARE(w->UndoStack->count(), undoSteps);
+        QFontDatabase::removeApplicationFont(added);
 
         // Instructions text.
         QString caption, before;
