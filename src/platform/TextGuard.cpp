@@ -144,6 +144,7 @@ void DrawTextGuarded(QPainter& painter, const QRectF& rect, int flags, const QSt
         laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(laidOut, reference);
     QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setTextDirection(painter.layoutDirection()); // as drawText reads it
     option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
     layout.beginLayout();

@@ -143,7 +143,8 @@ void DrawLabel(QPainter& p, const TLabel& spot, const TRect& box, const QPoint& 
 }
 
 // The instructions: "Arial" 10 point bold, broken between words, in the
-// default text colour, clipped to their band.
+// default text colour, clipped to their band. Instructions that read right
+// to left (Arabic, Hebrew) start at the band's right edge and run leftwards.
 void DrawInstructions(QPainter& p, const QString& text, int ppi, const QRect& band) {
     if (text.isEmpty() || band.width() <= 0 || band.height() <= 0)
         return;
@@ -155,7 +156,10 @@ void DrawInstructions(QPainter& p, const QString& text, int ppi, const QRect& ba
     p.setFont(font.ToQFont(ppi));
     p.setPen(ColorToQColor(font.Color));
     p.setClipRect(band, Qt::IntersectClip);
-    scn::DrawTextGuarded(p, band, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const bool rightToLeft = text.isRightToLeft();
+    p.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const int side = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    scn::DrawTextGuarded(p, band, side | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap, text);
     p.restore();
 }
 

@@ -128,6 +128,8 @@ private slots:
 
     void answerViewShowsOnlyAnsweredText();
     void editViewDrawsNoInstructions();
+    void instructionsReadTheirWay_data();
+    void instructionsReadTheirWay();
     void textWiderThanBox();
     void twiceAsWide();
     void resetAndDrawWithoutLabels();
@@ -349,6 +351,48 @@ void TestRender::editViewDrawsNoInstructions() {
     QVERIFY(CountOther(f.Canvas.Image, QRect(1, 1, 398, 48), Qt::white) > 50);
     // From 10 pixels in: nothing left of the band.
     QCOMPARE(CountOther(f.Canvas.Image, QRect(1, 1, 8, 48), Qt::white), 0);
+}
+
+void TestRender::instructionsReadTheirWay_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("English") << QStringLiteral("Label the flower") << false;
+    QTest::newRow("Hebrew") << QStringLiteral("\u05E1\u05DE\u05E0\u05D5 \u05D0\u05EA \u05D4\u05E4\u05E8\u05D7") << true;
+    QTest::newRow("Arabic") << QStringLiteral("\u0633\u0645\u0651 \u0623\u062C\u0632\u0627\u0621 \u0627\u0644\u0632\u0647\u0631\u0629") << true;
+    QTest::newRow("Arabic after a number") << QStringLiteral("1. \u0633\u0645\u0651 \u0627\u0644\u0632\u0647\u0631\u0629") << true;
+}
+
+// In the answering view, instructions in a right-to-left script start at
+// the right of their band (10 pixels in) and run leftwards; others start
+// at its left.
+void TestRender::instructionsReadTheirWay() {
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    Fixture f;
+    f.Q.Instructions = text;
+    f.Q.SetAnswerView(1);
+    for (const bool scaled : {false, true}) {
+        if (scaled)
+            f.Q.DrawInRect({0, 0, 400, 300});
+        else
+            f.Q.DrawFullSize();
+        const QImage& image = f.Canvas.Image;
+        int left = image.width(), right = -1;
+        for (int y = 1; y < 48; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(right > left, "the instructions are drawn");
+        if (rightToLeft) {
+            QVERIFY2(right >= 384 && right < 390, qPrintable(QString::number(right)));
+            QVERIFY2(left > 200, qPrintable(QString::number(left)));
+        } else {
+            QVERIFY2(left >= 10 && left < 16, qPrintable(QString::number(left)));
+            QVERIFY2(right < 200, qPrintable(QString::number(right)));
+        }
+    }
 }
 
 void TestRender::textWiderThanBox() {
