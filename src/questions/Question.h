@@ -139,8 +139,10 @@ public:
     void SaveToStream(QIODevice& stream) const override;
     void LoadFromStream(QIODevice& stream) override;
 
-    // The .pq file. Saving is atomic: a temporary file in the same folder is
-    // put in place only when everything was written.
+    // The .pq file. Saving is atomic where the folder allows it: a temporary
+    // file in the same folder is put in place only when everything was
+    // written. A folder that takes no new file has the file written in place,
+    // its old bytes put back should that fail.
     void SaveToFile(const QString& fileName);
     // Reads the texts in codePage (0: the code page chosen for files).
     void LoadFromFile(const QString& fileName, int codePage = 0);

@@ -158,9 +158,7 @@ private slots:
     void damagedJpegOneMessage() {
         const QString bad = Path("bogus-marker.pq");
         {
-            TImageCanvas canvas;
             TQuestion q;
-            q.Canvas = &canvas;
             q.Picture.Graphic = TJPEGImage::FromBytes(fixtures::JpegBytes(16, 16));
             q.SaveToFile(bad);
         }

@@ -276,14 +276,11 @@ private slots:
     void openWithoutPictureShowsNone() {
         const QString bare = Dir.filePath(QStringLiteral("bare.pq"));
         {
-            TImageCanvas canvas;
             TQuestion q;
-            q.Canvas = &canvas;
             q.AppendLabel({10, 10, 60, 30}, QStringLiteral("Alone"), {100, 100});
             q.SaveToFile(bare);
         }
-        TImageCanvas canvas;
-        TQuestionDocument doc(&canvas);
+        TQuestionDocument doc;
         doc.Open(QuestionFile);
         QVERIFY(doc.Question().Picture.HasGraphic());
         doc.Open(bare);

@@ -225,8 +225,8 @@ void TestQuestionFile::labelCornerCases() {
 // no style included, until the style is changed.
 void TestQuestionFile::fontStyleByteKept() {
     Fixture f;
-    f.canvas.Font.Name = QStringLiteral("Arial");
-    f.canvas.Font.Style = fsBold;
+    f.q.LabelFont.Name = QStringLiteral("Arial");
+    f.q.LabelFont.Style = fsBold;
     QByteArray bytes = SaveBytes(f.q);
     const qsizetype at = bytes.indexOf("Arial") + 5 + 4; // after the name and the size
     QCOMPARE(uint8_t(bytes[at]), uint8_t(fsBold));
@@ -234,15 +234,15 @@ void TestQuestionFile::fontStyleByteKept() {
 
     Fixture g;
     LoadBytes(g.q, bytes);
-    QCOMPARE(g.canvas.Font.Style, uint8_t(fsBold));
+    QCOMPARE(g.q.LabelFont.Style, uint8_t(fsBold));
     QCOMPARE(SaveBytes(g.q), bytes);
     // Another style is written as it is.
-    g.canvas.Font.Style = fsItalic | fsUnderline;
+    g.q.LabelFont.Style = fsItalic | fsUnderline;
     QByteArray changed = bytes;
     changed[at] = char(fsItalic | fsUnderline);
     QCOMPARE(SaveBytes(g.q), changed);
     // Back to bold: the byte as it was read.
-    g.canvas.Font.Style = fsBold;
+    g.q.LabelFont.Style = fsBold;
     QCOMPARE(SaveBytes(g.q), bytes);
 }
 

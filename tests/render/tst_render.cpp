@@ -252,10 +252,10 @@ void TestRender::outlinesOnTheirLogicalPixels() {
         f->Add({60, 60, 140, 90}, QString(), {200, 150});
         f->Add({251, 201, 333, 229}, QString(), {120, 250});
         if (answerView) {
-            f->Q.SetAnswerView(1);
-            f->Q.DrawInRect({0, 0, 800, 600});
+            f->View = TQuestionView::Answering;
+            f->DrawInRect({0, 0, 800, 600});
         } else {
-            f->Q.DrawFullSize();
+            f->DrawFullSize();
         }
         return f->Canvas.Image;
     };
@@ -370,12 +370,12 @@ void TestRender::instructionsReadTheirWay() {
     QFETCH(bool, rightToLeft);
     Fixture f;
     f.Q.Instructions = text;
-    f.Q.SetAnswerView(1);
+    f.View = TQuestionView::Answering;
     for (const bool scaled : {false, true}) {
         if (scaled)
-            f.Q.DrawInRect({0, 0, 400, 300});
+            f.DrawInRect({0, 0, 400, 300});
         else
-            f.Q.DrawFullSize();
+            f.DrawFullSize();
         const QImage& image = f.Canvas.Image;
         int left = image.width(), right = -1;
         for (int y = 1; y < 48; ++y)

@@ -657,9 +657,7 @@ private slots:
     void openWithoutPictureShowsNone() {
         const QString bare = Dir.filePath(QStringLiteral("no picture.pq"));
         {
-            TImageCanvas canvas;
             TQuestion q;
-            q.Canvas = &canvas;
             q.AppendLabel({100, 100, 180, 130}, QStringLiteral("alone"), {200, 200});
             q.SaveToFile(bare);
         }
