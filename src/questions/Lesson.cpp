@@ -19,9 +19,14 @@ constexpr int kLayout = 1;
 // A lesson file is a few lines; anything far larger is some other file.
 constexpr qint64 kMaxBytes = 1024 * 1024;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Lesson", text); }
+// Texts are marked with QT_TRANSLATE_NOOP in the context "Lesson".
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Lesson", text);
+}
 
-QString NativeName(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
+QString NativeName(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
+}
 
 QString Absolute(const QString& folder, const QString& path) {
     return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
@@ -40,41 +45,49 @@ ECancelled::ECancelled() : Exception(QCoreApplication::translate("Lesson", "Canc
 // ---------------------------------------------------------------- reading
 
 TLesson TLesson::FromText(const QByteArray& bytes, const QString& folder, const QString& name) {
-    const QString file = name.isEmpty() ? Tr("The lesson") : QStringLiteral("\"%1\"").arg(NativeName(name));
+    const QString file = name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Lesson", "The text"))
+                                        : QStringLiteral("\"%1\"").arg(NativeName(name));
     const auto notALesson = [&file](const QString& why) {
-        return EBadFile(Tr("%1 is not a lesson file: %2").arg(file, why));
+        return EBadFile(
+            Tr(QT_TRANSLATE_NOOP("Lesson", "%1 is not a lesson file: %2")).arg(file, why));
     };
     QByteArray text = bytes;
     if (text.startsWith(kBom))
         text.remove(0, kBom.size());
     if (!text.startsWith(kSignature))
-        throw notALesson(Tr("it does not start with \"Scenara lesson\""));
+        throw notALesson(
+            Tr(QT_TRANSLATE_NOOP("Lesson", "it does not start with \"Scenara lesson\"")));
     if (text.contains('\0'))
-        throw notALesson(Tr("it holds binary data"));
+        throw notALesson(Tr(QT_TRANSLATE_NOOP("Lesson", "it holds binary data")));
     QStringDecoder decode(QStringDecoder::Utf8);
     const QString all = decode(text);
     if (decode.hasError())
-        throw notALesson(Tr("it is not UTF-8 text"));
+        throw notALesson(Tr(QT_TRANSLATE_NOOP("Lesson", "it is not UTF-8 text")));
 
-    QStringList lines = all.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    // Lines end in LF, CR LF or CR.
+    QString unified = all;
+    unified.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = unified.split(QLatin1Char('\n'));
 
     // "Scenara lesson 1": the layout's number, 1 when none is given.
     const QString first = lines.constFirst().mid(kSignature.size()).trimmed();
-    if (!lines.constFirst().mid(kSignature.size()).isEmpty() && !lines.constFirst().at(kSignature.size()).isSpace())
-        throw notALesson(Tr("it does not start with \"Scenara lesson\""));
+    if (!lines.constFirst().mid(kSignature.size()).isEmpty() &&
+        !lines.constFirst().at(kSignature.size()).isSpace())
+        throw notALesson(
+            Tr(QT_TRANSLATE_NOOP("Lesson", "it does not start with \"Scenara lesson\"")));
     if (!first.isEmpty()) {
         bool number = false;
         const int layout = first.toInt(&number);
         if (!number || layout < 1)
-            throw notALesson(Tr("line 1 is not understood"));
+            throw notALesson(Tr(QT_TRANSLATE_NOOP("Lesson", "line 1 is not understood")));
         if (layout > kLayout)
-            throw EBadFile(Tr("%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3")
-                               .arg(file)
-                               .arg(layout)
-                               .arg(kLayout));
+            throw EBadFile(
+                Tr(QT_TRANSLATE_NOOP("Lesson", "%1 was made by a newer version of Scenara (lesson "
+                                               "layout %2); this version reads layout %3"))
+                    .arg(file)
+                    .arg(layout)
+                    .arg(kLayout));
     }
 
     TLesson lesson;
@@ -85,7 +98,9 @@ TLesson TLesson::FromText(const QByteArray& bytes, const QString& folder, const 
             continue;
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon <= 0)
-            throw notALesson(Tr("line %1 is not understood: %2").arg(n + 1).arg(line.left(80)));
+            throw notALesson(Tr(QT_TRANSLATE_NOOP("Lesson", "line %1 is not understood: %2"))
+                                 .arg(n + 1)
+                                 .arg(line.left(80)));
         const QString key = line.left(colon).trimmed().toLower();
         const QString value = line.mid(colon + 1).trimmed();
         if (key == QLatin1String("title")) {
@@ -94,7 +109,8 @@ TLesson TLesson::FromText(const QByteArray& bytes, const QString& folder, const 
             titled = true;
         } else if (key == QLatin1String("question")) {
             if (value.isEmpty())
-                throw notALesson(Tr("line %1 names no question file").arg(n + 1));
+                throw notALesson(
+                    Tr(QT_TRANSLATE_NOOP("Lesson", "line %1 names no question file")).arg(n + 1));
             lesson.Questions << Absolute(folder, value);
         }
         // Other keys belong to later versions and are passed over.
@@ -105,14 +121,20 @@ TLesson TLesson::FromText(const QByteArray& bytes, const QString& folder, const 
 void TLesson::LoadFromFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(Tr("Cannot open file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EFOpenError(Tr(QT_TRANSLATE_NOOP("Lesson", "Cannot open file \"%1\". %2"))
+                              .arg(NativeName(fileName), file.errorString()));
     if (file.size() > kMaxBytes)
-        throw EBadFile(Tr("\"%1\" is not a lesson file: it is far too large for one").arg(NativeName(fileName)));
+        throw EBadFile(Tr(QT_TRANSLATE_NOOP("Lesson", "%1 is not a lesson file: %2"))
+                           .arg(QStringLiteral("\"%1\"").arg(NativeName(fileName)),
+                                Tr(QT_TRANSLATE_NOOP("Lesson", "it is far too large for one"))));
     const QByteArray bytes = file.read(kMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw EReadError(Tr("Cannot read file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EReadError(Tr(QT_TRANSLATE_NOOP("Lesson", "Cannot read file \"%1\". %2"))
+                             .arg(NativeName(fileName), file.errorString()));
     if (bytes.size() > kMaxBytes)
-        throw EBadFile(Tr("\"%1\" is not a lesson file: it is far too large for one").arg(NativeName(fileName)));
+        throw EBadFile(Tr(QT_TRANSLATE_NOOP("Lesson", "%1 is not a lesson file: %2"))
+                           .arg(QStringLiteral("\"%1\"").arg(NativeName(fileName)),
+                                Tr(QT_TRANSLATE_NOOP("Lesson", "it is far too large for one"))));
     const QFileInfo info(fileName);
     TLesson read = FromText(bytes, info.absolutePath(), fileName);
     read.FileName = info.absoluteFilePath();
@@ -128,9 +150,11 @@ QByteArray TLesson::ToText(const QString& folder) const {
     for (qsizetype i = 0; i < Questions.size(); ++i) {
         const QString path = dir.relativeFilePath(Questions[i]);
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
-            throw EWriteError(Tr("The file name of question %1 holds a line break, which a lesson file cannot hold: %2")
-                                  .arg(i + 1)
-                                  .arg(NativeName(OneLine(Questions[i]).trimmed())));
+            throw EWriteError(
+                Tr(QT_TRANSLATE_NOOP("Lesson", "The file name of question %1 holds a line break, "
+                                               "which a lesson file cannot hold: %2"))
+                    .arg(i + 1)
+                    .arg(NativeName(OneLine(Questions[i]).trimmed())));
         text += QStringLiteral("Question: ") + path + QLatin1Char('\n');
     }
     return text.toUtf8();
@@ -144,13 +168,16 @@ void TLesson::SaveToFile(const QString& fileName) {
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(Tr("Cannot create file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EFCreateError(Tr(QT_TRANSLATE_NOOP("Lesson", "Cannot create file \"%1\". %2"))
+                                .arg(NativeName(fileName), file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        throw EWriteError(Tr("Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EWriteError(Tr(QT_TRANSLATE_NOOP("Lesson", "Cannot save file \"%1\". %2"))
+                              .arg(NativeName(fileName), file.errorString()));
     }
     if (!file.commit())
-        throw EWriteError(Tr("Cannot save file \"%1\". %2").arg(NativeName(fileName), file.errorString()));
+        throw EWriteError(Tr(QT_TRANSLATE_NOOP("Lesson", "Cannot save file \"%1\". %2"))
+                              .arg(NativeName(fileName), file.errorString()));
     FileName = info.absoluteFilePath();
 }
 
@@ -161,7 +188,7 @@ QString TLesson::DisplayTitle() const {
         return Title.trimmed();
     if (!FileName.isEmpty())
         return QFileInfo(FileName).completeBaseName();
-    return Tr("Lesson");
+    return Tr(QT_TRANSLATE_NOOP("Lesson", "Lesson"));
 }
 
 QString TLesson::RelativePath(int index) const {
@@ -172,7 +199,9 @@ QString TLesson::RelativePath(int index) const {
     return QDir(QFileInfo(FileName).absolutePath()).relativeFilePath(Questions[index]);
 }
 
-void TLesson::Add(const QString& questionFile) { Questions << Absolute(QString(), questionFile); }
+void TLesson::Add(const QString& questionFile) {
+    Questions << Absolute(QString(), questionFile);
+}
 
 void TLesson::Insert(int index, const QString& questionFile) {
     if (index < 0 || index > Questions.size())
@@ -192,10 +221,12 @@ void TLesson::Move(int from, int to) {
 }
 
 bool TLesson::IsLessonFile(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().compare(QLatin1String(kLessonExtension), Qt::CaseInsensitive) == 0)
+    if (QFileInfo(fileName).suffix().compare(QLatin1String(kLessonExtension),
+                                             Qt::CaseInsensitive) == 0)
         return true;
     QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) && StartsWithSignature(file.read(kBom.size() + kSignature.size()));
+    return file.open(QIODevice::ReadOnly) &&
+           StartsWithSignature(file.read(kBom.size() + kSignature.size()));
 }
 
 // ---------------------------------------------------------------- questions
@@ -207,7 +238,8 @@ QString TLessonQuestion::Problem(int count) const {
         .arg(QFileInfo(FileName).fileName(), Error);
 }
 
-std::vector<TLessonQuestion> LoadQuestionFiles(const QStringList& files, int codePage, const TWorkProgress& progress) {
+std::vector<TLessonQuestion> LoadQuestionFiles(const QStringList& files, int codePage,
+                                               const TWorkProgress& progress) {
     std::vector<TLessonQuestion> questions;
     questions.reserve(size_t(files.size()));
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -229,7 +261,8 @@ std::vector<TLessonQuestion> LoadQuestionFiles(const QStringList& files, int cod
     return questions;
 }
 
-std::vector<TLessonQuestion> LoadLessonQuestions(const TLesson& lesson, int codePage, const TWorkProgress& progress) {
+std::vector<TLessonQuestion> LoadLessonQuestions(const TLesson& lesson, int codePage,
+                                                 const TWorkProgress& progress) {
     return LoadQuestionFiles(lesson.Questions, codePage, progress);
 }
 

@@ -10,11 +10,10 @@
 //     Question: leaves/The leaf.pq
 //
 // The first line says what the file is (and the layout's number); then one
-// "Key: value" line each, keys in any case. Blank lines and lines starting
-// with '#' are skipped, and keys this version does not know are passed over,
-// so that a later version may add some. The .pq files themselves are not
-// changed. The viewer, the editor's lesson window, pqtool and every exporter
-// read lessons through this class.
+// "Key: value" line each, keys in any case; lines end in LF, CR LF or CR. Blank lines and lines
+// starting with '#' are skipped, and keys this version does not know are passed over, so that a
+// later version may add some. The .pq files themselves are not changed. The viewer, the editor's
+// lesson window, pqtool and every exporter read lessons through this class.
 
 #include "Question.h"
 
@@ -53,7 +52,8 @@ public:
     // raises EBadFile as LoadFromFile does; name is the file's name in the
     // messages.
     QByteArray ToText(const QString& folder) const;
-    static TLesson FromText(const QByteArray& text, const QString& folder, const QString& name = QString());
+    static TLesson FromText(const QByteArray& text, const QString& folder,
+                            const QString& name = QString());
 
     // The title, or the lesson file's name without its extension when the
     // title is empty ("Lesson" for a new lesson without either).
@@ -77,11 +77,11 @@ public:
 // read keeps its place, with the reason, so that a viewer can still show the
 // others and an export can say which one failed.
 struct TLessonQuestion {
-    int Index = 0;        // its place in the lesson, from 0
-    QString FileName;     // absolute path
-    QString Name;         // the file's name without extension: what exports call it
+    int Index = 0;                        // its place in the lesson, from 0
+    QString FileName;                     // absolute path
+    QString Name;                         // the file's name without extension: what exports call it
     std::unique_ptr<TQuestion> Question;  // null when the file could not be read
-    QString Error;        // why it could not be read
+    QString Error;                        // why it could not be read
 
     // "Question 2 of 5, leaf.pq: Not a valid picture question file"
     QString Problem(int count) const;

@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(lesson.RelativePath(2), QStringLiteral("../shared/Cell.pq"));
 
         QVERIFY(QDir().mkpath(dir.filePath("elsewhere/deep")));
-        QVERIFY(QFile::copy(root + "/plants.pqlesson", dir.filePath("elsewhere/deep/copy.pqlesson")));
+        QVERIFY(
+            QFile::copy(root + "/plants.pqlesson", dir.filePath("elsewhere/deep/copy.pqlesson")));
         TLesson copy;
         copy.LoadFromFile(dir.filePath("elsewhere/deep/copy.pqlesson"));
         QCOMPARE(copy.Title, QStringLiteral("Plants: the flower\u00e9"));
@@ -82,37 +83,48 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<QString>("error"); // a part of the message; "" when read
-        QTest::newRow("plain") << QByteArray("Scenara lesson 1\nTitle: A\nQuestion: a.pq\nQuestion: b/c.pq\n") << "A"
-                               << QStringList{"a.pq", "b/c.pq"} << "";
+        QTest::newRow("plain")
+            << QByteArray("Scenara lesson 1\nTitle: A\nQuestion: a.pq\nQuestion: b/c.pq\n") << "A"
+            << QStringList{"a.pq", "b/c.pq"} << "";
         QTest::newRow("byte order mark, CR LF, comments, blank lines, any case")
-            << QByteArray("\xEF\xBB\xBFScenara lesson\r\n# made by hand\r\n\r\n  TITLE :  Cells  \r\nquestion:x y.pq\r\n")
+            << QByteArray("\xEF\xBB\xBFScenara lesson\r\n# made by hand\r\n\r\n  TITLE :  Cells  "
+                          "\r\nquestion:x y.pq\r\n")
             << "Cells" << QStringList{"x y.pq"} << "";
-        QTest::newRow("keys of a later version passed over")
-            << QByteArray("Scenara lesson 1\nShuffle: yes\nQuestion: a.pq\nTitle: T\nTitle: second\n") << "T"
+        QTest::newRow("lines ending in CR alone")
+            << QByteArray("Scenara lesson 1\rTitle: A\rQuestion: a.pq\r") << "A"
             << QStringList{"a.pq"} << "";
-        QTest::newRow("a colon in a name") << QByteArray("Scenara lesson 1\nQuestion: 10:30 lesson.pq") << ""
-                                           << QStringList{"10:30 lesson.pq"} << "";
-        QTest::newRow("no questions yet") << QByteArray("Scenara lesson 1\nTitle: New\n") << "New" << QStringList{}
-                                          << "";
-        QTest::newRow("a question file") << QByteArray("\x92\x1f\x00\x00\x10\x00", 6) << "" << QStringList{}
-                                         << "is not a lesson file: it does not start with \"Scenara lesson\"";
+        QTest::newRow("keys of a later version passed over")
+            << QByteArray(
+                   "Scenara lesson 1\nShuffle: yes\nQuestion: a.pq\nTitle: T\nTitle: second\n")
+            << "T" << QStringList{"a.pq"} << "";
+        QTest::newRow("a colon in a name")
+            << QByteArray("Scenara lesson 1\nQuestion: 10:30 lesson.pq") << ""
+            << QStringList{"10:30 lesson.pq"} << "";
+        QTest::newRow("no questions yet")
+            << QByteArray("Scenara lesson 1\nTitle: New\n") << "New" << QStringList{} << "";
+        QTest::newRow("a question file")
+            << QByteArray("\x92\x1f\x00\x00\x10\x00", 6) << "" << QStringList{}
+            << "is not a lesson file: it does not start with \"Scenara lesson\"";
         QTest::newRow("empty") << QByteArray() << "" << QStringList{} << "it does not start with";
-        QTest::newRow("other text") << QByteArray("Title: A\nQuestion: a.pq\n") << "" << QStringList{}
-                                    << "it does not start with";
-        QTest::newRow("signature run on") << QByteArray("Scenara lessons\n") << "" << QStringList{}
-                                          << "it does not start with";
-        QTest::newRow("not UTF-8") << QByteArray("Scenara lesson 1\nTitle: caf\xe9\n") << "" << QStringList{}
-                                   << "it is not UTF-8 text";
+        QTest::newRow("other text") << QByteArray("Title: A\nQuestion: a.pq\n") << ""
+                                    << QStringList{} << "it does not start with";
+        QTest::newRow("signature run on")
+            << QByteArray("Scenara lessons\n") << "" << QStringList{} << "it does not start with";
+        QTest::newRow("not UTF-8") << QByteArray("Scenara lesson 1\nTitle: caf\xe9\n") << ""
+                                   << QStringList{} << "it is not UTF-8 text";
         QTest::newRow("binary") << QByteArray("Scenara lesson 1\n\0\0\0", 20) << "" << QStringList{}
                                 << "it holds binary data";
-        QTest::newRow("newer layout") << QByteArray("Scenara lesson 7\nQuestion: a.pq\n") << "" << QStringList{}
-                                      << "was made by a newer version of Scenara (lesson layout 7)";
+        QTest::newRow("newer layout")
+            << QByteArray("Scenara lesson 7\nQuestion: a.pq\n") << "" << QStringList{}
+            << "was made by a newer version of Scenara (lesson layout 7)";
         QTest::newRow("bad layout") << QByteArray("Scenara lesson one\n") << "" << QStringList{}
                                     << "line 1 is not understood";
-        QTest::newRow("line without a key") << QByteArray("Scenara lesson 1\nTitle: A\na.pq\n") << "" << QStringList{}
-                                            << "line 3 is not understood: a.pq";
-        QTest::newRow("question without a file") << QByteArray("Scenara lesson 1\nQuestion:  \n") << ""
-                                                 << QStringList{} << "line 2 names no question file";
+        QTest::newRow("line without a key")
+            << QByteArray("Scenara lesson 1\nTitle: A\na.pq\n") << "" << QStringList{}
+            << "line 3 is not understood: a.pq";
+        QTest::newRow("question without a file")
+            << QByteArray("Scenara lesson 1\nQuestion:  \n") << "" << QStringList{}
+            << "line 2 names no question file";
     }
     void reading() {
         QFETCH(QByteArray, text);
@@ -149,7 +161,8 @@ private slots:
         QVERIFY(WriteFile(file, "Scenara lesson 1\n" + QByteArray(2 * 1024 * 1024, '#')));
         TLesson lesson;
         QVERIFY_THROWS_EXCEPTION(EBadFile, lesson.LoadFromFile(file));
-        QVERIFY_THROWS_EXCEPTION(EFOpenError, lesson.LoadFromFile(dir.filePath("missing.pqlesson")));
+        QVERIFY_THROWS_EXCEPTION(EFOpenError,
+                                 lesson.LoadFromFile(dir.filePath("missing.pqlesson")));
     }
 
     // A failed save leaves the file that was there, byte for byte.
@@ -163,8 +176,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EWriteError, lesson.SaveToFile(file));
         QCOMPARE(ReadFile(file), QByteArray("Scenara lesson 1\nTitle: Old\n"));
         QVERIFY(lesson.FileName.isEmpty());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lesson.pqlesson"});
-        QVERIFY_THROWS_EXCEPTION(EFCreateError, TLesson().SaveToFile(dir.filePath("no/such/folder/x.pqlesson")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"lesson.pqlesson"});
+        QVERIFY_THROWS_EXCEPTION(EFCreateError,
+                                 TLesson().SaveToFile(dir.filePath("no/such/folder/x.pqlesson")));
     }
 
     void recognised_data() {
@@ -173,7 +188,8 @@ private slots:
         QTest::addColumn<bool>("lesson");
         QTest::newRow("by extension") << "a.PQLesson" << QByteArray("anything") << true;
         QTest::newRow("by signature") << "a.txt" << QByteArray("Scenara lesson 1\n") << true;
-        QTest::newRow("signature after a byte order mark") << "a" << QByteArray("\xEF\xBB\xBFScenara lesson\n") << true;
+        QTest::newRow("signature after a byte order mark")
+            << "a" << QByteArray("\xEF\xBB\xBFScenara lesson\n") << true;
         QTest::newRow("a question") << "a.pq" << QByteArray("\x92\x1f\x00\x00", 4) << false;
     }
     void recognised() {
@@ -192,7 +208,7 @@ private slots:
         lesson.Move(0, 2);
         lesson.Insert(1, QStringLiteral("/d.pq"));
         lesson.Remove(3);
-        lesson.Move(5, 0);  // out of range: nothing
+        lesson.Move(5, 0); // out of range: nothing
         lesson.Remove(-1);
         QCOMPARE(lesson.Questions, (QStringList{"/b.pq", "/d.pq", "/c.pq"}));
     }
@@ -203,7 +219,8 @@ private slots:
         QTemporaryDir dir;
         WriteQuestion(dir.filePath("flower.pq"), {"petal", "stem"});
         WriteQuestion(dir.filePath("cell.pq"), {"nucleus"});
-        QVERIFY(WriteFile(dir.filePath("damaged.pq"), QByteArray("\x92\x1f\x00\x00\x40\x00\x00", 7)));
+        QVERIFY(
+            WriteFile(dir.filePath("damaged.pq"), QByteArray("\x92\x1f\x00\x00\x40\x00\x00", 7)));
         TLesson lesson;
         for (const char* name : {"flower.pq", "missing.pq", "damaged.pq", "cell.pq"})
             lesson.Add(dir.filePath(QString::fromLatin1(name)));
@@ -213,16 +230,19 @@ private slots:
                 steps << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(what);
                 return true;
             });
-        QCOMPARE(steps, (QStringList{"0/4 flower.pq", "1/4 missing.pq", "2/4 damaged.pq", "3/4 cell.pq"}));
+        QCOMPARE(steps,
+                 (QStringList{"0/4 flower.pq", "1/4 missing.pq", "2/4 damaged.pq", "3/4 cell.pq"}));
         QCOMPARE(questions.size(), size_t(4));
         QVERIFY(questions[0].Question && questions[3].Question);
         QCOMPARE(questions[0].Question->LabelCount(), 2);
         QCOMPARE(questions[3].Name, QStringLiteral("cell"));
         QVERIFY(!questions[1].Question && !questions[2].Question);
-        QVERIFY2(questions[1].Problem(4).startsWith(QStringLiteral("Question 2 of 4, missing.pq: Cannot open file")),
+        QVERIFY2(questions[1].Problem(4).startsWith(
+                     QStringLiteral("Question 2 of 4, missing.pq: Cannot open file")),
                  qPrintable(questions[1].Problem(4)));
-        QVERIFY2(questions[2].Problem(4).startsWith(QStringLiteral("Question 3 of 4, damaged.pq: ")),
-                 qPrintable(questions[2].Problem(4)));
+        QVERIFY2(
+            questions[2].Problem(4).startsWith(QStringLiteral("Question 3 of 4, damaged.pq: ")),
+            qPrintable(questions[2].Problem(4)));
         try {
             RequireEveryQuestion(questions);
             QFAIL("a lesson with unreadable questions was taken");
@@ -232,9 +252,9 @@ private slots:
             QVERIFY(lines[0].contains("missing.pq") && lines[1].contains("damaged.pq"));
         }
         // Stopped by its progress callback before the second question.
-        QVERIFY_THROWS_EXCEPTION(ECancelled, LoadLessonQuestions(lesson, 0, [](int done, int, const QString&) {
-                                     return done < 1;
-                                 }));
+        QVERIFY_THROWS_EXCEPTION(
+            ECancelled,
+            LoadLessonQuestions(lesson, 0, [](int done, int, const QString&) { return done < 1; }));
     }
 
     // A box whose label has no text can never be filled: it does not count,
