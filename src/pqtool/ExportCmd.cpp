@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "export FILE... OUT [--format html|scorm|moodle|h5p] [--lang CODE] [--title TEXT]";
+constexpr const char* kUsage =
+    "export FILE... OUT [--format html|scorm|moodle|h5p] [--lang CODE] [--title TEXT]";
 // The exit status of a command stopped by Ctrl+C, as shells report it.
 constexpr int kInterrupted = 130;
 
@@ -60,7 +61,8 @@ public:
             return true;
         Percent_ = percent;
         What_ = what;
-        QString line = QStringLiteral("Exporting %1: %2%  %3").arg(Output_).arg(percent, 3).arg(what);
+        QString line =
+            QStringLiteral("Exporting %1: %2%  %3").arg(Output_).arg(percent, 3).arg(what);
         if (line.size() > 78)
             line = line.left(77) + QChar(0x2026);
         Err() << "\r\x1b[K" << line;
@@ -87,20 +89,25 @@ private:
 int RunExport(const QStringList& args) {
     TCommandLine line("export");
     line.Value({"format"}, "NAME",
-               QT_TRANSLATE_NOOP("pqtool", "html, scorm, moodle or h5p; without it, from OUT's extension"));
-    line.Value({"lang"}, "CODE",
-               QT_TRANSLATE_NOOP("pqtool", "the language of the texts around the question: en, de, fr, es, pl, ru, "
-                                           "ar, or auto for the system's; English by default"));
+               QT_TRANSLATE_NOOP("pqtool",
+                                 "html, scorm, moodle or h5p; without it, from OUT's extension"));
+    line.Value(
+        {"lang"}, "CODE",
+        QT_TRANSLATE_NOOP("pqtool",
+                          "the language of the texts around the question: en, de, fr, es, pl, ru, "
+                          "ar, or auto for the system's; English by default"));
     line.Value({"title"}, "TEXT",
-               QT_TRANSLATE_NOOP("pqtool", "the title of a lesson of several questions; without it, the lesson "
-                                           "file's title, or OUT's name"));
+               QT_TRANSLATE_NOOP(
+                   "pqtool", "the title of a lesson of several questions; without it, the lesson "
+                             "file's title, or OUT's name"));
     if (const auto status = line.Parse(args))
         return *status;
     QStringList files = line.Files();
     const QString formatName = line.Get("format");
     QString language = line.IsSet("lang") ? line.Get("lang") : QStringLiteral("en");
     if (files.size() < 2)
-        return line.Wrong(QStringLiteral("give one or more question files, or a lesson file, and the file to write"));
+        return line.Wrong(QStringLiteral(
+            "give one or more question files, or a lesson file, and the file to write"));
 
     QStringList keys, extensions;
     for (const TExportFormatInfo& info : ExportFormats()) {
@@ -115,8 +122,8 @@ int RunExport(const QStringList& args) {
         QStringList codes;
         for (const scn::TLanguage& shipped : scn::ShippedLanguages())
             codes << shipped.Code;
-        Err() << "pqtool export: unknown language '" << language << "' (" << codes.join(QStringLiteral(", "))
-              << " or auto)\n";
+        Err() << "pqtool export: unknown language '" << language << "' ("
+              << codes.join(QStringLiteral(", ")) << " or auto)\n";
         return 2;
     }
     // The texts the page, the package or the H5P content shows around the
@@ -127,14 +134,15 @@ int RunExport(const QStringList& args) {
     if (!formatName.isEmpty()) {
         format = ExportFormatFromName(formatName);
         if (!format) {
-            Err() << "pqtool export: unknown format '" << formatName << "' (" << OneOf(keys) << ")\n";
+            Err() << "pqtool export: unknown format '" << formatName << "' (" << OneOf(keys)
+                  << ")\n";
             return 2;
         }
     } else {
         format = ExportFormatFromFileName(output);
         if (!format) {
-            Err() << "pqtool export: cannot tell the format from '" << QFileInfo(output).fileName() << "': end it in "
-                  << OneOf(extensions) << ", or give --format\n";
+            Err() << "pqtool export: cannot tell the format from '" << QFileInfo(output).fileName()
+                  << "': end it in " << OneOf(extensions) << ", or give --format\n";
             return 2;
         }
     }
@@ -183,7 +191,9 @@ int RunExport(const QStringList& args) {
     } stopOnSignals;
     TTerminalProgress terminal(output);
     // The errors of one question file name it, as they always did.
-    const QString prefix = lessons.isEmpty() && questions.size() == 1 ? questions.front() + QStringLiteral(": ") : QString();
+    const QString prefix = lessons.isEmpty() && questions.size() == 1
+                               ? questions.front() + QStringLiteral(": ")
+                               : QString();
     TExportOptions options;
     options.Title = line.Get("title");
     try {
@@ -196,8 +206,8 @@ int RunExport(const QStringList& args) {
             // Reading the files is half the work, exporting them the other half.
             const int count = int(questions.size());
             const int total = (2 * count + 1) * 100;
-            const std::vector<TLessonQuestion> read =
-                LoadQuestionFiles(questions, 0, [&terminal, total](int done, int, const QString& what) {
+            const std::vector<TLessonQuestion> read = LoadQuestionFiles(
+                questions, 0, [&terminal, total](int done, int, const QString& what) {
                     return terminal.Report(done * 100, total, what);
                 });
             options.Progress = [&terminal, total, count](int done, int, const QString& what) {
@@ -206,7 +216,8 @@ int RunExport(const QStringList& args) {
             if (read.size() == 1) {
                 if (!read.front().Question)
                     throw Exception(read.front().Error);
-                ExportQuestions(*format, {{read.front().Name, read.front().Question.get()}}, output, options);
+                ExportQuestions(*format, {{read.front().Name, read.front().Question.get()}}, output,
+                                options);
             } else {
                 ExportLessonQuestions(*format, read, output, options);
             }
@@ -227,6 +238,7 @@ int RunExport(const QStringList& args) {
 } // namespace
 
 PQTOOL_COMMAND("export", kUsage,
-               "writes questions, or a lesson (a .pqlesson file, or several questions), as a web page (.html), a "
+               "writes questions, or a lesson (a .pqlesson file, or several questions), as a web "
+               "page (.html), a "
                "SCORM 1.2 package (.zip), a Moodle quiz (.xml) or H5P content (.h5p)",
                RunExport);
