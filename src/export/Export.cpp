@@ -85,9 +85,7 @@ void ExportLessonQuestions(TExportFormat format, const std::vector<TLessonQuesti
     std::vector<TExportItem> items;
     for (const TLessonQuestion& q : questions)
         items.push_back({q.Name, q.Question.get()});
-    TExportOptions lesson = options;
-    lesson.Title = exporting::LessonTitle(options, fileName);
-    ExportQuestions(format, items, fileName, lesson);
+    ExportQuestions(format, items, fileName, options);
 }
 
 void ExportLesson(TExportFormat format, const TLesson& lesson, const QString& fileName, const TExportOptions& options,

@@ -88,9 +88,9 @@ void ExportH5p(const std::vector<TExportItem>& items, const QString& fileName, c
 void ExportQuestions(TExportFormat format, const std::vector<TExportItem>& items, const QString& fileName,
                      const TExportOptions& options = {});
 
-// The questions read (see LoadLessonQuestions) written in the format as a
-// lesson of title (the output file's name when empty). Raises EBadFile
-// naming every question that could not be read, before anything is written.
+// The questions read (see LoadLessonQuestions) written in the format, as
+// ExportQuestions writes them. Raises EBadFile naming every question that
+// could not be read, before anything is written.
 void ExportLessonQuestions(TExportFormat format, const std::vector<TLessonQuestion>& questions, const QString& fileName,
                            const TExportOptions& options = {});
 

@@ -928,6 +928,15 @@ private slots:
             QVERIFY(QFileInfo(dir.filePath(written)).size() > 1000);
         if (written == QLatin1String("unit.html"))
             QCOMPARE(PageData(ReadFile(dir.filePath(written)))["lesson"].toObject()["title"].toString(), QStringLiteral("Unit 3"));
+        // A lesson's quiz is in a category of its name; several questions
+        // without a title are in none, as before lessons.
+        if (written.endsWith(QLatin1String(".xml"))) {
+            QDomDocument doc;
+            QVERIFY(doc.setContent(ReadFile(dir.filePath(written))));
+            const QDomElement first = doc.elementsByTagName("question").at(0).toElement();
+            QCOMPARE(first.attribute("type"), written == QLatin1String("unit.xml") ? QStringLiteral("category")
+                                                                                  : QStringLiteral("ddimageortext"));
+        }
         const QStringList left = FilesIn(dir.path());
         QCOMPARE(left.size(), 5 + (written.isEmpty() ? 0 : 1)); // no stray temporary files
     }
