@@ -124,10 +124,6 @@
         <translation>تعذّرت الكتابة في الملف "%1". %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>يحتوي التصدير بصيغة %1 على سؤال واحد فقط</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>تحقّق</translation>
     </message>
@@ -276,6 +272,118 @@
         <source>Your answer is incorrect.</source>
         <translation>إجابتك خاطئة.</translation>
     </message>
+    <message>
+        <source>The lesson holds no question to export</source>
+        <translation>لا يحتوي الدرس على أي سؤال للتصدير</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>السؤال %1 من %2، %3: %4</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>السؤال السابق</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>السؤال التالي</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Question: @current of @total questions</source>
+        <translation>السؤال: @current من @total</translation>
+    </message>
+    <message>
+        <source>Question %d of %total</source>
+        <translation>السؤال %d من %total</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <source>Question @current of @total</source>
+        <translation>السؤال @current من @total</translation>
+    </message>
+    <message>
+        <source>Unanswered</source>
+        <translation>لم يُجَب عنه</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>تمت الإجابة عنه</translation>
+    </message>
+    <message>
+        <source>Current question</source>
+        <translation>السؤال الحالي</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>Choose question to display</source>
+        <translation>اختر السؤال الذي تريد عرضه</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>انتهى</translation>
+    </message>
+    <message>
+        <source>Your result:</source>
+        <translation>نتيجتك:</translation>
+    </message>
+    <message>
+        <source>You got @finals out of @totals points</source>
+        <translation>حصلت على @finals من @totals نقطة</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>عرض الحل</translation>
+    </message>
+    <message>
+        <source>Skip video</source>
+        <translation>تخطي الفيديو</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>السؤال %1 من %2</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: %3</source>
+        <translation>السؤال %1، %2: %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boxes filled</source>
+        <translation>%1 من %2 مربعات مملوءة</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>الدرس</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Boxes answered in the lesson</source>
+        <translation>المربعات المُجاب عنها في الدرس</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -334,6 +442,81 @@
     <message>
         <source>Export as %1</source>
         <translation>تصدير بصيغة %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>%1 is not a lesson file: %2</source>
+        <translation>%1 ليس ملف درس: %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;Scenara lesson&quot;</source>
+        <translation>لا يبدأ بعبارة &quot;Scenara lesson&quot;</translation>
+    </message>
+    <message>
+        <source>it holds binary data</source>
+        <translation>يحتوي على بيانات ثنائية</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ليس نصًا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>line 1 is not understood</source>
+        <translation>السطر 1 غير مفهوم</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3</source>
+        <translation>أُنشئ %1 بإصدار أحدث من Scenara (تنسيق الدرس %2)؛ هذا الإصدار يقرأ التنسيق %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not understood: %2</source>
+        <translation>السطر %1 غير مفهوم: %2</translation>
+    </message>
+    <message>
+        <source>line %1 names no question file</source>
+        <translation>السطر %1 لا يذكر ملف سؤال</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>تعذّر فتح الملف &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for one</source>
+        <translation>حجمه أكبر بكثير من أن يكون كذلك</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>تعذّرت قراءة الملف &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
+        <translation>يحتوي اسم ملف السؤال %1 على فاصل أسطر لا يمكن لملف الدرس أن يحمله: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>تعذّر إنشاء الملف &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>تعذّر حفظ الملف &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>درس</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>السؤال %1 من %2، %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1703,10 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
         <translation>بعد كل ورقة طالب، كلماتها للقص واللصق</translation>
+    </message>
+    <message>
+        <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
+        <translation>عنوان درس من عدة أسئلة؛ وبدونه عنوان ملف الدرس أو اسم OUT</translation>
     </message>
 </context>
 <context>

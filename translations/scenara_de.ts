@@ -124,10 +124,6 @@
         <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>Ein Export als %1 enthält genau eine Aufgabe</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Überprüfen</translation>
     </message>
@@ -276,6 +272,118 @@
         <source>Your answer is incorrect.</source>
         <translation>Deine Antwort ist falsch.</translation>
     </message>
+    <message>
+        <source>The lesson holds no question to export</source>
+        <translation>Die Lektion enthält keine Aufgabe, die exportiert werden könnte</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Aufgabe %1 von %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Vorherige Aufgabe</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Question: @current of @total questions</source>
+        <translation>Aufgabe: @current von @total</translation>
+    </message>
+    <message>
+        <source>Question %d of %total</source>
+        <translation>Aufgabe %d von %total</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Question @current of @total</source>
+        <translation>Aufgabe @current von @total</translation>
+    </message>
+    <message>
+        <source>Unanswered</source>
+        <translation>Unbeantwortet</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <source>Current question</source>
+        <translation>Aktuelle Aufgabe</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Choose question to display</source>
+        <translation>Anzuzeigende Aufgabe wählen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Your result:</source>
+        <translation>Dein Ergebnis:</translation>
+    </message>
+    <message>
+        <source>You got @finals out of @totals points</source>
+        <translation>Du hast @finals von @totals Punkten erreicht</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Skip video</source>
+        <translation>Video überspringen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: %3</source>
+        <translation>Aufgabe %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boxes filled</source>
+        <translation>%1 von %2 Feldern ausgefüllt</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Boxes answered in the lesson</source>
+        <translation>Beantwortete Felder der Lektion</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -334,6 +442,81 @@
     <message>
         <source>Export as %1</source>
         <translation>Als %1 exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Der Text</translation>
+    </message>
+    <message>
+        <source>%1 is not a lesson file: %2</source>
+        <translation>%1 ist keine Lektionsdatei: %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;Scenara lesson&quot;</source>
+        <translation>er beginnt nicht mit „Scenara lesson“</translation>
+    </message>
+    <message>
+        <source>it holds binary data</source>
+        <translation>er enthält Binärdaten</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>er ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line 1 is not understood</source>
+        <translation>Zeile 1 ist unverständlich</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3</source>
+        <translation>%1 wurde mit einer neueren Version von Scenara erstellt (Lektionsformat %2); diese Version liest Format %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not understood: %2</source>
+        <translation>Zeile %1 ist unverständlich: %2</translation>
+    </message>
+    <message>
+        <source>line %1 names no question file</source>
+        <translation>Zeile %1 nennt keine Aufgabendatei</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for one</source>
+        <translation>sie ist dafür viel zu groß</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
+        <translation>Der Dateiname von Aufgabe %1 enthält einen Zeilenumbruch, den eine Lektionsdatei nicht aufnehmen kann: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Aufgabe %1 von %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1703,10 @@ Bitte entfernen oder ersetzen Sie sie. Eine neue Aufgabe übernimmt die Codepage
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
         <translation>nach jedem Schülerblatt seine Wörter zum Ausschneiden und Einkleben</translation>
+    </message>
+    <message>
+        <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
+        <translation>der Titel einer Lektion aus mehreren Aufgaben; ohne ihn der Titel der Lektionsdatei oder der Name von OUT</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>No se puede escribir el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>Una exportación como %1 contiene exactamente una pregunta</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Comprobar</translation>
     </message>
@@ -276,6 +272,118 @@
         <source>Your answer is incorrect.</source>
         <translation>Tu respuesta es incorrecta.</translation>
     </message>
+    <message>
+        <source>The lesson holds no question to export</source>
+        <translation>La lección no contiene ninguna pregunta que exportar</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Pregunta %1 de %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Pregunta anterior</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Pregunta siguiente</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Question: @current of @total questions</source>
+        <translation>Pregunta: @current de @total</translation>
+    </message>
+    <message>
+        <source>Question %d of %total</source>
+        <translation>Pregunta %d de %total</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Question @current of @total</source>
+        <translation>Pregunta @current de @total</translation>
+    </message>
+    <message>
+        <source>Unanswered</source>
+        <translation>Sin responder</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondida</translation>
+    </message>
+    <message>
+        <source>Current question</source>
+        <translation>Pregunta actual</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Choose question to display</source>
+        <translation>Elige la pregunta que quieres ver</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Your result:</source>
+        <translation>Tu resultado:</translation>
+    </message>
+    <message>
+        <source>You got @finals out of @totals points</source>
+        <translation>Has obtenido @finals de @totals puntos</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Mostrar la solución</translation>
+    </message>
+    <message>
+        <source>Skip video</source>
+        <translation>Saltar el vídeo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: %3</source>
+        <translation>Pregunta %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boxes filled</source>
+        <translation>%1 de %2 casillas rellenas</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Boxes answered in the lesson</source>
+        <translation>Casillas respondidas en la lección</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -334,6 +442,81 @@
     <message>
         <source>Export as %1</source>
         <translation>Exportar como %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>El texto</translation>
+    </message>
+    <message>
+        <source>%1 is not a lesson file: %2</source>
+        <translation>%1 no es un archivo de lección: %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;Scenara lesson&quot;</source>
+        <translation>no empieza por «Scenara lesson»</translation>
+    </message>
+    <message>
+        <source>it holds binary data</source>
+        <translation>contiene datos binarios</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line 1 is not understood</source>
+        <translation>no se entiende la línea 1</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3</source>
+        <translation>%1 se creó con una versión más reciente de Scenara (formato de lección %2); esta versión lee el formato %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not understood: %2</source>
+        <translation>no se entiende la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 names no question file</source>
+        <translation>la línea %1 no nombra ningún archivo de pregunta</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for one</source>
+        <translation>es demasiado grande para serlo</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
+        <translation>El nombre de archivo de la pregunta %1 contiene un salto de línea, que un archivo de lección no admite: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Pregunta %1 de %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1703,10 @@ Elimínelos o sustitúyalos. Una pregunta nueva toma la página de códigos eleg
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
         <translation>después de cada ficha del alumno, sus palabras para recortar y pegar</translation>
+    </message>
+    <message>
+        <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
+        <translation>el título de una lección de varias preguntas; sin él, el título del archivo de lección o el nombre de OUT</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>Un export en %1 contient exactement une question</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
@@ -276,6 +272,118 @@
         <source>Your answer is incorrect.</source>
         <translation>Ta réponse est incorrecte.</translation>
     </message>
+    <message>
+        <source>The lesson holds no question to export</source>
+        <translation>La leçon ne contient aucune question à exporter</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Question %1 sur %2, %3 : %4</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Question précédente</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Question: @current of @total questions</source>
+        <translation>Question : @current sur @total</translation>
+    </message>
+    <message>
+        <source>Question %d of %total</source>
+        <translation>Question %d sur %total</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Question @current of @total</source>
+        <translation>Question @current sur @total</translation>
+    </message>
+    <message>
+        <source>Unanswered</source>
+        <translation>Sans réponse</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondu</translation>
+    </message>
+    <message>
+        <source>Current question</source>
+        <translation>Question en cours</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Choose question to display</source>
+        <translation>Choisir la question à afficher</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Your result:</source>
+        <translation>Ton résultat :</translation>
+    </message>
+    <message>
+        <source>You got @finals out of @totals points</source>
+        <translation>Tu as obtenu @finals points sur @totals</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Afficher la solution</translation>
+    </message>
+    <message>
+        <source>Skip video</source>
+        <translation>Passer la vidéo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: %3</source>
+        <translation>Question %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boxes filled</source>
+        <translation>%1 cases remplies sur %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Boxes answered in the lesson</source>
+        <translation>Cases remplies dans la leçon</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -334,6 +442,81 @@
     <message>
         <source>Export as %1</source>
         <translation>Exporter en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Le texte</translation>
+    </message>
+    <message>
+        <source>%1 is not a lesson file: %2</source>
+        <translation>%1 n&apos;est pas un fichier de leçon : %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;Scenara lesson&quot;</source>
+        <translation>il ne commence pas par « Scenara lesson »</translation>
+    </message>
+    <message>
+        <source>it holds binary data</source>
+        <translation>il contient des données binaires</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>line 1 is not understood</source>
+        <translation>la ligne 1 n&apos;est pas comprise</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3</source>
+        <translation>%1 a été créé par une version plus récente de Scenara (format de leçon %2) ; cette version lit le format %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not understood: %2</source>
+        <translation>la ligne %1 n&apos;est pas comprise : %2</translation>
+    </message>
+    <message>
+        <source>line %1 names no question file</source>
+        <translation>la ligne %1 ne nomme aucun fichier de question</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for one</source>
+        <translation>il est bien trop grand pour en être un</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
+        <translation>Le nom de fichier de la question %1 contient un saut de ligne, impossible dans un fichier de leçon : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Question %1 sur %2, %3 : %4</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1703,10 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
         <translation>après chaque fiche de l'élève, ses mots à découper et à coller</translation>
+    </message>
+    <message>
+        <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
+        <translation>le titre d’une leçon de plusieurs questions ; sans lui, le titre du fichier de leçon, ou le nom de OUT</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
         <translation>Nie można zapisać pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>Eksport w formacie „%1” zawiera dokładnie jedno zadanie</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Sprawdź</translation>
     </message>
@@ -276,6 +272,118 @@
         <source>Your answer is incorrect.</source>
         <translation>Twoja odpowiedź jest błędna.</translation>
     </message>
+    <message>
+        <source>The lesson holds no question to export</source>
+        <translation>Lekcja nie zawiera żadnego zadania do eksportu</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Zadanie %1 z %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Poprzednie zadanie</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Następne zadanie</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Question: @current of @total questions</source>
+        <translation>Zadanie: @current z @total</translation>
+    </message>
+    <message>
+        <source>Question %d of %total</source>
+        <translation>Zadanie %d z %total</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Question @current of @total</source>
+        <translation>Zadanie @current z @total</translation>
+    </message>
+    <message>
+        <source>Unanswered</source>
+        <translation>Bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Z odpowiedzią</translation>
+    </message>
+    <message>
+        <source>Current question</source>
+        <translation>Bieżące zadanie</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Zadania</translation>
+    </message>
+    <message>
+        <source>Choose question to display</source>
+        <translation>Wybierz zadanie do wyświetlenia</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message>
+        <source>Your result:</source>
+        <translation>Twój wynik:</translation>
+    </message>
+    <message>
+        <source>You got @finals out of @totals points</source>
+        <translation>Zdobyto @finals z @totals punktów</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Skip video</source>
+        <translation>Pomiń film</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Zadanie %1 z %2</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: %3</source>
+        <translation>Zadanie %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>ukończone</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boxes filled</source>
+        <translation>wypełnione pola: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzednie</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następne</translation>
+    </message>
+    <message>
+        <source>Boxes answered in the lesson</source>
+        <translation>Wypełnione pola w lekcji</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -334,6 +442,81 @@
     <message>
         <source>Export as %1</source>
         <translation>Eksport: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Ten tekst</translation>
+    </message>
+    <message>
+        <source>%1 is not a lesson file: %2</source>
+        <translation>%1 nie jest plikiem lekcji: %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;Scenara lesson&quot;</source>
+        <translation>nie zaczyna się od „Scenara lesson”</translation>
+    </message>
+    <message>
+        <source>it holds binary data</source>
+        <translation>zawiera dane binarne</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>nie jest tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>line 1 is not understood</source>
+        <translation>wiersz 1 jest niezrozumiały</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3</source>
+        <translation>%1 utworzono nowszą wersją programu Scenara (format lekcji %2); ta wersja odczytuje format %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not understood: %2</source>
+        <translation>wiersz %1 jest niezrozumiały: %2</translation>
+    </message>
+    <message>
+        <source>line %1 names no question file</source>
+        <translation>wiersz %1 nie wskazuje pliku zadania</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for one</source>
+        <translation>jest na to o wiele za duży</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
+        <translation>Nazwa pliku zadania %1 zawiera znak końca wiersza, którego plik lekcji nie może zawierać: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Zadanie %1 z %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1703,10 @@ Usuń je lub zastąp innymi. Nowe zadanie używa strony kodowej wybranej w menu 
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
         <translation>po każdej karcie ucznia jej słowa do wycięcia i wklejenia</translation>
+    </message>
+    <message>
+        <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
+        <translation>tytuł lekcji z kilku zadań; bez niego tytuł pliku lekcji albo nazwa OUT</translation>
     </message>
 </context>
 <context>

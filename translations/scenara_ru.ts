@@ -124,10 +124,6 @@
         <translation>Не удаётся записать файл «%1». %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>Экспорт в формате «%1» содержит ровно одно задание</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Проверить</translation>
     </message>
@@ -276,6 +272,118 @@
         <source>Your answer is incorrect.</source>
         <translation>Твой ответ неправильный.</translation>
     </message>
+    <message>
+        <source>The lesson holds no question to export</source>
+        <translation>В уроке нет заданий для экспорта</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Задание %1 из %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Предыдущее задание</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Следующее задание</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Question: @current of @total questions</source>
+        <translation>Задание: @current из @total</translation>
+    </message>
+    <message>
+        <source>Question %d of %total</source>
+        <translation>Задание %d из %total</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Question @current of @total</source>
+        <translation>Задание @current из @total</translation>
+    </message>
+    <message>
+        <source>Unanswered</source>
+        <translation>Без ответа</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Есть ответ</translation>
+    </message>
+    <message>
+        <source>Current question</source>
+        <translation>Текущее задание</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Choose question to display</source>
+        <translation>Выберите задание для показа</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Your result:</source>
+        <translation>Твой результат:</translation>
+    </message>
+    <message>
+        <source>You got @finals out of @totals points</source>
+        <translation>Ты набрал(а) @finals из @totals баллов</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Показать решение</translation>
+    </message>
+    <message>
+        <source>Skip video</source>
+        <translation>Пропустить видео</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Задание %1 из %2</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: %3</source>
+        <translation>Задание %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>выполнено</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boxes filled</source>
+        <translation>заполнено полей: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Boxes answered in the lesson</source>
+        <translation>Заполненные поля урока</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -334,6 +442,81 @@
     <message>
         <source>Export as %1</source>
         <translation>Экспорт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Этот текст</translation>
+    </message>
+    <message>
+        <source>%1 is not a lesson file: %2</source>
+        <translation>%1 не является файлом урока: %2</translation>
+    </message>
+    <message>
+        <source>it does not start with &quot;Scenara lesson&quot;</source>
+        <translation>он не начинается с «Scenara lesson»</translation>
+    </message>
+    <message>
+        <source>it holds binary data</source>
+        <translation>он содержит двоичные данные</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>это не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>line 1 is not understood</source>
+        <translation>строка 1 непонятна</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Scenara (lesson layout %2); this version reads layout %3</source>
+        <translation>%1 создан более новой версией Scenara (формат урока %2); эта версия читает формат %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not understood: %2</source>
+        <translation>строка %1 непонятна: %2</translation>
+    </message>
+    <message>
+        <source>line %1 names no question file</source>
+        <translation>в строке %1 не указан файл задания</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for one</source>
+        <translation>он слишком велик для этого</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
+        <translation>Имя файла задания %1 содержит перевод строки, который не может храниться в файле урока: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, %3: %4</source>
+        <translation>Задание %1 из %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1703,10 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
         <translation>после каждого листа ученика — его слова для вырезания и наклеивания</translation>
+    </message>
+    <message>
+        <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
+        <translation>название урока из нескольких заданий; без него — название из файла урока или имя OUT</translation>
     </message>
 </context>
 <context>

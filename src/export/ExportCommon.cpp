@@ -269,8 +269,47 @@ TWordChoices WordChoices(const TQuestion& question) {
     return choices;
 }
 
-void WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
-    WriteFileAtomically(fileName, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes, TProgressMeter* meter) {
+    WriteFileAtomically(fileName, [&bytes, meter](QIODevice& out) {
+        constexpr qsizetype kPiece = 1024 * 1024;
+        for (qsizetype at = 0; at < bytes.size(); at += kPiece) {
+            const qsizetype length = std::min(kPiece, bytes.size() - at);
+            if (out.write(bytes.constData() + at, length) != length)
+                return false;
+            if (meter)
+                meter->Within(double(at + length) / double(bytes.size()));
+        }
+        return true;
+    });
+}
+
+TProgressMeter::TProgressMeter(const TWorkProgress& progress, int steps) : Progress_(progress), Steps_(std::max(steps, 1)) {}
+
+void TProgressMeter::Begin(int step, const QString& what) {
+    Step_ = std::clamp(step, 0, Steps_ - 1);
+    What_ = what;
+    Reported_ = -1;
+    Within(0);
+}
+
+void TProgressMeter::Within(double share) {
+    if (!Ask(share))
+        throw ECancelled();
+}
+
+bool TProgressMeter::Ask(double share) noexcept {
+    if (!Progress_)
+        return true;
+    const int done = Step_ * 100 + int(std::clamp(share, 0.0, 1.0) * 100);
+    if (done == Reported_ || Stop_)
+        return !Stop_;
+    Reported_ = done;
+    try {
+        Stop_ = !Progress_(done, Steps_ * 100, What_);
+    } catch (...) {
+        Stop_ = true;
+    }
+    return !Stop_;
 }
 
 void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write) {
@@ -315,7 +354,14 @@ void TZipWriter::Add(const QString& name, const QByteArray& bytes, bool compress
     Entries_.push_back({name, bytes, compress});
 }
 
-void TZipWriter::Write(const QString& fileName) const {
+namespace {
+
+int CancelZip(zip_t*, void* meter) { return static_cast<TProgressMeter*>(meter)->Stopped() ? 1 : 0; }
+void ZipProgress(zip_t*, double share, void* meter) { static_cast<TProgressMeter*>(meter)->Ask(share); }
+
+} // namespace
+
+void TZipWriter::Write(const QString& fileName, TProgressMeter* meter) const {
     auto fail = [&](const QString& why) {
         return EFCreateError(QCoreApplication::translate("Export", "Cannot write file \"%1\". %2").arg(fileName, why));
     };
@@ -350,17 +396,45 @@ void TZipWriter::Write(const QString& fileName) const {
         }
         zip_set_file_compression(archive, zip_uint64_t(index), entry.Compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     }
+    // libzip asks whether to go on as it compresses and writes; told to
+    // stop, it removes its temporary file and leaves the old one.
+    bool cancelled = false;
+    if (meter) {
+        zip_register_progress_callback_with_state(archive, 0.01, ZipProgress, nullptr, meter);
+        zip_register_cancel_callback_with_state(archive, CancelZip, nullptr, meter);
+    }
     if (zip_close(archive) != 0) {
+        cancelled = zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_CANCELLED;
         const QString why = QString::fromUtf8(zip_strerror(archive));
         zip_discard(archive);
+        if (cancelled)
+            throw ECancelled();
         throw fail(why);
     }
 }
 
-const TExportItem& SingleItem(const std::vector<TExportItem>& items, TExportFormat format) {
-    if (items.size() != 1 || !items.front().Question)
-        throw Exception(QCoreApplication::translate("Export", "A %1 export holds exactly one question").arg(ExportFormatName(format)));
-    return items.front();
+void RequireItems(const std::vector<TExportItem>& items) {
+    if (items.empty())
+        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
+    for (const TExportItem& item : items)
+        if (!item.Question)
+            throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
+}
+
+bool IsLesson(const std::vector<TExportItem>& items, const TExportOptions& options) {
+    return items.size() > 1 || !options.Title.trimmed().isEmpty();
+}
+
+QString LessonTitle(const TExportOptions& options, const QString& fileName) {
+    const QString title = options.Title.trimmed();
+    return title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title;
+}
+
+QString QuestionError(const std::vector<TExportItem>& items, size_t index, const QString& message) {
+    return QCoreApplication::translate("Export", "Question %1 of %2, %3: %4")
+        .arg(index + 1)
+        .arg(items.size())
+        .arg(items[index].Name, message);
 }
 
 } // namespace exporting

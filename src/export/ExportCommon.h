@@ -77,11 +77,39 @@ struct TWordChoices {
 };
 TWordChoices WordChoices(const TQuestion& question);
 
+// The steps of an export as its progress callback sees them: each step is
+// 100 units, so that a long step (writing a large page or archive) can show
+// how far it is. Every call may raise ECancelled when the callback says stop.
+class TProgressMeter {
+public:
+    TProgressMeter(const TWorkProgress& progress, int steps);
+    // Step number step (from 0) begins; what says what it does.
+    void Begin(int step, const QString& what);
+    // Share (0 to 1) of the current step done.
+    void Within(double share);
+    // The same for callers that must not throw: false when the work is to stop.
+    bool Ask(double share) noexcept;
+    // Whether the callback has said stop.
+    bool Stopped() const { return Stop_; }
+    int Steps() const { return Steps_; }
+
+private:
+    TWorkProgress Progress_;
+    int Steps_;
+    int Step_ = 0;
+    int Reported_ = -1;
+    bool Stop_ = false;
+    QString What_;
+};
+
 // Writes bytes to fileName through a temporary file in the same folder; the
-// old file stays when anything fails. Raises EFCreateError.
-void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
+// old file stays when anything fails. Raises EFCreateError. With a meter,
+// reports the writing as its current step and raises ECancelled when told
+// to stop.
+void WriteFileAtomically(const QString& fileName, const QByteArray& bytes, TProgressMeter* meter = nullptr);
 // The same with the contents written by write, which returns false when a
-// write failed.
+// write failed. An exception raised by write (ECancelled) removes the
+// temporary file and passes on.
 void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);
 
 // A zip archive written in one go. Pictures already compressed are stored,
@@ -89,8 +117,10 @@ void WriteFileAtomically(const QString& fileName, const std::function<bool(QIODe
 class TZipWriter {
 public:
     void Add(const QString& name, const QByteArray& bytes, bool compress = true);
-    // Raises EFCreateError; the old file stays when anything fails.
-    void Write(const QString& fileName) const;
+    // Raises EFCreateError; the old file stays when anything fails. With a
+    // meter, reports the writing as its current step and raises ECancelled
+    // when told to stop.
+    void Write(const QString& fileName, TProgressMeter* meter = nullptr) const;
 
 private:
     struct TEntry {
@@ -101,7 +131,39 @@ private:
     std::vector<TEntry> Entries_;
 };
 
-// Raises Exception when items is not exactly one question.
-const TExportItem& SingleItem(const std::vector<TExportItem>& items, TExportFormat format);
+// Raises Exception when items is empty or holds no question.
+void RequireItems(const std::vector<TExportItem>& items);
+// Whether items make a lesson: several questions, or a title given.
+bool IsLesson(const std::vector<TExportItem>& items, const TExportOptions& options);
+// The lesson's title: the one given, else the output file's name without its
+// extension.
+QString LessonTitle(const TExportOptions& options, const QString& fileName);
+// An export error of one question of several, prefixed with its place and
+// name ("Question 2 of 5, leaf: ...").
+QString QuestionError(const std::vector<TExportItem>& items, size_t index, const QString& message);
+
+// The web page of the items (see HtmlPage): steps 0 to items.size() of
+// meter, the last one joining the page. fileName names the lesson when the
+// options give no title.
+QByteArray PageBytes(const std::vector<TExportItem>& items, const TExportOptions& options, const QString& fileName,
+                     bool scorm, TProgressMeter& meter);
+
+// Runs prepare for each item in turn as a step of meter, and gives its
+// errors the question's place and name when there are several.
+template <class F>
+void ForEachItem(const std::vector<TExportItem>& items, TProgressMeter& meter, F prepare) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        meter.Begin(int(i), items[i].Name);
+        try {
+            prepare(i, items[i]);
+        } catch (const ECancelled&) {
+            throw;
+        } catch (const Exception& e) {
+            if (items.size() < 2)
+                throw;
+            throw Exception(QuestionError(items, i, e.Message));
+        }
+    }
+}
 
 } // namespace exporting

@@ -1,5 +1,8 @@
 // H5P content for H5P.DragQuestion 1.x: h5p.json, content/content.json and
-// the background in content/images. One drop zone per box, one text element
+// the background in content/images. A lesson is one H5P.QuestionSet 1.20
+// holding one DragQuestion 1.14 per question (the set's own list of the
+// versions it may hold names 1.14, and platforms check content against it),
+// each with a background of its own. One drop zone per box, one text element
 // per label text (a text several boxes share is one element that may be
 // placed more than once), and each zone's correct element; the instructions
 // are the task's introduction above it. The task area is the canvas with a
@@ -23,6 +26,7 @@
 #include "questions/Question.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,6 +113,10 @@ QString SubContentId(const QString& name, int index) {
     return QUuid::createUuidV5(space, name + QLatin1Char('/') + QString::number(index)).toString(QUuid::WithoutBraces);
 }
 
+QJsonObject Dependency(const char* machineName, int major, int minor) {
+    return QJsonObject{{"machineName", machineName}, {"majorVersion", major}, {"minorVersion", minor}};
+}
+
 QString T(const char* text) { return exporting::Tr(text); }
 
 // Every text of DragQuestion's that a platform would otherwise show in
@@ -137,11 +145,14 @@ void AddPlayerTexts(QJsonObject& content) {
     content["a11yRetry"] = T(QT_TRANSLATE_NOOP("Export", "Retry the task. Reset all responses and start the task over again."));
 }
 
-} // namespace
+// One question as DragQuestion's parameters, its background written to
+// imagePath (inside content/). idSeed makes the ids of its words.
+struct TDragQuestion {
+    QJsonObject Params;
+    exporting::TEncodedImage Image;
+};
 
-void ExportH5p(const TExportItem& item, const QString& fileName) {
-    if (!item.Question)
-        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
+TDragQuestion DragQuestion(const TExportItem& item, const QString& imageName, const QString& idSeed) {
     const TQuestion& q = *item.Question;
     const exporting::TWordChoices words = exporting::WordChoices(q);
     const int canvasW = q.CanvasWidth, canvasH = q.CanvasHeight;
@@ -167,7 +178,8 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
         QPainter p(&background);
         p.drawImage(0, 0, canvas);
     }
-    const exporting::TEncodedImage image = exporting::EncodeBackground(q, background);
+    TDragQuestion out;
+    out.Image = exporting::EncodeBackground(q, background);
 
     std::vector<int> allZones;
     QJsonArray zones;
@@ -198,7 +210,7 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
                                  {"params", QJsonObject{{"text", QStringLiteral("<p>") +
                                                                      exporting::OneLine(words.Texts[t]).toHtmlEscaped() +
                                                                      QStringLiteral("</p>")}}},
-                                 {"subContentId", SubContentId(item.Name, int(t))},
+                                 {"subContentId", SubContentId(idSeed, int(t))},
                                  {"metadata", QJsonObject{{"contentType", "Text"},
                                                           {"license", "U"},
                                                           {"title", exporting::OneLine(words.Texts[t])}}}}},
@@ -210,9 +222,9 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
             {"backgroundOpacity", 100},
             {"multiple", words.Uses[t] > 1}});
     }
-    const QString imagePath = QStringLiteral("images/background.") + image.Extension;
+    const QString imagePath = QStringLiteral("images/") + imageName + QLatin1Char('.') + out.Image.Extension;
     QJsonObject settings{{"background", QJsonObject{{"path", imagePath},
-                                                    {"mime", image.Mime},
+                                                    {"mime", out.Image.Mime},
                                                     {"copyright", QJsonObject{{"license", "U"}}},
                                                     {"width", int(taskW)},
                                                     {"height", int(taskH)}}},
@@ -221,7 +233,7 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
     // introduction, rather than over the picture.
     if (!q.Instructions.isEmpty())
         settings["questionTitle"] = exporting::HtmlText(q.Instructions);
-    QJsonObject content{
+    out.Params = QJsonObject{
         {"question", QJsonObject{{"settings", settings}, {"task", QJsonObject{{"elements", elements}, {"dropZones", zones}}}}},
         {"overallFeedback", QJsonArray{QJsonObject{{"from", 0}, {"to", 100}, {"feedback", ""}}}},
         {"behaviour", QJsonObject{{"enableRetry", true},
@@ -234,20 +246,111 @@ void ExportH5p(const TExportItem& item, const QString& fileName) {
                                   {"enableFullScreen", false},
                                   {"showScorePoints", true},
                                   {"showTitle", !q.Instructions.isEmpty()}}}};
-    AddPlayerTexts(content);
-    const QJsonObject h5p{
-        {"title", item.Name},
-        {"language", exporting::ExportLanguage()},
-        {"mainLibrary", "H5P.DragQuestion"},
-        {"embedTypes", QJsonArray{"iframe"}},
-        {"license", "U"},
-        {"preloadedDependencies",
-         QJsonArray{QJsonObject{{"machineName", "H5P.DragQuestion"}, {"majorVersion", 1}, {"minorVersion", 14}},
-                    QJsonObject{{"machineName", "H5P.AdvancedText"}, {"majorVersion", 1}, {"minorVersion", 1}}}}};
-
-    exporting::TZipWriter zip;
-    zip.Add(QStringLiteral("h5p.json"), QJsonDocument(h5p).toJson());
-    zip.Add(QStringLiteral("content/content.json"), QJsonDocument(content).toJson());
-    zip.Add(QStringLiteral("content/") + imagePath, image.Bytes, false);
-    zip.Write(fileName);
+    AddPlayerTexts(out.Params);
+    return out;
 }
+
+// The texts of QuestionSet's navigation, results and buttons in the export's
+// language; @current, @total, %d, %total, @finals and @totals are filled in
+// by the player.
+QJsonObject SetTexts() {
+    return QJsonObject{{"prevButton", T(QT_TRANSLATE_NOOP("Export", "Previous question"))},
+                       {"nextButton", T(QT_TRANSLATE_NOOP("Export", "Next question"))},
+                       {"finishButton", T(QT_TRANSLATE_NOOP("Export", "Finish"))},
+                       {"submitButton", T(QT_TRANSLATE_NOOP("Export", "Submit"))},
+                       {"textualProgress", T(QT_TRANSLATE_NOOP("Export", "Question: @current of @total questions"))},
+                       {"jumpToQuestion", T(QT_TRANSLATE_NOOP("Export", "Question %d of %total"))},
+                       {"questionLabel", T(QT_TRANSLATE_NOOP("Export", "Question"))},
+                       {"readSpeakerProgress", T(QT_TRANSLATE_NOOP("Export", "Question @current of @total"))},
+                       {"unansweredText", T(QT_TRANSLATE_NOOP("Export", "Unanswered"))},
+                       {"answeredText", T(QT_TRANSLATE_NOOP("Export", "Answered"))},
+                       {"currentQuestionText", T(QT_TRANSLATE_NOOP("Export", "Current question"))},
+                       {"navigationLabel", T(QT_TRANSLATE_NOOP("Export", "Questions"))},
+                       {"questionSetInstruction", T(QT_TRANSLATE_NOOP("Export", "Choose question to display"))}};
+}
+
+QJsonObject EndGame() {
+    return QJsonObject{{"showResultPage", true},
+                       {"showSolutionButton", true},
+                       {"showRetryButton", true},
+                       {"noResultMessage", T(QT_TRANSLATE_NOOP("Export", "Finished"))},
+                       {"message", T(QT_TRANSLATE_NOOP("Export", "Your result:"))},
+                       {"scoreBarLabel", T(QT_TRANSLATE_NOOP("Export", "You got @finals out of @totals points"))},
+                       {"overallFeedback", QJsonArray{QJsonObject{{"from", 0}, {"to", 100}, {"feedback", ""}}}},
+                       {"solutionButtonText", T(QT_TRANSLATE_NOOP("Export", "Show solution"))},
+                       {"retryButtonText", T(QT_TRANSLATE_NOOP("Export", "Retry"))},
+                       {"finishButtonText", T(QT_TRANSLATE_NOOP("Export", "Finish"))},
+                       {"submitButtonText", T(QT_TRANSLATE_NOOP("Export", "Submit"))},
+                       {"showAnimations", false},
+                       {"skippable", false},
+                       {"skipButtonText", T(QT_TRANSLATE_NOOP("Export", "Skip video"))}};
+}
+
+QJsonObject H5pJson(const QString& title, const char* mainLibrary, const QJsonArray& dependencies) {
+    return QJsonObject{{"title", title},
+                       {"language", exporting::ExportLanguage()},
+                       {"mainLibrary", mainLibrary},
+                       {"embedTypes", QJsonArray{"iframe"}},
+                       {"license", "U"},
+                       {"preloadedDependencies", dependencies}};
+}
+
+} // namespace
+
+void ExportH5p(const std::vector<TExportItem>& items, const QString& fileName, const TExportOptions& options) {
+    exporting::RequireItems(items);
+    // Steps: each question's background and parameters, the archive written.
+    exporting::TProgressMeter meter(options.Progress, int(items.size()) + 1);
+    exporting::TZipWriter zip;
+    if (!exporting::IsLesson(items, options)) {
+        const TExportItem& item = items.front();
+        meter.Begin(0, item.Name);
+        const TDragQuestion question = DragQuestion(item, QStringLiteral("background"), item.Name);
+        const QString path = question.Params["question"].toObject()["settings"].toObject()["background"].toObject()["path"].toString();
+        zip.Add(QStringLiteral("h5p.json"),
+                QJsonDocument(H5pJson(item.Name, "H5P.DragQuestion",
+                                      QJsonArray{Dependency("H5P.DragQuestion", 1, 14), Dependency("H5P.AdvancedText", 1, 1)}))
+                    .toJson());
+        zip.Add(QStringLiteral("content/content.json"), QJsonDocument(question.Params).toJson());
+        zip.Add(QStringLiteral("content/") + path, question.Image.Bytes, false);
+    } else {
+        const QString title = exporting::LessonTitle(options, fileName);
+        QJsonArray questions;
+        exporting::ForEachItem(items, meter, [&](size_t i, const TExportItem& item) {
+            const QString seed = title + QLatin1Char('/') + QString::number(i) + QLatin1Char('/') + item.Name;
+            const TDragQuestion question = DragQuestion(item, QStringLiteral("background-%1").arg(i + 1), seed);
+            const QString path =
+                question.Params["question"].toObject()["settings"].toObject()["background"].toObject()["path"].toString();
+            zip.Add(QStringLiteral("content/") + path, question.Image.Bytes, false);
+            questions.append(QJsonObject{{"library", "H5P.DragQuestion 1.14"},
+                                         {"params", question.Params},
+                                         {"subContentId", SubContentId(seed, -1)},
+                                         {"metadata", QJsonObject{{"contentType", "Drag and Drop"},
+                                                                  {"license", "U"},
+                                                                  {"title", item.Name}}}});
+        });
+        const QJsonObject content{
+            {"introPage", QJsonObject{{"showIntroPage", false},
+                                      {"title", title},
+                                      {"introduction", ""},
+                                      {"startButtonText", T(QT_TRANSLATE_NOOP("Export", "Start"))}}},
+            {"progressType", items.size() > 12 ? "textual" : "dots"},
+            {"passPercentage", 50},
+            {"questions", questions},
+            {"texts", SetTexts()},
+            {"disableBackwardsNavigation", false},
+            {"randomQuestions", false},
+            {"endGame", EndGame()},
+            {"override", QJsonObject{{"checkButton", true}}}};
+        zip.Add(QStringLiteral("h5p.json"),
+                QJsonDocument(H5pJson(title, "H5P.QuestionSet",
+                                      QJsonArray{Dependency("H5P.QuestionSet", 1, 20), Dependency("H5P.DragQuestion", 1, 14),
+                                                 Dependency("H5P.AdvancedText", 1, 1)}))
+                    .toJson());
+        zip.Add(QStringLiteral("content/content.json"), QJsonDocument(content).toJson());
+    }
+    meter.Begin(int(items.size()), QFileInfo(fileName).fileName());
+    zip.Write(fileName, &meter);
+}
+
+void ExportH5p(const TExportItem& item, const QString& fileName) { ExportH5p(std::vector<TExportItem>{item}, fileName); }

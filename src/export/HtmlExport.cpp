@@ -1,6 +1,7 @@
 // The web page: one self-contained HTML file that answers the question as the
-// viewer does. The picture is embedded; the boxes, lines and word list are
-// built by the page's script from the question's data, always as text.
+// viewer does, or the questions of a lesson one at a time. The pictures are
+// embedded; the boxes, lines and word lists are built by the page's script
+// from the questions' data, always as text.
 
 #include "Export.h"
 
@@ -11,10 +12,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
 #include <map>
 
 static void InitPageResources() { Q_INIT_RESOURCE(export); }
@@ -30,7 +34,7 @@ QByteArray Resource(const char* name) {
 }
 
 // The template with each @NAME@ replaced, in one pass from left to right:
-// text put in is never searched again. The place of @PICTURE@ is left empty
+// text put in is never searched again. The place of @PICTURES@ is left empty
 // and given back in pictureAt.
 QByteArray Fill(const QByteArray& page, const std::map<QByteArray, QByteArray>& values, qsizetype& pictureAt) {
     QByteArray out;
@@ -44,7 +48,7 @@ QByteArray Fill(const QByteArray& page, const std::map<QByteArray, QByteArray>& 
             return out;
         }
         const QByteArray name = page.mid(open + 1, close - open - 1);
-        if (name == "PICTURE") {
+        if (name == "PICTURES") {
             out.append(page.mid(at, open - at));
             pictureAt = out.size();
             at = close + 1;
@@ -110,10 +114,65 @@ QJsonObject PageTexts() {
         {"empty", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1, empty"))},
         {"answered", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1: %2"))},
         {"progress", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1 of %2"))},
-        {"wordsFor", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Words for box %1"))}};
+        {"wordsFor", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Words for box %1"))},
+        {"position", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Question %1 of %2"))},
+        {"questionState", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Question %1, %2: %3"))},
+        {"questionDone", exporting::Tr(QT_TRANSLATE_NOOP("Export", "done"))},
+        {"questionPart", exporting::Tr(QT_TRANSLATE_NOOP("Export", "%1 of %2 boxes filled"))}};
 }
 
-QByteArray PageData(const TExportItem& item, bool scorm) {
+// The language a code page was made for, where it names one: the others
+// (Central European, Cyrillic, Western, Baltic) serve many.
+QString CodePageLanguage(int codePage) {
+    switch (codePage) {
+    case 874: return QStringLiteral("th");
+    case 932: return QStringLiteral("ja");
+    case 936: return QStringLiteral("zh-Hans");
+    case 949: return QStringLiteral("ko");
+    case 950: return QStringLiteral("zh-Hant");
+    case 1253: return QStringLiteral("el");
+    case 1254: return QStringLiteral("tr");
+    case 1255: return QStringLiteral("he");
+    case 1256: return QStringLiteral("ar");
+    case 1258: return QStringLiteral("vi");
+    default: return {};
+    }
+}
+
+// +1 when the text's first letter with a direction is written left to right,
+// -1 when right to left, 0 when it has none.
+int Direction(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL: return 1;
+        case QChar::DirR:
+        case QChar::DirAL: return -1;
+        default: break;
+        }
+    }
+    return 0;
+}
+
+// The language and direction of a question's texts: its instructions decide
+// the direction, then its label texts; a question without letters takes the
+// direction of its code page.
+struct TTextLanguage {
+    QString Lang;
+    bool RightToLeft = false;
+};
+
+TTextLanguage QuestionLanguage(const TQuestion& q) {
+    TTextLanguage language{CodePageLanguage(q.CodePage), false};
+    if (language.Lang.isEmpty())
+        language.Lang = exporting::ExportLanguage();
+    int direction = Direction(q.Instructions);
+    for (int i = 0; direction == 0 && i < q.LabelCount(); ++i)
+        direction = Direction(q.GetLabelText(i));
+    language.RightToLeft = direction < 0 || (direction == 0 && (q.CodePage == 1255 || q.CodePage == 1256));
+    return language;
+}
+
+QJsonObject QuestionData(const TExportItem& item) {
     const TQuestion& q = *item.Question;
     QJsonArray labels;
     for (const TLabelEntry& entry : q.Labels) {
@@ -124,17 +183,26 @@ QByteArray PageData(const TExportItem& item, bool scorm) {
                                   {"box", QJsonArray{s.Box.Left, s.Box.Top, s.Box.Right, s.Box.Bottom}},
                                   {"target", QJsonArray{s.Target.X, s.Target.Y}}});
     }
-    const QJsonObject data{
+    const TTextLanguage language = QuestionLanguage(q);
+    return QJsonObject{
         {"title", item.Name},
         {"instructions", q.Instructions},
+        {"lang", language.Lang},
+        {"dir", language.RightToLeft ? "rtl" : "ltr"},
+        {"pictured", q.Picture.HasGraphic()},
         {"canvas", QJsonObject{{"w", q.CanvasWidth}, {"h", q.CanvasHeight}}},
         {"margins", QJsonObject{{"l", q.LeftMargin}, {"t", q.TopMargin}, {"r", q.RightMargin}, {"b", q.BottomMargin}}},
         {"lineColour", ColorToQColor(q.LineColour).name()},
         {"fillColour", ColorToQColor(q.FillColour).name()},
         {"font", FontData(q)},
-        {"labels", labels},
-        {"texts", PageTexts()},
-        {"scorm", scorm}};
+        {"labels", labels}};
+}
+
+QByteArray PageData(const QJsonArray& questions, const QString& lessonTitle, bool scorm) {
+    const QJsonObject data{{"texts", PageTexts()},
+                           {"scorm", scorm},
+                           {"lesson", lessonTitle.isNull() ? QJsonValue() : QJsonValue(QJsonObject{{"title", lessonTitle}})},
+                           {"questions", questions}};
     // Inside a script element only "</script" could end it early; no "<" at
     // all is left in the JSON text.
     QByteArray json = QJsonDocument(data).toJson(QJsonDocument::Compact);
@@ -142,80 +210,141 @@ QByteArray PageData(const TExportItem& item, bool scorm) {
     return json;
 }
 
-} // namespace
+QByteArray Attribute(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
+QByteArray Text(const char* text) { return exporting::Tr(text).toHtmlEscaped().toUtf8(); }
 
-namespace {
-
-// The page in three parts: everything before the picture's base64 bytes, the
-// picture itself (not yet encoded) and everything after. A page without a
-// picture is all in Head.
-struct TPageParts {
-    QByteArray Head;
+// The page in parts: text, then a picture's bytes (written in base64), then
+// the next part. The last part has no picture.
+struct TPagePart {
+    QByteArray Text;
     QByteArray Picture;
-    QByteArray Tail;
 };
+using TPage = std::vector<TPagePart>;
 
-TPageParts PageParts(const TExportItem& item, bool scorm) {
-    if (!item.Question)
-        throw Exception(QCoreApplication::translate("Export", "There is no question to export"));
-    const TQuestion& q = *item.Question;
-    if (q.CanvasWidth <= 0 || q.CanvasHeight <= 0)
-        throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be shown")
-                            .arg(q.CanvasWidth)
-                            .arg(q.CanvasHeight));
+TPage PageParts(const std::vector<TExportItem>& items, const TExportOptions& options, const QString& fileName, bool scorm,
+                exporting::TProgressMeter& meter) {
+    exporting::RequireItems(items);
+    const bool lesson = exporting::IsLesson(items, options);
+    QJsonArray questions;
+    std::vector<exporting::TWebPicture> pictures;
+    exporting::ForEachItem(items, meter, [&](size_t, const TExportItem& item) {
+        const TQuestion& q = *item.Question;
+        if (q.CanvasWidth <= 0 || q.CanvasHeight <= 0)
+            throw Exception(QCoreApplication::translate("Export", "The question's canvas (%1 x %2 pixels) cannot be shown")
+                                .arg(q.CanvasWidth)
+                                .arg(q.CanvasHeight));
+        questions.append(QuestionData(item));
+        pictures.push_back(exporting::WebPicture(q));
+    });
+
     const QByteArray style = Resource("page.css");
     const QByteArray script = Resource("page.js");
     // Nothing may be fetched: no connection, no other origin; only this
     // style sheet and script, and pictures carried in the page itself.
     const QByteArray csp = "default-src 'none'; connect-src 'none'; img-src data:; style-src " + CspHash(style) +
                            "; script-src " + CspHash(script) + "; base-uri 'none'; form-action 'none'";
+    // The page speaks the language of its (first) question's texts and runs
+    // in their direction, so that right-to-left instructions start at the
+    // right; its own controls are in the export's language.
+    const TTextLanguage language = QuestionLanguage(*items.front().Question);
+    const QString uiLanguage = exporting::ExportLanguage();
+    const bool uiRightToLeft = QLocale(uiLanguage).textDirection() == Qt::RightToLeft;
+    const QString title = lesson ? exporting::LessonTitle(options, fileName) : items.front().Name;
     qsizetype pictureAt = -1;
     const QByteArray page = Fill(Resource("page.html"), {{"CSP", csp},
                                                          {"VERSION", SCENARA_VERSION},
-                                                         {"TITLE", item.Name.toHtmlEscaped().toUtf8()},
-                                                         {"LANG", exporting::ExportLanguage().toHtmlEscaped().toUtf8()},
-                                                         {"RESET", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Reset")).toHtmlEscaped().toUtf8()},
-                                                         {"PROGRESS", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Boxes answered")).toHtmlEscaped().toUtf8()},
-                                                         {"WORDS", exporting::Tr(QT_TRANSLATE_NOOP("Export", "Label the diagram using the following words:"))
-                                                                       .toHtmlEscaped()
-                                                                       .toUtf8()},
+                                                         {"TITLE", Attribute(title)},
+                                                         {"LANG", Attribute(language.Lang)},
+                                                         {"DIR", language.RightToLeft ? " dir=\"rtl\"" : ""},
+                                                         {"UILANG", Attribute(uiLanguage)},
+                                                         {"UIDIR", uiRightToLeft ? "rtl" : "ltr"},
+                                                         {"LESSON", Text(QT_TRANSLATE_NOOP("Export", "Lesson"))},
+                                                         {"PREVIOUS", Text(QT_TRANSLATE_NOOP("Export", "Previous"))},
+                                                         {"NEXT", Text(QT_TRANSLATE_NOOP("Export", "Next"))},
+                                                         {"LESSONPROGRESS", Text(QT_TRANSLATE_NOOP("Export", "Boxes answered in the lesson"))},
+                                                         {"QUESTIONS", Text(QT_TRANSLATE_NOOP("Export", "Questions"))},
+                                                         {"RESET", Text(QT_TRANSLATE_NOOP("Export", "Reset"))},
+                                                         {"PROGRESS", Text(QT_TRANSLATE_NOOP("Export", "Boxes answered"))},
+                                                         {"WORDS", Text(QT_TRANSLATE_NOOP("Export", "Label the diagram using the following words:"))},
                                                          {"STYLE", style},
                                                          {"SCRIPT", script},
-                                                         {"DATA", PageData(item, scorm)}},
+                                                         {"DATA", PageData(questions, lesson ? title : QString(), scorm)}},
                                  pictureAt);
-
-    const exporting::TWebPicture picture = exporting::WebPicture(q);
-    if (picture.Bytes.isEmpty() || pictureAt < 0)
-        return {page, {}, {}};
-    const QByteArray alt = exporting::Tr(QT_TRANSLATE_NOOP("Export", "Picture of the question")).toHtmlEscaped().toUtf8();
-    return {page.left(pictureAt) + "<img id=\"picture\" class=\"picture\" alt=\"" + alt + "\" src=\"data:" + picture.Mime +
-                ";base64,",
-            picture.Bytes, "\">" + page.mid(pictureAt)};
+    if (pictureAt < 0)
+        return {{page, {}}};
+    const QByteArray alt = Text(QT_TRANSLATE_NOOP("Export", "Picture of the question"));
+    TPage parts;
+    QByteArray text = page.left(pictureAt);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].Bytes.isEmpty())
+            continue;
+        text += "<img id=\"picture-" + QByteArray::number(qulonglong(i)) + "\" class=\"picture\" alt=\"" + alt +
+                "\" src=\"data:" + pictures[i].Mime + ";base64,";
+        parts.push_back({text, pictures[i].Bytes});
+        text = "\">";
+    }
+    parts.push_back({text + page.mid(pictureAt), {}});
+    return parts;
 }
 
 // Base64 in pieces of whole 3-byte groups, so that a large photo is encoded
 // straight into the file without a second copy of the page in memory.
 constexpr qsizetype kBase64Piece = 3 * 64 * 1024;
 
+QByteArray Join(const TPage& parts, exporting::TProgressMeter& meter) {
+    qsizetype size = 0;
+    for (const TPagePart& part : parts)
+        size += part.Text.size() + (part.Picture.size() + 2) / 3 * 4;
+    QByteArray page;
+    page.reserve(size);
+    for (const TPagePart& part : parts) {
+        page += part.Text;
+        page += part.Picture.toBase64();
+        meter.Within(double(page.size()) / double(std::max<qsizetype>(size, 1)));
+    }
+    return page;
+}
+
 } // namespace
 
-QByteArray HtmlPage(const TExportItem& item, bool scorm) {
-    const TPageParts parts = PageParts(item, scorm);
-    return parts.Head + parts.Picture.toBase64() + parts.Tail;
+QByteArray exporting::PageBytes(const std::vector<TExportItem>& items, const TExportOptions& options,
+                                const QString& fileName, bool scorm, TProgressMeter& meter) {
+    const TPage parts = PageParts(items, options, fileName, scorm, meter);
+    meter.Begin(int(items.size()), QFileInfo(fileName).fileName());
+    return Join(parts, meter);
 }
 
-void ExportHtml(const TExportItem& item, const QString& fileName) {
-    const TPageParts parts = PageParts(item, false);
-    exporting::WriteFileAtomically(fileName, [&parts](QIODevice& out) {
-        if (out.write(parts.Head) != parts.Head.size())
-            return false;
-        for (qsizetype at = 0; at < parts.Picture.size(); at += kBase64Piece) {
-            const QByteArray piece =
-                QByteArray::fromRawData(parts.Picture.constData() + at, std::min(kBase64Piece, parts.Picture.size() - at))
-                    .toBase64();
-            if (out.write(piece) != piece.size())
+QByteArray HtmlPage(const std::vector<TExportItem>& items, const TExportOptions& options, bool scorm) {
+    exporting::TProgressMeter meter(options.Progress, int(items.size()) + 1);
+    return exporting::PageBytes(items, options, QString(), scorm, meter);
+}
+
+QByteArray HtmlPage(const TExportItem& item, bool scorm) { return HtmlPage(std::vector<TExportItem>{item}, {}, scorm); }
+
+void ExportHtml(const std::vector<TExportItem>& items, const QString& fileName, const TExportOptions& options) {
+    exporting::TProgressMeter meter(options.Progress, int(items.size()) + 1);
+    const TPage parts = PageParts(items, options, fileName, false, meter);
+    meter.Begin(int(items.size()), QFileInfo(fileName).fileName());
+    qint64 total = 0, written = 0;
+    for (const TPagePart& part : parts)
+        total += part.Text.size() + part.Picture.size();
+    exporting::WriteFileAtomically(fileName, [&](QIODevice& out) {
+        for (const TPagePart& part : parts) {
+            if (out.write(part.Text) != part.Text.size())
                 return false;
+            written += part.Text.size();
+            for (qsizetype at = 0; at < part.Picture.size(); at += kBase64Piece) {
+                const qsizetype length = std::min(kBase64Piece, part.Picture.size() - at);
+                const QByteArray piece = QByteArray::fromRawData(part.Picture.constData() + at, length).toBase64();
+                if (out.write(piece) != piece.size())
+                    return false;
+                written += length;
+                meter.Within(double(written) / double(std::max<qint64>(total, 1)));
+            }
         }
-        return out.write(parts.Tail) == parts.Tail.size();
+        meter.Within(1);
+        return true;
     });
 }
+
+void ExportHtml(const TExportItem& item, const QString& fileName) { ExportHtml(std::vector<TExportItem>{item}, fileName); }

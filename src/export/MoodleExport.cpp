@@ -1,5 +1,6 @@
 // Moodle XML: one "drag and drop onto image" question (ddimageortext) per
-// question, in the layout of Moodle's own export of that type. Each label
+// question, in the layout of Moodle's own export of that type; a lesson's
+// questions go into a category named after the lesson. Each label
 // text is a drag item (texts used by several boxes are one item that never
 // runs out) and each box a drop zone.
 //
@@ -17,6 +18,7 @@
 #include "platform/Font.h"
 #include "questions/Question.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -160,21 +162,29 @@ void Question(QXmlStreamWriter& w, const TExportItem& item) {
 
 } // namespace
 
-void ExportMoodle(const std::vector<TExportItem>& items, const QString& fileName) {
-    if (items.empty())
-        throw Exception(QStringLiteral("There is no question to export"));
+void ExportMoodle(const std::vector<TExportItem>& items, const QString& fileName, const TExportOptions& options) {
+    exporting::RequireItems(items);
+    exporting::TProgressMeter meter(options.Progress, int(items.size()) + 1);
     QByteArray xml;
     QXmlStreamWriter w(&xml);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("quiz"));
-    for (const TExportItem& item : items) {
-        if (!item.Question)
-            throw Exception(QStringLiteral("There is no question to export"));
-        Question(w, item);
+    // A lesson's questions go into a category of its name, which Moodle makes
+    // on import under the course's top category ("/" in a name is "//").
+    const QString title = options.Title.trimmed();
+    if (!title.isEmpty()) {
+        w.writeStartElement(QStringLiteral("question"));
+        w.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+        Text(w, QStringLiteral("category"),
+             QStringLiteral("$course$/top/") + exporting::OneLine(title).replace(QLatin1Char('/'), QLatin1String("//")));
+        Text(w, QStringLiteral("info"), QString(), true);
+        w.writeEndElement();
     }
+    exporting::ForEachItem(items, meter, [&w](size_t, const TExportItem& item) { Question(w, item); });
     w.writeEndElement();
     w.writeEndDocument();
-    exporting::WriteFileAtomically(fileName, xml);
+    meter.Begin(int(items.size()), QFileInfo(fileName).fileName());
+    exporting::WriteFileAtomically(fileName, xml, &meter);
 }

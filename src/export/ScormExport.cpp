@@ -1,7 +1,9 @@
 // The SCORM 1.2 package: a zip holding imsmanifest.xml (one organisation,
 // one item, one SCO), the schema files the manifest names (SCORM 1.2
 // packages carry these control files at their root) and the web page, which
-// reports its score to the platform's API when it runs inside one.
+// reports its score to the platform's API when it runs inside one. A lesson
+// is one SCO too: its page goes from question to question and reports one
+// score over every box of the lesson.
 
 #include "Export.h"
 
@@ -11,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -28,7 +31,7 @@ QByteArray Schema(const char* name) {
     return file.readAll();
 }
 
-QByteArray Manifest(const TExportItem& item, const QByteArray& page) {
+QByteArray Manifest(const QString& title, const QByteArray& page) {
     // The identifier only needs to be unique among a platform's packages: the
     // page's own digest gives the same value for the same export.
     const QString id =
@@ -56,12 +59,12 @@ QByteArray Manifest(const TExportItem& item, const QByteArray& page) {
     w.writeAttribute(QStringLiteral("default"), QStringLiteral("organization"));
     w.writeStartElement(QStringLiteral("organization"));
     w.writeAttribute(QStringLiteral("identifier"), QStringLiteral("organization"));
-    w.writeTextElement(QStringLiteral("title"), item.Name);
+    w.writeTextElement(QStringLiteral("title"), title);
     w.writeStartElement(QStringLiteral("item"));
     w.writeAttribute(QStringLiteral("identifier"), QStringLiteral("item"));
     w.writeAttribute(QStringLiteral("identifierref"), QStringLiteral("question"));
     w.writeAttribute(QStringLiteral("isvisible"), QStringLiteral("true"));
-    w.writeTextElement(QStringLiteral("title"), item.Name);
+    w.writeTextElement(QStringLiteral("title"), title);
     w.writeEndElement(); // item
     w.writeEndElement(); // organization
     w.writeEndElement(); // organizations
@@ -84,12 +87,18 @@ QByteArray Manifest(const TExportItem& item, const QByteArray& page) {
 
 } // namespace
 
-void ExportScorm(const TExportItem& item, const QString& fileName) {
-    const QByteArray page = HtmlPage(item, true);
+void ExportScorm(const std::vector<TExportItem>& items, const QString& fileName, const TExportOptions& options) {
+    // Steps: each question, the page joined, the archive written.
+    exporting::TProgressMeter meter(options.Progress, int(items.size()) + 2);
+    const QByteArray page = exporting::PageBytes(items, options, fileName, true, meter);
+    const QString title = exporting::IsLesson(items, options) ? exporting::LessonTitle(options, fileName) : items.front().Name;
     exporting::TZipWriter zip;
-    zip.Add(QStringLiteral("imsmanifest.xml"), Manifest(item, page));
+    zip.Add(QStringLiteral("imsmanifest.xml"), Manifest(title, page));
     for (const char* name : kSchemas)
         zip.Add(QString::fromLatin1(name), Schema(name));
     zip.Add(kPage, page);
-    zip.Write(fileName);
+    meter.Begin(int(items.size()) + 1, QFileInfo(fileName).fileName());
+    zip.Write(fileName, &meter);
 }
+
+void ExportScorm(const TExportItem& item, const QString& fileName) { ExportScorm(std::vector<TExportItem>{item}, fileName); }

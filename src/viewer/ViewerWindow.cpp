@@ -13,6 +13,7 @@
 #include "common/RecentFiles.h"
 #include "common/WindowPlacement.h"
 #include "common/WordMenu.h"
+#include "questions/AnswerProgress.h"
 #include "settings/AppPaths.h"
 #include "settings/IniFile.h"
 #include "settings/Registry.h"
@@ -254,8 +255,9 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     RebuildWordMenu();
     ProgressBar->setValue(0);
     // An empty range would make the bar a busy indicator; a question without
-    // labels shows an empty bar instead.
-    ProgressBar->setMaximum(std::max(1, Question->LabelCount()));
+    // labels shows an empty bar instead. A box whose label has no text can
+    // never be filled: the bar counts only the others, so that it fills.
+    ProgressBar->setMaximum(std::max(1, AnswerProgress(*Question).Answerable));
     UpdateCommandStates();
 }
 
@@ -465,7 +467,7 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
         return; // a wrong word changes nothing, silently
     Question->SetAnswered(box, true);
     DrawQuestion();
-    ProgressBar->setValue(Question->AnsweredCount());
+    ProgressBar->setValue(AnswerProgress(*Question).Filled);
     UpdateCommandStates();
     Keyboard->NotifyBoxChanged(box);
     Keyboard->AnnounceAnswer(box);

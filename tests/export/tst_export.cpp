@@ -19,11 +19,13 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
 #include <zip.h>
 
@@ -141,6 +143,23 @@ public:
 private:
     std::function<void(QPainter&, const QRectF&)> Draw_;
 };
+
+// The data the page's script reads.
+QJsonObject PageData(const QByteArray& page) {
+    const QRegularExpression re(QStringLiteral("<script type=\"application/json\" id=\"data\">(.*?)</script>"),
+                                QRegularExpression::DotMatchesEverythingOption);
+    return QJsonDocument::fromJson(re.match(QString::fromUtf8(page)).captured(1).toUtf8()).object();
+}
+
+// The files in a folder, hidden ones (temporary files) included.
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool WriteBytes(const QString& fileName, const QByteArray& bytes) {
+    QFile f(fileName);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 } // namespace
 
@@ -468,7 +487,7 @@ private slots:
         const QByteArray page = HtmlPage({QStringLiteral("Garden <1>"), &f.Question});
 
         const QRegularExpressionMatch img =
-            QRegularExpression("<img id=\"picture\"[^>]* src=\"data:([^;]+);base64,([^\"]+)\">").match(QString::fromLatin1(page));
+            QRegularExpression("<img id=\"picture-0\"[^>]* src=\"data:([^;]+);base64,([^\"]+)\">").match(QString::fromLatin1(page));
         QVERIFY(img.hasMatch());
         QCOMPARE(img.captured(1).toLatin1(), mime);
         const QByteArray embedded = QByteArray::fromBase64(img.captured(2).toLatin1());
@@ -590,6 +609,265 @@ private slots:
         QCOMPARE(found ? int(*found) : -1, format);
     }
 
+
+    // A lesson's page holds every question's data in order under the
+    // lesson's title, and one picture for each question that has one.
+    void lessonPage() {
+        TQuestionFixture a({"Sun", "Tree"}), b({"Root", ""}, Picture("jpeg")), c({"Cell"});
+        c.Question.Picture.Graphic.reset();
+        const QByteArray page = HtmlPage({{QStringLiteral("Flower"), &a.Question},
+                                          {QStringLiteral("Leaf"), &b.Question},
+                                          {QStringLiteral("Cell"), &c.Question}},
+                                         TExportOptions{QStringLiteral("Plants & <trees>"), {}});
+        QVERIFY(page.contains("<title>Plants &amp; &lt;trees&gt;</title>"));
+        const QJsonObject data = PageData(page);
+        QCOMPARE(data["lesson"].toObject()["title"].toString(), QStringLiteral("Plants & <trees>"));
+        QCOMPARE(data["scorm"].toBool(), false);
+        const QJsonArray questions = data["questions"].toArray();
+        QCOMPARE(questions.size(), 3);
+        QStringList titles;
+        QList<bool> pictured;
+        for (const QJsonValue& q : questions) {
+            titles << q["title"].toString();
+            pictured << q["pictured"].toBool();
+        }
+        QCOMPARE(titles, (QStringList{"Flower", "Leaf", "Cell"}));
+        QCOMPARE(pictured, (QList<bool>{true, true, false}));
+        QCOMPARE(questions[1].toObject()["labels"].toArray().size(), 2);
+        QCOMPARE(questions[1].toObject()["labels"].toArray()[1].toObject()["text"].toString(), QString());
+
+        const QRegularExpression img("<img id=\"picture-(\\d+)\"[^>]* src=\"data:([^;]+);base64,([^\"]+)\">");
+        QStringList ids;
+        for (auto it = img.globalMatch(QString::fromLatin1(page)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            ids << m.captured(1);
+            if (m.captured(1) == QLatin1String("1")) {
+                QCOMPARE(m.captured(2), QStringLiteral("image/jpeg"));
+                QCOMPARE(QByteArray::fromBase64(m.captured(3).toLatin1()), b.Question.Picture.Graphic->SaveToBytes());
+            }
+        }
+        QCOMPARE(ids, (QStringList{"0", "1"}));
+        // A single question without a title is no lesson.
+        QVERIFY(PageData(HtmlPage({QStringLiteral("Flower"), &a.Question}))["lesson"].isNull());
+    }
+
+    // The page speaks the language of the question's texts and runs in
+    // their direction (right-to-left instructions start at the right); its
+    // own controls stay in the export's language.
+    void pageLanguage_data() {
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QString>("instructions");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("English") << 1252 << "Label the parts" << "petal" << "<html lang=\"en\">" << "ltr";
+        QTest::newRow("Hebrew") << 1255 << QString::fromUtf8("סמן את החלקים") << QString::fromUtf8("עלה")
+                                << "<html lang=\"he\" dir=\"rtl\">" << "rtl";
+        QTest::newRow("Arabic words, instructions without letters")
+            << 1256 << "1. 2. 3." << QString::fromUtf8("ورقة") << "<html lang=\"ar\" dir=\"rtl\">" << "rtl";
+        QTest::newRow("Greek") << 1253 << QString::fromUtf8("Ονόμασε τα μέρη") << QString::fromUtf8("φύλλο")
+                               << "<html lang=\"el\">" << "ltr";
+        QTest::newRow("Latin instructions in a Hebrew code page") << 1255 << "Label" << "x" << "<html lang=\"he\">"
+                                                                  << "ltr";
+        QTest::newRow("no letters in a Hebrew code page") << 1255 << "1, 2" << "3" << "<html lang=\"he\" dir=\"rtl\">"
+                                                          << "rtl";
+    }
+    void pageLanguage() {
+        QFETCH(int, codePage);
+        QFETCH(QString, instructions);
+        QFETCH(QString, label);
+        QFETCH(QString, html);
+        QFETCH(QString, dir);
+        TQuestionFixture f({label});
+        f.Question.CodePage = codePage;
+        f.Question.Instructions = instructions;
+        const QByteArray page = HtmlPage({QStringLiteral("Q"), &f.Question});
+        QVERIFY2(page.contains(html.toUtf8()), page.left(page.indexOf("<head>")).constData());
+        QCOMPARE(PageData(page)["questions"].toArray()[0].toObject()["dir"].toString(), dir);
+        QVERIFY(page.contains("<div class=\"bar\" id=\"bar\" lang=\"en\" dir=\"ltr\">"));
+    }
+
+    // A lesson is one SCO titled with the lesson, its page the lesson's.
+    void scormLesson() {
+        TQuestionFixture a({"Sun"}), b({"Root", "Leaf"});
+        const QString out = Dir.filePath("lesson.zip");
+        ExportScorm({{QStringLiteral("Flower"), &a.Question}, {QStringLiteral("Leaf"), &b.Question}}, out,
+                    TExportOptions{QStringLiteral("Plants"), {}});
+        const QMap<QString, QByteArray> files = ReadZip(out);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(files["imsmanifest.xml"], true));
+        QCOMPARE(doc.elementsByTagName("item").size(), 1);
+        QCOMPARE(doc.elementsByTagName("resource").size(), 1);
+        QCOMPARE(doc.elementsByTagName("item").at(0).firstChildElement("title").text(), QStringLiteral("Plants"));
+        const QJsonObject data = PageData(files["index.html"]);
+        QCOMPARE(data["lesson"].toObject()["title"].toString(), QStringLiteral("Plants"));
+        QCOMPARE(data["questions"].toArray().size(), 2);
+        QVERIFY(data["scorm"].toBool());
+    }
+
+    // A lesson in H5P is one QuestionSet 1.20 holding one DragQuestion 1.14
+    // per question, a version the set's own list allows, each question with
+    // a background of its own and ids unique in the whole set, and every
+    // text the set needs in the export's language.
+    void h5pQuestionSet() {
+        QFile semantics(QStringLiteral(H5P_LIBRARIES "/H5P.QuestionSet-1.20/semantics.json"));
+        if (!semantics.open(QIODevice::ReadOnly))
+            QSKIP("the H5P libraries are not beside the source tree");
+        const QJsonArray fields = QJsonDocument::fromJson(semantics.readAll()).array();
+        QStringList allowed;
+        for (const QJsonValue& f : fields)
+            if (f["name"] == "questions")
+                for (const QJsonValue& o : f["field"]["options"].toArray())
+                    allowed << o.toString();
+        QVERIFY(!allowed.isEmpty());
+
+        TQuestionFixture a({"Sun", "Tree", "Sun"}), b({"Root", ""}, Picture("jpeg"));
+        const QString out = Dir.filePath("set.h5p");
+        ExportH5p({{QStringLiteral("Flower"), &a.Question}, {QStringLiteral("Leaf"), &b.Question}}, out,
+                  TExportOptions{QStringLiteral("Plants"), {}});
+        const QMap<QString, QByteArray> files = ReadZip(out);
+        const QJsonObject h5p = QJsonDocument::fromJson(files["h5p.json"]).object();
+        QCOMPARE(h5p["mainLibrary"].toString(), QStringLiteral("H5P.QuestionSet"));
+        QCOMPARE(h5p["title"].toString(), QStringLiteral("Plants"));
+        QStringList dependencies;
+        for (const QJsonValue& d : h5p["preloadedDependencies"].toArray())
+            dependencies << QStringLiteral("%1 %2.%3")
+                                .arg(d["machineName"].toString())
+                                .arg(d["majorVersion"].toInt())
+                                .arg(d["minorVersion"].toInt());
+        QVERIFY(dependencies.contains("H5P.QuestionSet 1.20") && dependencies.contains("H5P.DragQuestion 1.14"));
+
+        const QJsonObject content = QJsonDocument::fromJson(files["content/content.json"]).object();
+        const QJsonArray questions = content["questions"].toArray();
+        QCOMPARE(questions.size(), 2);
+        QSet<QString> ids, backgrounds;
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject q = questions[i].toObject();
+            QVERIFY2(allowed.contains(q["library"].toString()), qPrintable(q["library"].toString()));
+            QCOMPARE(q["metadata"]["title"].toString(), i == 0 ? QStringLiteral("Flower") : QStringLiteral("Leaf"));
+            ids << q["subContentId"].toString();
+            for (const QJsonValue& e : q["params"]["question"]["task"]["elements"].toArray())
+                ids << e["type"]["subContentId"].toString();
+            const QString path = q["params"]["question"]["settings"]["background"]["path"].toString();
+            backgrounds << path;
+            QVERIFY2(!Decode(files.value("content/" + path)).isNull(), qPrintable(path));
+        }
+        QCOMPARE(ids.size(), 2 + 2 + 1); // two questions, their distinct words
+        QCOMPARE(backgrounds.size(), 2);
+        // The box without a word has no zone.
+        QCOMPARE(questions[1]["params"]["question"]["task"]["dropZones"].toArray().size(), 1);
+        for (const QString& path : MandatoryTexts(fields)) {
+            if (path.startsWith(QLatin1String("questions")))
+                continue;
+            QVERIFY2(!At(content, path).toString().isEmpty(), qPrintable(path));
+        }
+        QCOMPARE(content["texts"]["prevButton"].toString(), QStringLiteral("Previous question"));
+    }
+
+    // A lesson's questions go into a Moodle category of its name ("/" in a
+    // name is "//" there); several questions without a title into none.
+    void moodleCategory() {
+        TQuestionFixture a({"Sun"}), b({"Root", "Leaf"});
+        const QString out = Dir.filePath("category.xml");
+        const std::vector<TExportItem> items{{QStringLiteral("Flower"), &a.Question}, {QStringLiteral("Leaf"), &b.Question}};
+        ExportMoodle(items, out, TExportOptions{QStringLiteral("Plants / trees"), {}});
+        QDomDocument doc;
+        QVERIFY(doc.setContent(ReadFile(out)));
+        const QDomNodeList questions = doc.elementsByTagName("question");
+        QCOMPARE(questions.size(), 3);
+        const QDomElement category = questions.at(0).toElement();
+        QCOMPARE(category.attribute("type"), QStringLiteral("category"));
+        QCOMPARE(category.firstChildElement("category").firstChildElement("text").text(),
+                 QStringLiteral("$course$/top/Plants // trees"));
+        QCOMPARE(questions.at(1).toElement().attribute("type"), QStringLiteral("ddimageortext"));
+        ExportMoodle(items, out);
+        QVERIFY(doc.setContent(ReadFile(out)));
+        QCOMPARE(doc.elementsByTagName("question").at(0).toElement().attribute("type"), QStringLiteral("ddimageortext"));
+    }
+
+    // A lesson naming questions that cannot be read is refused with each
+    // one's place and name, before anything is written; a question that
+    // cannot be exported is named too. The file that was there stays.
+    void lessonErrorsNameTheQuestion_data() { failuresKeepTheOldFile_data(); }
+    void lessonErrorsNameTheQuestion() {
+        QFETCH(QString, format);
+        const TExportFormat fmt = *ExportFormatFromName(format);
+        QTemporaryDir dir;
+        TQuestionFixture good({"Sun"}), bad({"Tree"});
+        good.Question.SaveToFile(dir.filePath("good.pq"));
+        QVERIFY(WriteBytes(dir.filePath("damaged.pq"), QByteArray("\x92\x1f\x00\x00\x40", 5)));
+        const QString out = dir.filePath("out." + ExportFormatExtension(fmt));
+        QVERIFY(WriteBytes(out, "old contents"));
+        TLesson lesson;
+        for (const char* name : {"good.pq", "missing.pq", "damaged.pq"})
+            lesson.Add(dir.filePath(QString::fromLatin1(name)));
+        try {
+            ExportLesson(fmt, lesson, out);
+            QFAIL("a lesson with unreadable questions was exported");
+        } catch (const EBadFile& e) {
+            QVERIFY2(e.Message.contains("Question 2 of 3, missing.pq") && e.Message.contains("Question 3 of 3, damaged.pq"),
+                     qPrintable(e.Message));
+        }
+        QCOMPARE(ReadFile(out), QByteArray("old contents"));
+
+        bad.Question.CanvasWidth = 0;
+        try {
+            ExportQuestions(fmt, {{QStringLiteral("Good"), &good.Question}, {QStringLiteral("Bad"), &bad.Question}}, out);
+            QFAIL("a question that cannot be drawn was exported");
+        } catch (const Exception& e) {
+            QVERIFY2(e.Message.startsWith("Question 2 of 2, Bad: "), qPrintable(e.Message));
+        }
+        QCOMPARE(ReadFile(out), QByteArray("old contents"));
+        QCOMPARE(FilesIn(dir.path()), (QStringList{"damaged.pq", "good.pq", "out." + ExportFormatExtension(fmt)}));
+    }
+
+    // An export reports its steps in order up to the whole; stopped by its
+    // progress callback (at the first question, at the second, or while the
+    // file is being written) it raises ECancelled, leaves the old file as it
+    // was and no temporary file behind.
+    void progressAndCancel_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("stopAt");
+        for (const char* format : {"html", "scorm", "moodle", "h5p"})
+            for (const char* stopAt : {"never", "first question", "second question", "writing"})
+                QTest::addRow("%s, %s", format, stopAt) << format << stopAt;
+    }
+    void progressAndCancel() {
+        QFETCH(QString, format);
+        QFETCH(QString, stopAt);
+        const TExportFormat fmt = *ExportFormatFromName(format);
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out." + ExportFormatExtension(fmt));
+        QVERIFY(WriteBytes(out, "old contents"));
+        TQuestionFixture a({"Sun", "Tree"}, Picture("jpeg")), b({"Root"});
+        QList<QPair<int, int>> calls;
+        TExportOptions options{QStringLiteral("Lesson"), [&](int done, int total, const QString&) {
+                                   calls << qMakePair(done, total);
+                                   if (stopAt == QLatin1String("first question"))
+                                       return false;
+                                   if (stopAt == QLatin1String("second question"))
+                                       return done < 100;
+                                   if (stopAt == QLatin1String("writing"))
+                                       return done <= total - 100;
+                                   return true;
+                               }};
+        const std::vector<TExportItem> items{{QStringLiteral("A"), &a.Question}, {QStringLiteral("B"), &b.Question}};
+        if (stopAt == QLatin1String("never")) {
+            ExportQuestions(fmt, items, out, options);
+            QVERIFY(ReadFile(out) != "old contents");
+            QVERIFY(!calls.isEmpty());
+            for (int i = 1; i < calls.size(); ++i) {
+                QVERIFY(calls[i].first >= calls[i - 1].first);
+                QCOMPARE(calls[i].second, calls[0].second);
+            }
+            QCOMPARE(calls.last().first, calls.last().second);
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(ECancelled, ExportQuestions(fmt, items, out, options));
+        QCOMPARE(ReadFile(out), QByteArray("old contents"));
+        QCOMPARE(FilesIn(dir.path()), QStringList{QFileInfo(out).fileName()});
+    }
+
     // pqtool export as a user runs it: exit status and what is written.
     void pqtoolExport_data() {
         QTest::addColumn<QStringList>("args");
@@ -603,7 +881,15 @@ private slots:
         QTest::newRow("no output") << QStringList{"q.pq"} << 2 << "";
         QTest::newRow("unknown extension") << QStringList{"q.pq", "out.txt"} << 2 << "";
         QTest::newRow("unknown format") << QStringList{"q.pq", "out.html", "--format", "pdf"} << 2 << "";
-        QTest::newRow("two into a page") << QStringList{"q.pq", "q2.pq", "two.html"} << 2 << "";
+        QTest::newRow("two into a page") << QStringList{"q.pq", "q2.pq", "two.html"} << 0 << "two.html";
+        QTest::newRow("lesson as a page") << QStringList{"unit.pqlesson", "unit.html"} << 0 << "unit.html";
+        QTest::newRow("lesson as a package") << QStringList{"unit.pqlesson", "unit.zip"} << 0 << "unit.zip";
+        QTest::newRow("lesson as a quiz") << QStringList{"unit.pqlesson", "unit.xml"} << 0 << "unit.xml";
+        QTest::newRow("lesson as H5P") << QStringList{"unit.pqlesson", "unit.h5p"} << 0 << "unit.h5p";
+        QTest::newRow("lesson and a question") << QStringList{"unit.pqlesson", "q.pq", "x.html"} << 2 << "";
+        QTest::newRow("lesson naming a missing question") << QStringList{"broken.pqlesson", "x.html"} << 1 << "";
+        QTest::newRow("output is a question of the lesson")
+            << QStringList{"unit.pqlesson", "q2.pq", "--format", "html"} << 2 << "";
         QTest::newRow("output is the input") << QStringList{"q.pq", "q.pq", "--format", "html"} << 2 << "";
         QTest::newRow("missing file") << QStringList{"nope.pq", "missing.html"} << 1 << "";
         QTest::newRow("not a question") << QStringList{"bad.pq", "bad.html"} << 1 << "";
@@ -620,20 +906,74 @@ private slots:
             QFile bad(dir.filePath("bad.pq"));
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("this is no question");
+            TLesson unit;
+            unit.Title = QStringLiteral("Unit 3");
+            unit.Add(dir.filePath("q.pq"));
+            unit.Add(dir.filePath("q2.pq"));
+            unit.SaveToFile(dir.filePath("unit.pqlesson"));
+            unit.Add(dir.filePath("nope.pq"));
+            unit.SaveToFile(dir.filePath("broken.pqlesson"));
         }
         QProcess tool;
         tool.setWorkingDirectory(dir.path());
         tool.start(QStringLiteral(PQTOOL_PROGRAM), QStringList{"export"} + args);
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitCode(), status);
-        if (status != 0)
-            QVERIFY(!tool.readAllStandardError().isEmpty());
+        const QByteArray errors = tool.readAllStandardError();
+        // Errors are reported; success is quiet when the output is no terminal.
+        QVERIFY2(status == 0 ? errors.isEmpty() : !errors.isEmpty(), errors.constData());
+        if (QTest::currentDataTag() == QLatin1String("lesson naming a missing question"))
+            QVERIFY2(errors.contains("Question 3 of 3, nope.pq: "), errors.constData());
         if (!written.isEmpty())
             QVERIFY(QFileInfo(dir.filePath(written)).size() > 1000);
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files);
-        QCOMPARE(left.size(), 3 + (written.isEmpty() ? 0 : 1)); // no stray temporary files
+        if (written == QLatin1String("unit.html"))
+            QCOMPARE(PageData(ReadFile(dir.filePath(written)))["lesson"].toObject()["title"].toString(), QStringLiteral("Unit 3"));
+        const QStringList left = FilesIn(dir.path());
+        QCOMPARE(left.size(), 5 + (written.isEmpty() ? 0 : 1)); // no stray temporary files
     }
 
+    // Ctrl+C while a lesson's package is being written: pqtool stops, says
+    // so, and leaves neither the package nor its temporary file.
+    void pqtoolStopsOnInterrupt() {
+        QTemporaryDir dir;
+        // Two questions holding a large noisy photo, so that compressing the
+        // package takes a moment.
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        QRandomGenerator rng(7);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = rng.generate() | 0xFF000000u;
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "jpeg", 90);
+        TLesson lesson;
+        for (const char* name : {"a.pq", "b.pq"}) {
+            TQuestionFixture f({"Sun"}, TJPEGImage::FromBytes(jpeg));
+            f.Question.SaveToFile(dir.filePath(QString::fromLatin1(name)));
+            lesson.Add(dir.filePath(QString::fromLatin1(name)));
+        }
+        lesson.SaveToFile(dir.filePath("unit.pqlesson"));
+        const QStringList before = FilesIn(dir.path());
+
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start(QStringLiteral(PQTOOL_PROGRAM), {"export", "unit.pqlesson", "out.zip"});
+        QVERIFY(tool.waitForStarted());
+        // Interrupted once the package's temporary file is there.
+        bool writing = false;
+        while (!writing && !tool.waitForFinished(2))
+            writing = FilesIn(dir.path()).size() > before.size();
+        if (!writing)
+            QSKIP("the export ended before it could be interrupted");
+        ::kill(pid_t(tool.processId()), SIGINT);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 130);
+        QVERIFY(tool.readAllStandardError().contains("stopped; out.zip was not written"));
+        QCOMPARE(FilesIn(dir.path()), before);
+    }
 };
 
 QTEST_MAIN(TstExport)

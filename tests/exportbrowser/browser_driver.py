@@ -9,6 +9,9 @@ saw as one JSON object on standard output; the test program judges it.
     browser_driver.py scorm-again PAGE.html RUNTIME.js [--resume SUSPEND_DATA] [--screenshot OUT.png --width W]
     browser_driver.py scorm-all RUNTIME.js PAGE.html...
     browser_driver.py h5p-layout LIBRARIES STYLES CONTENT.h5p... [--widths W,W] [--screenshot OUT.png]
+    browser_driver.py lesson PAGE.html [--screenshot OUT.png --width W]
+    browser_driver.py scorm-lesson PAGE.html RUNTIME.js
+    browser_driver.py h5p-set LIBRARIES PLAYER CONTENT.h5p [--screenshot OUT.png]
 
 Exit status 77 when Chromium is not installed (the test is skipped); a
 missing chromedriver or Selenium beside an installed Chromium is a failure.
@@ -52,7 +55,7 @@ def start(profile, width=1000, height=900):
                 "--window-size=%d,%d" % (width, height), "--force-device-scale-factor=1",
                 "--hide-scrollbars"):
         options.add_argument(arg)
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     driver = webdriver.Chrome(service=Service(executable_path=DRIVER), options=options)
     driver.set_page_load_timeout(60)
     return driver
@@ -334,7 +337,8 @@ SCORM_HOST = """<!DOCTYPE html><html><head><meta charset="utf-8">
 window.calls = [];
 window.API = new Scorm12API({autocommit: false, logLevel: 5});
 const resume = %s;
-if (resume !== null) API.loadFromJSON({core: {entry: "resume"}, suspend_data: resume});
+if (typeof resume === "string") API.loadFromJSON({core: {entry: "resume"}, suspend_data: resume});
+else if (resume !== null) API.loadFromJSON(resume);
 for (const name of ["LMSInitialize", "LMSFinish", "LMSGetValue", "LMSSetValue", "LMSCommit"]) {
   const call = API[name].bind(API);
   API[name] = function () {
@@ -358,7 +362,7 @@ for (let i = 0; interactions[i] !== undefined; i++) {
   list.push({id: it.id, type: it.type, result: it.result, response: it.student_response,
              pattern: it.correct_responses && it.correct_responses[0] ? it.correct_responses[0].pattern : null});
 }
-return {"cmi.core.score.raw": cmi.core.score.raw, "cmi.core.score.min": cmi.core.score.min,
+return {"cmi.core.lesson_location": cmi.core.lesson_location, "cmi.core.score.raw": cmi.core.score.raw, "cmi.core.score.min": cmi.core.score.min,
         "cmi.core.score.max": cmi.core.score.max, "cmi.core.lesson_status": cmi.core.lesson_status,
         "cmi.core.session_time": cmi.core.session_time, "cmi.core.exit": cmi.core.exit,
         "cmi.suspend_data": cmi.suspend_data, interactions: list};""")
@@ -543,6 +547,259 @@ def run_h5p_layout(libraries, styles, files, widths, screenshot=None):
     return {"runs": runs}
 
 
+# The lesson's own controls and what they show: its title, the question's
+# place, Previous and Next, the lesson's progress bar, the overview, and the
+# shown question's language, direction and where its instructions start.
+LESSON_JS = """
+const nav = document.getElementById('lesson');
+const bar = document.getElementById('lesson-progress');
+const main = document.getElementById('question');
+const ins = document.getElementById('instructions');
+let inset = null;
+if (ins.textContent && !ins.hidden) {
+  const range = document.createRange();
+  range.selectNodeContents(ins);
+  const t = range.getBoundingClientRect(), e = ins.getBoundingClientRect();
+  inset = {left: t.left - e.left, right: e.right - t.right};
+}
+return {shown: !nav.hidden && nav.offsetParent !== null,
+        title: document.getElementById('lesson-title').textContent, docTitle: document.title,
+        position: document.getElementById('position').textContent,
+        previousDisabled: document.getElementById('previous').disabled,
+        nextDisabled: document.getElementById('next').disabled,
+        now: +bar.getAttribute('aria-valuenow'), max: +bar.getAttribute('aria-valuemax'),
+        overview: [...document.querySelectorAll('#overview button')].map(b => ({
+          label: b.getAttribute('aria-label'), state: b.className, current: b.getAttribute('aria-current') === 'step',
+          size: [b.offsetWidth, b.offsetHeight]})),
+        lang: main.lang, dir: getComputedStyle(ins).direction, inset: inset};
+"""
+
+
+def lesson_state(driver):
+    return {"lesson": driver.execute_script(LESSON_JS), "question": state(driver)}
+
+
+def answer_all(driver):
+    """Every box of the question shown with its own word."""
+    for i, b in enumerate(state(driver)["boxes"]):
+        if b["word"] and not b["shown"]:
+            box(driver, i).click()
+            option_for(driver, i).click()
+
+
+def run_lesson(page, screenshot=None, width=1000):
+    out = {}
+    with tempfile.TemporaryDirectory() as profile:
+        driver = start(profile, width)
+        try:
+            url = Path(page).resolve().as_uri()
+            driver.get_log("performance")
+            driver.get(url)
+            out["start"] = lesson_state(driver)
+            count = len(out["start"]["lesson"]["overview"])
+            if screenshot:
+                if width < 500:
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                           {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+                    time.sleep(0.3)
+                answer_all(driver)
+                driver.find_element(By.ID, "next").click()
+                driver.save_screenshot(screenshot)
+                return out
+            # Each question answered in turn, moving on with Next.
+            out["answered"] = []
+            for k in range(count):
+                out["answered"].append({"before": lesson_state(driver)})
+                answer_all(driver)
+                out["answered"][-1]["after"] = lesson_state(driver)
+                if k + 1 < count:
+                    driver.find_element(By.ID, "next").click()
+            # Back to the first through the overview: its answers are kept.
+            driver.find_elements(By.CSS_SELECTOR, "#overview button")[0].click()
+            out["back"] = lesson_state(driver)
+            # Previous from the second.
+            driver.find_element(By.ID, "next").click()
+            driver.find_element(By.ID, "previous").click()
+            out["previous"] = lesson_state(driver)
+            # Reset empties the question shown, not the others.
+            driver.find_element(By.ID, "reset").click()
+            out["reset"] = lesson_state(driver)
+            answer_all(driver)
+            out["end"] = lesson_state(driver)
+            # A phone's width.
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 375, "height": 800, "deviceScaleFactor": 1, "mobile": True})
+            time.sleep(0.3)
+            for k in range(count):
+                driver.find_elements(By.CSS_SELECTOR, "#overview button")[k].click()
+                out.setdefault("narrow", []).append({
+                    "state": lesson_state(driver),
+                    "scroll": driver.execute_script(
+                        "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")})
+            out["requests"] = requests(driver, url)
+            out["alert"] = alert_text(driver)
+        finally:
+            driver.quit()
+    return out
+
+
+def run_scorm_lesson(page, runtime):
+    """Two sessions under scorm-again: the first answers the first question,
+    the second's only box and one box of the third, and is left on the third;
+    the second comes back with what the first left and finishes the lesson."""
+    out = {}
+    with tempfile.TemporaryDirectory() as folder:
+        driver = start(folder + "/profile")
+        try:
+            open_sco(driver, folder, runtime, page, None, 0)
+            out["first"] = lesson_state(driver)
+            answer_all(driver)
+            driver.find_element(By.ID, "next").click()
+            answer_all(driver)
+            driver.find_element(By.ID, "next").click()
+            box(driver, 0).click()
+            option_for(driver, 0).click()
+            out["firstLeft"] = lesson_state(driver)
+            driver.switch_to.default_content()
+            leave(driver)
+            out["valuesFirst"] = cmi_values(driver)
+            out["callsFirst"] = driver.execute_script("return window.calls")
+            kept = driver.execute_script("return {location: API.cmi.core.lesson_location, suspend: API.cmi.suspend_data}")
+
+            # The platform starts the SCO again in a new page, resuming.
+            open_sco(driver, folder, runtime, page, {"core": {"entry": "resume", "lesson_location": kept["location"]},
+                                                     "suspend_data": kept["suspend"]}, 1)
+            out["resumed"] = lesson_state(driver)
+            driver.find_elements(By.CSS_SELECTOR, "#overview button")[0].click()
+            out["resumedFirst"] = lesson_state(driver)
+            for k in range(len(out["resumed"]["lesson"]["overview"])):
+                driver.find_elements(By.CSS_SELECTOR, "#overview button")[k].click()
+                answer_all(driver)
+            out["finished"] = lesson_state(driver)
+            driver.switch_to.default_content()
+            leave(driver)
+            out["valuesSecond"] = cmi_values(driver)
+            out["callsSecond"] = driver.execute_script("return window.calls")
+        finally:
+            driver.quit()
+    return out
+
+
+# h5p-standalone showing unpacked H5P content, the libraries beside it.
+H5P_PLAYER_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><link rel="icon" href="data:,">
+<meta name="viewport" content="width=device-width, initial-scale=1"></head><body>
+<div id="h5p"></div>
+<script src="/player/main.bundle.js"></script>
+<script>
+window.failed = null; window.ready = false;
+new H5PStandalone.H5P(document.getElementById('h5p'), {
+  h5pJsonPath: '/content', librariesPath: '/libraries',
+  frameJs: '/player/frame.bundle.js', frameCss: '/player/styles/h5p.css'
+}).then(() => { window.ready = true; }, e => { window.failed = String(e); });
+</script></body></html>"""
+
+# The question the set shows, its zones and the words not yet placed.
+H5P_SHOWN = """
+const shown = [...document.querySelectorAll('.question-container')].filter(c => c.offsetParent !== null);
+if (!shown.length) return null;
+const c = shown[0];
+return {index: [...document.querySelectorAll('.question-container')].indexOf(c),
+        zones: c.querySelectorAll('.h5p-dropzone').length,
+        words: [...c.querySelectorAll('.h5p-draggable')].map(d => (d.querySelector('p') || d).textContent.trim())};
+"""
+
+
+def wait_for(driver, script, seconds=30):
+    for _ in range(int(seconds / 0.05)):
+        value = driver.execute_script(script)
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def drag(driver, element, target):
+    ActionChains(driver).click_and_hold(element).move_by_offset(4, 4).move_to_element(target) \
+        .move_by_offset(1, 1).release().pause(0.2).perform()
+
+
+def run_h5p_set(libraries, player, h5p, screenshot=None):
+    import functools
+    import http.server
+    import threading
+    import zipfile
+    out = {}
+    with tempfile.TemporaryDirectory() as root:
+        with zipfile.ZipFile(h5p) as archive:
+            archive.extractall(Path(root) / "content")
+        content = json.loads((Path(root) / "content" / "content" / "content.json").read_text(encoding="utf-8"))
+        os.symlink(Path(libraries).resolve(), Path(root) / "libraries")
+        os.symlink(Path(player).resolve(), Path(root) / "player")
+        (Path(root) / "index.html").write_text(H5P_PLAYER_PAGE, encoding="utf-8")
+
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=root))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        driver = start(root + "/profile", 1000, 2400)
+        try:
+            driver.get("http://127.0.0.1:%d/index.html" % server.server_address[1])
+            if not wait_for(driver, "return window.ready || window.failed"):
+                out["failed"] = "the player did not start"
+                return out
+            out["failed"] = driver.execute_script("return window.failed")
+            if out["failed"]:
+                return out
+            driver.switch_to.frame(driver.find_element(By.CSS_SELECTOR, "iframe.h5p-iframe"))
+            wait_for(driver, "return window.H5P && H5P.instances && H5P.instances.length > 0")
+            out["library"] = driver.execute_script("return H5P.instances[0].libraryInfo.versionedNameNoSpaces")
+            out["questions"] = []
+            count = len(content["questions"])
+            for k in range(count):
+                shown = wait_for(driver, H5P_SHOWN)
+                placed = 0
+                task = content["questions"][k]["params"]["question"]["task"]
+                for z, zone in enumerate(task["dropZones"]):
+                    element = int(zone["correctElements"][0])
+                    text = task["elements"][element]["type"]["metadata"]["title"]
+                    source = driver.execute_script("""
+const c = [...document.querySelectorAll('.question-container')].filter(c => c.offsetParent !== null)[0];
+return [...c.querySelectorAll('.h5p-draggable')].find(d => (d.querySelector('p') || d).textContent.trim() === arguments[0]
+  && !d.classList.contains('h5p-dropped'));""", text)
+                    target = driver.execute_script("""
+const c = [...document.querySelectorAll('.question-container')].filter(c => c.offsetParent !== null)[0];
+return c.querySelectorAll('.h5p-dropzone')[arguments[0]];""", z)
+                    if source and target:
+                        drag(driver, source, target)
+                        placed += 1
+                out["questions"].append({"shown": shown, "placed": placed,
+                                         "score": driver.execute_script(
+                                             "return H5P.instances[0].getScore()")})
+                # Next, or on the last question Finish, once the set shows it.
+                button = "next" if k + 1 < count else "finish"
+                press = ("const c = [...document.querySelectorAll('.question-container')]"
+                         ".filter(c => c.offsetParent !== null)[0];"
+                         "const b = c && c.querySelector('.h5p-question-%s');"
+                         "if (!b || b.offsetParent === null) return false; b.click(); return true;" % button)
+                if not wait_for(driver, press, 10):
+                    out["missingButton"] = button
+                    break
+            results = wait_for(driver, "const r = document.querySelector('.questionset-results');"
+                                       "return r && r.offsetParent !== null ? r.innerText : null")
+            out["results"] = results
+            out["score"] = driver.execute_script("return H5P.instances[0].getScore()")
+            out["maxScore"] = driver.execute_script("return H5P.instances[0].getMaxScore()")
+            if screenshot:
+                driver.save_screenshot(screenshot)
+            out["console"] = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        finally:
+            driver.quit()
+            server.shutdown()
+    return out
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -573,6 +830,14 @@ def main(argv):
                                  int(options.get("--width", 1000)))
     elif mode == "scorm-all":
         result = run_scorm_all(page, argv[3:])
+    elif mode == "lesson":
+        options = dict(zip(argv[3::2], argv[4::2]))
+        result = run_lesson(page, options.get("--screenshot"), int(options.get("--width", 1000)))
+    elif mode == "scorm-lesson":
+        result = run_scorm_lesson(page, argv[3])
+    elif mode == "h5p-set":
+        options = dict(zip(argv[5::2], argv[6::2]))
+        result = run_h5p_set(page, argv[3], argv[4], options.get("--screenshot"))
     elif mode == "h5p-layout":
         files = [a for a in argv[4:] if a.endswith(".h5p")]
         options = dict(zip([a for a in argv[4:] if not a.endswith(".h5p")][0::2],

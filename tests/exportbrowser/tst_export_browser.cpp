@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 
 using exportfixtures::TQuestionFixture;
 
@@ -86,10 +87,39 @@ QString RuntimeMissing() {
                                          : ScormRuntime() + QStringLiteral(" is missing: run scripts/install-deps.sh");
 }
 
+QString H5pPlayer() { return PlayersDir() + QStringLiteral("/node_modules/h5p-standalone/dist"); }
+
+// A lesson of three questions: two words; a word and a label without one
+// (its box cannot be filled and does not count); and a question in Hebrew,
+// whose instructions run from the right.
+struct TLessonFixture {
+    TQuestionFixture Flower{{"Sun", "Tree"}};
+    TQuestionFixture Leaf{{"Root", ""}};
+    TQuestionFixture Hebrew{{QString::fromUtf8("עלה"), QString::fromUtf8("שורש")}};
+    TLessonFixture() {
+        Hebrew.Question.CodePage = 1255;
+        Hebrew.Question.Instructions = QString::fromUtf8("סמן את חלקי הצמח");
+    }
+    std::vector<TExportItem> Items() {
+        return {{QStringLiteral("Flower"), &Flower.Question},
+                {QStringLiteral("Leaf"), &Leaf.Question},
+                {QStringLiteral("Hebrew"), &Hebrew.Question}};
+    }
+};
+
 QJsonArray Boxes(const QJsonObject& state) { return state.value("boxes").toArray(); }
 QString BoxLabel(const QJsonObject& state, int i) { return Boxes(state).at(i).toObject().value("label").toString(); }
 bool BoxShown(const QJsonObject& state, int i) { return Boxes(state).at(i).toObject().value("shown").toBool(); }
 int Now(const QJsonObject& state) { return state.value("now").toInt(); }
+// The lesson's part of a lesson page's state, and the shown question's.
+QJsonObject Lesson(const QJsonValue& state) { return state.toObject().value("lesson").toObject(); }
+QJsonObject Shown(const QJsonValue& state) { return state.toObject().value("question").toObject(); }
+QStringList OverviewStates(const QJsonValue& state) {
+    QStringList states;
+    for (const QJsonValue& b : Lesson(state).value("overview").toArray())
+        states << b.toObject().value("state").toString();
+    return states;
+}
 
 } // namespace
 
@@ -536,6 +566,176 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
         }
     }
 
+    // A lesson page moved through with Next, the overview and Previous,
+    // every question answered: each question's answers are kept while the
+    // pupil moves, Reset empties only the question shown, and the lesson's
+    // progress ends full. The box without a word does not count, so its
+    // question is done. The Hebrew question's instructions start at the
+    // right. At a phone's width nothing scrolls sideways and the overview's
+    // buttons are finger-sized.
+    void lessonPage() {
+        TLessonFixture lesson;
+        const QString page = Dir.filePath("lesson.html");
+        ExportHtml(lesson.Items(), page, TExportOptions{QStringLiteral("Plants"), {}});
+        const QJsonObject r = Drive({"lesson", page});
+        QVERIFY(!r.isEmpty());
+        QVERIFY(r.value("alert").isNull());
+        QVERIFY2(r.value("requests").toArray().isEmpty(), QJsonDocument(r.value("requests").toArray()).toJson().constData());
+
+        const QJsonObject start = Lesson(r["start"]);
+        QVERIFY(start["shown"].toBool());
+        QCOMPARE(start["title"].toString(), QStringLiteral("Plants"));
+        QCOMPARE(start["docTitle"].toString(), QStringLiteral("Plants"));
+        QCOMPARE(start["position"].toString(), QStringLiteral("Question 1 of 3"));
+        QVERIFY(start["previousDisabled"].toBool());
+        QVERIFY(!start["nextDisabled"].toBool());
+        QCOMPARE(start["now"].toInt(), 0);
+        QCOMPARE(start["max"].toInt(), 5);
+        const QJsonArray overview = start["overview"].toArray();
+        QCOMPARE(overview.size(), 3);
+        QCOMPARE(overview[1].toObject()["label"].toString(), QStringLiteral("Question 2, Leaf: 0 of 1 boxes filled"));
+        QVERIFY(overview[0].toObject()["current"].toBool() && !overview[1].toObject()["current"].toBool());
+
+        // Each question answered in turn: its own bar full, the lesson's
+        // counting on, the overview marking it done.
+        const QJsonArray answered = r["answered"].toArray();
+        QCOMPARE(answered.size(), 3);
+        const int lessonNow[] = {2, 3, 5};
+        const int questionMax[] = {2, 1, 2};
+        for (int k = 0; k < 3; ++k) {
+            const QJsonValue after = answered[k].toObject()["after"];
+            QCOMPARE(Lesson(after)["position"].toString(), QStringLiteral("Question %1 of 3").arg(k + 1));
+            QCOMPARE(Now(Shown(after)), questionMax[k]);
+            QCOMPARE(Shown(after)["max"].toInt(), questionMax[k]);
+            QCOMPARE(Lesson(after)["now"].toInt(), lessonNow[k]);
+            QCOMPARE(OverviewStates(after).at(k), QStringLiteral("done"));
+            QCOMPARE(Lesson(after)["nextDisabled"].toBool(), k == 2);
+            // Each question comes up with its own boxes empty.
+            QCOMPARE(Now(Shown(answered[k].toObject()["before"])), 0);
+        }
+        const QJsonObject hebrew = Lesson(answered[2].toObject()["after"]);
+        QCOMPARE(hebrew["lang"].toString(), QStringLiteral("he"));
+        QCOMPARE(hebrew["dir"].toString(), QStringLiteral("rtl"));
+        const QJsonObject inset = hebrew["inset"].toObject();
+        QVERIFY2(inset["right"].toDouble() < 2 && inset["left"].toDouble() > 20,
+                 QJsonDocument(inset).toJson(QJsonDocument::Compact).constData());
+        QCOMPARE(Lesson(answered[0].toObject()["after"])["dir"].toString(), QStringLiteral("ltr"));
+
+        // Back at the first question its boxes are still filled.
+        QCOMPARE(Lesson(r["back"])["position"].toString(), QStringLiteral("Question 1 of 3"));
+        QCOMPARE(Now(Shown(r["back"])), 2);
+        QVERIFY(BoxShown(Shown(r["back"]), 0) && BoxShown(Shown(r["back"]), 1));
+        QCOMPARE(Lesson(r["previous"])["position"].toString(), QStringLiteral("Question 1 of 3"));
+        // Reset empties the first question only.
+        QCOMPARE(Now(Shown(r["reset"])), 0);
+        QCOMPARE(Lesson(r["reset"])["now"].toInt(), 3);
+        QCOMPARE(OverviewStates(r["reset"]), (QStringList{"", "done", "done"}));
+        QCOMPARE(Lesson(r["end"])["now"].toInt(), 5);
+        QCOMPARE(OverviewStates(r["end"]), (QStringList{"done", "done", "done"}));
+
+        const QJsonArray narrow = r["narrow"].toArray();
+        QCOMPARE(narrow.size(), 3);
+        for (const QJsonValue& n : narrow) {
+            const QJsonArray scroll = n.toObject()["scroll"].toArray();
+            QCOMPARE(scroll.at(0).toInt(), scroll.at(1).toInt());
+            for (const QJsonValue& b : Lesson(n.toObject()["state"])["overview"].toArray()) {
+                const QJsonArray size = b.toObject()["size"].toArray();
+                QVERIFY(size.at(0).toInt() >= 44 && size.at(1).toInt() >= 44);
+            }
+        }
+    }
+
+    // A lesson's SCORM page under scorm-again, in two sessions: the first
+    // fills the first question, the second (whose only answerable box makes
+    // it complete) and one box of the third, and leaves on the third. The
+    // platform holds one score over every box of the lesson, one interaction
+    // per box named by question and box, and suspends. The pupil comes back
+    // to the third question with every box as it was, finishes the lesson:
+    // 100, completed, a normal exit. No call fails.
+    void lessonScormResume() {
+        QVERIFY2(RuntimeMissing().isEmpty(), qPrintable(RuntimeMissing()));
+        TLessonFixture lesson;
+        const QString page = Dir.filePath("lesson-sco.html");
+        QFile out(page);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(HtmlPage(lesson.Items(), TExportOptions{QStringLiteral("Plants"), {}}, true));
+        out.close();
+        const QJsonObject r = Drive({"scorm-lesson", page, ScormRuntime()});
+        QVERIFY(!r.isEmpty());
+
+        QCOMPARE(Lesson(r["firstLeft"])["now"].toInt(), 4);
+        const QJsonObject first = r["valuesFirst"].toObject();
+        QCOMPARE(first["cmi.core.score.raw"].toString(), QStringLiteral("80"));
+        QCOMPARE(first["cmi.core.lesson_status"].toString(), QStringLiteral("incomplete"));
+        QCOMPARE(first["cmi.core.exit"].toString(), QStringLiteral("suspend"));
+        QCOMPARE(first["cmi.core.lesson_location"].toString(), QStringLiteral("3"));
+        QStringList ids;
+        for (const QJsonValue& i : first["interactions"].toArray()) {
+            ids << i.toObject()["id"].toString();
+            QCOMPARE(i.toObject()["result"].toString(), QStringLiteral("correct"));
+        }
+        QCOMPARE(ids, (QStringList{"question1_box1", "question1_box2", "question2_box1", "question3_box1"}));
+
+        const QJsonValue resumed = r["resumed"];
+        QCOMPARE(Lesson(resumed)["position"].toString(), QStringLiteral("Question 3 of 3"));
+        QCOMPARE(Lesson(resumed)["now"].toInt(), 4);
+        QVERIFY(BoxShown(Shown(resumed), 0));
+        QVERIFY(!BoxShown(Shown(resumed), 1));
+        QCOMPARE(OverviewStates(resumed), (QStringList{"done", "done", "partly"}));
+        QCOMPARE(Now(Shown(r["resumedFirst"])), 2);
+
+        QCOMPARE(Lesson(r["finished"])["now"].toInt(), 5);
+        const QJsonObject second = r["valuesSecond"].toObject();
+        QCOMPARE(second["cmi.core.score.raw"].toString(), QStringLiteral("100"));
+        QCOMPARE(second["cmi.core.lesson_status"].toString(), QStringLiteral("completed"));
+        QCOMPARE(second["cmi.core.exit"].toString(), QString());
+        QCOMPARE(second["interactions"].toArray().size(), 1);
+        QCOMPARE(second["interactions"].toArray()[0].toObject()["id"].toString(), QStringLiteral("question3_box2"));
+        for (const char* calls : {"callsFirst", "callsSecond"})
+            for (const QJsonValue& call : r[calls].toArray())
+                QVERIFY2(call.toArray().last().toString() == QLatin1String("0"),
+                         QJsonDocument(call.toArray()).toJson(QJsonDocument::Compact).constData());
+    }
+
+    // A lesson's H5P question set in H5P's own player (h5p-standalone with
+    // the libraries platforms run): every word dragged onto its zone in each
+    // question, Next and Finish pressed, full marks; the box without a word
+    // has no zone and gives no mark. The console shows no error.
+    void lessonH5pSet() {
+        const QString libraries = QStringLiteral(H5P_LIBRARIES);
+        if (!QFile::exists(libraries + QStringLiteral("/H5P.QuestionSet-1.20/library.json")))
+            QSKIP("the H5P libraries are not beside the source tree");
+        if (!QFile::exists(H5pPlayer() + QStringLiteral("/main.bundle.js")))
+            QFAIL(qPrintable(H5pPlayer() + QStringLiteral(" is missing: run scripts/install-deps.sh")));
+        TLessonFixture lesson;
+        TSample flower("Parts of a flower.pq");
+        std::vector<TExportItem> items = lesson.Items();
+        items.push_back({QStringLiteral("Parts of a flower"), &flower.Question});
+        const QString h5p = Dir.filePath("lesson.h5p");
+        ExportH5p(items, h5p, TExportOptions{QStringLiteral("Plants"), {}});
+        const QJsonObject r = Drive({"h5p-set", libraries, H5pPlayer(), h5p});
+        QVERIFY(!r.isEmpty());
+        QVERIFY2(r["failed"].isNull(), qPrintable(r["failed"].toString()));
+        QCOMPARE(r["library"].toString(), QStringLiteral("H5P.QuestionSet-1.20"));
+        QVERIFY2(!r.contains("missingButton"), qPrintable(r["missingButton"].toString()));
+        const QJsonArray questions = r["questions"].toArray();
+        QCOMPARE(questions.size(), 4);
+        const int zones[] = {2, 1, 2, flower.Question.LabelCount()};
+        int total = 0;
+        for (int k = 0; k < 4; ++k) {
+            const QJsonObject q = questions[k].toObject();
+            QCOMPARE(q["shown"].toObject()["index"].toInt(), k);
+            QCOMPARE(q["shown"].toObject()["zones"].toInt(), zones[k]);
+            QCOMPARE(q["placed"].toInt(), zones[k]);
+            total += zones[k];
+            QCOMPARE(q["score"].toInt(), total); // the set's score so far
+        }
+        QCOMPARE(r["maxScore"].toInt(), total);
+        QCOMPARE(r["score"].toInt(), total);
+        QVERIFY2(r["results"].toString().contains(QStringLiteral("%1/%1").arg(total)), qPrintable(r["results"].toString()));
+        QVERIFY2(r["console"].toArray().isEmpty(), QJsonDocument(r["console"].toArray()).toJson().constData());
+    }
+
     // The README's pictures of the page: the water cycle sample with two
     // boxes answered, on a desktop and on a phone. Written only when asked
     // for (SCENARA_SCREENSHOTS=1).
@@ -551,6 +751,17 @@ window.API = { LMSInitialize: rec("LMSInitialize", "true"), LMSFinish: rec("LMSF
         QVERIFY(!Drive({"page", page, "--screenshot", SCREENSHOT_DIR "/web-page-phone.png", "--width", "375", "--answer",
                         "0,2"})
                      .isEmpty());
+        // A lesson of the four samples, on the second question after the
+        // first was answered.
+        std::vector<std::unique_ptr<TSample>> samples;
+        std::vector<TExportItem> items;
+        for (const QString& sample : Samples()) {
+            samples.push_back(std::make_unique<TSample>(sample));
+            items.push_back({QFileInfo(sample).completeBaseName(), &samples.back()->Question});
+        }
+        const QString lesson = Dir.filePath("shot-lesson.html");
+        ExportHtml(items, lesson, TExportOptions{QStringLiteral("Science"), {}});
+        QVERIFY(!Drive({"lesson", lesson, "--screenshot", SCREENSHOT_DIR "/web-page-lesson.png", "--width", "800"}).isEmpty());
         // The SCORM package under a SCORM runtime and the H5P content under
         // DragQuestion's styles, at both widths (written where asked, by
         // default beside the test's temporary files).

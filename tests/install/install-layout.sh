@@ -14,8 +14,10 @@ for f in scenara/Help/LabelAuthor/index.html scenara/Help/LabelPlay/index.html \
          mime/packages/scenara.xml thumbnailers/scenara.thumbnailer \
          icons/hicolor/scalable/apps/scenara-labelauth.svg icons/hicolor/scalable/apps/scenara-labelplay.svg \
          icons/hicolor/scalable/mimetypes/application-x-scenara-question.svg \
+         icons/hicolor/scalable/mimetypes/application-x-scenara-lesson.svg \
          icons/hicolor/48x48/apps/scenara-labelauth.png icons/hicolor/48x48/apps/scenara-labelplay.png \
-         icons/hicolor/48x48/mimetypes/application-x-scenara-question.png; do
+         icons/hicolor/48x48/mimetypes/application-x-scenara-question.png \
+         icons/hicolor/48x48/mimetypes/application-x-scenara-lesson.png; do
     expect_file "$DATA/$f"
 done
 samples=$(find "$DATA/Brightwell/Scenara/sample" -name '*.pq' | wc -l)

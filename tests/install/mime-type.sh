@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed MIME type recognises question files by their first four bytes
-# (8082 or 8081, little-endian) and by the .pq extension, and nothing else.
+# The installed MIME types: question files by their first four bytes (8082 or
+# 8081, little-endian) and by the .pq extension, and nothing else; lesson
+# files by their first line and by the .pqlesson extension.
 source "$(dirname "$0")/common.sh"
 
 update-mime-database "$DATA/mime" >/dev/null 2>&1 || fail "update-mime-database"
@@ -27,6 +28,19 @@ for file in other-version bitmap; do
     got=$(type_of "$SCRATCH/files/$file")
     [ "$got" != "$ours" ] || fail "$file taken for a question file"
 done
+# Lessons: by their first line, with or without a byte order mark, and by
+# the .pqlesson extension.
+lesson=application/x-scenara-lesson
+printf 'Scenara lesson 1\nTitle: Plants\nQuestion: a.pq\n' >"$SCRATCH/files/plants.pqlesson"
+printf 'Scenara lesson 1\nQuestion: a.pq\n' >"$SCRATCH/files/lesson-without-extension"
+printf '\xef\xbb\xbfScenara lesson 1\n' >"$SCRATCH/files/lesson-with-bom"
+printf 'Title: Plants\n' >"$SCRATCH/files/notes.txt"
+for file in plants.pqlesson lesson-without-extension lesson-with-bom; do
+    got=$(type_of "$SCRATCH/files/$file")
+    [ "$got" = "$lesson" ] || fail "$file: $got, expected $lesson"
+done
+got=$(type_of "$SCRATCH/files/notes.txt")
+[ "$got" != "$lesson" ] || fail "notes.txt taken for a lesson"
 grep -q "^application/x-scenara-question=LabelPlay.desktop;" "$DATA/applications/mimeapps.list" ||
     fail "the viewer is not the default handler"
 echo "MIME type ok"

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(w->RecentFiles().value(0), Main);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\""));
         QCOMPARE(w->ProgressBar->value(), 0);
-        QCOMPARE(w->ProgressBar->maximum(), 5);
+        QCOMPARE(w->ProgressBar->maximum(), 4); // the box without a word does not count
         QVERIFY(!w->ResetBtn->isEnabled());
         QVERIFY(!w->ProgressBar->isTextVisible());
         QVERIFY(w->ProgressBar->isVisible()); // on its toolbar, not in the toolbar's extension menu
@@ -635,6 +635,17 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(told.size(), 1);
         QCOMPARE(w.Question->LabelCount(), 1); // the rest of the question is there
+    }
+
+    // The label without text has no word and its box can never be filled:
+    // the bar counts the other four boxes and is full when they are.
+    void boxWithoutWordDoesNotCount() {
+        auto w = OpenMain();
+        QVERIFY(w);
+        for (int i : {0, 2, 3, 4})
+            QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, i)), i));
+        QCOMPARE(w->ProgressBar->value(), 4);
+        QCOMPARE(w->ProgressBar->maximum(), 4);
     }
 
     void questionWithoutLabels() {
