@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>تعذّر إنشاء الملف "%1". %2</translation>
+        <translation>تعذّر إنشاء الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>It is a folder.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>تعذّرت الكتابة في الملف "%1". %2</translation>
+        <translation>تعذّرت الكتابة في الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Check</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>تعذّر فتح الملف "%1". %2</translation>
+        <translation>تعذّر فتح الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -585,15 +585,15 @@
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>تعذّر إنشاء الملف "%1". %2</translation>
+        <translation>تعذّر إنشاء الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>تعذّر حفظ الملف "%1". %2</translation>
+        <translation>تعذّر حفظ الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>تعذّر فتح الملف "%1". %2</translation>
+        <translation>تعذّر فتح الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Not a valid picture question file</source>
@@ -983,7 +983,7 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>مساعدة محرر "Scenara"</translation>
+        <translation>مساعدة محرر &quot;Scenara&quot;</translation>
     </message>
     <message>
         <source>Sample files</source>
@@ -991,11 +991,11 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>محرر "Scenara" - *</translation>
+        <translation>محرر &quot;Scenara&quot; - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>محرر "Scenara" - </translation>
+        <translation>محرر &quot;Scenara&quot; - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -1007,7 +1007,7 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>تعذّر حفظ الملف "%1". %2</translation>
+        <translation>تعذّر حفظ الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Black</source>
@@ -1163,6 +1163,14 @@ The label font stays %3; please choose another font.</source>
         <translation>تُكتب نصوص هذا السؤال بترميز %1، الذي لا يتسع لهذه الأحرف من اسم الخط: %2
 يبقى خط التسميات %3؛ يُرجى اختيار خط آخر.</translation>
     </message>
+    <message>
+        <source>&amp;Lesson..</source>
+        <translation>&amp;درس..</translation>
+    </message>
+    <message>
+        <source>Make or change a lesson: several questions in order, exported and printed together</source>
+        <translation>إنشاء درس أو تغييره: عدة أسئلة بالترتيب، تُصدَّر وتُطبع معًا</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>
@@ -1242,6 +1250,189 @@ The label font stays %3; please choose another font.</source>
     <message>
         <source>The program will use the language you chose when you start it again.</source>
         <translation>سيستخدم البرنامج اللغة التي اخترتها عند تشغيله مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonWindow</name>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>الدروس(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>&amp;New lesson</source>
+        <translation>درس &amp;جديد</translation>
+    </message>
+    <message>
+        <source>Start a new lesson</source>
+        <translation>بدء درس جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson..</source>
+        <translation>&amp;فتح درس..</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>فتح ملف درس</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>&amp;حفظ الدرس</translation>
+    </message>
+    <message>
+        <source>Save the lesson file</source>
+        <translation>حفظ ملف الدرس</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as..</source>
+        <translation>حفظ الدرس &amp;باسم..</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>حفظ الدرس باسم آخر</translation>
+    </message>
+    <message>
+        <source>&amp;Add questions..</source>
+        <translation>&amp;إضافة أسئلة..</translation>
+    </message>
+    <message>
+        <source>Add question files at the end of the lesson</source>
+        <translation>إضافة ملفات أسئلة في آخر الدرس</translation>
+    </message>
+    <message>
+        <source>Add the &amp;open question</source>
+        <translation>إضافة السؤال ال&amp;مفتوح</translation>
+    </message>
+    <message>
+        <source>Add the question open in the editor</source>
+        <translation>إضافة السؤال المفتوح في المحرر</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>Remove the selected question from the lesson (its file stays)</source>
+        <translation>إزالة السؤال المحدد من الدرس (يبقى ملفه)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>نقل لأ&amp;على</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place up</source>
+        <translation>نقل السؤال المحدد مكانًا واحدًا لأعلى</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>نقل لأ&amp;سفل</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place down</source>
+        <translation>نقل السؤال المحدد مكانًا واحدًا لأسفل</translation>
+    </message>
+    <message>
+        <source>&amp;Edit question</source>
+        <translation>&amp;تحرير السؤال</translation>
+    </message>
+    <message>
+        <source>Open the selected question in the editor</source>
+        <translation>فتح السؤال المحدد في المحرر</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheets..</source>
+        <translation>&amp;طباعة أوراق العمل..</translation>
+    </message>
+    <message>
+        <source>Print the worksheets of every question as one job</source>
+        <translation>طباعة أوراق عمل كل الأسئلة في مهمة واحدة</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;درس</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>ت&amp;صدير</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;سؤال</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title (the file&apos;s name when empty)</source>
+        <translation>عنوان الدرس (اسم الملف إن كان فارغًا)</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>ال&amp;عنوان:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;تصدير</translation>
+    </message>
+    <message>
+        <source>Questions, in order (drag, or Ctrl+Up and Ctrl+Down, to reorder):</source>
+        <translation>الأسئلة بالترتيب (اسحب، أو Ctrl+أعلى وCtrl+أسفل، لإعادة الترتيب):</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (مفقود)</translation>
+    </message>
+    <message>
+        <source>Lesson - %1</source>
+        <translation>درس - %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson &quot;%1&quot;?</source>
+        <translation>هل تريد حفظ التغييرات في الدرس &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>فتح درس</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>حفظ الدرس باسم</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>إضافة أسئلة</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>ملفات أسئلة الصور(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save the question first: a lesson names question files.</source>
+        <translation>احفظ السؤال أولًا: الدرس يسمّي ملفات الأسئلة.</translation>
+    </message>
+    <message>
+        <source>Exporting the lesson..</source>
+        <translation>جارٍ تصدير الدرس..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Export the lesson</source>
+        <translation>تصدير الدرس</translation>
+    </message>
+    <message>
+        <source>Reading the questions..</source>
+        <translation>جارٍ قراءة الأسئلة..</translation>
     </message>
 </context>
 <context>
@@ -1375,11 +1566,11 @@ The label font stays %3; please choose another font.</source>
     </message>
     <message>
         <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
-        <translation>تعذّرت الطباعة إلى "%1": لا يمكن الكتابة في الملف</translation>
+        <translation>تعذّرت الطباعة إلى &quot;%1&quot;: لا يمكن الكتابة في الملف</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the print job</source>
-        <translation>تعذّر على الطابعة "%1" بدء مهمة الطباعة</translation>
+        <translation>تعذّر على الطابعة &quot;%1&quot; بدء مهمة الطباعة</translation>
     </message>
     <message>
         <source>The printer reported an error; the sheet may not have been printed</source>
@@ -1388,6 +1579,14 @@ The label font stays %3; please choose another font.</source>
     <message>
         <source>Error</source>
         <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Printing the worksheets..</source>
+        <translation>جارٍ طباعة أوراق العمل..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1448,15 +1647,15 @@ The label font stays %3; please choose another font.</source>
     <name>TRegistry</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>نوع بيانات غير صالح لـ '%1'</translation>
+        <translation>نوع بيانات غير صالح لـ &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation>تعذّرت قراءة بيانات '%1'</translation>
+        <translation>تعذّرت قراءة بيانات &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>تعذّر حفظ بيانات '%1'</translation>
+        <translation>تعذّر حفظ بيانات &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1798,78 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>Scenara - viewer</source>
         <translation>Scenara - العارض</translation>
+    </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>&amp;درس</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>السؤال السابق</translation>
+    </message>
+    <message>
+        <source>Show the previous question of the lesson</source>
+        <translation>عرض السؤال السابق في الدرس</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>السؤال التالي</translation>
+    </message>
+    <message>
+        <source>Show the next question of the lesson</source>
+        <translation>عرض السؤال التالي في الدرس</translation>
+    </message>
+    <message>
+        <source>Reset lesson</source>
+        <translation>إعادة تعيين الدرس</translation>
+    </message>
+    <message>
+        <source>Empty every box of every question of the lesson</source>
+        <translation>تفريغ كل مربعات كل أسئلة الدرس</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>درس</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>تقدم الدرس</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; holds no questions.</source>
+        <translation>الدرس &quot;%1&quot; لا يحتوي على أسئلة.</translation>
+    </message>
+    <message>
+        <source>No question of the lesson could be read:</source>
+        <translation>تعذّرت قراءة كل أسئلة الدرس:</translation>
+    </message>
+    <message>
+        <source>These questions of the lesson could not be read; the others are open:</source>
+        <translation>تعذّرت قراءة هذه الأسئلة من الدرس؛ الأسئلة الأخرى مفتوحة:</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>السؤال %1 من %2</translation>
+    </message>
+    <message>
+        <source>Lesson: %1 of %2 boxes filled</source>
+        <translation>الدرس: %1 من %2 مربعات ممتلئة</translation>
+    </message>
+    <message>
+        <source>Every box of the lesson is empty again.</source>
+        <translation>كل مربعات الدرس فارغة من جديد.</translation>
+    </message>
+    <message>
+        <source>Questions and lessons(*.pq *.pqlesson)</source>
+        <translation>الأسئلة والدروس(*.pq *.pqlesson)</translation>
+    </message>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>الدروس(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -983,7 +983,7 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>Hilfe zum "Scenara"-Editor</translation>
+        <translation>Hilfe zum &quot;Scenara&quot;-Editor</translation>
     </message>
     <message>
         <source>Sample files</source>
@@ -991,11 +991,11 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>"Scenara"-Editor - *</translation>
+        <translation>&quot;Scenara&quot;-Editor - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>"Scenara"-Editor - </translation>
+        <translation>&quot;Scenara&quot;-Editor - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -1163,6 +1163,14 @@ The label font stays %3; please choose another font.</source>
         <translation>Die Texte dieser Aufgabe werden in %1 geschrieben, das diese Zeichen des Schriftnamens nicht aufnehmen kann: %2
 Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</translation>
     </message>
+    <message>
+        <source>&amp;Lesson..</source>
+        <translation>&amp;Lektion..</translation>
+    </message>
+    <message>
+        <source>Make or change a lesson: several questions in order, exported and printed together</source>
+        <translation>Eine Lektion anlegen oder ändern: mehrere Fragen der Reihe nach, zusammen exportiert und gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>
@@ -1242,6 +1250,189 @@ Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</tran
     <message>
         <source>The program will use the language you chose when you start it again.</source>
         <translation>Das Programm verwendet die gewählte Sprache, sobald Sie es neu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonWindow</name>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Lektionen(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>&amp;New lesson</source>
+        <translation>&amp;Neue Lektion</translation>
+    </message>
+    <message>
+        <source>Start a new lesson</source>
+        <translation>Eine neue Lektion beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson..</source>
+        <translation>Lektion ö&amp;ffnen..</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Eine Lektionsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>Lektion &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save the lesson file</source>
+        <translation>Die Lektionsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as..</source>
+        <translation>Lektion speichern &amp;unter..</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Die Lektion unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Add questions..</source>
+        <translation>Fragen &amp;hinzufügen..</translation>
+    </message>
+    <message>
+        <source>Add question files at the end of the lesson</source>
+        <translation>Fragedateien am Ende der Lektion hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the &amp;open question</source>
+        <translation>Die &amp;offene Frage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the question open in the editor</source>
+        <translation>Die im Editor geöffnete Frage hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected question from the lesson (its file stays)</source>
+        <translation>Die gewählte Frage aus der Lektion entfernen (ihre Datei bleibt)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place up</source>
+        <translation>Die gewählte Frage eine Stelle nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place down</source>
+        <translation>Die gewählte Frage eine Stelle nach unten schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Edit question</source>
+        <translation>Frage &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open the selected question in the editor</source>
+        <translation>Die gewählte Frage im Editor öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheets..</source>
+        <translation>Arbeitsblätter &amp;drucken..</translation>
+    </message>
+    <message>
+        <source>Print the worksheets of every question as one job</source>
+        <translation>Die Arbeitsblätter aller Fragen in einem Auftrag drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lektion</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;Frage</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title (the file&apos;s name when empty)</source>
+        <translation>Der Titel der Lektion (leer: der Name der Datei)</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Questions, in order (drag, or Ctrl+Up and Ctrl+Down, to reorder):</source>
+        <translation>Fragen der Reihe nach (zum Umordnen ziehen, oder Strg+Auf und Strg+Ab):</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (fehlt)</translation>
+    </message>
+    <message>
+        <source>Lesson - %1</source>
+        <translation>Lektion - %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson &quot;%1&quot;?</source>
+        <translation>Die Änderungen an der Lektion &quot;%1&quot; speichern?</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Lektion speichern unter</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Fragen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Bildfragedateien(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save the question first: a lesson names question files.</source>
+        <translation>Speichern Sie zuerst die Frage: Eine Lektion nennt Fragedateien.</translation>
+    </message>
+    <message>
+        <source>Exporting the lesson..</source>
+        <translation>Die Lektion wird exportiert..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export the lesson</source>
+        <translation>Die Lektion exportieren</translation>
+    </message>
+    <message>
+        <source>Reading the questions..</source>
+        <translation>Die Fragen werden gelesen..</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1579,14 @@ Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</tran
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Printing the worksheets..</source>
+        <translation>Die Arbeitsblätter werden gedruckt..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1798,78 @@ Bitte entfernen oder ersetzen Sie sie. Eine neue Aufgabe übernimmt die Codepage
     <message>
         <source>Scenara - viewer</source>
         <translation>Scenara - Betrachter</translation>
+    </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>&amp;Lektion</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Vorige Frage</translation>
+    </message>
+    <message>
+        <source>Show the previous question of the lesson</source>
+        <translation>Die vorige Frage der Lektion zeigen</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message>
+        <source>Show the next question of the lesson</source>
+        <translation>Die nächste Frage der Lektion zeigen</translation>
+    </message>
+    <message>
+        <source>Reset lesson</source>
+        <translation>Lektion zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Empty every box of every question of the lesson</source>
+        <translation>Alle Felder aller Fragen der Lektion leeren</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Fortschritt der Lektion</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; holds no questions.</source>
+        <translation>Die Lektion &quot;%1&quot; enthält keine Fragen.</translation>
+    </message>
+    <message>
+        <source>No question of the lesson could be read:</source>
+        <translation>Keine Frage der Lektion konnte gelesen werden:</translation>
+    </message>
+    <message>
+        <source>These questions of the lesson could not be read; the others are open:</source>
+        <translation>Diese Fragen der Lektion konnten nicht gelesen werden; die anderen sind geöffnet:</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Lesson: %1 of %2 boxes filled</source>
+        <translation>Lektion: %1 von %2 Feldern ausgefüllt</translation>
+    </message>
+    <message>
+        <source>Every box of the lesson is empty again.</source>
+        <translation>Alle Felder der Lektion sind wieder leer.</translation>
+    </message>
+    <message>
+        <source>Questions and lessons(*.pq *.pqlesson)</source>
+        <translation>Fragen und Lektionen(*.pq *.pqlesson)</translation>
+    </message>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Lektionen(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

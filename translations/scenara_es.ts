@@ -983,7 +983,7 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>Ayuda del editor "Scenara"</translation>
+        <translation>Ayuda del editor &quot;Scenara&quot;</translation>
     </message>
     <message>
         <source>Sample files</source>
@@ -991,11 +991,11 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>Editor "Scenara" - *</translation>
+        <translation>Editor &quot;Scenara&quot; - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>Editor "Scenara" - </translation>
+        <translation>Editor &quot;Scenara&quot; - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -1163,6 +1163,14 @@ The label font stays %3; please choose another font.</source>
         <translation>Los textos de esta pregunta se escriben en %1, que no admite estos caracteres del nombre de la fuente: %2
 La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
     </message>
+    <message>
+        <source>&amp;Lesson..</source>
+        <translation>&amp;Lección..</translation>
+    </message>
+    <message>
+        <source>Make or change a lesson: several questions in order, exported and printed together</source>
+        <translation>Crear o cambiar una lección: varias preguntas en orden, exportadas e impresas juntas</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>
@@ -1242,6 +1250,189 @@ La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
     <message>
         <source>The program will use the language you chose when you start it again.</source>
         <translation>El programa usará el idioma elegido la próxima vez que lo inicie.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonWindow</name>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Lecciones(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>&amp;New lesson</source>
+        <translation>&amp;Nueva lección</translation>
+    </message>
+    <message>
+        <source>Start a new lesson</source>
+        <translation>Empezar una lección nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson..</source>
+        <translation>&amp;Abrir lección..</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Abrir un archivo de lección</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>&amp;Guardar lección</translation>
+    </message>
+    <message>
+        <source>Save the lesson file</source>
+        <translation>Guardar el archivo de la lección</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as..</source>
+        <translation>Guardar lección &amp;como..</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Guardar la lección con otro nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Add questions..</source>
+        <translation>&amp;Añadir preguntas..</translation>
+    </message>
+    <message>
+        <source>Add question files at the end of the lesson</source>
+        <translation>Añadir archivos de preguntas al final de la lección</translation>
+    </message>
+    <message>
+        <source>Add the &amp;open question</source>
+        <translation>Añadir la pregunta a&amp;bierta</translation>
+    </message>
+    <message>
+        <source>Add the question open in the editor</source>
+        <translation>Añadir la pregunta abierta en el editor</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the selected question from the lesson (its file stays)</source>
+        <translation>Quitar la pregunta elegida de la lección (su archivo se conserva)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place up</source>
+        <translation>Subir la pregunta elegida un puesto</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place down</source>
+        <translation>Bajar la pregunta elegida un puesto</translation>
+    </message>
+    <message>
+        <source>&amp;Edit question</source>
+        <translation>&amp;Editar pregunta</translation>
+    </message>
+    <message>
+        <source>Open the selected question in the editor</source>
+        <translation>Abrir la pregunta elegida en el editor</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheets..</source>
+        <translation>&amp;Imprimir fichas..</translation>
+    </message>
+    <message>
+        <source>Print the worksheets of every question as one job</source>
+        <translation>Imprimir las fichas de todas las preguntas en un solo trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lección</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;Pregunta</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title (the file&apos;s name when empty)</source>
+        <translation>El título de la lección (vacío: el nombre del archivo)</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Questions, in order (drag, or Ctrl+Up and Ctrl+Down, to reorder):</source>
+        <translation>Preguntas, en orden (arrastre, o Ctrl+Arriba y Ctrl+Abajo, para reordenar):</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (falta)</translation>
+    </message>
+    <message>
+        <source>Lesson - %1</source>
+        <translation>Lección - %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson &quot;%1&quot;?</source>
+        <translation>¿Guardar los cambios de la lección &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Guardar lección como</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Añadir preguntas</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Archivos de preguntas con imagen(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save the question first: a lesson names question files.</source>
+        <translation>Guarde primero la pregunta: una lección nombra archivos de preguntas.</translation>
+    </message>
+    <message>
+        <source>Exporting the lesson..</source>
+        <translation>Exportando la lección..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export the lesson</source>
+        <translation>Exportar la lección</translation>
+    </message>
+    <message>
+        <source>Reading the questions..</source>
+        <translation>Leyendo las preguntas..</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1579,14 @@ La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Printing the worksheets..</source>
+        <translation>Imprimiendo las fichas..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1798,78 @@ Elimínelos o sustitúyalos. Una pregunta nueva toma la página de códigos eleg
     <message>
         <source>Scenara - viewer</source>
         <translation>Scenara - visor</translation>
+    </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>&amp;Lección</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Pregunta anterior</translation>
+    </message>
+    <message>
+        <source>Show the previous question of the lesson</source>
+        <translation>Mostrar la pregunta anterior de la lección</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Pregunta siguiente</translation>
+    </message>
+    <message>
+        <source>Show the next question of the lesson</source>
+        <translation>Mostrar la pregunta siguiente de la lección</translation>
+    </message>
+    <message>
+        <source>Reset lesson</source>
+        <translation>Reiniciar la lección</translation>
+    </message>
+    <message>
+        <source>Empty every box of every question of the lesson</source>
+        <translation>Vaciar todas las casillas de todas las preguntas de la lección</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Progreso de la lección</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; holds no questions.</source>
+        <translation>La lección &quot;%1&quot; no contiene preguntas.</translation>
+    </message>
+    <message>
+        <source>No question of the lesson could be read:</source>
+        <translation>No se pudo leer ninguna pregunta de la lección:</translation>
+    </message>
+    <message>
+        <source>These questions of the lesson could not be read; the others are open:</source>
+        <translation>Estas preguntas de la lección no se pudieron leer; las demás están abiertas:</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Lesson: %1 of %2 boxes filled</source>
+        <translation>Lección: %1 de %2 casillas llenas</translation>
+    </message>
+    <message>
+        <source>Every box of the lesson is empty again.</source>
+        <translation>Todas las casillas de la lección vuelven a estar vacías.</translation>
+    </message>
+    <message>
+        <source>Questions and lessons(*.pq *.pqlesson)</source>
+        <translation>Preguntas y lecciones(*.pq *.pqlesson)</translation>
+    </message>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Lecciones(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>The picture of the question cannot be decoded</source>
-        <translation>L'image de la question ne peut pas être décodée</translation>
+        <translation>L&apos;image de la question ne peut pas être décodée</translation>
     </message>
     <message>
         <source>The picture of the question is too large to export</source>
-        <translation>L'image de la question est trop grande pour être exportée</translation>
+        <translation>L&apos;image de la question est trop grande pour être exportée</translation>
     </message>
     <message>
         <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>The picture cannot be encoded: %1</source>
-        <translation>L'image ne peut pas être encodée : %1</translation>
+        <translation>L&apos;image ne peut pas être encodée : %1</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation>C'est un dossier.</translation>
+        <translation>C&apos;est un dossier.</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Check</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Show tip.</source>
-        <translation>Afficher l'indice.</translation>
+        <translation>Afficher l&apos;indice.</translation>
     </message>
     <message>
         <source>Tip available</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Show score explanation</source>
-        <translation>Afficher l'explication du score</translation>
+        <translation>Afficher l&apos;explication du score</translation>
     </message>
     <message>
         <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Retry the task. Reset all responses and start the task over again.</source>
-        <translation>Recommencer l'exercice. Toutes les réponses sont effacées et l'exercice reprend depuis le début.</translation>
+        <translation>Recommencer l&apos;exercice. Toutes les réponses sont effacées et l&apos;exercice reprend depuis le début.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>There is no question to export</source>
-        <translation>Il n'y a aucune question à exporter</translation>
+        <translation>Il n&apos;y a aucune question à exporter</translation>
     </message>
     <message>
         <source>Box %1</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Label the diagram using the following words:</source>
-        <translation>Légende le schéma à l'aide des mots suivants :</translation>
+        <translation>Légende le schéma à l&apos;aide des mots suivants :</translation>
     </message>
     <message>
         <source>Picture of the question</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Save the question for a web browser or a learning platform</source>
-        <translation>Enregistrer la question pour un navigateur web ou une plateforme d'apprentissage</translation>
+        <translation>Enregistrer la question pour un navigateur web ou une plateforme d&apos;apprentissage</translation>
     </message>
     <message>
         <source>&amp;Web page…</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>A web page that answers the question in any browser, offline</source>
-        <translation>Une page web pour répondre à la question dans n'importe quel navigateur, même hors ligne</translation>
+        <translation>Une page web pour répondre à la question dans n&apos;importe quel navigateur, même hors ligne</translation>
     </message>
     <message>
         <source>&amp;SCORM package…</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>A SCORM 1.2 package that reports the score to a learning platform</source>
-        <translation>Un paquet SCORM 1.2 qui transmet le score à une plateforme d'apprentissage</translation>
+        <translation>Un paquet SCORM 1.2 qui transmet le score à une plateforme d&apos;apprentissage</translation>
     </message>
     <message>
         <source>&amp;Moodle quiz…</source>
@@ -523,15 +523,15 @@
     <name>Picture</name>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation>L'image bitmap n'est pas valide</translation>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Metafile is not valid</source>
-        <translation>Le métafichier n'est pas valide</translation>
+        <translation>Le métafichier n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Picture is too large (%1 x %2 pixels)</source>
-        <translation>L'image est trop grande (%1 x %2 pixels)</translation>
+        <translation>L&apos;image est trop grande (%1 x %2 pixels)</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
@@ -539,19 +539,19 @@
     </message>
     <message>
         <source>Picture image is not valid</source>
-        <translation>L'image n'est pas valide</translation>
+        <translation>L&apos;image n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation>L'icône n'est pas valide</translation>
+        <translation>L&apos;icône n&apos;est pas valide</translation>
     </message>
     <message>
         <source>PNG image is not valid</source>
-        <translation>L'image PNG n'est pas valide</translation>
+        <translation>L&apos;image PNG n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>The picture in this question is damaged and cannot be shown.</source>
-        <translation>L'image de cette question est endommagée et ne peut pas être affichée.</translation>
+        <translation>L&apos;image de cette question est endommagée et ne peut pas être affichée.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@
     <name>QuestionFile</name>
     <message>
         <source>The picture cannot be stored: its image data is not valid</source>
-        <translation>L'image ne peut pas être enregistrée : ses données ne sont pas valides</translation>
+        <translation>L&apos;image ne peut pas être enregistrée : ses données ne sont pas valides</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -589,15 +589,15 @@
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'enregistrer le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Not a valid picture question file</source>
-        <translation>Ce n'est pas un fichier de question à image valide</translation>
+        <translation>Ce n&apos;est pas un fichier de question à image valide</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>Erreur d'écriture</translation>
+        <translation>Erreur d&apos;écriture</translation>
     </message>
 </context>
 <context>
@@ -653,7 +653,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Use the %1 look</source>
-        <translation>Utiliser l'apparence « %1 »</translation>
+        <translation>Utiliser l&apos;apparence « %1 »</translation>
     </message>
     <message>
         <source>System colours</source>
@@ -751,7 +751,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Edit the instructions shown above the picture</source>
-        <translation>Modifier la consigne affichée au-dessus de l'image</translation>
+        <translation>Modifier la consigne affichée au-dessus de l&apos;image</translation>
     </message>
     <message>
         <source>Insert picture</source>
@@ -767,7 +767,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Set the margins around the picture</source>
-        <translation>Définir les marges autour de l'image</translation>
+        <translation>Définir les marges autour de l&apos;image</translation>
     </message>
     <message>
         <source>Contents..</source>
@@ -775,15 +775,15 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Show the contents of the help</source>
-        <translation>Afficher le sommaire de l'aide</translation>
+        <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Search for help on..</source>
-        <translation>Rechercher dans l'aide…</translation>
+        <translation>Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>Search the help index</source>
-        <translation>Rechercher dans l'index de l'aide</translation>
+        <translation>Rechercher dans l&apos;index de l&apos;aide</translation>
     </message>
     <message>
         <source>About..</source>
@@ -835,7 +835,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Edit the selected label text</source>
-        <translation>Modifier le texte de l'étiquette sélectionnée</translation>
+        <translation>Modifier le texte de l&apos;étiquette sélectionnée</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -843,7 +843,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Delete the selected label</source>
-        <translation>Supprimer l'étiquette sélectionnée</translation>
+        <translation>Supprimer l&apos;étiquette sélectionnée</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -879,7 +879,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Open one of the files used last</source>
-        <translation>Ouvrir l'un des derniers fichiers utilisés</translation>
+        <translation>Ouvrir l&apos;un des derniers fichiers utilisés</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -899,7 +899,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -923,11 +923,11 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source> Picture size </source>
-        <translation> Taille de l'image </translation>
+        <translation> Taille de l&apos;image </translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>View</source>
@@ -943,7 +943,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Picture area</source>
-        <translation>Zone de l'image</translation>
+        <translation>Zone de l&apos;image</translation>
     </message>
     <message>
         <source>Question</source>
@@ -983,19 +983,19 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>Aide de l'éditeur "Scenara"</translation>
+        <translation>Aide de l&apos;éditeur &quot;Scenara&quot;</translation>
     </message>
     <message>
         <source>Sample files</source>
-        <translation>Fichiers d'exemple</translation>
+        <translation>Fichiers d&apos;exemple</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>Éditeur "Scenara" - *</translation>
+        <translation>Éditeur &quot;Scenara&quot; - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>Éditeur "Scenara" - </translation>
+        <translation>Éditeur &quot;Scenara&quot; - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -1007,7 +1007,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'enregistrer le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Black</source>
@@ -1103,15 +1103,15 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>L'image du presse-papiers ne peut pas être lue</translation>
+        <translation>L&apos;image du presse-papiers ne peut pas être lue</translation>
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Coller l'image</translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>Delete selected label?</source>
-        <translation>Supprimer l'étiquette sélectionnée ?</translation>
+        <translation>Supprimer l&apos;étiquette sélectionnée ?</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -1131,15 +1131,15 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Add a label at the picture&apos;s centre and type its word</source>
-        <translation>Ajouter une étiquette au centre de l'image et saisir son mot</translation>
+        <translation>Ajouter une étiquette au centre de l&apos;image et saisir son mot</translation>
     </message>
     <message>
         <source>Edit label..</source>
-        <translation>Modifier l'étiquette…</translation>
+        <translation>Modifier l&apos;étiquette…</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Picture question files (*pq)</source>
@@ -1162,6 +1162,14 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
 The label font stays %3; please choose another font.</source>
         <translation>Les textes de cette question sont écrits en %1, qui ne peut pas contenir ces caractères du nom de la police : %2
 La police des étiquettes reste %3 ; veuillez choisir une autre police.</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson..</source>
+        <translation>&amp;Leçon..</translation>
+    </message>
+    <message>
+        <source>Make or change a lesson: several questions in order, exported and printed together</source>
+        <translation>Créer ou modifier une leçon : plusieurs questions dans l&apos;ordre, exportées et imprimées ensemble</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1195,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
-        <translation>Certains textes ne sont pas valides en %1 et sont affichés au mieux ; essayez Fichier &gt; Rouvrir avec l'encodage</translation>
+        <translation>Certains textes ne sont pas valides en %1 et sont affichés au mieux ; essayez Fichier &gt; Rouvrir avec l&apos;encodage</translation>
     </message>
     <message>
         <source>The texts of this question are read and written in %1</source>
@@ -1198,7 +1206,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     <name>THelpWindow</name>
     <message>
         <source>Help navigation</source>
-        <translation>Navigation dans l'aide</translation>
+        <translation>Navigation dans l&apos;aide</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1218,7 +1226,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1245,10 +1253,193 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
 </context>
 <context>
+    <name>TLessonWindow</name>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Leçons(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>&amp;New lesson</source>
+        <translation>&amp;Nouvelle leçon</translation>
+    </message>
+    <message>
+        <source>Start a new lesson</source>
+        <translation>Commencer une nouvelle leçon</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson..</source>
+        <translation>&amp;Ouvrir une leçon..</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Ouvrir un fichier de leçon</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>&amp;Enregistrer la leçon</translation>
+    </message>
+    <message>
+        <source>Save the lesson file</source>
+        <translation>Enregistrer le fichier de leçon</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as..</source>
+        <translation>Enregistrer la leçon &amp;sous..</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Enregistrer la leçon sous un autre nom</translation>
+    </message>
+    <message>
+        <source>&amp;Add questions..</source>
+        <translation>&amp;Ajouter des questions..</translation>
+    </message>
+    <message>
+        <source>Add question files at the end of the lesson</source>
+        <translation>Ajouter des fichiers de questions à la fin de la leçon</translation>
+    </message>
+    <message>
+        <source>Add the &amp;open question</source>
+        <translation>Ajouter la question &amp;ouverte</translation>
+    </message>
+    <message>
+        <source>Add the question open in the editor</source>
+        <translation>Ajouter la question ouverte dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the selected question from the lesson (its file stays)</source>
+        <translation>Retirer la question choisie de la leçon (son fichier reste)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Monter (&amp;haut)</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place up</source>
+        <translation>Monter la question choisie d&apos;une place</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Descendre (&amp;bas)</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place down</source>
+        <translation>Descendre la question choisie d&apos;une place</translation>
+    </message>
+    <message>
+        <source>&amp;Edit question</source>
+        <translation>&amp;Modifier la question</translation>
+    </message>
+    <message>
+        <source>Open the selected question in the editor</source>
+        <translation>Ouvrir la question choisie dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheets..</source>
+        <translation>&amp;Imprimer les fiches..</translation>
+    </message>
+    <message>
+        <source>Print the worksheets of every question as one job</source>
+        <translation>Imprimer les fiches de toutes les questions en une seule tâche</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Leçon</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;Question</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title (the file&apos;s name when empty)</source>
+        <translation>Le titre de la leçon (vide : le nom du fichier)</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>Questions, in order (drag, or Ctrl+Up and Ctrl+Down, to reorder):</source>
+        <translation>Questions, dans l&apos;ordre (glisser, ou Ctrl+Haut et Ctrl+Bas, pour réordonner) :</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (manquant)</translation>
+    </message>
+    <message>
+        <source>Lesson - %1</source>
+        <translation>Leçon - %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson &quot;%1&quot;?</source>
+        <translation>Enregistrer les modifications de la leçon « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Enregistrer la leçon sous</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Ajouter des questions</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Fichiers de questions illustrées(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save the question first: a lesson names question files.</source>
+        <translation>Enregistrez d&apos;abord la question : une leçon nomme des fichiers de questions.</translation>
+    </message>
+    <message>
+        <source>Exporting the lesson..</source>
+        <translation>Exportation de la leçon..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export the lesson</source>
+        <translation>Exporter la leçon</translation>
+    </message>
+    <message>
+        <source>Reading the questions..</source>
+        <translation>Lecture des questions..</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
-        <translation>Marges de l'image</translation>
+        <translation>Marges de l&apos;image</translation>
     </message>
     <message>
         <source>Left margin</source>
@@ -1347,7 +1538,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>The order of the word list on the student sheet</source>
-        <translation>L'ordre de la liste de mots sur la fiche de l'élève</translation>
+        <translation>L&apos;ordre de la liste de mots sur la fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>&amp;Name line</source>
@@ -1355,7 +1546,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>Name, class and date lines at the top of the student sheet</source>
-        <translation>Lignes pour le nom, la classe et la date en haut de la fiche de l'élève</translation>
+        <translation>Lignes pour le nom, la classe et la date en haut de la fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>C&amp;ut-out labels</source>
@@ -1371,23 +1562,31 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>An answer sheet after the copies of the student sheet</source>
-        <translation>Une fiche corrigée après les exemplaires de la fiche de l'élève</translation>
+        <translation>Une fiche corrigée après les exemplaires de la fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
-        <translation>Impossible d'imprimer dans « %1 » : le fichier ne peut pas être écrit</translation>
+        <translation>Impossible d&apos;imprimer dans « %1 » : le fichier ne peut pas être écrit</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the print job</source>
-        <translation>L'imprimante « %1 » n'a pas pu lancer l'impression</translation>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas pu lancer l&apos;impression</translation>
     </message>
     <message>
         <source>The printer reported an error; the sheet may not have been printed</source>
-        <translation>L'imprimante a signalé une erreur ; la fiche n'a peut-être pas été imprimée</translation>
+        <translation>L&apos;imprimante a signalé une erreur ; la fiche n&apos;a peut-être pas été imprimée</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Printing the worksheets..</source>
+        <translation>Impression des fiches..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1398,23 +1597,23 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>Delete label</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Move label</source>
-        <translation>Déplacer l'étiquette</translation>
+        <translation>Déplacer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Move line end</source>
-        <translation>Déplacer l'extrémité du trait</translation>
+        <translation>Déplacer l&apos;extrémité du trait</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation>Modifier l'étiquette</translation>
+        <translation>Modifier l&apos;étiquette</translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>Instructions text</source>
@@ -1456,14 +1655,14 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible d'enregistrer les données de « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
     </message>
 </context>
 <context>
     <name>TReopenWithEncodingMenu</name>
     <message>
         <source>Reopen &amp;with encoding</source>
-        <translation>Rouvrir &amp;avec l'encodage</translation>
+        <translation>Rouvrir &amp;avec l&apos;encodage</translation>
     </message>
     <message>
         <source>Read the open file again in another code page</source>
@@ -1474,7 +1673,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     <name>TSamplePrompt</name>
     <message>
         <source>Would you like to open one of the sample files?.</source>
-        <translation>Voulez-vous ouvrir l'un des fichiers d'exemple ?</translation>
+        <translation>Voulez-vous ouvrir l&apos;un des fichiers d&apos;exemple ?</translation>
     </message>
     <message>
         <source>Don&apos;t ask me this again</source>
@@ -1505,7 +1704,7 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
     <message>
         <source>Label text</source>
-        <translation>Texte de l'étiquette</translation>
+        <translation>Texte de l&apos;étiquette</translation>
     </message>
     <message>
         <source>The texts of this question are written in %1, which cannot hold these characters: %2
@@ -1546,7 +1745,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>Search for help on..</source>
-        <translation>Rechercher dans l'aide…</translation>
+        <translation>Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>About..</source>
@@ -1554,7 +1753,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1600,12 +1799,84 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
         <source>Scenara - viewer</source>
         <translation>Scenara - lecteur</translation>
     </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>Leç&amp;on</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Question précédente</translation>
+    </message>
+    <message>
+        <source>Show the previous question of the lesson</source>
+        <translation>Afficher la question précédente de la leçon</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>Show the next question of the lesson</source>
+        <translation>Afficher la question suivante de la leçon</translation>
+    </message>
+    <message>
+        <source>Reset lesson</source>
+        <translation>Réinitialiser la leçon</translation>
+    </message>
+    <message>
+        <source>Empty every box of every question of the lesson</source>
+        <translation>Vider toutes les cases de toutes les questions de la leçon</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Progression de la leçon</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; holds no questions.</source>
+        <translation>La leçon « %1 » ne contient aucune question.</translation>
+    </message>
+    <message>
+        <source>No question of the lesson could be read:</source>
+        <translation>Aucune question de la leçon n&apos;a pu être lue :</translation>
+    </message>
+    <message>
+        <source>These questions of the lesson could not be read; the others are open:</source>
+        <translation>Ces questions de la leçon n&apos;ont pas pu être lues ; les autres sont ouvertes :</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Lesson: %1 of %2 boxes filled</source>
+        <translation>Leçon : %1 cases remplies sur %2</translation>
+    </message>
+    <message>
+        <source>Every box of the lesson is empty again.</source>
+        <translation>Toutes les cases de la leçon sont de nouveau vides.</translation>
+    </message>
+    <message>
+        <source>Questions and lessons(*.pq *.pqlesson)</source>
+        <translation>Questions et leçons(*.pq *.pqlesson)</translation>
+    </message>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Leçons(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>Label the diagram using the following words:</source>
-        <translation>Légende le schéma à l'aide des mots suivants :</translation>
+        <translation>Légende le schéma à l&apos;aide des mots suivants :</translation>
     </message>
     <message>
         <source>Name: ________  Class: ________  Date: ________</source>
@@ -1632,7 +1903,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
-        <translation>html, scorm, moodle ou h5p ; sans elle, d'après l'extension de OUT</translation>
+        <translation>html, scorm, moodle ou h5p ; sans elle, d&apos;après l&apos;extension de OUT</translation>
     </message>
     <message>
         <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
@@ -1644,7 +1915,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>the editing view, or the answering view (the default with --width or --size)</source>
-        <translation>la vue d'édition, ou la vue de réponse (par défaut avec --width ou --size)</translation>
+        <translation>la vue d&apos;édition, ou la vue de réponse (par défaut avec --width ou --size)</translation>
     </message>
     <message>
         <source>the answering view this many pixels wide</source>
@@ -1656,11 +1927,11 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>the boxes shown answered (label numbers from 0); none by default</source>
-        <translation>les cases affichées comme remplies (numéros d'étiquettes à partir de 0) ; aucune par défaut</translation>
+        <translation>les cases affichées comme remplies (numéros d&apos;étiquettes à partir de 0) ; aucune par défaut</translation>
     </message>
     <message>
         <source>the screen&apos;s pixels per inch (96 by default)</source>
-        <translation>les pixels par pouce de l'écran (96 par défaut)</translation>
+        <translation>les pixels par pouce de l&apos;écran (96 par défaut)</translation>
     </message>
     <message>
         <source>the PDF file to write</source>
@@ -1668,7 +1939,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>answer sheets (words in the boxes) instead of student sheets</source>
-        <translation>des fiches corrigées (mots dans les cases) au lieu des fiches de l'élève</translation>
+        <translation>des fiches corrigées (mots dans les cases) au lieu des fiches de l&apos;élève</translation>
     </message>
     <message>
         <source>the question at the top left, centred, or as large as the page takes</source>
@@ -1680,7 +1951,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>no lines from the boxes to the picture</source>
-        <translation>pas de traits entre les cases et l'image</translation>
+        <translation>pas de traits entre les cases et l&apos;image</translation>
     </message>
     <message>
         <source>the paper size: A4 (the default), Letter, A3, ...</source>
@@ -1692,23 +1963,23 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>the order of the word list: label order, A to Z, or shuffled</source>
-        <translation>l'ordre de la liste de mots : ordre des étiquettes, de A à Z, ou mélangés</translation>
+        <translation>l&apos;ordre de la liste de mots : ordre des étiquettes, de A à Z, ou mélangés</translation>
     </message>
     <message>
         <source>a line for the pupil&apos;s name, class and date</source>
-        <translation>une ligne pour le nom, la classe et la date de l'élève</translation>
+        <translation>une ligne pour le nom, la classe et la date de l&apos;élève</translation>
     </message>
     <message>
         <source>student sheets of each question (1 to 1000)</source>
-        <translation>fiches de l'élève par question (1 à 1000)</translation>
+        <translation>fiches de l&apos;élève par question (1 à 1000)</translation>
     </message>
     <message>
         <source>the answer sheet after each question&apos;s student sheets</source>
-        <translation>la fiche corrigée après les fiches de l'élève de chaque question</translation>
+        <translation>la fiche corrigée après les fiches de l&apos;élève de chaque question</translation>
     </message>
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
-        <translation>après chaque fiche de l'élève, ses mots à découper et à coller</translation>
+        <translation>après chaque fiche de l&apos;élève, ses mots à découper et à coller</translation>
     </message>
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>

@@ -983,7 +983,7 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>Pomoc edytora "Scenara"</translation>
+        <translation>Pomoc edytora &quot;Scenara&quot;</translation>
     </message>
     <message>
         <source>Sample files</source>
@@ -991,11 +991,11 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>Edytor "Scenara" - *</translation>
+        <translation>Edytor &quot;Scenara&quot; - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>Edytor "Scenara" - </translation>
+        <translation>Edytor &quot;Scenara&quot; - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -1163,6 +1163,14 @@ The label font stays %3; please choose another font.</source>
         <translation>Teksty tego pytania są zapisywane w %1, które nie może zawierać tych znaków nazwy czcionki: %2
 Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
     </message>
+    <message>
+        <source>&amp;Lesson..</source>
+        <translation>&amp;Lekcja..</translation>
+    </message>
+    <message>
+        <source>Make or change a lesson: several questions in order, exported and printed together</source>
+        <translation>Utwórz lub zmień lekcję: kilka pytań po kolei, eksportowanych i drukowanych razem</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>
@@ -1242,6 +1250,189 @@ Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
     <message>
         <source>The program will use the language you chose when you start it again.</source>
         <translation>Program użyje wybranego języka po ponownym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonWindow</name>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Lekcje(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>&amp;New lesson</source>
+        <translation>&amp;Nowa lekcja</translation>
+    </message>
+    <message>
+        <source>Start a new lesson</source>
+        <translation>Rozpocznij nową lekcję</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson..</source>
+        <translation>&amp;Otwórz lekcję..</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Otwórz plik lekcji</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>&amp;Zapisz lekcję</translation>
+    </message>
+    <message>
+        <source>Save the lesson file</source>
+        <translation>Zapisz plik lekcji</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as..</source>
+        <translation>Zapisz lekcję &amp;jako..</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Zapisz lekcję pod inną nazwą</translation>
+    </message>
+    <message>
+        <source>&amp;Add questions..</source>
+        <translation>&amp;Dodaj pytania..</translation>
+    </message>
+    <message>
+        <source>Add question files at the end of the lesson</source>
+        <translation>Dodaj pliki pytań na końcu lekcji</translation>
+    </message>
+    <message>
+        <source>Add the &amp;open question</source>
+        <translation>Dodaj &amp;otwarte pytanie</translation>
+    </message>
+    <message>
+        <source>Add the question open in the editor</source>
+        <translation>Dodaj pytanie otwarte w edytorze</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Remove the selected question from the lesson (its file stays)</source>
+        <translation>Usuń wybrane pytanie z lekcji (jego plik zostaje)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>W &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place up</source>
+        <translation>Przesuń wybrane pytanie o jedno miejsce w górę</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>W &amp;dół</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place down</source>
+        <translation>Przesuń wybrane pytanie o jedno miejsce w dół</translation>
+    </message>
+    <message>
+        <source>&amp;Edit question</source>
+        <translation>&amp;Edytuj pytanie</translation>
+    </message>
+    <message>
+        <source>Open the selected question in the editor</source>
+        <translation>Otwórz wybrane pytanie w edytorze</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheets..</source>
+        <translation>&amp;Drukuj karty pracy..</translation>
+    </message>
+    <message>
+        <source>Print the worksheets of every question as one job</source>
+        <translation>Drukuj karty pracy wszystkich pytań jako jedno zadanie</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lekcja</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;Pytanie</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title (the file&apos;s name when empty)</source>
+        <translation>Tytuł lekcji (pusty: nazwa pliku)</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Pytania</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;ksportuj</translation>
+    </message>
+    <message>
+        <source>Questions, in order (drag, or Ctrl+Up and Ctrl+Down, to reorder):</source>
+        <translation>Pytania, po kolei (przeciągnij albo Ctrl+Góra i Ctrl+Dół, aby zmienić kolejność):</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (brak)</translation>
+    </message>
+    <message>
+        <source>Lesson - %1</source>
+        <translation>Lekcja - %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson &quot;%1&quot;?</source>
+        <translation>Zapisać zmiany w lekcji &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Otwórz lekcję</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Zapisz lekcję jako</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Dodaj pytania</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Pliki pytań obrazkowych(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save the question first: a lesson names question files.</source>
+        <translation>Najpierw zapisz pytanie: lekcja wskazuje pliki pytań.</translation>
+    </message>
+    <message>
+        <source>Exporting the lesson..</source>
+        <translation>Eksportowanie lekcji..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export the lesson</source>
+        <translation>Eksportuj lekcję</translation>
+    </message>
+    <message>
+        <source>Reading the questions..</source>
+        <translation>Wczytywanie pytań..</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1579,14 @@ Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Printing the worksheets..</source>
+        <translation>Drukowanie kart pracy..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1798,78 @@ Usuń je lub zastąp innymi. Nowe zadanie używa strony kodowej wybranej w menu 
     <message>
         <source>Scenara - viewer</source>
         <translation>Scenara - przeglądarka</translation>
+    </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>&amp;Lekcja</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Poprzednie pytanie</translation>
+    </message>
+    <message>
+        <source>Show the previous question of the lesson</source>
+        <translation>Pokaż poprzednie pytanie lekcji</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Następne pytanie</translation>
+    </message>
+    <message>
+        <source>Show the next question of the lesson</source>
+        <translation>Pokaż następne pytanie lekcji</translation>
+    </message>
+    <message>
+        <source>Reset lesson</source>
+        <translation>Wyczyść lekcję</translation>
+    </message>
+    <message>
+        <source>Empty every box of every question of the lesson</source>
+        <translation>Opróżnij wszystkie pola wszystkich pytań lekcji</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Postęp lekcji</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; holds no questions.</source>
+        <translation>Lekcja &quot;%1&quot; nie zawiera pytań.</translation>
+    </message>
+    <message>
+        <source>No question of the lesson could be read:</source>
+        <translation>Nie udało się wczytać żadnego pytania lekcji:</translation>
+    </message>
+    <message>
+        <source>These questions of the lesson could not be read; the others are open:</source>
+        <translation>Tych pytań lekcji nie udało się wczytać; pozostałe są otwarte:</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pytanie %1 z %2</translation>
+    </message>
+    <message>
+        <source>Lesson: %1 of %2 boxes filled</source>
+        <translation>Lekcja: wypełniono %1 z %2 pól</translation>
+    </message>
+    <message>
+        <source>Every box of the lesson is empty again.</source>
+        <translation>Wszystkie pola lekcji są znów puste.</translation>
+    </message>
+    <message>
+        <source>Questions and lessons(*.pq *.pqlesson)</source>
+        <translation>Pytania i lekcje(*.pq *.pqlesson)</translation>
+    </message>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Lekcje(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

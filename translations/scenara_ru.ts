@@ -983,7 +983,7 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>Справка редактора "Scenara"</translation>
+        <translation>Справка редактора &quot;Scenara&quot;</translation>
     </message>
     <message>
         <source>Sample files</source>
@@ -991,11 +991,11 @@ Fax: +44 (0)1632 960001 (example)</source>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>Редактор "Scenara" - *</translation>
+        <translation>Редактор &quot;Scenara&quot; - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>Редактор "Scenara" - </translation>
+        <translation>Редактор &quot;Scenara&quot; - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -1163,6 +1163,14 @@ The label font stays %3; please choose another font.</source>
         <translation>Тексты этого вопроса записываются в %1, где нет этих символов имени шрифта: %2
 Шрифт подписей остаётся %3; выберите другой шрифт.</translation>
     </message>
+    <message>
+        <source>&amp;Lesson..</source>
+        <translation>&amp;Урок..</translation>
+    </message>
+    <message>
+        <source>Make or change a lesson: several questions in order, exported and printed together</source>
+        <translation>Создать или изменить урок: несколько вопросов по порядку, экспортируемых и печатаемых вместе</translation>
+    </message>
 </context>
 <context>
     <name>TEncodingMenu</name>
@@ -1242,6 +1250,189 @@ The label font stays %3; please choose another font.</source>
     <message>
         <source>The program will use the language you chose when you start it again.</source>
         <translation>Программа будет использовать выбранный язык после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonWindow</name>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Уроки(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>&amp;New lesson</source>
+        <translation>&amp;Новый урок</translation>
+    </message>
+    <message>
+        <source>Start a new lesson</source>
+        <translation>Начать новый урок</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson..</source>
+        <translation>&amp;Открыть урок..</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Открыть файл урока</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>&amp;Сохранить урок</translation>
+    </message>
+    <message>
+        <source>Save the lesson file</source>
+        <translation>Сохранить файл урока</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as..</source>
+        <translation>Сохранить урок &amp;как..</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Сохранить урок под другим именем</translation>
+    </message>
+    <message>
+        <source>&amp;Add questions..</source>
+        <translation>&amp;Добавить вопросы..</translation>
+    </message>
+    <message>
+        <source>Add question files at the end of the lesson</source>
+        <translation>Добавить файлы вопросов в конец урока</translation>
+    </message>
+    <message>
+        <source>Add the &amp;open question</source>
+        <translation>Добавить &amp;открытый вопрос</translation>
+    </message>
+    <message>
+        <source>Add the question open in the editor</source>
+        <translation>Добавить вопрос, открытый в редакторе</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Убрать</translation>
+    </message>
+    <message>
+        <source>Remove the selected question from the lesson (its file stays)</source>
+        <translation>Убрать выбранный вопрос из урока (его файл остаётся)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Вверх</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place up</source>
+        <translation>Переместить выбранный вопрос на одно место вверх</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>В&amp;низ</translation>
+    </message>
+    <message>
+        <source>Move the selected question one place down</source>
+        <translation>Переместить выбранный вопрос на одно место вниз</translation>
+    </message>
+    <message>
+        <source>&amp;Edit question</source>
+        <translation>&amp;Изменить вопрос</translation>
+    </message>
+    <message>
+        <source>Open the selected question in the editor</source>
+        <translation>Открыть выбранный вопрос в редакторе</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheets..</source>
+        <translation>&amp;Печать рабочих листов..</translation>
+    </message>
+    <message>
+        <source>Print the worksheets of every question as one job</source>
+        <translation>Напечатать рабочие листы всех вопросов одним заданием</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Урок</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation>&amp;Вопрос</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s title (the file&apos;s name when empty)</source>
+        <translation>Название урока (пусто: имя файла)</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Э&amp;кспорт</translation>
+    </message>
+    <message>
+        <source>Questions, in order (drag, or Ctrl+Up and Ctrl+Down, to reorder):</source>
+        <translation>Вопросы по порядку (перетащите или Ctrl+Вверх и Ctrl+Вниз, чтобы изменить порядок):</translation>
+    </message>
+    <message>
+        <source> (missing)</source>
+        <translation> (нет файла)</translation>
+    </message>
+    <message>
+        <source>Lesson - %1</source>
+        <translation>Урок - %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson &quot;%1&quot;?</source>
+        <translation>Сохранить изменения урока «%1»?</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Открыть урок</translation>
+    </message>
+    <message>
+        <source>Save lesson as</source>
+        <translation>Сохранить урок как</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Добавить вопросы</translation>
+    </message>
+    <message>
+        <source>Picture question files(*.pq)</source>
+        <translation>Файлы вопросов с картинкой(*.pq)</translation>
+    </message>
+    <message>
+        <source>Save the question first: a lesson names question files.</source>
+        <translation>Сначала сохраните вопрос: урок ссылается на файлы вопросов.</translation>
+    </message>
+    <message>
+        <source>Exporting the lesson..</source>
+        <translation>Экспорт урока..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export the lesson</source>
+        <translation>Экспортировать урок</translation>
+    </message>
+    <message>
+        <source>Reading the questions..</source>
+        <translation>Чтение вопросов..</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1579,14 @@ The label font stays %3; please choose another font.</source>
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Printing the worksheets..</source>
+        <translation>Печать рабочих листов..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1798,78 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>Scenara - viewer</source>
         <translation>Scenara - просмотр</translation>
+    </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>&amp;Урок</translation>
+    </message>
+    <message>
+        <source>Previous question</source>
+        <translation>Предыдущий вопрос</translation>
+    </message>
+    <message>
+        <source>Show the previous question of the lesson</source>
+        <translation>Показать предыдущий вопрос урока</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Следующий вопрос</translation>
+    </message>
+    <message>
+        <source>Show the next question of the lesson</source>
+        <translation>Показать следующий вопрос урока</translation>
+    </message>
+    <message>
+        <source>Reset lesson</source>
+        <translation>Сбросить урок</translation>
+    </message>
+    <message>
+        <source>Empty every box of every question of the lesson</source>
+        <translation>Очистить все поля всех вопросов урока</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Прогресс урока</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; holds no questions.</source>
+        <translation>Урок «%1» не содержит вопросов.</translation>
+    </message>
+    <message>
+        <source>No question of the lesson could be read:</source>
+        <translation>Не удалось прочитать ни одного вопроса урока:</translation>
+    </message>
+    <message>
+        <source>These questions of the lesson could not be read; the others are open:</source>
+        <translation>Эти вопросы урока не удалось прочитать; остальные открыты:</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Вопрос %1 из %2</translation>
+    </message>
+    <message>
+        <source>Lesson: %1 of %2 boxes filled</source>
+        <translation>Урок: заполнено %1 из %2 полей</translation>
+    </message>
+    <message>
+        <source>Every box of the lesson is empty again.</source>
+        <translation>Все поля урока снова пусты.</translation>
+    </message>
+    <message>
+        <source>Questions and lessons(*.pq *.pqlesson)</source>
+        <translation>Вопросы и уроки(*.pq *.pqlesson)</translation>
+    </message>
+    <message>
+        <source>Lessons(*.pqlesson)</source>
+        <translation>Уроки(*.pqlesson)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,11 @@ void TEditorWindow::CreateMenus() {
     File1->addSeparator();
     File1->addAction(Print1);
     File1->addMenu(CreateExportMenu(this));
+    LessonAction = File1->addAction(tr("&Lesson.."));
+    LessonAction->setObjectName(QStringLiteral("LessonAction"));
+    LessonAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    LessonAction->setStatusTip(tr("Make or change a lesson: several questions in order, exported and printed together"));
+    connect(LessonAction, &QAction::triggered, this, &TEditorWindow::ShowLessonWindow);
     File1->addSeparator();
     File1->addAction(Exit1);
     connect(File1, &QMenu::aboutToShow, this, &TEditorWindow::File1Click);

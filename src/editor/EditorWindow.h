@@ -62,6 +62,8 @@ class TAnswerKeyboard;
 // Mouse states of the paint panel.
 enum : int32_t { msNone = -1, msNewLabel = 1, msMoveBox = 2, msMoveTarget = 3 };
 
+class TLessonWindow;
+
 class TEditorWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -172,6 +174,11 @@ public:
     QAction* SaveFile = nullptr;
     QAction* SaveAs = nullptr;
     QAction* Print1 = nullptr;
+    // File > Lesson..: the window that makes, exports and prints lessons
+    // (made the first time it is asked for).
+    QAction* LessonAction = nullptr;
+    TLessonWindow* LessonWindow = nullptr;
+    void ShowLessonWindow();
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;

@@ -10,6 +10,7 @@
 #include "editor/undo/ChangePicture.h"
 #include "editor/undo/ChangeQuestion.h"
 #include "ColorPalette.h"
+#include "LessonWindow.h"
 #include "TextDialog.h"
 #include "MarginsDialog.h"
 
@@ -230,7 +231,19 @@ bool TEditorWindow::QuerySaveChanges() {
     return AskToSaveChanges(tr("%1 has changed.\rDo you want to save the changes?"));
 }
 
+void TEditorWindow::ShowLessonWindow() {
+    if (!LessonWindow)
+        LessonWindow = new TLessonWindow(this);
+    LessonWindow->show();
+    LessonWindow->raise();
+    LessonWindow->activateWindow();
+}
+
 bool TEditorWindow::QueryClose() {
+    // The lesson's changes are asked about first: its window closes with
+    // the editor.
+    if (LessonWindow && LessonWindow->isVisible() && !LessonWindow->QuerySave())
+        return false;
     if (IsChanged())
         return AskToSaveChanges(
             tr("%1 has changed.\rDo you want to save the changes before closing?"));

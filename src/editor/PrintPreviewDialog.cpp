@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "settings/Registry.h"
 #include "platform/Rounding.h"
+#include "questions/Lesson.h"
 #include "questions/Question.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -382,6 +384,10 @@ void TPrintPreviewDialog::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
         DrawSheetPage(*Question, painter, Resolution(), l, false, Layout(), PrintLines(), SheetOptions(), sheetPage);
 }
 
+void TPrintPreviewDialog::SetLessonQuestions(std::vector<const TQuestion*> questions) {
+    LessonQuestions_ = std::move(questions);
+}
+
 QString TPrintPreviewDialog::PrintSheet(QPageLayout::Orientation remembered) {
     QPrinter& printer = *Printer_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -407,10 +413,29 @@ QString TPrintPreviewDialog::PrintSheet(QPageLayout::Orientation remembered) {
                                 .arg(printer.printerName()));
         }
         bool blankPage = true;
-        DrawClassSet(*Question, painter, printer, Resolution(), page.LayoutRect, true, Layout(), PrintLines(),
-                     SheetOptions(), ClassSet(copies), blankPage);
+        if (LessonQuestions_.empty()) {
+            DrawClassSet(*Question, painter, printer, Resolution(), page.LayoutRect, true, Layout(), PrintLines(),
+                         SheetOptions(), ClassSet(copies), blankPage);
+        } else {
+            QProgressDialog progress(tr("Printing the worksheets.."), tr("Cancel"), 0,
+                                     int(LessonQuestions_.size()), this);
+            progress.setObjectName(QStringLiteral("PrintProgress"));
+            progress.setWindowModality(Qt::WindowModal);
+            progress.setMinimumDuration(0);
+            for (size_t i = 0; i < LessonQuestions_.size(); ++i) {
+                progress.setValue(int(i));
+                QCoreApplication::processEvents();
+                if (progress.wasCanceled())
+                    throw ECancelled();
+                DrawClassSet(*LessonQuestions_[i], painter, printer, Resolution(), page.LayoutRect, true, Layout(),
+                             PrintLines(), SheetOptions(), ClassSet(copies), blankPage);
+            }
+            progress.setValue(progress.maximum());
+        }
         if (!painter.end() || printer.printerState() == QPrinter::Error)
             throw Exception(tr("The printer reported an error; the sheet may not have been printed"));
+    } catch (const ECancelled&) {
+        // stopped by the user: the job is dropped, nothing to report
     } catch (const Exception& e) {
         error = e.Message;
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QPageLayout>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -48,6 +49,12 @@ public:
     // labels, answer key) from this settings key, and writes them there when
     // the window closes. Without it they start from their defaults each time.
     void RememberOptionsIn(const QString& registryKey);
+
+    // A lesson's worksheets: Print sends every one of these questions, in
+    // order, as one job, each with the class-set choices (the preview shows
+    // the question the dialog was made with, the first of them). Printing
+    // several shows a progress dialog whose Cancel stops the job.
+    void SetLessonQuestions(std::vector<const TQuestion*> questions);
 
     // Prints the sheet on the printer as it is set up now, in the chosen
     // orientation, as many times as its copy count says (then the answer key
@@ -105,6 +112,7 @@ private:
     QList<QWidget*> ExtraPanels_;
     std::vector<TSheetPage> PreviewPages_;  // what each page shows
     QString OptionsKey_;
+    std::vector<const TQuestion*> LessonQuestions_;
 
     TQuestion* Question;
     QPrinter* Printer_;

@@ -20,6 +20,7 @@
 #include "platform/Rounding.h"
 #include "settings/SpecialFolders.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,8 +45,20 @@ namespace {
 constexpr int kDesignedClientWidth = 680;
 constexpr int kDesignedClientHeight = 444;
 
-bool IsQuestionFile(const QUrl& url) {
-    return url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".pq"), Qt::CaseInsensitive);
+// A file the viewer opens from a drop: a question or a lesson.
+bool IsOpenableFile(const QUrl& url) {
+    if (!url.isLocalFile())
+        return false;
+    const QString file = url.toLocalFile();
+    return file.endsWith(QLatin1String(".pq"), Qt::CaseInsensitive) || TLesson::IsLessonFile(file);
+}
+
+QStringList OpenableFiles(const QList<QUrl>& urls) {
+    QStringList files;
+    for (const QUrl& url : urls)
+        if (IsOpenableFile(url))
+            files << QDir::toNativeSeparators(url.toLocalFile());
+    return files;
 }
 
 QString ErrorText(const std::exception& e) {
@@ -84,19 +97,22 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
     setWindowTitle(QStringLiteral("\"Scenara\""));
 
     // 6.-7. A missing file opens nothing and says nothing; a bad one says
-    // why, and start-up goes on.
+    // why, and start-up goes on. Several files that each exist (the desktop
+    // opening a selection) are one lesson.
     const QString name = CommandLineFileName(args);
     if (!name.isEmpty() && QFileInfo(name).isFile()) {
-        try {
-            OpenQuestionFile(name);
-        } catch (const std::exception& e) {
-            ShowError(ErrorText(e));
-        }
+        OpenFiles({name});
+    } else if (args.size() > 1 &&
+               std::all_of(args.begin(), args.end(), [](const QString& a) { return QFileInfo(a).isFile(); })) {
+        OpenFiles(args);
     }
 
     // 8.
     if (!LoadSettings())
         PlaceWindowDefault();
+    // The saved window state says nothing about the lesson bar: it shows
+    // only while a lesson is open.
+    LessonBar->setVisible(!Lesson_.empty());
     // The keys of keyboard answering work at once.
     Pic->setFocus();
 }
@@ -152,6 +168,31 @@ void TViewerWindow::CreateControls() {
     About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
     connect(About1, &QAction::triggered, this, &TViewerWindow::About1Click);
 
+    // The lesson: moving between its questions and emptying all of them.
+    LessonMenu = new QMenu(tr("Less&on"), this);
+    LessonMenu->setObjectName(QStringLiteral("LessonMenu"));
+    PreviousQuestion = LessonMenu->addAction(QIcon(QStringLiteral(":/common/icons/previous.svg")),
+                                             tr("Previous question"));
+    PreviousQuestion->setObjectName(QStringLiteral("PreviousQuestion"));
+    PreviousQuestion->setShortcut(QKeySequence(Qt::Key_PageUp));
+    PreviousQuestion->setStatusTip(tr("Show the previous question of the lesson"));
+    PreviousQuestion->setToolTip(PreviousQuestion->statusTip());
+    connect(PreviousQuestion, &QAction::triggered, this, &TViewerWindow::PreviousClick);
+    NextQuestion = LessonMenu->addAction(QIcon(QStringLiteral(":/common/icons/next.svg")), tr("Next question"));
+    NextQuestion->setObjectName(QStringLiteral("NextQuestion"));
+    NextQuestion->setShortcut(QKeySequence(Qt::Key_PageDown));
+    NextQuestion->setStatusTip(tr("Show the next question of the lesson"));
+    NextQuestion->setToolTip(NextQuestion->statusTip());
+    connect(NextQuestion, &QAction::triggered, this, &TViewerWindow::NextClick);
+    LessonMenu->addSeparator();
+    ResetLesson = LessonMenu->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), tr("Reset lesson"));
+    ResetLesson->setObjectName(QStringLiteral("ResetLesson"));
+    ResetLesson->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    ResetLesson->setStatusTip(tr("Empty every box of every question of the lesson"));
+    connect(ResetLesson, &QAction::triggered, this, &TViewerWindow::ResetLessonClick);
+    // Before Help, as menus go.
+    menuBar()->insertMenu(Help1->menuAction(), LessonMenu);
+
     // The toolbar: Open, Reset and the progress bar.
     auto* toolbar = addToolBar(tr("Toolbar"));
     toolbar->setObjectName(QStringLiteral("Toolbar"));
@@ -183,6 +224,34 @@ void TViewerWindow::CreateControls() {
     ProgressBar->setValue(0);
     ProgressBar->setAccessibleName(tr("Progress"));
     toolbar->addWidget(ProgressBar);
+
+    // In a lesson, a second row: Previous, the place in the lesson, Next and
+    // the lesson's progress. Hidden for a question opened on its own.
+    addToolBarBreak(Qt::TopToolBarArea);
+    LessonBar = addToolBar(tr("Lesson"));
+    LessonBar->setObjectName(QStringLiteral("LessonBar"));
+    LessonBar->setMovable(false);
+    LessonBar->setFloatable(false);
+    LessonBar->setAllowedAreas(Qt::TopToolBarArea);
+    LessonBar->setIconSize(QSize(24, 24));
+    LessonBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    LessonBar->toggleViewAction()->setEnabled(false);
+    LessonBar->addAction(PreviousQuestion);
+    LessonPlace = new QLabel(LessonBar);
+    LessonPlace->setObjectName(QStringLiteral("LessonPlace"));
+    LessonPlace->setContentsMargins(8, 0, 8, 0);
+    LessonBar->addWidget(LessonPlace);
+    LessonBar->addAction(NextQuestion);
+    LessonBar->addSeparator();
+    LessonProgressBar = new QProgressBar(LessonBar);
+    LessonProgressBar->setObjectName(QStringLiteral("LessonProgressBar"));
+    LessonProgressBar->setFixedSize(240, 17);
+    LessonProgressBar->setTextVisible(false);
+    LessonProgressBar->setRange(0, 1);
+    LessonProgressBar->setValue(0);
+    LessonProgressBar->setAccessibleName(tr("Lesson progress"));
+    LessonBar->addWidget(LessonProgressBar);
+    LessonBar->setVisible(false);
 
     // The paint panel, placed by LayoutPicturePanel in the band below.
     Client = new QWidget(this);
@@ -242,6 +311,17 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     loaded->Ppi = Pic->Canvas()->PixelsPerInch();
     loaded->LoadFromFile(fileName, codePage);
     Question = std::move(loaded);
+    // A question opened on its own ends the lesson shown before.
+    Lesson_.clear();
+    LessonFiles_.clear();
+    Current_ = -1;
+    LessonTitle_.clear();
+    MRUList->Add(fileName);
+    OpenedFile_ = fileName;
+    ShowQuestion();
+}
+
+void TViewerWindow::ShowQuestion() {
     View_ = TQuestionView::Answering;
     DisplayBoxes_.clear();
     Keyboard->Reset();
@@ -249,16 +329,159 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
 
     LayoutPicturePanel();
     DrawQuestion();
-    MRUList->Add(fileName);
-    OpenedFile_ = fileName;
     EncodingStatus->Show(Question->CodePage, Question->UnreadableText);
     RebuildWordMenu();
-    ProgressBar->setValue(0);
     // An empty range would make the bar a busy indicator; a question without
     // labels shows an empty bar instead. A box whose label has no text can
-    // never be filled: the bar counts only the others, so that it fills.
-    ProgressBar->setMaximum(std::max(1, AnswerProgress(*Question).Answerable));
+    // never be filled: the bar counts only the others, so that it fills. A
+    // question of a lesson shown again shows the answers it kept.
+    const TAnswerProgress progress = AnswerProgress(*Question);
+    ProgressBar->setMaximum(std::max(1, progress.Answerable));
+    ProgressBar->setValue(progress.Filled);
     UpdateCommandStates();
+}
+
+// ---------------------------------------------------------------------------
+// Lessons
+
+std::vector<TLessonQuestion> TViewerWindow::LoadForLesson(const QStringList& files, int codePage) const {
+    std::vector<TLessonQuestion> loaded;
+    loaded.reserve(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        TLessonQuestion q;
+        q.Index = int(i);
+        q.FileName = QFileInfo(files[i]).absoluteFilePath();
+        q.Name = QFileInfo(files[i]).completeBaseName();
+        q.Question = std::make_unique<TQuestion>();
+        q.Question->Ppi = Pic->Canvas()->PixelsPerInch();
+        try {
+            q.Question->LoadFromFile(files[i], codePage);
+        } catch (const std::exception& e) {
+            q.Question.reset();
+            q.Error = ErrorText(e);
+        }
+        loaded.push_back(std::move(q));
+    }
+    return loaded;
+}
+
+void TViewerWindow::OpenLessonFile(const QString& fileName, int codePage) {
+    TLesson lesson;
+    lesson.LoadFromFile(fileName);
+    if (lesson.Questions.isEmpty())
+        throw EBadFile(tr("The lesson \"%1\" holds no questions.").arg(lesson.DisplayTitle()));
+    StartLesson(LoadForLesson(lesson.Questions, codePage), lesson.DisplayTitle(), fileName);
+}
+
+void TViewerWindow::OpenQuestionFiles(const QStringList& fileNames, int codePage) {
+    if (fileNames.size() == 1) {
+        OpenQuestionFile(fileNames.constFirst(), codePage);
+        return;
+    }
+    StartLesson(LoadForLesson(fileNames, codePage), QString(), QString());
+}
+
+void TViewerWindow::StartLesson(std::vector<TLessonQuestion> loaded, const QString& title,
+                                const QString& recentFile) {
+    const int count = int(loaded.size());
+    QStringList problems;
+    std::vector<std::unique_ptr<TQuestion>> questions;
+    std::vector<QString> files;
+    for (TLessonQuestion& q : loaded) {
+        if (!q.Question) {
+            problems << q.Problem(count);
+            continue;
+        }
+        questions.push_back(std::move(q.Question));
+        files.push_back(q.FileName);
+    }
+    // Nothing readable: the question shown before stays.
+    if (questions.empty())
+        throw EBadFile(tr("No question of the lesson could be read:") + QLatin1Char('\n') +
+                       problems.join(QLatin1Char('\n')));
+
+    Lesson_ = std::move(questions);
+    LessonFiles_ = std::move(files);
+    LessonTitle_ = title;
+    Current_ = 0;
+    Question = std::move(Lesson_.front());
+    // Re-open with encoding reads the lesson file again; a selection of
+    // question files has no one file to read again.
+    OpenedFile_ = recentFile;
+    if (!recentFile.isEmpty())
+        MRUList->Add(recentFile);
+    ShowQuestion();
+    AnnounceLessonPlace();
+    if (!problems.isEmpty())
+        throw EBadFile(tr("These questions of the lesson could not be read; the others are open:") +
+                       QLatin1Char('\n') + problems.join(QLatin1Char('\n')));
+}
+
+void TViewerWindow::OpenFiles(const QStringList& fileNames) {
+    if (fileNames.isEmpty())
+        return;
+    try {
+        if (fileNames.size() == 1 && TLesson::IsLessonFile(fileNames.constFirst()))
+            OpenLessonFile(fileNames.constFirst());
+        else
+            OpenQuestionFiles(fileNames);
+    } catch (const std::exception& e) {
+        ShowError(ErrorText(e));
+    }
+}
+
+void TViewerWindow::ShowLessonQuestion(int index) {
+    if (Lesson_.empty() || index < 0 || index >= LessonCount() || index == Current_)
+        return;
+    // The question shown goes back to its place with its answers.
+    Lesson_[size_t(Current_)] = std::move(Question);
+    Question = std::move(Lesson_[size_t(index)]);
+    Current_ = index;
+    ShowQuestion();
+    AnnounceLessonPlace();
+}
+
+void TViewerWindow::PreviousClick() { ShowLessonQuestion(Current_ - 1); }
+
+void TViewerWindow::NextClick() { ShowLessonQuestion(Current_ + 1); }
+
+TAnswerProgress TViewerWindow::LessonProgress() const {
+    TAnswerProgress progress;
+    if (Question)
+        progress += AnswerProgress(*Question);
+    for (const auto& q : Lesson_)
+        if (q)
+            progress += AnswerProgress(*q);
+    return progress;
+}
+
+QString TViewerWindow::PlaceText() const {
+    return Lesson_.empty() ? QString() : tr("Question %1 of %2").arg(Current_ + 1).arg(LessonCount());
+}
+
+QString TViewerWindow::LessonProgressText() const {
+    const TAnswerProgress p = LessonProgress();
+    return tr("Lesson: %1 of %2 boxes filled").arg(p.Filled).arg(p.Answerable);
+}
+
+void TViewerWindow::AnnounceLessonPlace() {
+    if (Lesson_.empty())
+        return;
+    QString text = PlaceText() + QStringLiteral(". ") + LessonProgressText() + QLatin1Char('.');
+    if (Current_ == 0 && !LessonTitle_.isEmpty())
+        text = LessonTitle_ + QStringLiteral(". ") + text;
+    Keyboard->Announce(text);
+}
+
+void TViewerWindow::ResetLessonClick() {
+    if (Lesson_.empty())
+        return;
+    for (const auto& q : Lesson_)
+        if (q)
+            for (int i = 0; i < q->LabelCount(); ++i)
+                q->SetAnswered(i, false);
+    ResetBtnClick();
+    Keyboard->Announce(tr("Every box of the lesson is empty again."));
 }
 
 void TViewerWindow::ShowError(const QString& message) {
@@ -267,7 +490,10 @@ void TViewerWindow::ShowError(const QString& message) {
 
 void TViewerWindow::OpenWithErrorBox(const QString& fileName, int codePage) {
     try {
-        OpenQuestionFile(fileName, codePage);
+        if (TLesson::IsLessonFile(fileName))
+            OpenLessonFile(fileName, codePage);
+        else
+            OpenQuestionFile(fileName, codePage);
     } catch (const std::exception& e) {
         ShowError(ErrorText(e));
     }
@@ -277,22 +503,25 @@ void TViewerWindow::OpenFileClick() {
     QFileDialog dialog(this, tr("Open"), OpenDir);
     dialog.setObjectName(QStringLiteral("OpenDlg"));
     scn::PrepareFileDialog(&dialog);
-    scn::SetFileFilters(&dialog, {{tr("Picture question files(*.pq)"), QStringLiteral("*.pq")}});
+    scn::SetFileFilters(&dialog, {{tr("Questions and lessons(*.pq *.pqlesson)"), QStringLiteral("*.pq *.pqlesson")},
+                                  {tr("Picture question files(*.pq)"), QStringLiteral("*.pq")},
+                                  {tr("Lessons(*.pqlesson)"), QStringLiteral("*.pqlesson")}});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Several questions chosen together open as one lesson.
+    dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-    try {
-        OpenQuestionFile(fileName);
-    } catch (const std::exception& e) {
-        // OpenDir, the word list, the bar and the recent files stay as they were.
-        ShowError(ErrorText(e));
-        return;
-    }
-    OpenDir = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+    QStringList fileNames;
+    for (const QString& f : dialog.selectedFiles())
+        fileNames << QDir::toNativeSeparators(f);
+    // A file that cannot be read leaves OpenDir, the word list, the bar and
+    // the recent files as they were.
+    const TQuestion* before = Question.get();
+    OpenFiles(fileNames);
+    if (Question.get() != before)
+        OpenDir = QDir::toNativeSeparators(QFileInfo(fileNames.constFirst()).absolutePath());
 }
 
 void TViewerWindow::MRUListClick(const QString& fileName) { OpenWithErrorBox(fileName); }
@@ -489,6 +718,29 @@ void TViewerWindow::ResetBtnClick() {
 void TViewerWindow::UpdateCommandStates() {
     if (Question)
         ResetBtn->setEnabled(Question->AnsweredCount() > 0);
+    const bool inLesson = !Lesson_.empty();
+    LessonBar->setVisible(inLesson);
+    PreviousQuestion->setEnabled(inLesson && Current_ > 0);
+    NextQuestion->setEnabled(inLesson && Current_ + 1 < LessonCount());
+    const TAnswerProgress progress = LessonProgress();
+    ResetLesson->setEnabled(inLesson && progress.Filled > 0);
+    // A screen reader hears which question the panel shows; the lesson's
+    // bar carries its progress as a value and a sentence.
+    Pic->setAccessibleName(inLesson ? PlaceText() : tr("Question"));
+    // The lesson's title before the place, when it has one.
+    LessonPlace->setText(LessonTitle_.isEmpty() || !inLesson
+                             ? PlaceText()
+                             : tr("%1: %2").arg(LessonTitle_, PlaceText()));
+    LessonPlace->setAccessibleDescription(LessonTitle_);
+    if (!inLesson)
+        return;
+    LessonProgressBar->setMaximum(std::max(1, progress.Answerable));
+    LessonProgressBar->setValue(progress.Filled);
+    const QString text = LessonProgressText();
+    if (LessonProgressBar->accessibleDescription() != text) {
+        LessonProgressBar->setAccessibleDescription(text);
+        LessonProgressBar->setToolTip(text);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -523,14 +775,16 @@ void TViewerWindow::closeEvent(QCloseEvent* event) {
 
 void TViewerWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* mime = event->mimeData();
-    if (mime->hasUrls() && !mime->urls().isEmpty() && IsQuestionFile(mime->urls().constFirst()))
+    if (mime->hasUrls() && !OpenableFiles(mime->urls()).isEmpty())
         event->acceptProposedAction();
 }
 
+// Several questions dropped together open as one lesson; other files in the
+// drop are left out.
 void TViewerWindow::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !IsQuestionFile(urls.constFirst()))
+    const QStringList files = OpenableFiles(event->mimeData()->urls());
+    if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenWithErrorBox(QDir::toNativeSeparators(urls.constFirst().toLocalFile()));
+    OpenFiles(files);
 }

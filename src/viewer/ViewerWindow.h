@@ -1,10 +1,14 @@
 #pragma once
-// LabelPlay's main window: opens one picture question at a time, shows it in
-// the answering view and lets the student fill its boxes from the word list.
-// The viewer never writes question files.
+// LabelPlay's main window: opens a picture question, or a lesson of several,
+// shows one question at a time in the answering view and lets the student
+// fill its boxes from the word list. In a lesson the student moves between the
+// questions with Previous and Next, and each keeps its answers until Reset.
+// The viewer never writes question or lesson files.
 
 #include "common/DamagedPictureNotice.h"
 #include "common/PaintPanel.h"
+#include "questions/AnswerProgress.h"
+#include "questions/Lesson.h"
 #include "questions/Question.h"
 
 #include <QMainWindow>
@@ -15,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QToolBar;
 class TRecentFiles;
 class TEncodingStatus;
 class THelpRouter;
@@ -44,6 +49,27 @@ public:
     // Opening a question; raises the loader's error and then changes nothing.
     // The texts are read in codePage (0: the code page chosen for files).
     void OpenQuestionFile(const QString& fileName, int codePage = 0);
+    // Opening a lesson file, or several question files as one lesson. The
+    // questions that can be read are shown; those that cannot are named in
+    // the error raised afterwards (EBadFile), with the others already open.
+    // A lesson file that cannot be read raises and changes nothing.
+    void OpenLessonFile(const QString& fileName, int codePage = 0);
+    void OpenQuestionFiles(const QStringList& fileNames, int codePage = 0);
+    // Opens what the student named: one question, one lesson or several
+    // questions; errors are shown in a box.
+    void OpenFiles(const QStringList& fileNames);
+
+    // The lesson: how many questions it shows (0 for a single question),
+    // which one is shown (from 0), and its title.
+    int LessonCount() const { return int(Lesson_.size()); }
+    int LessonIndex() const { return Current_; }
+    QString LessonTitle() const { return LessonTitle_; }
+    // Shows question index of the lesson, keeping the answers of each.
+    void ShowLessonQuestion(int index);
+    // The boxes filled and fillable in the whole lesson (or the question).
+    TAnswerProgress LessonProgress() const;
+    // "Question 2 of 5" ("" outside a lesson).
+    QString PlaceText() const;
     void LayoutPicturePanel();
     bool LoadSettings();
     void SaveSettings();
@@ -61,6 +87,9 @@ public:
     void SearchHelp1Click();
     void About1Click();
     void ResetBtnClick();
+    void PreviousClick();
+    void NextClick();
+    void ResetLessonClick();
     void PicPaint();
     void PicMouseDown(int x, int y);
     void PicMouseMove(int x, int y);
@@ -89,6 +118,13 @@ public:
     QAction* FileOpen2 = nullptr;
     QAction* ResetBtn = nullptr;
     QProgressBar* ProgressBar = nullptr;
+    QMenu* LessonMenu = nullptr;
+    QToolBar* LessonBar = nullptr; // hidden outside a lesson
+    QAction* PreviousQuestion = nullptr;
+    QAction* NextQuestion = nullptr;
+    QAction* ResetLesson = nullptr;
+    QLabel* LessonPlace = nullptr;          // "Question 2 of 5"
+    QProgressBar* LessonProgressBar = nullptr;
     QWidget* Client = nullptr; // the band between the toolbar dock and the status bar
     TPaintPanel* Pic = nullptr;
     QLabel* HintLabel = nullptr;
@@ -122,4 +158,23 @@ private:
     TQuestionView View_ = TQuestionView::Editing;
     std::vector<TRect> DisplayBoxes_;
     TDamagedPictureNotice DamagedNotice_;
+
+    // Shows the lesson's questions (moved out of loaded, those read only);
+    // problems names the others, raised once the rest is shown.
+    void StartLesson(std::vector<TLessonQuestion> loaded, const QString& title, const QString& recentFile);
+    // Loads question files at the panel's pixels per inch; one that cannot
+    // be read keeps its place with the reason.
+    std::vector<TLessonQuestion> LoadForLesson(const QStringList& files, int codePage) const;
+    // Makes Question the one shown and lays it out, drawn for answering.
+    void ShowQuestion();
+    // "Lesson: 7 of 20 boxes filled", and what a screen reader hears on
+    // moving: the place in the lesson and its progress.
+    QString LessonProgressText() const;
+    void AnnounceLessonPlace();
+    // The questions of the lesson; the one shown is held by Question (its
+    // slot here is empty meanwhile).
+    std::vector<std::unique_ptr<TQuestion>> Lesson_;
+    std::vector<QString> LessonFiles_;
+    int Current_ = -1;
+    QString LessonTitle_;
 };

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The desktop entries validate, start programs that are installed, name icons
-# that are installed and offer the MIME type that is installed; the
-# thumbnailer names the same type.
+# that are installed and offer the MIME type that is installed (the viewer
+# lesson files too); the thumbnailer names the question type.
 source "$(dirname "$0")/common.sh"
 
 ours=application/x-scenara-question
-grep -q "type=\"$ours\"" "$DATA/mime/packages/scenara.xml" || fail "scenara.xml does not define $ours"
+for type in $ours application/x-scenara-lesson; do
+    grep -q "type=\"$type\"" "$DATA/mime/packages/scenara.xml" || fail "scenara.xml does not define $type"
+done
 for entry in LabelAuth LabelPlay; do
     file=$DATA/applications/$entry.desktop
     desktop-file-validate "$file" || fail "$entry.desktop does not validate"
@@ -14,7 +16,9 @@ for entry in LabelAuth LabelPlay; do
     [ -x "$PREFIX/bin/${exec%% *}" ] || fail "$entry.desktop starts ${exec%% *}, which is not installed"
     icon=$(value Icon)
     [ -f "$DATA/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$entry.desktop names icon $icon, not installed"
-    [ "$(value MimeType)" = "$ours;" ] || fail "$entry.desktop offers $(value MimeType)"
+    offers="$ours;"
+    [ $entry = LabelPlay ] && offers="$ours;application/x-scenara-lesson;"
+    [ "$(value MimeType)" = "$offers" ] || fail "$entry.desktop offers $(value MimeType)"
     grep -qx "Categories=.*Education;.*" "$file" || fail "$entry.desktop is not in Education"
 done
 grep -qx "MimeType=$ours;" "$DATA/thumbnailers/scenara.thumbnailer" || fail "thumbnailer MIME type"

@@ -43,4 +43,6 @@ got=$(type_of "$SCRATCH/files/notes.txt")
 [ "$got" != "$lesson" ] || fail "notes.txt taken for a lesson"
 grep -q "^application/x-scenara-question=LabelPlay.desktop;" "$DATA/applications/mimeapps.list" ||
     fail "the viewer is not the default handler"
+grep -q "^application/x-scenara-lesson=LabelPlay.desktop;" "$DATA/applications/mimeapps.list" ||
+    fail "the viewer is not the default handler of lessons"
 echo "MIME type ok"

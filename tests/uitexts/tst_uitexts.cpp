@@ -212,7 +212,10 @@ private slots:
                            "Enhanced Metafiles (*.emf)"}
             << QStringList{"b.jpg", "c.jpeg", "d.bmp", "e.dib", "f.ico", "g.emf"};
         QTest::newRow("viewer Open")
-            << "viewer" << QStringList{"Picture question files(*.pq)"} << QStringList{"a.pq"};
+            << "viewer"
+            << QStringList{"Questions and lessons(*.pq *.pqlesson)", "Picture question files(*.pq)",
+                           "Lessons(*.pqlesson)"}
+            << QStringList{"a.pq"};
     }
     void fileDialogFilters() {
         QFETCH(QString, dialog);

@@ -1,5 +1,5 @@
 // LabelPlay's main window, driven as a student drives it: command line, layout,
-// the word list, answering by mouse and keyboard, Reset, settings.
+// the word list, answering by mouse and keyboard, Reset, settings, lessons.
 
 #include "viewer/ViewerWindow.h"
 
@@ -8,9 +8,11 @@
 #include "platform/CodePage.h"
 #include "common/RecentFiles.h"
 #include "common/WordMenu.h"
+#include "questions/Lesson.h"
 #include "settings/Registry.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -795,6 +797,164 @@ private slots:
         QCOMPARE(w.RecentFiles().value(0), Dir.filePath(QStringLiteral("gone.pq")));
         QCOMPARE(w.RecentFiles().size(), 2);
         QVERIFY(w.ShownView() == TQuestionView::Editing);
+    }
+
+    // A lesson of three questions: Next and Previous (keys, menu and
+    // buttons), answers kept on each question, the lesson's progress beside
+    // the question's, what a screen reader hears, and the two resets.
+    void lessonMovesAndKeepsAnswers() {
+        const QString folder = Dir.filePath(QStringLiteral("plants"));
+        QDir().mkpath(folder);
+        TLesson lesson;
+        lesson.Title = QStringLiteral("Plants");
+        for (const QString& name : {QStringLiteral("flower"), QStringLiteral("leaf"), QStringLiteral("root")}) {
+            const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".pq");
+            WriteQuestion(file, kLabels); // four boxes that can be filled, one that cannot
+            lesson.Questions << file;
+        }
+        const QString lessonFile = folder + QStringLiteral("/plants.pqlesson");
+        lesson.SaveToFile(lessonFile);
+
+        TViewerWindow w(QStringList{lessonFile});
+        w.resize(700, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Pic->repaint();
+        QCOMPARE(w.LessonCount(), 3);
+        QCOMPARE(w.LessonTitle(), QStringLiteral("Plants"));
+        QCOMPARE(w.LessonPlace->text(), QStringLiteral("Plants: Question 1 of 3"));
+        QVERIFY(w.LessonPlace->isVisible());
+        QVERIFY(!w.PreviousQuestion->isEnabled());
+        QVERIFY(w.NextQuestion->isEnabled());
+        QCOMPARE(w.LessonProgressBar->maximum(), 12);
+        QCOMPARE(w.Keyboard->LastAnnouncement(),
+                 QStringLiteral("Plants. Question 1 of 3. Lesson: 0 of 12 boxes filled."));
+
+        QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 2)), 2));
+        QCOMPARE(w.LessonProgressBar->value(), 1);
+        QCOMPARE(w.LessonProgressBar->accessibleDescription(), QStringLiteral("Lesson: 1 of 12 boxes filled"));
+
+        QTest::keyClick(w.Pic, Qt::Key_PageDown);
+        QCOMPARE(w.LessonIndex(), 1);
+        QCOMPARE(w.PlaceText(), QStringLiteral("Question 2 of 3"));
+        QCOMPARE(w.Pic->accessibleName(), QStringLiteral("Question 2 of 3"));
+        QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Question 2 of 3. Lesson: 1 of 12 boxes filled."));
+        QCOMPARE(AnsweredLabels(w), QList<int>());
+        QCOMPARE(w.ProgressBar->value(), 0);
+        QVERIFY(w.ShownView() == TQuestionView::Answering);
+        QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 0)), 0));
+        QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 4)), 4));
+        QCOMPARE(w.LessonProgressBar->value(), 3);
+
+        w.NextQuestion->trigger();
+        QCOMPARE(w.LessonIndex(), 2);
+        QVERIFY(!w.NextQuestion->isEnabled());
+        w.NextQuestion->trigger(); // past the end: nothing
+        QCOMPARE(w.LessonIndex(), 2);
+
+        // Back to the first: its answer is still there, drawn and counted.
+        QTest::keyClick(w.Pic, Qt::Key_PageUp);
+        w.PreviousQuestion->trigger();
+        QCOMPARE(w.LessonIndex(), 0);
+        QCOMPARE(AnsweredLabels(w), QList<int>{2});
+        QCOMPARE(w.ProgressBar->value(), 1);
+        QVERIFY(WordPixels(w.Pic->KeptImage(), DisplayBox(w, 2)) > 0);
+        QVERIFY(w.ResetLesson->isEnabled());
+
+        // Reset empties the question shown; the second keeps its two.
+        w.ResetBtn->trigger();
+        QCOMPARE(AnsweredLabels(w), QList<int>());
+        QCOMPARE(w.LessonProgressBar->value(), 2);
+        w.ShowLessonQuestion(1);
+        QCOMPARE(AnsweredLabels(w), (QList<int>{0, 4}));
+        // Reset lesson empties every question.
+        w.ResetLesson->trigger();
+        QCOMPARE(AnsweredLabels(w), QList<int>());
+        QCOMPARE(w.LessonProgressBar->value(), 0);
+        QVERIFY(!w.ResetLesson->isEnabled());
+        QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Every box of the lesson is empty again."));
+        w.ShowLessonQuestion(0);
+        QCOMPARE(AnsweredLabels(w), QList<int>());
+
+        // A question opened on its own ends the lesson.
+        w.OpenQuestionFile(Main);
+        QCOMPARE(w.LessonCount(), 0);
+        QVERIFY(!w.LessonPlace->isVisible());
+        QVERIFY(!w.NextQuestion->isEnabled());
+        QCOMPARE(w.Pic->accessibleName(), QStringLiteral("Question"));
+    }
+
+    // A lesson naming a missing and a damaged question says which, and shows
+    // the others; one where none can be read keeps what was shown.
+    void lessonWithUnreadableQuestions() {
+        const QString folder = Dir.filePath(QStringLiteral("broken"));
+        QDir().mkpath(folder);
+        const QString good = folder + QStringLiteral("/good.pq");
+        const QString damaged = folder + QStringLiteral("/damaged.pq");
+        WriteQuestion(good, kLabels);
+        QFile bad(damaged);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a question at all");
+        bad.close();
+        TLesson lesson;
+        lesson.Questions << folder + QStringLiteral("/missing.pq") << good << damaged;
+        const QString lessonFile = folder + QStringLiteral("/broken.pqlesson");
+        lesson.SaveToFile(lessonFile);
+
+        auto w = OpenMain();
+        QVERIFY(w);
+        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        w->OpenFiles({lessonFile});
+        QVERIFY(box.Seen);
+        QVERIFY2(box.Text.contains(QStringLiteral("Question 1 of 3, missing.pq")), qPrintable(box.Text));
+        QVERIFY2(box.Text.contains(QStringLiteral("Question 3 of 3, damaged.pq")), qPrintable(box.Text));
+        QVERIFY(!box.Text.contains(QStringLiteral("good.pq")));
+        QCOMPARE(w->LessonCount(), 1);
+        QCOMPARE(w->Question->LabelCount(), 5);
+        QVERIFY(w->ShownView() == TQuestionView::Answering);
+
+        // Nothing readable: the lesson shown stays as it was.
+        TLesson none;
+        none.Questions << damaged;
+        const QString noneFile = folder + QStringLiteral("/none.pqlesson");
+        none.SaveToFile(noneFile);
+        const TQuestion* shown = w->Question.get();
+        TWhenShown again(TWhenShown::Modal, Press(QMessageBox::Ok));
+        w->OpenFiles({noneFile});
+        QVERIFY(again.Seen);
+        QVERIFY(again.Text.contains(QStringLiteral("damaged.pq")));
+        QCOMPARE(w->Question.get(), shown);
+        QCOMPARE(w->LessonCount(), 1);
+    }
+
+    // Several question files at once, from the command line or a drop, are
+    // one lesson in the order given.
+    void severalFilesAreALesson() {
+        const QString second = Dir.filePath(QStringLiteral("second.pq"));
+        WriteQuestion(second, {{QStringLiteral("Rain"), {60, 60, 140, 90}, {200, 150}}});
+        {
+            TViewerWindow w(QStringList{Main, second});
+            QCOMPARE(w.LessonCount(), 2);
+            QCOMPARE(w.Question->LabelCount(), 5);
+            QCOMPARE(w.LessonTitle(), QString());
+        }
+        TViewerWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(second), QUrl::fromLocalFile(Dir.filePath(QStringLiteral("picture.png"))),
+                      QUrl::fromLocalFile(Main)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&w, &drop);
+        QCOMPARE(w.LessonCount(), 2);
+        QCOMPARE(w.Question->LabelCount(), 1);
+        w.NextClick();
+        QCOMPARE(w.Question->LabelCount(), 5);
     }
 
     void droppingAFileOpensIt() {
