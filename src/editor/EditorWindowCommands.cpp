@@ -168,7 +168,7 @@ void TEditorWindow::SetupDocumentCommands() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto clipboardChanged = [this, clipboard] {
         const QMimeData* data = clipboard->mimeData();
-        ClipboardHasPicture_ = data && OffersPicture(*data);
+        ClipboardHasPicture_ = data && MimeDataHasPicture(*data);
         UpdateCommandStates();
     };
     connect(clipboard, &QClipboard::dataChanged, this, clipboardChanged);
@@ -432,13 +432,7 @@ void TEditorWindow::PastePicClick() {
         return;
     std::shared_ptr<const TGraphic> graphic;
     try {
-        graphic = PictureFromData(*data);
-        if (!graphic && data->hasImage()) {
-            const QImage image = qvariant_cast<QImage>(data->imageData());
-            if (image.isNull())
-                throw EInvalidGraphic(tr("The clipboard's picture cannot be read"));
-            graphic = TBitmap::FromImage(image);
-        }
+        graphic = ImportMimeData(*data).Graphic;
         if (!graphic)
             return; // text and other data are no picture
     } catch (const std::exception& e) {
