@@ -181,7 +181,8 @@ void TEditorWindow::SetupDocumentCommands() {
     clipboardChanged();
     // Pictures of many colours: exact 24-bit bitmaps, or JPEG images (a
     // tenth of the size, not exact), as the teacher last chose.
-    JpegForManyColours = new QAction(tr("Store pictures of many colours as JPEG"), this);
+    JpegForManyColours = new QAction(QIcon(QStringLiteral(":/editor/icons/saveas.svg")),
+                                     tr("Store pictures of many colours as JPEG"), this);
     JpegForManyColours->setObjectName(QStringLiteral("JpegForManyColours"));
     JpegForManyColours->setCheckable(true);
     JpegForManyColours->setStatusTip(tr("Photos and other pictures of more than 256 colours are stored as JPEG "
