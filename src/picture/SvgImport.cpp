@@ -4,7 +4,7 @@
 #include "SvgImport.h"
 
 #include "Picture.h"
-#include "metafile/EmfRecorder.h"
+#include "picture/metafile/EmfRecorder.h"
 #include "platform/Errors.h"
 
 #include <QBuffer>
