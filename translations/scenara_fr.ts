@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>The picture of the question cannot be decoded</source>
-        <translation>L'image de la question ne peut pas être décodée</translation>
+        <translation>L&apos;image de la question ne peut pas être décodée</translation>
     </message>
     <message>
         <source>The picture of the question is too large to export</source>
-        <translation>L'image de la question est trop grande pour être exportée</translation>
+        <translation>L&apos;image de la question est trop grande pour être exportée</translation>
     </message>
     <message>
         <source>The question&apos;s canvas (%1 x %2 pixels) cannot be drawn</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>The picture cannot be encoded: %1</source>
-        <translation>L'image ne peut pas être encodée : %1</translation>
+        <translation>L&apos;image ne peut pas être encodée : %1</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>It is a folder.</source>
-        <translation>C'est un dossier.</translation>
+        <translation>C&apos;est un dossier.</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'écrire le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>A %1 export holds exactly one question</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Show tip.</source>
-        <translation>Afficher l'indice.</translation>
+        <translation>Afficher l&apos;indice.</translation>
     </message>
     <message>
         <source>Tip available</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Show score explanation</source>
-        <translation>Afficher l'explication du score</translation>
+        <translation>Afficher l&apos;explication du score</translation>
     </message>
     <message>
         <source>Check the answers. The responses will be marked as correct, incorrect, or unanswered.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Retry the task. Reset all responses and start the task over again.</source>
-        <translation>Recommencer l'exercice. Toutes les réponses sont effacées et l'exercice reprend depuis le début.</translation>
+        <translation>Recommencer l&apos;exercice. Toutes les réponses sont effacées et l&apos;exercice reprend depuis le début.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>There is no question to export</source>
-        <translation>Il n'y a aucune question à exporter</translation>
+        <translation>Il n&apos;y a aucune question à exporter</translation>
     </message>
     <message>
         <source>Box %1</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Label the diagram using the following words:</source>
-        <translation>Légende le schéma à l'aide des mots suivants :</translation>
+        <translation>Légende le schéma à l&apos;aide des mots suivants :</translation>
     </message>
     <message>
         <source>Picture of the question</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Save the question for a web browser or a learning platform</source>
-        <translation>Enregistrer la question pour un navigateur web ou une plateforme d'apprentissage</translation>
+        <translation>Enregistrer la question pour un navigateur web ou une plateforme d&apos;apprentissage</translation>
     </message>
     <message>
         <source>&amp;Web page…</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>A web page that answers the question in any browser, offline</source>
-        <translation>Une page web pour répondre à la question dans n'importe quel navigateur, même hors ligne</translation>
+        <translation>Une page web pour répondre à la question dans n&apos;importe quel navigateur, même hors ligne</translation>
     </message>
     <message>
         <source>&amp;SCORM package…</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>A SCORM 1.2 package that reports the score to a learning platform</source>
-        <translation>Un paquet SCORM 1.2 qui transmet le score à une plateforme d'apprentissage</translation>
+        <translation>Un paquet SCORM 1.2 qui transmet le score à une plateforme d&apos;apprentissage</translation>
     </message>
     <message>
         <source>&amp;Moodle quiz…</source>
@@ -340,15 +340,15 @@
     <name>Picture</name>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation>L'image bitmap n'est pas valide</translation>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Metafile is not valid</source>
-        <translation>Le métafichier n'est pas valide</translation>
+        <translation>Le métafichier n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Picture is too large (%1 x %2 pixels)</source>
-        <translation>L'image est trop grande (%1 x %2 pixels)</translation>
+        <translation>L&apos;image est trop grande (%1 x %2 pixels)</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
@@ -356,19 +356,19 @@
     </message>
     <message>
         <source>Picture image is not valid</source>
-        <translation>L'image n'est pas valide</translation>
+        <translation>L&apos;image n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Icon image is not valid</source>
-        <translation>L'icône n'est pas valide</translation>
+        <translation>L&apos;icône n&apos;est pas valide</translation>
     </message>
     <message>
         <source>PNG image is not valid</source>
-        <translation>L'image PNG n'est pas valide</translation>
+        <translation>L&apos;image PNG n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -376,7 +376,147 @@
     </message>
     <message>
         <source>The picture in this question is damaged and cannot be shown.</source>
-        <translation>L'image de cette question est endommagée et ne peut pas être affichée.</translation>
+        <translation>L&apos;image de cette question est endommagée et ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>L&apos;image ne peut pas être enregistrée en JPEG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>image bitmap %1 bits, compression RLE8</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>image bitmap %1 bits, compression RLE4</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>image bitmap %1 bits</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>image JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>métafichier Windows</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>métafichier amélioré (EMF+ et EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>métafichier amélioré</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icône</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>image PNG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>La photo HEIC n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>La photo HEIC ne peut pas être lue ici : %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>image PNG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>image GIF</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>image TIFF</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icône</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>image WebP</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>image JPEG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>dessin SVG</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>photo HEIC</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>image bitmap</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>métafichier amélioré</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>métafichier Windows</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>Le dessin SVG n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>Le dessin SVG est trop grand</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>Le dessin SVG déclare des entités, qui sont refusées par sécurité</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>%n script ou référence à d&apos;autres fichiers omis</numerusform>
+            <numerusform>%n scripts ou références à d&apos;autres fichiers omis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>%n partie dessinée en image bitmap</numerusform>
+            <numerusform>%n parties dessinées en images bitmap</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -398,7 +538,7 @@
     <name>QuestionFile</name>
     <message>
         <source>The picture cannot be stored: its image data is not valid</source>
-        <translation>L'image ne peut pas être enregistrée : ses données ne sont pas valides</translation>
+        <translation>L&apos;image ne peut pas être enregistrée : ses données ne sont pas valides</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -406,15 +546,15 @@
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'enregistrer le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Not a valid picture question file</source>
-        <translation>Ce n'est pas un fichier de question à image valide</translation>
+        <translation>Ce n&apos;est pas un fichier de question à image valide</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -422,7 +562,7 @@
     </message>
     <message>
         <source>Stream write error</source>
-        <translation>Erreur d'écriture</translation>
+        <translation>Erreur d&apos;écriture</translation>
     </message>
 </context>
 <context>
@@ -470,7 +610,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Use the %1 look</source>
-        <translation>Utiliser l'apparence « %1 »</translation>
+        <translation>Utiliser l&apos;apparence « %1 »</translation>
     </message>
     <message>
         <source>System colours</source>
@@ -568,7 +708,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Edit the instructions shown above the picture</source>
-        <translation>Modifier la consigne affichée au-dessus de l'image</translation>
+        <translation>Modifier la consigne affichée au-dessus de l&apos;image</translation>
     </message>
     <message>
         <source>Insert picture</source>
@@ -584,7 +724,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Set the margins around the picture</source>
-        <translation>Définir les marges autour de l'image</translation>
+        <translation>Définir les marges autour de l&apos;image</translation>
     </message>
     <message>
         <source>Contents..</source>
@@ -592,15 +732,15 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Show the contents of the help</source>
-        <translation>Afficher le sommaire de l'aide</translation>
+        <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Search for help on..</source>
-        <translation>Rechercher dans l'aide…</translation>
+        <translation>Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>Search the help index</source>
-        <translation>Rechercher dans l'index de l'aide</translation>
+        <translation>Rechercher dans l&apos;index de l&apos;aide</translation>
     </message>
     <message>
         <source>About..</source>
@@ -652,7 +792,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Edit the selected label text</source>
-        <translation>Modifier le texte de l'étiquette sélectionnée</translation>
+        <translation>Modifier le texte de l&apos;étiquette sélectionnée</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -660,7 +800,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Delete the selected label</source>
-        <translation>Supprimer l'étiquette sélectionnée</translation>
+        <translation>Supprimer l&apos;étiquette sélectionnée</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -696,7 +836,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Open one of the files used last</source>
-        <translation>Ouvrir l'un des derniers fichiers utilisés</translation>
+        <translation>Ouvrir l&apos;un des derniers fichiers utilisés</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -716,7 +856,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -740,11 +880,11 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source> Picture size </source>
-        <translation> Taille de l'image </translation>
+        <translation> Taille de l&apos;image </translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>View</source>
@@ -760,7 +900,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Picture area</source>
-        <translation>Zone de l'image</translation>
+        <translation>Zone de l&apos;image</translation>
     </message>
     <message>
         <source>Question</source>
@@ -787,32 +927,20 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>Fichier image JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>Fichier image JPEG (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>Métafichiers améliorés (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
-        <translation>Aide de l'éditeur "Scenara"</translation>
+        <translation>Aide de l&apos;éditeur &quot;Scenara&quot;</translation>
     </message>
     <message>
         <source>Sample files</source>
-        <translation>Fichiers d'exemple</translation>
+        <translation>Fichiers d&apos;exemple</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - *</source>
-        <translation>Éditeur "Scenara" - *</translation>
+        <translation>Éditeur &quot;Scenara&quot; - *</translation>
     </message>
     <message>
         <source>&quot;Scenara&quot; Editor - </source>
-        <translation>Éditeur "Scenara" - </translation>
+        <translation>Éditeur &quot;Scenara&quot; - </translation>
     </message>
     <message>
         <source>Click on a label to edit.</source>
@@ -824,7 +952,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'enregistrer le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Black</source>
@@ -919,16 +1047,12 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Quitter le programme ?</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>L'image du presse-papiers ne peut pas être lue</translation>
-    </message>
-    <message>
         <source>Paste picture</source>
-        <translation>Coller l'image</translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>Delete selected label?</source>
-        <translation>Supprimer l'étiquette sélectionnée ?</translation>
+        <translation>Supprimer l&apos;étiquette sélectionnée ?</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -948,31 +1072,39 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Add a label at the picture&apos;s centre and type its word</source>
-        <translation>Ajouter une étiquette au centre de l'image et saisir son mot</translation>
+        <translation>Ajouter une étiquette au centre de l&apos;image et saisir son mot</translation>
     </message>
     <message>
         <source>Edit label..</source>
-        <translation>Modifier l'étiquette…</translation>
+        <translation>Modifier l&apos;étiquette…</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Picture question files (*pq)</source>
         <translation>Fichiers de questions à image (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>Toutes (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Images bitmap (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Cette question reste en %1 : %2 ne peut pas contenir certaines de ses lettres (%3). Les nouvelles questions sont écrites en %2.</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>Enregistrer les images aux nombreuses couleurs en JPEG</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>Les photos et autres images de plus de 256 couleurs sont enregistrées en images JPEG : bien plus petites, mais pas identiques pixel pour pixel</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>Image insérée (%1) : enregistrée comme %2</translation>
     </message>
 </context>
 <context>
@@ -998,7 +1130,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Some texts are not valid %1 and are shown as best they can be; try File &gt; Reopen with encoding</source>
-        <translation>Certains textes ne sont pas valides en %1 et sont affichés au mieux ; essayez Fichier &gt; Rouvrir avec l'encodage</translation>
+        <translation>Certains textes ne sont pas valides en %1 et sont affichés au mieux ; essayez Fichier &gt; Rouvrir avec l&apos;encodage</translation>
     </message>
     <message>
         <source>The texts of this question are read and written in %1</source>
@@ -1009,7 +1141,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <name>THelpWindow</name>
     <message>
         <source>Help navigation</source>
-        <translation>Navigation dans l'aide</translation>
+        <translation>Navigation dans l&apos;aide</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1029,7 +1161,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1191,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
-        <translation>Marges de l'image</translation>
+        <translation>Marges de l&apos;image</translation>
     </message>
     <message>
         <source>Left margin</source>
@@ -1158,7 +1290,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>The order of the word list on the student sheet</source>
-        <translation>L'ordre de la liste de mots sur la fiche de l'élève</translation>
+        <translation>L&apos;ordre de la liste de mots sur la fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>&amp;Name line</source>
@@ -1166,7 +1298,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Name, class and date lines at the top of the student sheet</source>
-        <translation>Lignes pour le nom, la classe et la date en haut de la fiche de l'élève</translation>
+        <translation>Lignes pour le nom, la classe et la date en haut de la fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>C&amp;ut-out labels</source>
@@ -1182,19 +1314,19 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>An answer sheet after the copies of the student sheet</source>
-        <translation>Une fiche corrigée après les exemplaires de la fiche de l'élève</translation>
+        <translation>Une fiche corrigée après les exemplaires de la fiche de l&apos;élève</translation>
     </message>
     <message>
         <source>Cannot print to &quot;%1&quot;: the file cannot be written</source>
-        <translation>Impossible d'imprimer dans « %1 » : le fichier ne peut pas être écrit</translation>
+        <translation>Impossible d&apos;imprimer dans « %1 » : le fichier ne peut pas être écrit</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the print job</source>
-        <translation>L'imprimante « %1 » n'a pas pu lancer l'impression</translation>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas pu lancer l&apos;impression</translation>
     </message>
     <message>
         <source>The printer reported an error; the sheet may not have been printed</source>
-        <translation>L'imprimante a signalé une erreur ; la fiche n'a peut-être pas été imprimée</translation>
+        <translation>L&apos;imprimante a signalé une erreur ; la fiche n&apos;a peut-être pas été imprimée</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1209,23 +1341,23 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Delete label</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Move label</source>
-        <translation>Déplacer l'étiquette</translation>
+        <translation>Déplacer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Move line end</source>
-        <translation>Déplacer l'extrémité du trait</translation>
+        <translation>Déplacer l&apos;extrémité du trait</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation>Modifier l'étiquette</translation>
+        <translation>Modifier l&apos;étiquette</translation>
     </message>
     <message>
         <source>Picture size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>Instructions text</source>
@@ -1267,14 +1399,14 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible d'enregistrer les données de « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
     </message>
 </context>
 <context>
     <name>TReopenWithEncodingMenu</name>
     <message>
         <source>Reopen &amp;with encoding</source>
-        <translation>Rouvrir &amp;avec l'encodage</translation>
+        <translation>Rouvrir &amp;avec l&apos;encodage</translation>
     </message>
     <message>
         <source>Read the open file again in another code page</source>
@@ -1285,7 +1417,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <name>TSamplePrompt</name>
     <message>
         <source>Would you like to open one of the sample files?.</source>
-        <translation>Voulez-vous ouvrir l'un des fichiers d'exemple ?</translation>
+        <translation>Voulez-vous ouvrir l&apos;un des fichiers d&apos;exemple ?</translation>
     </message>
     <message>
         <source>Don&apos;t ask me this again</source>
@@ -1316,7 +1448,7 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     </message>
     <message>
         <source>Label text</source>
-        <translation>Texte de l'étiquette</translation>
+        <translation>Texte de l&apos;étiquette</translation>
     </message>
     <message>
         <source>The texts of this question are written in %1, which cannot hold these characters: %2
@@ -1357,7 +1489,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>Search for help on..</source>
-        <translation>Rechercher dans l'aide…</translation>
+        <translation>Rechercher dans l&apos;aide…</translation>
     </message>
     <message>
         <source>About..</source>
@@ -1365,7 +1497,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1416,7 +1548,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     <name>Worksheet</name>
     <message>
         <source>Label the diagram using the following words:</source>
-        <translation>Légende le schéma à l'aide des mots suivants :</translation>
+        <translation>Légende le schéma à l&apos;aide des mots suivants :</translation>
     </message>
     <message>
         <source>Name: ________  Class: ________  Date: ________</source>
@@ -1443,7 +1575,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>html, scorm, moodle or h5p; without it, from OUT&apos;s extension</source>
-        <translation>html, scorm, moodle ou h5p ; sans elle, d'après l'extension de OUT</translation>
+        <translation>html, scorm, moodle ou h5p ; sans elle, d&apos;après l&apos;extension de OUT</translation>
     </message>
     <message>
         <source>the language of the texts around the question: en, de, fr, es, pl, ru, ar, or auto for the system&apos;s; English by default</source>
@@ -1455,7 +1587,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>the editing view, or the answering view (the default with --width or --size)</source>
-        <translation>la vue d'édition, ou la vue de réponse (par défaut avec --width ou --size)</translation>
+        <translation>la vue d&apos;édition, ou la vue de réponse (par défaut avec --width ou --size)</translation>
     </message>
     <message>
         <source>the answering view this many pixels wide</source>
@@ -1467,11 +1599,11 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>the boxes shown answered (label numbers from 0); none by default</source>
-        <translation>les cases affichées comme remplies (numéros d'étiquettes à partir de 0) ; aucune par défaut</translation>
+        <translation>les cases affichées comme remplies (numéros d&apos;étiquettes à partir de 0) ; aucune par défaut</translation>
     </message>
     <message>
         <source>the screen&apos;s pixels per inch (96 by default)</source>
-        <translation>les pixels par pouce de l'écran (96 par défaut)</translation>
+        <translation>les pixels par pouce de l&apos;écran (96 par défaut)</translation>
     </message>
     <message>
         <source>the PDF file to write</source>
@@ -1479,7 +1611,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>answer sheets (words in the boxes) instead of student sheets</source>
-        <translation>des fiches corrigées (mots dans les cases) au lieu des fiches de l'élève</translation>
+        <translation>des fiches corrigées (mots dans les cases) au lieu des fiches de l&apos;élève</translation>
     </message>
     <message>
         <source>the question at the top left, centred, or as large as the page takes</source>
@@ -1491,7 +1623,7 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>no lines from the boxes to the picture</source>
-        <translation>pas de traits entre les cases et l'image</translation>
+        <translation>pas de traits entre les cases et l&apos;image</translation>
     </message>
     <message>
         <source>the paper size: A4 (the default), Letter, A3, ...</source>
@@ -1503,23 +1635,35 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     </message>
     <message>
         <source>the order of the word list: label order, A to Z, or shuffled</source>
-        <translation>l'ordre de la liste de mots : ordre des étiquettes, de A à Z, ou mélangés</translation>
+        <translation>l&apos;ordre de la liste de mots : ordre des étiquettes, de A à Z, ou mélangés</translation>
     </message>
     <message>
         <source>a line for the pupil&apos;s name, class and date</source>
-        <translation>une ligne pour le nom, la classe et la date de l'élève</translation>
+        <translation>une ligne pour le nom, la classe et la date de l&apos;élève</translation>
     </message>
     <message>
         <source>student sheets of each question (1 to 1000)</source>
-        <translation>fiches de l'élève par question (1 à 1000)</translation>
+        <translation>fiches de l&apos;élève par question (1 à 1000)</translation>
     </message>
     <message>
         <source>the answer sheet after each question&apos;s student sheets</source>
-        <translation>la fiche corrigée après les fiches de l'élève de chaque question</translation>
+        <translation>la fiche corrigée après les fiches de l&apos;élève de chaque question</translation>
     </message>
     <message>
         <source>after each student sheet, its words to cut out and stick</source>
-        <translation>après chaque fiche de l'élève, ses mots à découper et à coller</translation>
+        <translation>après chaque fiche de l&apos;élève, ses mots à découper et à coller</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>les étiquettes, une par ligne : texte,gauche,haut,droite,bas,x,y ou texte,gauche,haut,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>les consignes au-dessus de l&apos;image</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>enregistrer en JPEG les images de plus de 256 couleurs (plus petites, pas exactes)</translation>
     </message>
 </context>
 <context>
