@@ -45,7 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so invisible to dpkg-shlibdeps: the fonts with the
 # metrics of Arial and Tahoma that questions name, a font for the Greek,
 # Cyrillic and Hebrew letters they lack, and the Qt plugins for the display,
-# picture formats and SVG.
+# picture formats (WebP and TIFF come from qt6-image-formats-plugins) and SVG.
+# libheif (HEIC photos) is linked, so dpkg-shlibdeps finds it; its decoder of
+# HEVC comes with it (libde265).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-wine, fonts-dejavu-core, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6")
 # The Noto fonts stand in for the Arabic, Thai, Chinese, Japanese and Korean

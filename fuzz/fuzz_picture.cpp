@@ -1,5 +1,7 @@
 // Fuzz target: the picture decoders and their drawing. The first byte picks
-// the kind (bitmap, JPEG, metafile, icon, PNG, EMF+ records); the rest is the
+// the kind (bitmap, JPEG, metafile, icon, PNG, EMF+ records, any format of
+// the picture table as Insert picture reads it: GIF, TIFF, WebP, HEIC ...,
+// an SVG drawing made into a metafile); the rest is the
 // picture's bytes, read as a question file would hand them over, then drawn
 // at two sizes (so that both the reduced and the full decode paths run) and
 // validated. EMF+ records are put into the comment of a small enhanced
@@ -11,6 +13,8 @@
 #include "platform/Errors.h"
 #include "picture/JpegOrientation.h"
 #include "picture/Picture.h"
+#include "picture/PictureFormats.h"
+#include "picture/SvgImport.h"
 #include "picture/metafile/WmfPlayer.h"
 
 #include <QGuiApplication>
@@ -66,12 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    if (data[0] % 6 == 5)
+    const int kind = data[0] % 8;
+    if (kind == 5)
         bytes = EmfPlusEnvelope(bytes);
     // What Insert and Paste picture do to photos and to DIBs without file header.
     // (The lossless turn of a photo claiming a hundred megapixels takes
     // minutes under the sanitizers; the search needs the small ones.)
-    if (data[0] % 6 == 1) {
+    if (kind == 1) {
         try {
             const auto header = TJPEGImage::FromBytes(bytes);
             if (static_cast<long long>(header->Width()) * header->Height() <= 4'000'000)
@@ -79,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const Exception&) {
         }
     }
-    if (data[0] % 6 == 0) {
+    if (kind == 0) {
         try {
             TBitmap::FromDib(bytes)->Validate();
         } catch (const Exception&) {
@@ -87,17 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::shared_ptr<const TGraphic> graphic;
     try {
-        switch (data[0] % 6) {
+        switch (kind) {
         case 0: graphic = TBitmap::FromBytes(bytes); break;
+        case 6: graphic = ImportPicture(bytes, nullptr).Graphic; break;
+        case 7: graphic = SvgToMetafile(bytes); break;
         case 1: graphic = TJPEGImage::FromBytes(bytes); break;
         case 2:
         case 5: graphic = TMetafile::FromBytes(bytes); break;
         case 3: graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Icon); break;
-        default: graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Png); break;
+        case 4: graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Png); break;
         }
     } catch (const Exception&) {
         return 0;
     }
+    if (!graphic)
+        return 0;
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
     {

@@ -11,6 +11,10 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libuemf-dev libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev
+  # phone photos (HEIC) read by libheif; heif-enc and heif-convert make the
+  # benchmark's photo and its yardstick; rsvg-convert is the yardstick of
+  # SVG drawings (tools/compare-svg)
+  libheif-dev libheif-examples librsvg2-bin
   # zip archives of the exports (SCORM packages, H5P content)
   libzip-dev
   # tests, benchmarks, fuzzing

@@ -124,6 +124,10 @@
         <translation>تعذّرت الكتابة في الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>يحتوي التصدير بصيغة %1 على سؤال واحد فقط</translation>
+    </message>
+    <message>
         <source>Check</source>
         <translation>تحقّق</translation>
     </message>
@@ -561,6 +565,158 @@
         <source>The picture in this question is damaged and cannot be shown.</source>
         <translation>الصورة في هذا السؤال تالفة ولا يمكن عرضها.</translation>
     </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>تعذّر تخزين الصورة بصيغة JPEG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايتًا</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>صورة نقطية %1 بت، مضغوطة بـ RLE8</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>صورة نقطية %1 بت، مضغوطة بـ RLE4</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>صورة نقطية %1 بت</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>صورة JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>ملف تعريف Windows</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>ملف تعريف محسَّن (EMF+ و EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>ملف تعريف محسَّن</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>أيقونة</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>صورة PNG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>صورة HEIC غير صالحة</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>لا يمكن قراءة صورة HEIC هنا: %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>صورة PNG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>صورة GIF</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>صورة TIFF</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>أيقونة</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>صورة WebP</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>صورة JPEG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>رسم SVG</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>صورة HEIC</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>صورة نقطية</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>ملف تعريف محسَّن</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>ملف تعريف Windows</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>رسم SVG غير صالح</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>رسم SVG كبير جدًا</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>يعرّف رسم SVG كيانات (entities)، وهي مرفوضة حفاظًا على الأمان</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>حُذفت برامج نصية أو إشارات إلى ملفات أخرى: %n</numerusform>
+            <numerusform>حُذفت برامج نصية أو إشارات إلى ملفات أخرى: %n</numerusform>
+            <numerusform>حُذفت برامج نصية أو إشارات إلى ملفات أخرى: %n</numerusform>
+            <numerusform>حُذفت برامج نصية أو إشارات إلى ملفات أخرى: %n</numerusform>
+            <numerusform>حُذفت برامج نصية أو إشارات إلى ملفات أخرى: %n</numerusform>
+            <numerusform>حُذفت برامج نصية أو إشارات إلى ملفات أخرى: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>أجزاء مرسومة كصور نقطية: %n</numerusform>
+            <numerusform>أجزاء مرسومة كصور نقطية: %n</numerusform>
+            <numerusform>أجزاء مرسومة كصور نقطية: %n</numerusform>
+            <numerusform>أجزاء مرسومة كصور نقطية: %n</numerusform>
+            <numerusform>أجزاء مرسومة كصور نقطية: %n</numerusform>
+            <numerusform>أجزاء مرسومة كصور نقطية: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -970,18 +1126,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>حفظ باسم</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>ملف صورة JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>ملف صورة JPEG (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>ملفات تعريف محسّنة (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
         <translation>مساعدة محرر &quot;Scenara&quot;</translation>
     </message>
@@ -1102,10 +1246,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>هل تريد إنهاء البرنامج؟</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>تعذّرت قراءة الصورة من الحافظة</translation>
-    </message>
-    <message>
         <source>Paste picture</source>
         <translation>لصق صورة</translation>
     </message>
@@ -1146,14 +1286,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>ملفات أسئلة الصور (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>الكل (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>صور نقطية (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>يبقى هذا السؤال بترميز %1: لا يتسع %2 لبعض أحرفه (%3). تُكتب الأسئلة الجديدة بترميز %2.</translation>
     </message>
@@ -1170,6 +1302,22 @@ The label font stays %3; please choose another font.</source>
     <message>
         <source>Make or change a lesson: several questions in order, exported and printed together</source>
         <translation>إنشاء درس أو تغييره: عدة أسئلة بالترتيب، تُصدَّر وتُطبع معًا</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>كل الصور</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>تخزين الصور كثيرة الألوان بصيغة JPEG</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>تُخزَّن الصور الفوتوغرافية وغيرها من الصور التي تزيد ألوانها على 256 لونًا بصيغة JPEG: أصغر بكثير، لكنها لا تطابق الأصل بكسلًا ببكسل</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>أُدرجت الصورة (%1): خُزّنت بصيغة %2</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2132,18 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
         <translation>عنوان درس من عدة أسئلة؛ وبدونه عنوان ملف الدرس أو اسم OUT</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>التسميات، واحدة في كل سطر: النص,اليسار,الأعلى,اليمين,الأسفل,x,y أو النص,اليسار,الأعلى,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>التعليمات فوق الصورة</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>تخزين الصور التي تزيد ألوانها على 256 لونًا بصيغة JPEG (أصغر، وغير مطابقة تمامًا)</translation>
     </message>
 </context>
 <context>

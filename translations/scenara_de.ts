@@ -561,6 +561,146 @@
         <source>The picture in this question is damaged and cannot be shown.</source>
         <translation>Das Bild in dieser Aufgabe ist beschädigt und kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>Das Bild kann nicht als JPEG-Bild gespeichert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>%1-Bit-Bitmap, RLE8-komprimiert</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>%1-Bit-Bitmap, RLE4-komprimiert</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>%1-Bit-Bitmap</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>erweiterte Metadatei (EMF+ und EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>erweiterte Metadatei</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>Das HEIC-Foto ist ungültig</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>Das HEIC-Foto kann hier nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>GIF-Bild</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-Bild</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>HEIC-Foto</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>erweiterte Metadatei</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>Die SVG-Zeichnung ist ungültig</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>Die SVG-Zeichnung ist zu groß</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>Die SVG-Zeichnung deklariert Entitäten, die aus Sicherheitsgründen abgelehnt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>%n Skript oder Verweis auf andere Dateien weggelassen</numerusform>
+            <numerusform>%n Skripte oder Verweise auf andere Dateien weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>%n Teil als Bitmap gezeichnet</numerusform>
+            <numerusform>%n Teile als Bitmaps gezeichnet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -970,18 +1110,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>JPEG-Bilddatei (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>JPEG-Bilddatei (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>Erweiterte Metadateien (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
         <translation>Hilfe zum &quot;Scenara&quot;-Editor</translation>
     </message>
@@ -1102,10 +1230,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>Programm beenden?</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>Das Bild in der Zwischenablage kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>Paste picture</source>
         <translation>Bild aus Zwischenablage einfügen</translation>
     </message>
@@ -1146,14 +1270,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>Bildaufgaben (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>Alle (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Diese Aufgabe bleibt in %1: %2 kann einige ihrer Buchstaben nicht aufnehmen (%3). Neue Aufgaben werden in %2 geschrieben.</translation>
     </message>
@@ -1170,6 +1286,22 @@ Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</tran
     <message>
         <source>Make or change a lesson: several questions in order, exported and printed together</source>
         <translation>Eine Lektion anlegen oder ändern: mehrere Fragen der Reihe nach, zusammen exportiert und gedruckt</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>Bilder mit vielen Farben als JPEG speichern</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>Fotos und andere Bilder mit mehr als 256 Farben werden als JPEG-Bilder gespeichert: viel kleiner, aber nicht Pixel für Pixel gleich</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>%1 eingefügt: gespeichert als %2</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2116,18 @@ Bitte entfernen oder ersetzen Sie sie. Eine neue Aufgabe übernimmt die Codepage
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
         <translation>der Titel einer Lektion aus mehreren Aufgaben; ohne ihn der Titel der Lektionsdatei oder der Name von OUT</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>die Beschriftungen, eine je Zeile: Text,links,oben,rechts,unten,x,y oder Text,links,oben,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>die Anweisungen über dem Bild</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>Bilder mit mehr als 256 Farben als JPEG speichern (kleiner, nicht exakt)</translation>
     </message>
 </context>
 <context>

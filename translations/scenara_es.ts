@@ -561,6 +561,146 @@
         <source>The picture in this question is damaged and cannot be shown.</source>
         <translation>La imagen de esta pregunta está dañada y no se puede mostrar.</translation>
     </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>La imagen no se puede guardar como imagen JPEG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>mapa de bits de %1 bits, comprimido con RLE8</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>mapa de bits de %1 bits, comprimido con RLE4</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>mapa de bits de %1 bits</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>imagen JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metarchivo de Windows</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>metarchivo mejorado (EMF+ y EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>metarchivo mejorado</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icono</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>imagen PNG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>La foto HEIC no es válida</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>La foto HEIC no se puede leer aquí: %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>imagen PNG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>imagen GIF</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>imagen TIFF</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icono</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>imagen WebP</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>imagen JPEG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>dibujo SVG</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>foto HEIC</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>mapa de bits</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>metarchivo mejorado</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metarchivo de Windows</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>El dibujo SVG no es válido</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>El dibujo SVG es demasiado grande</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>El dibujo SVG declara entidades, que se rechazan por seguridad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>%n script o referencia a otros archivos omitido</numerusform>
+            <numerusform>%n scripts o referencias a otros archivos omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>%n parte dibujada como mapa de bits</numerusform>
+            <numerusform>%n partes dibujadas como mapas de bits</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -970,18 +1110,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>Archivo de imagen JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>Archivo de imagen JPEG (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>Metarchivos mejorados (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
         <translation>Ayuda del editor &quot;Scenara&quot;</translation>
     </message>
@@ -1102,10 +1230,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>¿Salir del programa?</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>No se puede leer la imagen del portapapeles</translation>
-    </message>
-    <message>
         <source>Paste picture</source>
         <translation>Pegar imagen</translation>
     </message>
@@ -1146,14 +1270,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>Archivos de preguntas con imagen (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>Todas (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Mapas de bits (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Esta pregunta sigue en %1: %2 no admite algunas de sus letras (%3). Las preguntas nuevas se escriben en %2.</translation>
     </message>
@@ -1170,6 +1286,22 @@ La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
     <message>
         <source>Make or change a lesson: several questions in order, exported and printed together</source>
         <translation>Crear o cambiar una lección: varias preguntas en orden, exportadas e impresas juntas</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>Guardar las imágenes de muchos colores como JPEG</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>Las fotos y demás imágenes de más de 256 colores se guardan como imágenes JPEG: mucho más pequeñas, pero no idénticas píxel a píxel</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>Imagen insertada (%1): guardada como %2</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2116,18 @@ Elimínelos o sustitúyalos. Una pregunta nueva toma la página de códigos eleg
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
         <translation>el título de una lección de varias preguntas; sin él, el título del archivo de lección o el nombre de OUT</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>las etiquetas, una por línea: texto,izquierda,arriba,derecha,abajo,x,y o texto,izquierda,arriba,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>las instrucciones encima de la imagen</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>guardar como JPEG las imágenes de más de 256 colores (más pequeñas, no exactas)</translation>
     </message>
 </context>
 <context>

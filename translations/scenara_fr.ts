@@ -124,6 +124,10 @@
         <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
+        <source>A %1 export holds exactly one question</source>
+        <translation>Un export en %1 contient exactement une question</translation>
+    </message>
+    <message>
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
@@ -561,6 +565,146 @@
         <source>The picture in this question is damaged and cannot be shown.</source>
         <translation>L&apos;image de cette question est endommagée et ne peut pas être affichée.</translation>
     </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>L&apos;image ne peut pas être enregistrée en JPEG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>image bitmap %1 bits, compression RLE8</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>image bitmap %1 bits, compression RLE4</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>image bitmap %1 bits</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>image JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>métafichier Windows</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>métafichier amélioré (EMF+ et EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>métafichier amélioré</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icône</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>image PNG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>La photo HEIC n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>La photo HEIC ne peut pas être lue ici : %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>image PNG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>image GIF</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>image TIFF</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icône</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>image WebP</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>image JPEG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>dessin SVG</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>photo HEIC</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>image bitmap</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>métafichier amélioré</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>métafichier Windows</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>Le dessin SVG n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>Le dessin SVG est trop grand</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>Le dessin SVG déclare des entités, qui sont refusées par sécurité</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>%n script ou référence à d&apos;autres fichiers omis</numerusform>
+            <numerusform>%n scripts ou références à d&apos;autres fichiers omis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>%n partie dessinée en image bitmap</numerusform>
+            <numerusform>%n parties dessinées en images bitmap</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -970,18 +1114,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>Fichier image JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>Fichier image JPEG (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>Métafichiers améliorés (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
         <translation>Aide de l&apos;éditeur &quot;Scenara&quot;</translation>
     </message>
@@ -1146,14 +1278,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Fichiers de questions à image (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>Toutes (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Images bitmap (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Cette question reste en %1 : %2 ne peut pas contenir certaines de ses lettres (%3). Les nouvelles questions sont écrites en %2.</translation>
     </message>
@@ -1170,6 +1294,22 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     <message>
         <source>Make or change a lesson: several questions in order, exported and printed together</source>
         <translation>Créer ou modifier une leçon : plusieurs questions dans l&apos;ordre, exportées et imprimées ensemble</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>Enregistrer les images aux nombreuses couleurs en JPEG</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>Les photos et autres images de plus de 256 couleurs sont enregistrées en images JPEG : bien plus petites, mais pas identiques pixel pour pixel</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>Image insérée (%1) : enregistrée comme %2</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2124,18 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
         <translation>le titre d’une leçon de plusieurs questions ; sans lui, le titre du fichier de leçon, ou le nom de OUT</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>les étiquettes, une par ligne : texte,gauche,haut,droite,bas,x,y ou texte,gauche,haut,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>les consignes au-dessus de l&apos;image</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>enregistrer en JPEG les images de plus de 256 couleurs (plus petites, pas exactes)</translation>
     </message>
 </context>
 <context>

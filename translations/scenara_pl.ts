@@ -561,6 +561,149 @@
         <source>The picture in this question is damaged and cannot be shown.</source>
         <translation>Obraz w tym zadaniu jest uszkodzony i nie można go wyświetlić.</translation>
     </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>Nie można zapisać obrazu w formacie JPEG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>%1-bitowa bitmapa, kompresja RLE8</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>%1-bitowa bitmapa, kompresja RLE4</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>%1-bitowa bitmapa</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>obraz JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metaplik Windows</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>rozszerzony metaplik (EMF+ i EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>rozszerzony metaplik</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>ikona</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>obraz PNG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>Zdjęcie HEIC jest nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>Nie można tu odczytać zdjęcia HEIC: %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>obraz PNG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>obraz GIF</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>obraz TIFF</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>ikona</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>obraz WebP</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>obraz JPEG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>rysunek SVG</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>zdjęcie HEIC</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmapa</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>rozszerzony metaplik</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metaplik Windows</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>Rysunek SVG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>Rysunek SVG jest za duży</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>Rysunek SVG deklaruje encje, które są odrzucane ze względów bezpieczeństwa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>pominięto %n skrypt lub odwołanie do innych plików</numerusform>
+            <numerusform>pominięto %n skrypty lub odwołania do innych plików</numerusform>
+            <numerusform>pominięto %n skryptów lub odwołań do innych plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>%n część narysowana jako bitmapa</numerusform>
+            <numerusform>%n części narysowane jako bitmapy</numerusform>
+            <numerusform>%n części narysowanych jako bitmapy</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -970,18 +1113,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>Plik obrazu JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>Plik obrazu JPEG (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>Rozszerzone metapliki (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
         <translation>Pomoc edytora &quot;Scenara&quot;</translation>
     </message>
@@ -1102,10 +1233,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Zakończyć program?</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>Nie można odczytać obrazu ze schowka</translation>
-    </message>
-    <message>
         <source>Paste picture</source>
         <translation>Wklej obraz</translation>
     </message>
@@ -1146,14 +1273,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Pliki zadań z obrazem (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>Wszystkie (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Mapy bitowe (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>To zadanie pozostaje w %1: %2 nie obsługuje niektórych jego liter (%3). Nowe zadania są zapisywane w %2.</translation>
     </message>
@@ -1170,6 +1289,22 @@ Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
     <message>
         <source>Make or change a lesson: several questions in order, exported and printed together</source>
         <translation>Utwórz lub zmień lekcję: kilka pytań po kolei, eksportowanych i drukowanych razem</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Wszystkie obrazy</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>Zapisuj obrazy o wielu kolorach jako JPEG</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>Zdjęcia i inne obrazy o ponad 256 kolorach są zapisywane jako obrazy JPEG: znacznie mniejsze, ale nie identyczne piksel w piksel</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>Wstawiono obraz (%1): zapisano jako %2</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2119,18 @@ Usuń je lub zastąp innymi. Nowe zadanie używa strony kodowej wybranej w menu 
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
         <translation>tytuł lekcji z kilku zadań; bez niego tytuł pliku lekcji albo nazwa OUT</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>etykiety, po jednej w wierszu: tekst,lewo,góra,prawo,dół,x,y lub tekst,lewo,góra,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>polecenie nad obrazem</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>zapisywać obrazy o ponad 256 kolorach jako JPEG (mniejsze, niedokładne)</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,149 @@
         <source>The picture in this question is damaged and cannot be shown.</source>
         <translation>Рисунок в этом задании повреждён и не может быть показан.</translation>
     </message>
+    <message>
+        <source>The picture cannot be stored as a JPEG image</source>
+        <translation>Невозможно сохранить рисунок как изображение JPEG</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE8 compressed</source>
+        <translation>%1-битное точечное изображение, сжатие RLE8</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap, RLE4 compressed</source>
+        <translation>%1-битное точечное изображение, сжатие RLE4</translation>
+    </message>
+    <message>
+        <source>%1-bit bitmap</source>
+        <translation>%1-битное точечное изображение</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>изображение JPEG</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>метафайл Windows</translation>
+    </message>
+    <message>
+        <source>enhanced metafile (EMF+ and EMF)</source>
+        <translation>расширенный метафайл (EMF+ и EMF)</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>расширенный метафайл</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>значок</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>изображение PNG</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>HEIC photo is not valid</source>
+        <translation>Недопустимая фотография HEIC</translation>
+    </message>
+    <message>
+        <source>HEIC photo cannot be read here: %1</source>
+        <translation>Эту фотографию HEIC здесь не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>изображение PNG</translation>
+    </message>
+    <message>
+        <source>GIF image</source>
+        <translation>изображение GIF</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>изображение TIFF</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>значок</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>изображение WebP</translation>
+    </message>
+    <message>
+        <source>JPEG image</source>
+        <translation>изображение JPEG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>рисунок SVG</translation>
+    </message>
+    <message>
+        <source>HEIC photo</source>
+        <translation>фотография HEIC</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>точечное изображение</translation>
+    </message>
+    <message>
+        <source>enhanced metafile</source>
+        <translation>расширенный метафайл</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>метафайл Windows</translation>
+    </message>
+    <message>
+        <source>SVG drawing is not valid</source>
+        <translation>Недопустимый рисунок SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawing is too large</source>
+        <translation>Рисунок SVG слишком велик</translation>
+    </message>
+    <message>
+        <source>SVG drawing declares entities, which are refused for safety</source>
+        <translation>Рисунок SVG объявляет сущности, которые отклоняются из соображений безопасности</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n script(s) or reference(s) to other files left out</source>
+        <translation>
+            <numerusform>пропущено: %n скрипт или ссылка на другие файлы</numerusform>
+            <numerusform>пропущено: %n скрипта или ссылки на другие файлы</numerusform>
+            <numerusform>пропущено: %n скриптов или ссылок на другие файлы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) drawn as bitmaps</source>
+        <translation>
+            <numerusform>%n часть нарисована как точечное изображение</numerusform>
+            <numerusform>%n части нарисованы как точечные изображения</numerusform>
+            <numerusform>%n частей нарисовано как точечные изображения</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -970,18 +1113,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>JPEG Image File (*.jpg)</source>
-        <translation>Файл изображения JPEG (*.jpg)</translation>
-    </message>
-    <message>
-        <source>JPEG Image File (*.jpeg)</source>
-        <translation>Файл изображения JPEG (*.jpeg)</translation>
-    </message>
-    <message>
-        <source>Enhanced Metafiles (*.emf)</source>
-        <translation>Расширенные метафайлы (*.emf)</translation>
-    </message>
-    <message>
         <source>&quot;Scenara&quot; Editor Help</source>
         <translation>Справка редактора &quot;Scenara&quot;</translation>
     </message>
@@ -1102,10 +1233,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Выйти из программы?</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>Не удаётся прочитать рисунок из буфера обмена</translation>
-    </message>
-    <message>
         <source>Paste picture</source>
         <translation>Вставить рисунок</translation>
     </message>
@@ -1146,14 +1273,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Файлы заданий с рисунком (*pq)</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp;*.emf;)</source>
-        <translation>Все (*.jpg;*.jpeg;*.bmp;*.emf;)</translation>
-    </message>
-    <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Точечные рисунки (*.bmp)</translation>
-    </message>
-    <message>
         <source>This question stays in %1: %2 cannot hold some of its letters (%3). New questions are written in %2.</source>
         <translation>Это задание остаётся в %1: в %2 нет некоторых его букв (%3). Новые задания записываются в %2.</translation>
     </message>
@@ -1170,6 +1289,22 @@ The label font stays %3; please choose another font.</source>
     <message>
         <source>Make or change a lesson: several questions in order, exported and printed together</source>
         <translation>Создать или изменить урок: несколько вопросов по порядку, экспортируемых и печатаемых вместе</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Все рисунки</translation>
+    </message>
+    <message>
+        <source>Store pictures of many colours as JPEG</source>
+        <translation>Сохранять многоцветные рисунки в JPEG</translation>
+    </message>
+    <message>
+        <source>Photos and other pictures of more than 256 colours are stored as JPEG images: much smaller, not pixel for pixel the same</source>
+        <translation>Фотографии и другие рисунки с более чем 256 цветами сохраняются как изображения JPEG: намного меньше, но не совпадают попиксельно</translation>
+    </message>
+    <message>
+        <source>Inserted %1: stored as %2</source>
+        <translation>Вставлен рисунок (%1): сохранён как %2</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2119,18 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>the title of a lesson of several questions; without it, the lesson file&apos;s title, or OUT&apos;s name</source>
         <translation>название урока из нескольких заданий; без него — название из файла урока или имя OUT</translation>
+    </message>
+    <message>
+        <source>the labels, one a line: text,left,top,right,bottom,x,y or text,left,top,x,y</source>
+        <translation>подписи, по одной в строке: текст,слева,сверху,справа,снизу,x,y или текст,слева,сверху,x,y</translation>
+    </message>
+    <message>
+        <source>the instructions above the picture</source>
+        <translation>задание над рисунком</translation>
+    </message>
+    <message>
+        <source>pictures of more than 256 colours stored as JPEG (smaller, not exact)</source>
+        <translation>сохранять рисунки с более чем 256 цветами в JPEG (меньше, но не точно)</translation>
     </message>
 </context>
 <context>

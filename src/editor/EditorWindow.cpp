@@ -19,6 +19,7 @@
 #include "common/WindowPlacement.h"
 #include "settings/AppPaths.h"
 #include "settings/IniFile.h"
+#include "picture/PictureFormats.h"
 #include "settings/Registry.h"
 #include "platform/Rounding.h"
 #include "settings/SpecialFolders.h"
@@ -512,14 +513,11 @@ QFileDialog* TEditorWindow::PicDlg() {
         scn::PrepareFileDialog(PicDlg_);
         PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
         PicDlg_->setFileMode(QFileDialog::ExistingFile);
-        // "All" also lets icons and .dib bitmaps through, which the picture
-        // loader reads as well.
-        scn::SetFileFilters(PicDlg_, {{tr("All (*.jpg;*.jpeg;*.bmp;*.emf;)"),
-                                       QStringLiteral("*.jpg *.jpeg *.bmp *.dib *.ico *.emf")},
-                                      {tr("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
-                                      {tr("JPEG Image File (*.jpeg)"), QStringLiteral("*.jpeg")},
-                                      {tr("Bitmaps (*.bmp)"), QStringLiteral("*.bmp *.dib")},
-                                      {tr("Enhanced Metafiles (*.emf)"), QStringLiteral("*.emf")}});
+        // Every format of the picture table, all of them first.
+        QList<scn::TFileFilter> filters{{tr("All pictures"), AllPicturePatterns()}};
+        for (const TPictureFormat& format : PictureFormats())
+            filters << scn::TFileFilter{format.Filter(), format.Patterns()};
+        scn::SetFileFilters(PicDlg_, filters);
     }
     return PicDlg_;
 }

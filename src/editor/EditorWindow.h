@@ -25,6 +25,7 @@
 #include "QuestionDocument.h"
 
 #include "common/DamagedPictureNotice.h"
+#include "picture/PictureFormats.h"
 #include "platform/Geometry.h"
 
 #include <QMainWindow>
@@ -144,6 +145,8 @@ public:
     static QString QuestionFileName(const QString& chosen);
     // Loads a picture file into the question (errors shown), as Insert picture.
     void InsertPictureFile(const QString& fileName);
+    TPictureOptions PictureChoices() const;
+    void ShowStoredPicture(const TImportedPicture& picture);
 
     // ---- label editing (EditorWindowLabels.cpp) ----
     void RebuildWordMenu();
@@ -209,6 +212,7 @@ public:
     QAction* PrintBtn = nullptr;
     QAction* AddPic = nullptr;
     QAction* PastePic = nullptr;
+    QAction* JpegForManyColours = nullptr;
     QAction* UndoBtn = nullptr;
     QAction* RedoBtn = nullptr;
     QAction* AddLabel = nullptr;

@@ -19,7 +19,9 @@
 #include "common/PaintPanel.h"
 #include "common/RecentFiles.h"
 #include "picture/PictureFormats.h"
+#include "picture/PictureStore.h"
 #include "platform/CodePage.h"
+#include "settings/Registry.h"
 #include "platform/Rounding.h"
 #include "PrintPreviewDialog.h"
 #include "questions/Question.h"
@@ -48,6 +50,7 @@
 #include <QPixmap>
 #include <QtMath>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
@@ -90,6 +93,9 @@ QString SaveErrorText(const std::exception& e, const QString& fileName) {
         return message;
     return QCoreApplication::translate("TEditorWindow", "Cannot save file \"%1\". %2").arg(shown, message);
 }
+
+// The teacher's choice for pictures of many colours, kept in the settings.
+const QString kJpegForManyColours = QStringLiteral("PicturesOfManyColoursAsJpeg");
 
 bool IsQuestionFile(const QString& path) { return path.endsWith(QLatin1String(".pq"), Qt::CaseInsensitive); }
 
@@ -170,11 +176,39 @@ void TEditorWindow::SetupDocumentCommands() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto clipboardChanged = [this, clipboard] {
         const QMimeData* data = clipboard->mimeData();
-        ClipboardHasPicture_ = data && OffersPicture(*data);
+        ClipboardHasPicture_ = data && MimeDataHasPicture(*data);
         UpdateCommandStates();
     };
     connect(clipboard, &QClipboard::dataChanged, this, clipboardChanged);
     clipboardChanged();
+    // Pictures of many colours: exact 24-bit bitmaps, or JPEG images (a
+    // tenth of the size, not exact), as the teacher last chose.
+    JpegForManyColours = new QAction(QIcon(QStringLiteral(":/editor/icons/saveas.svg")),
+                                     tr("Store pictures of many colours as JPEG"), this);
+    JpegForManyColours->setObjectName(QStringLiteral("JpegForManyColours"));
+    JpegForManyColours->setCheckable(true);
+    JpegForManyColours->setStatusTip(tr("Photos and other pictures of more than 256 colours are stored as JPEG "
+                                        "images: much smaller, not pixel for pixel the same"));
+    {
+        TRegistry reg(false);
+        if (reg.OpenKeyReadOnly(RegistryKey()) && reg.ValueExists(kJpegForManyColours)) {
+            try {
+                JpegForManyColours->setChecked(reg.ReadInteger(kJpegForManyColours) != 0);
+            } catch (const ERegistryException&) {
+            }
+        }
+    }
+    connect(JpegForManyColours, &QAction::toggled, this, [this](bool on) {
+        TRegistry reg;
+        if (!reg.OpenKey(RegistryKey(), true))
+            return;
+        try {
+            reg.WriteInteger(kJpegForManyColours, on ? 1 : 0);
+        } catch (const ERegistryException&) {
+        }
+    });
+    Picture1->insertAction(Borders1, JpegForManyColours);
+    Picture1->insertSeparator(Borders1);
     connect(LabelListbox, &QListWidget::itemSelectionChanged, this, &TEditorWindow::UpdateCommandStates);
     connect(ViewGroup, &QActionGroup::triggered, this, &TEditorWindow::UpdateCommandStates);
     connect(LabelModeGroup, &QActionGroup::triggered, this, &TEditorWindow::UpdateCommandStates);
@@ -424,14 +458,15 @@ void TEditorWindow::PictureChanged(std::shared_ptr<const TGraphic> graphic, cons
 }
 
 void TEditorWindow::InsertPictureFile(const QString& fileName) {
-    TPicture picture;
+    TImportedPicture picture;
     try {
-        picture.LoadFromFile(fileName);
+        picture = ImportPictureFile(fileName, PictureChoices());
     } catch (const std::exception& e) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
         return;
     }
     PictureChanged(picture.Graphic, tr("Insert picture"));
+    ShowStoredPicture(picture);
 }
 
 void TEditorWindow::AddPicClick() {
@@ -444,22 +479,32 @@ void TEditorWindow::PastePicClick() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
-    std::shared_ptr<const TGraphic> graphic;
+    TImportedPicture picture;
     try {
-        graphic = PictureFromData(*data);
-        if (!graphic && data->hasImage()) {
-            const QImage image = qvariant_cast<QImage>(data->imageData());
-            if (image.isNull())
-                throw EInvalidGraphic(tr("The clipboard's picture cannot be read"));
-            graphic = TBitmap::FromImage(image);
-        }
-        if (!graphic)
+        picture = ImportMimeData(*data, PictureChoices());
+        if (!picture.Graphic)
             return; // text and other data are no picture
     } catch (const std::exception& e) {
         QMessageBox::critical(this, ApplicationTitle(), ErrorText(e));
         return;
     }
-    PictureChanged(graphic, tr("Paste picture"));
+    PictureChanged(picture.Graphic, tr("Paste picture"));
+    ShowStoredPicture(picture);
+}
+
+TPictureOptions TEditorWindow::PictureChoices() const {
+    TPictureOptions options;
+    options.ManyColoursAsJpeg = JpegForManyColours && JpegForManyColours->isChecked();
+    return options;
+}
+
+// The status bar says what the picture became: "Inserted PNG image: stored as
+// 8-bit bitmap, RLE8 compressed, 42 KB (the first of its 3 frames)".
+void TEditorWindow::ShowStoredPicture(const TImportedPicture& picture) {
+    QString text = tr("Inserted %1: stored as %2").arg(picture.Format, StoredPictureText(*picture.Graphic));
+    if (!picture.Note.isEmpty())
+        text += QStringLiteral(" (%1)").arg(picture.Note);
+    statusBar()->showMessage(text, 15000);
 }
 
 // ---------------------------------------------------------------- font, text, margins

@@ -6,6 +6,8 @@
 #include "BitmapDecode.h"
 #include "platform/Errors.h"
 #include "JpegOrientation.h"
+#include "PictureFormats.h"
+#include "PictureStore.h"
 #include "platform/Rounding.h"
 
 #include <QBuffer>
@@ -303,15 +305,9 @@ std::shared_ptr<TBitmap> TBitmap::FromImage(const QImage& image) {
         throw EInvalidGraphic(BitmapInvalid());
     CheckPixelCount(image.width(), image.height());
     // Bitmaps hold no transparency: transparent parts become white, as they
-    // show on the question's white canvas.
+    // show on the question's white canvas. Few colours make an 8-bit bitmap.
     const QImage flat = FlattenOnWhite(image);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(flat))
-        throw EInvalidGraphic(BitmapInvalid());
-    buffer.close();
+    const QByteArray bytes = EncodeBitmap(flat);
     auto bitmap = std::shared_ptr<TBitmap>(new TBitmap(bytes, flat.size()));
     bitmap->Keep(flat);
     return bitmap;
@@ -380,6 +376,14 @@ std::shared_ptr<TMetafile> TMetafile::FromBytes(const QByteArray& b) {
     return std::shared_ptr<TMetafile>(new TMetafile(b, enhanced, int(mmw), int(mmh)));
 }
 
+bool TMetafile::HasEmfPlus() const {
+    // The EMF+ header comes first after the header record, in a comment.
+    if (!Enhanced_)
+        return false;
+    const qsizetype header = U32(Bytes_, 4);
+    return header + 20 <= Bytes_.size() && U32(Bytes_, header) == 70 && U32(Bytes_, header + 12) == 0x2B464D45u;
+}
+
 int TMetafile::Width() const { return scn::RoundHalfEven(static_cast<long double>(MMWidth_) / 2540 * 96); }
 int TMetafile::Height() const { return scn::RoundHalfEven(static_cast<long double>(MMHeight_) / 2540 * 96); }
 
@@ -425,32 +429,5 @@ void TMetafile::Validate() const {
 // ---------------------------------------------------------------- TPicture
 
 void TPicture::LoadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QCoreApplication::translate("Picture", "Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QCoreApplication::translate("Picture", "Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    file.close();
-
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    std::shared_ptr<const TGraphic> graphic;
-    if (ext == "bmp" || ext == "dib")
-        graphic = bytes.startsWith("BM") ? TBitmap::FromBytes(bytes) : TBitmap::FromDib(bytes);
-    else if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif")
-        graphic = TJPEGImage::FromBytes(UprightJpeg(bytes));
-    else if (ext == "emf" || ext == "wmf")
-        graphic = TMetafile::FromBytes(bytes);
-    else if (ext == "ico")
-        graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Icon);
-    else if (ext == "png")
-        graphic = TOtherImage::FromBytes(bytes, TGraphicKind::Png);
-    else {
-        // Anything else Qt can read (GIF, TIFF, ...) becomes a bitmap.
-        const QImage image = Decode(bytes, nullptr);
-        if (image.isNull())
-            throw EInvalidGraphic(QCoreApplication::translate("Picture", "Unknown picture file extension (.%1)").arg(ext));
-        graphic = TBitmap::FromImage(image);
-    }
-    Graphic = std::move(graphic);
+    Graphic = ImportPictureFile(fileName).Graphic;
 }

@@ -123,6 +123,8 @@ public:
     static std::shared_ptr<TMetafile> FromBytes(const QByteArray& bytes);
     TGraphicKind Kind() const override { return TGraphicKind::Metafile; }
     bool Enhanced() const { return Enhanced_; }
+    // True for an enhanced metafile whose drawing is (also) in EMF+ records.
+    bool HasEmfPlus() const;
     // Size in hundredths of a millimetre: the enhanced metafile's frame, or
     // the placeable header's bounding box over its units per inch.
     int MMWidth() const { return MMWidth_; }
@@ -176,11 +178,11 @@ class TPicture {
 public:
     bool HasGraphic() const { return Graphic != nullptr; }
     void Clear() { Graphic.reset(); }
-    // Loads a picture file, choosing the kind by its extension (.bmp, .dib,
-    // .jpg, .jpeg, .emf, .wmf, .ico, .png, and whatever else Qt reads, kept
-    // as a bitmap). A JPEG photo stored on its side comes in upright
-    // (UprightJpeg). Raises EFOpenError or EInvalidGraphic; the picture is
-    // unchanged then.
+    // Loads a picture file of any format of the table (PictureFormats.h),
+    // in the kind it is stored as: bitmaps, JPEG images and metafiles as they
+    // are (a JPEG photo stored on its side upright), other raster pictures as
+    // small bitmaps, SVG drawings as enhanced metafiles. Raises EFOpenError
+    // or EInvalidGraphic; the picture is unchanged then.
     void LoadFromFile(const QString& fileName);
 
     std::shared_ptr<const TGraphic> Graphic;

@@ -479,8 +479,10 @@ void TestPlatform::pictureLoadFromFile() {
     QCOMPARE(picture.Graphic->Width(), 7);
     picture.LoadFromFile(dir.filePath("c.emf"));
     QCOMPARE(picture.Graphic->Kind(), TGraphicKind::Metafile);
+    // A PNG comes in as the bitmap a question stores.
     picture.LoadFromFile(dir.filePath("d.png"));
-    QCOMPARE(picture.Graphic->Kind(), TGraphicKind::Png);
+    QCOMPARE(picture.Graphic->Kind(), TGraphicKind::Bitmap);
+    QCOMPARE(picture.Graphic->Width(), 3);
     const auto before = picture.Graphic;
     QVERIFY_THROWS_EXCEPTION(EInvalidGraphic, picture.LoadFromFile(dir.filePath("f.bmp")));
     QVERIFY_THROWS_EXCEPTION(EInvalidGraphic, picture.LoadFromFile(dir.filePath("g.xyz")));

@@ -448,8 +448,10 @@ private slots:
         // patterns: "version %1" stands for "version 1.0".
         QList<QRegularExpression> keptOnPurpose;
         auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
+        // Texts without words ("%1: %2") are left out: their pattern would
+        // match almost any text.
         for (const TMessage& m : ReadCatalogue(CataloguePath(language)))
-            if (plain(m.Translation) == plain(m.Source))
+            if (plain(m.Translation) == plain(m.Source) && !IsName(m.Source))
                 keptOnPurpose << QRegularExpression(
                     QRegularExpression::anchoredPattern(QRegularExpression::escape(plain(m.Source))
                                                             .replace(QRegularExpression(QStringLiteral("\\\\?%\\d")),

@@ -207,10 +207,19 @@ private slots:
             << "SaveDlg" << QStringList{"Picture question files (*pq)"} << QStringList{"a.pq"};
         QTest::newRow("editor Insert picture")
             << "PicDlg"
-            << QStringList{"All (*.jpg;*.jpeg;*.bmp;*.emf;)", "JPEG Image File (*.jpg)",
-                           "JPEG Image File (*.jpeg)", "Bitmaps (*.bmp)",
-                           "Enhanced Metafiles (*.emf)"}
-            << QStringList{"b.jpg", "c.jpeg", "d.bmp", "e.dib", "f.ico", "g.emf"};
+            << QStringList{"All pictures",
+                           "JPEG image (*.jpg *.jpeg *.jpe *.jfif)",
+                           "PNG image (*.png)",
+                           "SVG drawing (*.svg *.svgz)",
+                           "GIF image (*.gif)",
+                           "WebP image (*.webp)",
+                           "TIFF image (*.tif *.tiff)",
+                           "HEIC photo (*.heic *.heif *.hif)",
+                           "Bitmap (*.bmp *.dib)",
+                           "Icon (*.ico)",
+                           "Enhanced metafile (*.emf)",
+                           "Windows metafile (*.wmf)"}
+            << QStringList{"b.jpg", "c.jpeg", "d.bmp", "e.dib", "f.ico", "g.emf", "h.png"};
         QTest::newRow("viewer Open")
             << "viewer"
             << QStringList{"Questions and lessons(*.pq *.pqlesson)", "Picture question files(*.pq)",

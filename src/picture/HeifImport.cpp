@@ -1,0 +1,118 @@
+// HEIF photos through libheif, encoded as JPEG by TurboJPEG straight from the
+// decoded rows.
+
+#include "HeifImport.h"
+
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <libheif/heif.h>
+#include <turbojpeg.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The same bound on pixels as every other picture (Picture.cpp).
+constexpr long long kMaxPixels = 1LL << 28;
+
+QString Invalid() { return QCoreApplication::translate("PictureFormats", "HEIC photo is not valid"); }
+
+template <auto Free> struct TFreed {
+    template <typename T> void operator()(T* p) const { Free(p); }
+};
+using TContext = std::unique_ptr<heif_context, TFreed<heif_context_free>>;
+using THandle = std::unique_ptr<heif_image_handle, TFreed<heif_image_handle_release>>;
+using TImage = std::unique_ptr<heif_image, TFreed<heif_image_release>>;
+using TOptions = std::unique_ptr<heif_decoding_options, TFreed<heif_decoding_options_free>>;
+
+void Check(const heif_error& error) {
+    if (error.code == heif_error_Ok)
+        return;
+    if (error.code == heif_error_Unsupported_feature || error.code == heif_error_Unsupported_filetype)
+        throw EInvalidGraphic(QCoreApplication::translate("PictureFormats", "HEIC photo cannot be read here: %1")
+                                  .arg(QString::fromUtf8(error.message)));
+    throw EInvalidGraphic(Invalid());
+}
+
+} // namespace
+
+bool LooksLikeHeif(const QByteArray& b) {
+    if (b.size() < 12 || b.mid(4, 4) != "ftyp")
+        return false;
+    const QByteArray brand = b.mid(8, 4);
+    for (const char* heif : {"heic", "heix", "hevc", "hevx", "heim", "heis", "mif1", "msf1"})
+        if (brand == heif)
+            return true;
+    return false;
+}
+
+QByteArray HeifToJpeg(const QByteArray& bytes) {
+    TContext context(heif_context_alloc());
+    if (!context)
+        throw EInvalidGraphic(Invalid());
+    // The size limit before anything is decoded.
+    heif_context_set_maximum_image_size_limit(context.get(), 1 << 16);
+    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr));
+    heif_image_handle* rawHandle = nullptr;
+    Check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
+    THandle handle(rawHandle);
+    const long long width = heif_image_handle_get_width(handle.get());
+    const long long height = heif_image_handle_get_height(handle.get());
+    if (width <= 0 || height <= 0)
+        throw EInvalidGraphic(Invalid());
+    if (width * height > kMaxPixels)
+        throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)")
+                                  .arg(width)
+                                  .arg(height));
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    TOptions options(heif_decoding_options_alloc());
+    options->ignore_transformations = 0; // rotation and mirroring applied: the photo upright
+    options->convert_hdr_to_8bit = 1;
+    heif_image* rawImage = nullptr;
+    Check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
+    TImage image(rawImage);
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int w = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
+    if (!plane || w <= 0 || h <= 0)
+        throw EInvalidGraphic(Invalid());
+    std::vector<uint8_t> flat;
+    const uint8_t* pixels = plane;
+    int pitch = stride;
+    if (alpha) {
+        // Transparent parts become white, as on the question's canvas.
+        flat.resize(size_t(w) * size_t(h) * 3);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* in = plane + size_t(y) * size_t(stride);
+            uint8_t* out = flat.data() + size_t(y) * size_t(w) * 3;
+            for (int x = 0; x < w; ++x) {
+                const int a = in[4 * x + 3];
+                for (int c = 0; c < 3; ++c)
+                    out[3 * x + c] = uint8_t((in[4 * x + c] * a + 255 * (255 - a) + 127) / 255);
+            }
+        }
+        pixels = flat.data();
+        pitch = w * 3;
+    }
+    tjhandle compressor = tjInitCompress();
+    if (!compressor)
+        throw EInvalidGraphic(Invalid());
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int status =
+        tjCompress2(compressor, pixels, w, pitch, h, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, TJFLAG_FASTDCT);
+    QByteArray result;
+    if (status == 0)
+        result = QByteArray(reinterpret_cast<const char*>(jpeg), qsizetype(size));
+    tjFree(jpeg);
+    tjDestroy(compressor);
+    if (result.isEmpty())
+        throw EInvalidGraphic(Invalid());
+    return result;
+}

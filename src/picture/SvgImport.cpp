@@ -1,0 +1,233 @@
+// SVG drawings: made safe, then drawn by Qt's SVG renderer onto the metafile
+// recorder.
+
+#include "SvgImport.h"
+
+#include "Picture.h"
+#include "picture/metafile/EmfRecorder.h"
+#include "platform/Errors.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr qsizetype kMaxUnpacked = qsizetype(64) << 20;
+
+QString Invalid() { return QCoreApplication::translate("PictureFormats", "SVG drawing is not valid"); }
+
+bool IsGzip(const QByteArray& b) { return b.size() >= 3 && uchar(b[0]) == 0x1F && uchar(b[1]) == 0x8B && b[2] == 8; }
+
+// The bytes unpacked from gzip, at most limit of them; truncated tells
+// whether there were more.
+QByteArray Gunzip(const QByteArray& packed, qsizetype limit, bool* truncated) {
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return {};
+    QByteArray out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    z.avail_in = uInt(packed.size());
+    int status = Z_OK;
+    char chunk[65536];
+    *truncated = false;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            break;
+        out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
+        if (out.size() > limit) {
+            *truncated = true;
+            out.truncate(limit);
+            break;
+        }
+    }
+    inflateEnd(&z);
+    return out;
+}
+
+// References that stay inside the drawing: to its own elements, or pictures
+// carried in the reference itself.
+bool InsideReference(const QString& value) {
+    const QString v = value.trimmed();
+    if (v.startsWith(QLatin1Char('#')))
+        return true;
+    static const QRegularExpression picture(QStringLiteral("^data:image/(png|jpeg|jpg|gif|webp|bmp)[;,]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return picture.match(v).hasMatch();
+}
+
+// Style text without imports and with only references inside the drawing.
+QString SafeStyle(const QString& css, int& leftOut) {
+    QString out = css;
+    static const QRegularExpression import(QStringLiteral("@import[^;]*;?"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*(['\"]?)([^'\")]*)\\1\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (auto m = import.match(out); m.hasMatch(); m = import.match(out)) {
+        out.remove(m.capturedStart(), m.capturedLength());
+        ++leftOut;
+    }
+    qsizetype from = 0;
+    for (auto m = url.match(out, from); m.hasMatch(); m = url.match(out, from)) {
+        if (InsideReference(m.captured(2))) {
+            from = m.capturedEnd();
+            continue;
+        }
+        out.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("none"));
+        from = m.capturedStart() + 4;
+        ++leftOut;
+    }
+    return out;
+}
+
+bool IsHref(const QXmlStreamAttribute& a) { return a.name() == QLatin1String("href"); }
+
+} // namespace
+
+bool LooksLikeSvg(const QByteArray& bytes) {
+    QByteArray head = bytes.left(4096);
+    if (IsGzip(bytes)) {
+        bool truncated = false;
+        head = Gunzip(bytes, 4096, &truncated);
+    }
+    // Past a byte-order mark, white space, the XML declaration, comments
+    // and a document type, the first element is <svg>.
+    QXmlStreamReader reader(head);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: return reader.name() == QLatin1String("svg");
+        case QXmlStreamReader::Invalid:
+            return false;
+        default: break;
+        }
+    }
+    return false;
+}
+
+QByteArray SafeSvg(const QByteArray& bytes, int* leftOutCount) {
+    QByteArray source = bytes;
+    if (IsGzip(bytes)) {
+        bool truncated = false;
+        source = Gunzip(bytes, kMaxUnpacked, &truncated);
+        if (truncated)
+            throw EInvalidGraphic(QCoreApplication::translate("PictureFormats", "SVG drawing is too large"));
+        if (source.isEmpty())
+            throw EInvalidGraphic(Invalid());
+    }
+    int leftOut = 0;
+    QByteArray safe;
+    QBuffer buffer(&safe);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    QXmlStreamReader reader(source);
+    int inStyle = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument: writer.writeStartDocument(); break;
+        case QXmlStreamReader::EndDocument: writer.writeEndDocument(); break;
+        case QXmlStreamReader::DTD:
+            // Entities could expand a small file beyond any memory, or name
+            // files to read: refused. A document type without them is dropped.
+            if (!reader.entityDeclarations().isEmpty() || reader.text().contains(QLatin1String("ENTITY")))
+                throw EInvalidGraphic(QCoreApplication::translate(
+                    "PictureFormats", "SVG drawing declares entities, which are refused for safety"));
+            break;
+        case QXmlStreamReader::StartElement: {
+            const QStringView name = reader.name();
+            if (name == QLatin1String("script") || name == QLatin1String("foreignObject")) {
+                reader.skipCurrentElement();
+                ++leftOut;
+                break;
+            }
+            if (name == QLatin1String("style"))
+                ++inStyle;
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration& ns : reader.namespaceDeclarations()) {
+                if (ns.prefix().isEmpty())
+                    writer.writeAttribute(QStringLiteral("xmlns"), ns.namespaceUri().toString());
+                else
+                    writer.writeAttribute(QStringLiteral("xmlns:") + ns.prefix().toString(), ns.namespaceUri().toString());
+            }
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                if (a.name().startsWith(QLatin1String("on"), Qt::CaseInsensitive)) {
+                    ++leftOut; // event handlers: scripts
+                    continue;
+                }
+                if (IsHref(a) && !InsideReference(a.value().toString())) {
+                    ++leftOut;
+                    continue;
+                }
+                const QString value = a.value().toString();
+                writer.writeAttribute(a.qualifiedName().toString(),
+                                      value.contains(QLatin1String("url("), Qt::CaseInsensitive) ||
+                                              value.contains(QLatin1String("@import"), Qt::CaseInsensitive)
+                                          ? SafeStyle(value, leftOut)
+                                          : value);
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (reader.name() == QLatin1String("style") && inStyle > 0)
+                --inStyle;
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters: {
+            const QString text = inStyle ? SafeStyle(reader.text().toString(), leftOut) : reader.text().toString();
+            if (reader.isCDATA())
+                writer.writeCDATA(text);
+            else
+                writer.writeCharacters(text);
+            break;
+        }
+        case QXmlStreamReader::EntityReference: ++leftOut; break;
+        default: break; // comments and processing instructions (style sheets of other files) are dropped
+        }
+    }
+    if (reader.hasError())
+        throw EInvalidGraphic(Invalid());
+    if (leftOutCount)
+        *leftOutCount = leftOut;
+    return safe;
+}
+
+std::shared_ptr<TMetafile> SvgToMetafile(const QByteArray& bytes, QString* note) {
+    int leftOut = 0;
+    const QByteArray safe = SafeSvg(bytes, &leftOut);
+    QSvgRenderer renderer(safe);
+    if (!renderer.isValid())
+        throw EInvalidGraphic(Invalid());
+    QSizeF size = renderer.defaultSize();
+    if (size.isEmpty())
+        size = renderer.viewBoxF().size();
+    if (size.isEmpty() || !std::isfinite(size.width()) || !std::isfinite(size.height()))
+        throw EInvalidGraphic(Invalid());
+    if (size.width() * size.height() > double(1LL << 28))
+        throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)")
+                                  .arg(qint64(size.width()))
+                                  .arg(qint64(size.height())));
+    TEmfRecorder recorder(size);
+    {
+        QPainter painter(&recorder);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    auto metafile = TMetafile::FromBytes(recorder.Finish());
+    if (note) {
+        QStringList parts;
+        if (leftOut > 0)
+            parts << QCoreApplication::translate("PictureFormats", "%n script(s) or reference(s) to other files left out",
+                                                 nullptr, leftOut);
+        if (recorder.RasterisedParts() > 0)
+            parts << QCoreApplication::translate("PictureFormats", "%n part(s) drawn as bitmaps", nullptr,
+                                                 recorder.RasterisedParts());
+        *note = parts.join(QStringLiteral("; "));
+    }
+    return metafile;
+}
