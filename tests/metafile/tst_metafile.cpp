@@ -59,19 +59,6 @@ QByteArray ReadData(const QString& name) {
 
 // ---- small records of the enhanced metafile and EMF+ formats
 
-void PutF(QByteArray& b, float f) {
-    quint32 bits;
-    std::memcpy(&bits, &f, 4);
-    Put32(b, bits);
-}
-
-QByteArray Ints(std::initializer_list<qint64> values) {
-    QByteArray b;
-    for (qint64 v : values)
-        Put32(b, v);
-    return b;
-}
-
 // A 16-bit poly record: bounds, count, points.
 QByteArray Poly16(std::initializer_list<QPoint> points) {
     QByteArray b = Ints({0, 0, 0, 0, qint64(points.size())});
@@ -214,34 +201,6 @@ QByteArray PlgBlt(QPoint upperLeft, QPoint upperRight, QPoint lowerLeft, const Q
     return Ints({0, 0, 0, 0, upperLeft.x(), upperLeft.y(), upperRight.x(), upperRight.y(), lowerLeft.x(),
                  lowerLeft.y(), 0, 0, 32, 32}) +
            Xform(1, 0, 0, 1, 0, 0) + Ints({0xFFFFFF, 0}) + b.SourceFields + Ints({0, 0, 0}) + b.MaskFields + b.Data;
-}
-
-quint32 Argb(QColor c) { return 0xFF000000u | (quint32(c.red()) << 16) | (quint32(c.green()) << 8) | quint32(c.blue()); }
-
-// One EMF+ record.
-QByteArray Plus(int type, int flags, const QByteArray& data) {
-    QByteArray b;
-    Put16(b, type);
-    Put16(b, flags);
-    Put32(b, 12 + data.size());
-    Put32(b, data.size());
-    return b + data;
-}
-
-QByteArray Floats(std::initializer_list<float> values) {
-    QByteArray b;
-    for (float f : values)
-        PutF(b, f);
-    return b;
-}
-
-// An EMF+ header record (dual: GDI records stand in for the EMF+ ones).
-QByteArray PlusHeader(bool dual) { return Plus(0x4001, dual ? 1 : 0, Ints({0xDBC01002, 0, 96, 96})); }
-
-// EMF+ records in a GDI comment.
-QByteArray PlusComment(const QByteArray& records) {
-    QByteArray b = Ints({4 + records.size(), 0x2B464D45});
-    return b + records;
 }
 
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
