@@ -10,6 +10,7 @@
 #include "picture/metafile/RecordReader.h"
 #include "platform/TextGuard.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRawFont>
@@ -204,6 +205,16 @@ QByteArray PlgBlt(QPoint upperLeft, QPoint upperRight, QPoint lowerLeft, const Q
 }
 
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
+
+// The bytes of an image saved as PNG.
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 
 // A placeable metafile two inches by one at 96 units per inch: drawn at
 // 192 x 96 pixels, logical units are pixels.
@@ -909,6 +920,32 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
+    // A pen 50 world units wide under a page transform of pixels scaled by
+    // 0.133: world units pass through the world and page transforms, so the
+    // line along y 360 is 6.65 pixels wide about y 47.9.
+    const QByteArray widePen = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0, 0}) + Floats({50}) +
+                                                            Ints({0xDBC01002, 0, Argb(blue)}));
+    QTest::newRow("EMF+ pen width in world units under a page scale")
+        << Emf(EmfBuilder().PlusRecords(PlusHeader(false) + Plus(0x4030, 2, Floats({0.133f})) + widePen +
+                                        Plus(0x400D, 3, Ints({2}) + Floats({0, 360, 1440, 360}))))
+        << Probes{{{96, 45}, blue}, {{96, 50}, blue}, {{96, 43}, white}, {{96, 53}, white}};
+
+    // An image object too large for one record (an office chart's picture,
+    // a compressed bitmap) in two pieces, each announcing the whole size;
+    // drawn with DrawImagePoints over the picture: its left half red.
+    QImage halves(4, 2, QImage::Format_RGB32);
+    halves.fill(red);
+    halves.setPixelColor(2, 0, blue), halves.setPixelColor(3, 0, blue);
+    halves.setPixelColor(2, 1, blue), halves.setPixelColor(3, 1, blue);
+    const QByteArray chartImage = PlusImageFile(Png(halves));
+    const QByteArray drawChart = Plus(0x401B, 7, Ints({0, 2}) + Floats({0, 0, 4, 2}) + Ints({3}) + Floats({0, 0, 192, 0, 0, 96}));
+    const Probes chartDrawn{{{20, 48}, red}, {{170, 48}, blue}};
+    for (const bool every : {false, true})
+        QTest::newRow(every ? "EMF+ object in pieces, every piece marked continued" : "EMF+ object in pieces, the last unmarked")
+            << Emf(EmfBuilder().PlusRecords(PlusHeader(false) + PlusObjectPieces(5, 7, chartImage, chartImage.size() / 2 + 1, every) +
+                                            drawChart))
+            << chartDrawn;
+
 }
 
 void TestMetafile::enhancedRecords() {

@@ -1148,14 +1148,25 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
     }
     case ObjectRecord: {
         const int slot = flags & 0xFF;
-        if (flags & 0x8000) { // continued: the total size first, then a piece
-            r.NextU32();
-            if (PendingSlot_ != slot)
+        if (flags & 0x8000) {
+            // A piece of an object too large for one record: the size of the
+            // whole object first, then the piece. The object is whole when
+            // its pieces reach that size: most writers leave the bit off the
+            // last piece, but some set it on every piece, the last too.
+            const quint32 total = r.NextU32();
+            if (PendingSlot_ != slot || PendingTotal_ != total)
                 Pending_.clear();
             PendingSlot_ = slot;
-            if (Pending_.size() + (r.Left()) > 256 * 1024 * 1024)
+            PendingTotal_ = total;
+            if (Pending_.size() + r.Left() > 256 * 1024 * 1024)
                 throw TShortRecord{};
             Pending_.append(reinterpret_cast<const char*>(r.Data() + r.Pos()), r.Left());
+            if (quint64(Pending_.size()) >= total) {
+                const QByteArray whole = Pending_;
+                Pending_.clear();
+                PendingSlot_ = -1;
+                ReadObject(flags, reinterpret_cast<const uchar*>(whole.constData()), whole.size());
+            }
             break;
         }
         if (PendingSlot_ == slot) {
