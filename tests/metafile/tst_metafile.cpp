@@ -206,6 +206,16 @@ QByteArray PlgBlt(QPoint upperLeft, QPoint upperRight, QPoint lowerLeft, const Q
 
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
 
+// STRETCHBLT parameters: the source rectangle of a bitmap (its header of
+// 40 bytes and colours colours, then its bits) into dest, with a raster
+// operation.
+QByteArray StretchBlt(QRect dest, QRect source, quint32 rop, const QByteArray& dib, int colours) {
+    const qint64 cbBmi = 40 + 4 * colours;
+    return Ints({0, 0, 0, 0, dest.x(), dest.y(), dest.width(), dest.height(), rop, source.x(), source.y()}) +
+           Xform(1, 0, 0, 1, 0, 0) +
+           Ints({0xFFFFFF, 0, 108, cbBmi, 108 + cbBmi, dib.size() - cbBmi, source.width(), source.height()}) + dib;
+}
+
 // The bytes of an image saved as PNG.
 QByteArray Png(const QImage& image) {
     QByteArray bytes;
@@ -946,6 +956,37 @@ void TestMetafile::enhancedRecords_data() {
                                             drawChart))
             << chartDrawn;
 
+    // A dual file hands drawing to GDI after GetDC without the EMF+ clip:
+    // the EMF+ records clip to the left half; the GDI records that follow
+    // AND a bitmap (black on the right half's top rows) over the whole
+    // picture. The other way round, a clip set by GDI records leaves later
+    // EMF+ drawing alone.
+    const QByteArray topBlack = MonoDib(192, 96, [](int x, int y) { return !(x >= 96 && y < 48); });
+    const QByteArray clippedLeft = Plus(0x4032, 0x0000, Floats({0, 0, 96, 96})) +
+                                   Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({0, 0, 192, 96}));
+    QTest::newRow("dual file: GDI after GetDC outside the EMF+ clip")
+        << Emf(EmfBuilder().PlusRecords(PlusHeader(true)).PlusRecords(clippedLeft + Plus(0x4004, 0, {}))
+                   .Raw(77, StretchBlt({0, 0, 192, 96}, {0, 0, 192, 96}, 0x008800C6, topBlack, 2))
+                   .PlusRecords(Plus(0x4004, 0, {})))
+        << Probes{{{48, 48}, green}, {{150, 20}, QColor(Qt::black)}, {{150, 70}, white}};
+    QTest::newRow("dual file: EMF+ after a GDI clip")
+        << Emf(EmfBuilder().PlusRecords(PlusHeader(true)).PlusRecords(Plus(0x4004, 0, {})).Record(30, {0, 0, 10, 10})
+                   .PlusRecords(Plus(0x400A, 0x8000, Ints({Argb(blue), 1}) + Floats({0, 0, 192, 96}))))
+        << Probes{{{150, 48}, blue}, {{5, 5}, blue}};
+
+    // A bitmap drawn at half its size (64 x 32 pixels into 32 x 16) whose
+    // one-pixel black column (x 33) falls together with a white one: the
+    // stretch mode says which stays (black by default, as GDI ANDs them).
+    const QByteArray column = MonoDib(64, 32, [](int x, int) { return x != 33; });
+    auto halved = [&](int mode) {
+        EmfBuilder b;
+        if (mode)
+            b.Record(21, {mode});
+        return Emf(b.Raw(77, StretchBlt({0, 0, 32, 16}, {0, 0, 64, 32}, 0x00CC0020, column, 2)));
+    };
+    QTest::newRow("bitmap shrunk keeps a black line") << halved(0) << Probes{{{16, 8}, QColor(Qt::black)}, {{10, 8}, white}};
+    QTest::newRow("bitmap shrunk colour on colour") << halved(3) << Probes{{{16, 8}, white}};
+    QTest::newRow("bitmap shrunk in halftone") << halved(4) << Probes{{{16, 8}, QColor(128, 128, 128)}};
 }
 
 void TestMetafile::enhancedRecords() {

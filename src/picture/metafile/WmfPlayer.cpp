@@ -39,6 +39,7 @@ enum : quint16 {
     META_STRETCHBLT = 0x0B23,
     META_SETDIBTODEV = 0x0D33,
     META_SETROP2 = 0x0104,
+    META_SETSTRETCHBLTMODE = 0x0107,
     META_SETTEXTCOLOR = 0x0209,
     META_SETWINDOWORG = 0x020B,
     META_SETWINDOWEXT = 0x020C,
@@ -376,6 +377,7 @@ struct WmfPlayback {
         case META_SETBKMODE: Dc.SetBkMode(r.U(0)); break;
         case META_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.U(0)); break;
         case META_SETROP2: Dc.SetRop2(r.U(0)); break;
+        case META_SETSTRETCHBLTMODE: Dc.SetStretchBltMode(r.U(0)); break;
         case META_SETTEXTCOLOR: Dc.SetTextColor(Dc.Color(r.U32(0))); break;
         case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
         // The window maps onto the target rectangle: map mode and viewport
