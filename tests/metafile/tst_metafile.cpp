@@ -368,6 +368,8 @@ private slots:
     void windowsMetafileTextStaysCharacters();
     void textSpacing_data();
     void textSpacing();
+    void textAdvancesDown_data();
+    void textAdvancesDown();
     void plainPenDashes_data();
     void plainPenDashes();
     void headerVariants_data();
@@ -1462,6 +1464,36 @@ void TestMetafile::textSpacing() {
     QVERIFY2(std::abs(after.left() - before.left()) <= 1, qPrintable(QString::number(after.left())));
     QVERIFY2(std::abs(after.right() - before.right() - growth) <= 2,
              qPrintable(QStringLiteral("grew by %1, not %2").arg(after.right() - before.right()).arg(growth)));
+}
+
+void TestMetafile::textAdvancesDown_data() {
+    // Three H's with an x and a y advance each (ETO_PDY): 40 across and 20
+    // down from (20, 50) on the baseline, so the last stands on y 90. Both
+    // formats carry the advances in pairs.
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray font;
+    for (int v : {-30, 0, 0, 0, 400})
+        Put16(font, v);
+    font.append(QByteArray(8, '\0')).append("Liberation Sans").append(QByteArray(17, '\0'));
+    QByteArray text;
+    for (int v : {50, 20, 3, 0x2000})
+        Put16(text, v);
+    text.append("HHH").append('\0');
+    for (int i = 0; i < 3; ++i)
+        Put16(text, 40), Put16(text, -20);
+    QTest::newRow("wmf") << WmfBuilder().Raw(0x02FB, font).Select(0).Record(0x0102, {1}).Record(0x012E, {24})
+                                .Raw(0x0A32, text).Build({0, 0, 192, 96}, 96);
+    QTest::newRow("emf") << Emf(EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1).Record(18, {1}).Record(22, {24})
+                                    .Raw(84, TextW({20, 50}, QStringLiteral("HHH"), 0x2000, {40, -20, 40, -20, 40, -20})));
+}
+
+void TestMetafile::textAdvancesDown() {
+    QFETCH(QByteArray, bytes);
+    const QRect ink = InkBox(DrawGraphic(*TMetafile::FromBytes(bytes), 192, 96));
+    // The first H from x 20 up to about y 29, the last from x 100 down to y 90.
+    QVERIFY2(ink.left() >= 18 && ink.left() <= 24 && ink.top() <= 32 && ink.bottom() >= 86 && ink.right() >= 110,
+             qPrintable(QStringLiteral("ink from (%1, %2) to (%3, %4)")
+                            .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
 }
 
 void TestMetafile::plainPenDashes_data() {

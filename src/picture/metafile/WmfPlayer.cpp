@@ -463,16 +463,23 @@ struct WmfPlayback {
             const char* text = r.Bytes(word, length);
             const QString decoded = DecodeCharsetText(text, length, Dc.FontCharset());
             word += (length + 1) / 2;
-            std::vector<double> dx;
-            // Advances are per byte; a double-byte code page gives fewer characters.
-            if (r.ParamWords() - word >= length && decoded.size() == length) {
+            std::vector<double> dx, dy;
+            // Advances are per byte; a double-byte code page gives fewer
+            // characters. With ETO_PDY each character has an x and a y
+            // advance, as in enhanced metafiles.
+            const bool pdy = options & 0x2000;
+            const int each = pdy ? 2 : 1;
+            if (r.ParamWords() - word >= each * length && decoded.size() == length) {
                 dx.reserve(size_t(length));
-                for (int i = 0; i < length; ++i)
-                    dx.push_back(r.S(word + i));
+                for (int i = 0; i < length; ++i) {
+                    dx.push_back(r.S(word + each * i));
+                    if (pdy)
+                        dy.push_back(r.S(word + each * i + 1));
+                }
             }
             // The string holds bytes of the font's code page: drawn as
             // characters, whatever the options say of glyph indexes.
-            Dc.TextOut(ref, decoded, dx, {}, options & ~0x10, rect);
+            Dc.TextOut(ref, decoded, dx, dy, options & ~0x10, rect);
             break;
         }
         case META_CREATEPENINDIRECT: {
