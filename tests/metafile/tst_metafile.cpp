@@ -370,6 +370,8 @@ private slots:
     void textSpacing();
     void textAdvancesDown_data();
     void textAdvancesDown();
+    void textUprightOnTurnedPages_data();
+    void textUprightOnTurnedPages();
     void plainPenDashes_data();
     void plainPenDashes();
     void headerVariants_data();
@@ -1494,6 +1496,40 @@ void TestMetafile::textAdvancesDown() {
     QVERIFY2(ink.left() >= 18 && ink.left() <= 24 && ink.top() <= 32 && ink.bottom() >= 86 && ink.right() >= 110,
              qPrintable(QStringLiteral("ink from (%1, %2) to (%3, %4)")
                             .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+}
+
+void TestMetafile::textUprightOnTurnedPages_data() {
+    // "HH" on its baseline (device y baseline) under a page whose y axis
+    // points up: GDI draws the characters upright there (above the
+    // baseline); a world transform that turns the page over turns the text
+    // with it (below the baseline).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("baseline");
+    QTest::addColumn<bool>("above");
+    auto text = [](EmfBuilder b, int height, QPoint at) {
+        return Emf(b.Raw(82, FontRecord(1, height)).Select(1).Record(18, {1}).Record(22, {24})
+                       .Raw(84, TextW(at, QStringLiteral("HH"))));
+    };
+    // Tenths of a millimetre, y up: 20 mm down is y 75.6.
+    QTest::newRow("metric map mode") << text(EmfBuilder().Record(17, {2}), -60, {100, -200}) << 76 << true;
+    QTest::newRow("viewport of negative height")
+        << text(EmfBuilder().Record(17, {8}).Record(9, {192, 96}).Record(11, {192, -96}).Record(12, {0, 96}), -20, {20, 30})
+        << 66 << true;
+    QTest::newRow("world transform turning the page over")
+        << text(EmfBuilder().Raw(35, Xform(1, 0, 0, -1, 0, 96)), -20, {20, 30}) << 66 << false;
+}
+
+void TestMetafile::textUprightOnTurnedPages() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, baseline);
+    QFETCH(bool, above);
+    const QRect ink = InkBox(DrawGraphic(*TMetafile::FromBytes(bytes), 192, 96));
+    const QString where = QStringLiteral("ink from y %1 to %2").arg(ink.top()).arg(ink.bottom());
+    QVERIFY2(ink.height() > 10, qPrintable(where));
+    if (above)
+        QVERIFY2(ink.bottom() <= baseline + 1 && ink.top() < baseline - 10, qPrintable(where));
+    else
+        QVERIFY2(ink.top() >= baseline - 1 && ink.bottom() > baseline + 10, qPrintable(where));
 }
 
 void TestMetafile::plainPenDashes_data() {

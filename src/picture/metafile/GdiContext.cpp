@@ -782,12 +782,20 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
                 cy -= dy[size_t(i)] * k;
         }
     }
-    // From the 64-pixel font's coordinates to logical ones.
-    QTransform placement;
-    placement.translate(ref.x(), ref.y());
+    // From the 64-pixel font's coordinates to logical ones. A map mode
+    // whose y axis points up (the metric ones, a window or viewport of
+    // negative extent) turns the page over, not the text: GDI draws the
+    // characters upright and from left to right on the device, turned only
+    // by their escapement and the world transform. So the placement undoes
+    // the page's flips, seen through the world transform.
+    const QTransform page = PageToDevice();
+    const QTransform flips = QTransform::fromScale(page.m11() < 0 ? -1 : 1, page.m22() < 0 ? -1 : 1);
+    const QTransform world(S_.World.m11(), S_.World.m12(), S_.World.m21(), S_.World.m22(), 0, 0);
+    const QTransform upright = world * flips * world.inverted();
+    QTransform placement = QTransform::fromScale(1 / k, 1 / k);
     if (f.Escapement)
-        placement.rotate(-f.Escapement / 10.0);
-    placement.scale(1 / k, 1 / k);
+        placement *= QTransform().rotate(-f.Escapement / 10.0);
+    placement *= upright * QTransform::fromTranslate(ref.x(), ref.y());
 
     if (S_.PathOpen) {
         // Inside a path bracket the text's outlines join the path, at the
