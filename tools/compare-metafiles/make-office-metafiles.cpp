@@ -483,7 +483,9 @@ QByteArray Diagram(int n, QRandomGenerator& random) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // fonts for the pictures' text
     if (argc < 2) {
         std::fprintf(stderr, "usage: make-office-metafiles OUTDIR [COUNT]\n");
         return 2;
