@@ -805,6 +805,17 @@ void TestMetafile::enhancedRecords_data() {
                                                                             Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48})))))
                                     << Probes{{{100, 48}, blue}, {{160, 44}, blue}, {{160, 51}, blue},
                                               {{150, 43}, white}, {{173, 48}, white}};
+    // Not filled, the arrow is its two sides: nothing across its base
+    // (x 157, three pixels off the line), the sides meeting at the tip.
+    QByteArray openCap = arrowCap;
+    qToLittleEndian<quint32>(0, openCap.data() + 20); // the fill state
+    const QByteArray openArrowPen = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0x1000, 0}) + Floats({4}) +
+                                                                 Ints({qint64(openCap.size())}) + openCap +
+                                                                 Ints({0xDBC01002, 0, Argb(blue)}));
+    QTest::newRow("EMF+ open arrow cap") << Emf(EmfBuilder().PlusRecords(PlusHeader(false) + openArrowPen +
+                                                                         Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48}))))
+                                         << Probes{{{100, 48}, blue}, {{157, 51}, white}, {{157, 45}, white},
+                                                   {{167, 48}, blue}, {{164, 45}, blue}};
     // Texture brushes: a 2 x 2 tile (red, blue over green, black) of blocks
     // 16 pixels wide, probed in the middle of blocks of the tile and of the
     // tiles beside it, mirrored as the wrap mode says; clamped, drawn once.

@@ -280,15 +280,20 @@ std::shared_ptr<const TLineCap> ReadLineCap(TRecordReader& r) {
         r.Skip(12);  // stroke caps and join
         r.NextF32(); // miter limit
         cap->WidthScale = r.NextF32();
+        // Filled, a head whose base may be notched by the middle inset; not
+        // filled, GDI+ strokes only its two sides, and the line stops
+        // height / width pen widths short of the tip.
         QPainterPath arrow;
         arrow.moveTo(-width / 2, -height);
         arrow.lineTo(0, 0);
         arrow.lineTo(width / 2, -height);
-        if (middleInset != 0)
-            arrow.lineTo(0, -height + middleInset);
-        arrow.closeSubpath();
+        if (filled) {
+            if (middleInset != 0)
+                arrow.lineTo(0, -height + middleInset);
+            arrow.closeSubpath();
+        }
         (filled ? cap->Fill : cap->Stroke) = arrow;
-        cap->Inset = filled ? std::max(0.0, height - middleInset) : 0;
+        cap->Inset = filled ? std::max(0.0, height - middleInset) : width > 0 ? height / width : 0;
         return cap;
     }
     const quint32 flags = r.NextU32();
