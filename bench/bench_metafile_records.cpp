@@ -33,7 +33,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QtEndian>
-#include <cstring>
 
 #include <benchmark/benchmark.h>
 
@@ -43,14 +42,10 @@ constexpr int kWidthPx = 1123, kHeightPx = 794; // A4 landscape at 96 dpi
 constexpr int kWords = 3000, kBlits = 60, kSide = 256;
 
 using fixture::EmfBuilder;
+using fixture::Floats;
+using fixture::Ints;
+using fixture::Plus;
 using fixture::Put32;
-
-QByteArray Ints(std::initializer_list<qint64> values) {
-    QByteArray b;
-    for (qint64 v : values)
-        Put32(b, v);
-    return b;
-}
 
 QByteArray Finish(const EmfBuilder& records) {
     return records.Build(QRect(0, 0, kWidthPx, kHeightPx), kWidthPx * 2540 / 96, kHeightPx * 2540 / 96);
@@ -145,24 +140,6 @@ QByteArray BlitsEmf(BlitKind kind) {
     return Finish(w);
 }
 
-// EMF+ records, and the comment that carries them.
-QByteArray Plus(int type, int flags, const QByteArray& data) {
-    QByteArray b;
-    b.append(char(type & 0xFF)).append(char(type >> 8)).append(char(flags & 0xFF)).append(char(flags >> 8));
-    Put32(b, 12 + data.size());
-    Put32(b, data.size());
-    return b + data;
-}
-QByteArray Floats(std::initializer_list<float> values) {
-    QByteArray b;
-    for (float f : values) {
-        quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        Put32(b, bits);
-    }
-    return b;
-}
-
 enum class GradientKind { Linear, PathOneColour, PathColourACorner };
 
 QByteArray GradientsEmf(GradientKind kind) {
@@ -184,7 +161,7 @@ QByteArray GradientsEmf(GradientKind kind) {
     }
     EmfBuilder w;
     // One comment a shape would do as well; real writers cut at 64 KB.
-    w.Raw(70, Ints({4 + records.size(), 0x2B464D45}) + records);
+    w.PlusRecords(records);
     return Finish(w);
 }
 

@@ -41,10 +41,12 @@ packages=(
 # The metafile comparison tool (tools/compare-metafiles, run by hand, not in
 # CI) draws every file through LibreOffice as well: --compare-tool adds it,
 # and the writers that tools/compare-metafiles/make-real-set.sh makes its set
-# of real metafiles with (Inkscape, gnuplot, pstoedit with its libEMF driver,
-# fig2dev; ghostscript reads the PostScript pages for pstoedit).
+# of real metafiles with (LibreOffice's Calc and Writer for charts and
+# tables, Inkscape, gnuplot, pstoedit with its libEMF driver, fig2dev;
+# ghostscript reads the PostScript pages for pstoedit).
 if [ "${1:-}" = "--compare-tool" ]; then
-  packages+=(libreoffice-draw-nogui inkscape gnuplot-nox pstoedit fig2dev ghostscript)
+  packages+=(libreoffice-draw-nogui libreoffice-calc-nogui libreoffice-writer-nogui inkscape gnuplot-nox pstoedit fig2dev
+            ghostscript)
 fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

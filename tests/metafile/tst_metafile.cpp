@@ -10,6 +10,7 @@
 #include "picture/metafile/RecordReader.h"
 #include "platform/TextGuard.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRawFont>
@@ -58,19 +59,6 @@ QByteArray ReadData(const QString& name) {
 
 
 // ---- small records of the enhanced metafile and EMF+ formats
-
-void PutF(QByteArray& b, float f) {
-    quint32 bits;
-    std::memcpy(&bits, &f, 4);
-    Put32(b, bits);
-}
-
-QByteArray Ints(std::initializer_list<qint64> values) {
-    QByteArray b;
-    for (qint64 v : values)
-        Put32(b, v);
-    return b;
-}
 
 // A 16-bit poly record: bounds, count, points.
 QByteArray Poly16(std::initializer_list<QPoint> points) {
@@ -216,35 +204,27 @@ QByteArray PlgBlt(QPoint upperLeft, QPoint upperRight, QPoint lowerLeft, const Q
            Xform(1, 0, 0, 1, 0, 0) + Ints({0xFFFFFF, 0}) + b.SourceFields + Ints({0, 0, 0}) + b.MaskFields + b.Data;
 }
 
-quint32 Argb(QColor c) { return 0xFF000000u | (quint32(c.red()) << 16) | (quint32(c.green()) << 8) | quint32(c.blue()); }
-
-// One EMF+ record.
-QByteArray Plus(int type, int flags, const QByteArray& data) {
-    QByteArray b;
-    Put16(b, type);
-    Put16(b, flags);
-    Put32(b, 12 + data.size());
-    Put32(b, data.size());
-    return b + data;
-}
-
-QByteArray Floats(std::initializer_list<float> values) {
-    QByteArray b;
-    for (float f : values)
-        PutF(b, f);
-    return b;
-}
-
-// An EMF+ header record (dual: GDI records stand in for the EMF+ ones).
-QByteArray PlusHeader(bool dual) { return Plus(0x4001, dual ? 1 : 0, Ints({0xDBC01002, 0, 96, 96})); }
-
-// EMF+ records in a GDI comment.
-QByteArray PlusComment(const QByteArray& records) {
-    QByteArray b = Ints({4 + records.size(), 0x2B464D45});
-    return b + records;
-}
-
 QByteArray Emf(const EmfBuilder& records) { return records.Build(QRect(0, 0, 192, 96), 5080, 2540); }
+
+// STRETCHBLT parameters: the source rectangle of a bitmap (its header of
+// 40 bytes and colours colours, then its bits) into dest, with a raster
+// operation.
+QByteArray StretchBlt(QRect dest, QRect source, quint32 rop, const QByteArray& dib, int colours) {
+    const qint64 cbBmi = 40 + 4 * colours;
+    return Ints({0, 0, 0, 0, dest.x(), dest.y(), dest.width(), dest.height(), rop, source.x(), source.y()}) +
+           Xform(1, 0, 0, 1, 0, 0) +
+           Ints({0xFFFFFF, 0, 108, cbBmi, 108 + cbBmi, dib.size() - cbBmi, source.width(), source.height()}) + dib;
+}
+
+// The bytes of an image saved as PNG.
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 
 // A placeable metafile two inches by one at 96 units per inch: drawn at
 // 192 x 96 pixels, logical units are pixels.
@@ -388,6 +368,10 @@ private slots:
     void windowsMetafileTextStaysCharacters();
     void textSpacing_data();
     void textSpacing();
+    void textAdvancesDown_data();
+    void textAdvancesDown();
+    void textUprightOnTurnedPages_data();
+    void textUprightOnTurnedPages();
     void plainPenDashes_data();
     void plainPenDashes();
     void headerVariants_data();
@@ -821,6 +805,17 @@ void TestMetafile::enhancedRecords_data() {
                                                                             Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48})))))
                                     << Probes{{{100, 48}, blue}, {{160, 44}, blue}, {{160, 51}, blue},
                                               {{150, 43}, white}, {{173, 48}, white}};
+    // Not filled, the arrow is its two sides: nothing across its base
+    // (x 157, three pixels off the line), the sides meeting at the tip.
+    QByteArray openCap = arrowCap;
+    qToLittleEndian<quint32>(0, openCap.data() + 20); // the fill state
+    const QByteArray openArrowPen = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0x1000, 0}) + Floats({4}) +
+                                                                 Ints({qint64(openCap.size())}) + openCap +
+                                                                 Ints({0xDBC01002, 0, Argb(blue)}));
+    QTest::newRow("EMF+ open arrow cap") << Emf(EmfBuilder().PlusRecords(PlusHeader(false) + openArrowPen +
+                                                                         Plus(0x400D, 3, Ints({2}) + Floats({20, 48, 170, 48}))))
+                                         << Probes{{{100, 48}, blue}, {{157, 51}, white}, {{157, 45}, white},
+                                                   {{167, 48}, blue}, {{164, 45}, blue}};
     // Texture brushes: a 2 x 2 tile (red, blue over green, black) of blocks
     // 16 pixels wide, probed in the middle of blocks of the tile and of the
     // tiles beside it, mirrored as the wrap mode says; clamped, drawn once.
@@ -950,6 +945,63 @@ void TestMetafile::enhancedRecords_data() {
     QTest::newRow("EMF+ pen lines") << Emf(EmfBuilder().Raw(70, PlusComment(PlusHeader(false) + penObject +
                                                                              Plus(0x400D, 3, Ints({2}) + Floats({0, 48, 192, 48})))))
                                     << Probes{{{96, 48}, blue}, {{96, 44}, blue}, {{96, 30}, white}};
+    // A pen 50 world units wide under a page transform of pixels scaled by
+    // 0.133: world units pass through the world and page transforms, so the
+    // line along y 360 is 6.65 pixels wide about y 47.9.
+    const QByteArray widePen = Plus(0x4008, 0x0200 | 3, Ints({0xDBC01002, 0, 0, 0}) + Floats({50}) +
+                                                            Ints({0xDBC01002, 0, Argb(blue)}));
+    QTest::newRow("EMF+ pen width in world units under a page scale")
+        << Emf(EmfBuilder().PlusRecords(PlusHeader(false) + Plus(0x4030, 2, Floats({0.133f})) + widePen +
+                                        Plus(0x400D, 3, Ints({2}) + Floats({0, 360, 1440, 360}))))
+        << Probes{{{96, 45}, blue}, {{96, 50}, blue}, {{96, 43}, white}, {{96, 53}, white}};
+
+    // An image object too large for one record (an office chart's picture,
+    // a compressed bitmap) in two pieces, each announcing the whole size;
+    // drawn with DrawImagePoints over the picture: its left half red.
+    QImage halves(4, 2, QImage::Format_RGB32);
+    halves.fill(red);
+    halves.setPixelColor(2, 0, blue), halves.setPixelColor(3, 0, blue);
+    halves.setPixelColor(2, 1, blue), halves.setPixelColor(3, 1, blue);
+    const QByteArray chartImage = PlusImageFile(Png(halves));
+    const QByteArray drawChart = Plus(0x401B, 7, Ints({0, 2}) + Floats({0, 0, 4, 2}) + Ints({3}) + Floats({0, 0, 192, 0, 0, 96}));
+    const Probes chartDrawn{{{20, 48}, red}, {{170, 48}, blue}};
+    for (const bool every : {false, true})
+        QTest::newRow(every ? "EMF+ object in pieces, every piece marked continued" : "EMF+ object in pieces, the last unmarked")
+            << Emf(EmfBuilder().PlusRecords(PlusHeader(false) + PlusObjectPieces(5, 7, chartImage, chartImage.size() / 2 + 1, every) +
+                                            drawChart))
+            << chartDrawn;
+
+    // A dual file hands drawing to GDI after GetDC without the EMF+ clip:
+    // the EMF+ records clip to the left half; the GDI records that follow
+    // AND a bitmap (black on the right half's top rows) over the whole
+    // picture. The other way round, a clip set by GDI records leaves later
+    // EMF+ drawing alone.
+    const QByteArray topBlack = MonoDib(192, 96, [](int x, int y) { return !(x >= 96 && y < 48); });
+    const QByteArray clippedLeft = Plus(0x4032, 0x0000, Floats({0, 0, 96, 96})) +
+                                   Plus(0x400A, 0x8000, Ints({Argb(green), 1}) + Floats({0, 0, 192, 96}));
+    QTest::newRow("dual file: GDI after GetDC outside the EMF+ clip")
+        << Emf(EmfBuilder().PlusRecords(PlusHeader(true)).PlusRecords(clippedLeft + Plus(0x4004, 0, {}))
+                   .Raw(77, StretchBlt({0, 0, 192, 96}, {0, 0, 192, 96}, 0x008800C6, topBlack, 2))
+                   .PlusRecords(Plus(0x4004, 0, {})))
+        << Probes{{{48, 48}, green}, {{150, 20}, QColor(Qt::black)}, {{150, 70}, white}};
+    QTest::newRow("dual file: EMF+ after a GDI clip")
+        << Emf(EmfBuilder().PlusRecords(PlusHeader(true)).PlusRecords(Plus(0x4004, 0, {})).Record(30, {0, 0, 10, 10})
+                   .PlusRecords(Plus(0x400A, 0x8000, Ints({Argb(blue), 1}) + Floats({0, 0, 192, 96}))))
+        << Probes{{{150, 48}, blue}, {{5, 5}, blue}};
+
+    // A bitmap drawn at half its size (64 x 32 pixels into 32 x 16) whose
+    // one-pixel black column (x 33) falls together with a white one: the
+    // stretch mode says which stays (black by default, as GDI ANDs them).
+    const QByteArray column = MonoDib(64, 32, [](int x, int) { return x != 33; });
+    auto halved = [&](int mode) {
+        EmfBuilder b;
+        if (mode)
+            b.Record(21, {mode});
+        return Emf(b.Raw(77, StretchBlt({0, 0, 32, 16}, {0, 0, 64, 32}, 0x00CC0020, column, 2)));
+    };
+    QTest::newRow("bitmap shrunk keeps a black line") << halved(0) << Probes{{{16, 8}, QColor(Qt::black)}, {{10, 8}, white}};
+    QTest::newRow("bitmap shrunk colour on colour") << halved(3) << Probes{{{16, 8}, white}};
+    QTest::newRow("bitmap shrunk in halftone") << halved(4) << Probes{{{16, 8}, QColor(128, 128, 128)}};
 }
 
 void TestMetafile::enhancedRecords() {
@@ -1425,6 +1477,70 @@ void TestMetafile::textSpacing() {
     QVERIFY2(std::abs(after.left() - before.left()) <= 1, qPrintable(QString::number(after.left())));
     QVERIFY2(std::abs(after.right() - before.right() - growth) <= 2,
              qPrintable(QStringLiteral("grew by %1, not %2").arg(after.right() - before.right()).arg(growth)));
+}
+
+void TestMetafile::textAdvancesDown_data() {
+    // Three H's with an x and a y advance each (ETO_PDY): 40 across and 20
+    // down from (20, 50) on the baseline, so the last stands on y 90. Both
+    // formats carry the advances in pairs.
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray font;
+    for (int v : {-30, 0, 0, 0, 400})
+        Put16(font, v);
+    font.append(QByteArray(8, '\0')).append("Liberation Sans").append(QByteArray(17, '\0'));
+    QByteArray text;
+    for (int v : {50, 20, 3, 0x2000})
+        Put16(text, v);
+    text.append("HHH").append('\0');
+    for (int i = 0; i < 3; ++i)
+        Put16(text, 40), Put16(text, -20);
+    QTest::newRow("wmf") << WmfBuilder().Raw(0x02FB, font).Select(0).Record(0x0102, {1}).Record(0x012E, {24})
+                                .Raw(0x0A32, text).Build({0, 0, 192, 96}, 96);
+    QTest::newRow("emf") << Emf(EmfBuilder().Raw(82, FontRecord(1, -30)).Select(1).Record(18, {1}).Record(22, {24})
+                                    .Raw(84, TextW({20, 50}, QStringLiteral("HHH"), 0x2000, {40, -20, 40, -20, 40, -20})));
+}
+
+void TestMetafile::textAdvancesDown() {
+    QFETCH(QByteArray, bytes);
+    const QRect ink = InkBox(DrawGraphic(*TMetafile::FromBytes(bytes), 192, 96));
+    // The first H from x 20 up to about y 29, the last from x 100 down to y 90.
+    QVERIFY2(ink.left() >= 18 && ink.left() <= 24 && ink.top() <= 32 && ink.bottom() >= 86 && ink.right() >= 110,
+             qPrintable(QStringLiteral("ink from (%1, %2) to (%3, %4)")
+                            .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+}
+
+void TestMetafile::textUprightOnTurnedPages_data() {
+    // "HH" on its baseline (device y baseline) under a page whose y axis
+    // points up: GDI draws the characters upright there (above the
+    // baseline); a world transform that turns the page over turns the text
+    // with it (below the baseline).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("baseline");
+    QTest::addColumn<bool>("above");
+    auto text = [](EmfBuilder b, int height, QPoint at) {
+        return Emf(b.Raw(82, FontRecord(1, height)).Select(1).Record(18, {1}).Record(22, {24})
+                       .Raw(84, TextW(at, QStringLiteral("HH"))));
+    };
+    // Tenths of a millimetre, y up: 20 mm down is y 75.6.
+    QTest::newRow("metric map mode") << text(EmfBuilder().Record(17, {2}), -60, {100, -200}) << 76 << true;
+    QTest::newRow("viewport of negative height")
+        << text(EmfBuilder().Record(17, {8}).Record(9, {192, 96}).Record(11, {192, -96}).Record(12, {0, 96}), -20, {20, 30})
+        << 66 << true;
+    QTest::newRow("world transform turning the page over")
+        << text(EmfBuilder().Raw(35, Xform(1, 0, 0, -1, 0, 96)), -20, {20, 30}) << 66 << false;
+}
+
+void TestMetafile::textUprightOnTurnedPages() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, baseline);
+    QFETCH(bool, above);
+    const QRect ink = InkBox(DrawGraphic(*TMetafile::FromBytes(bytes), 192, 96));
+    const QString where = QStringLiteral("ink from y %1 to %2").arg(ink.top()).arg(ink.bottom());
+    QVERIFY2(ink.height() > 10, qPrintable(where));
+    if (above)
+        QVERIFY2(ink.bottom() <= baseline + 1 && ink.top() < baseline - 10, qPrintable(where));
+    else
+        QVERIFY2(ink.top() >= baseline - 1 && ink.bottom() > baseline + 10, qPrintable(where));
 }
 
 void TestMetafile::plainPenDashes_data() {

@@ -1,11 +1,13 @@
 #pragma once
-// Small byte builders for the picture fixtures of the drawing tests: enhanced
-// metafiles, placeable Windows metafiles and bitmaps of every header kind.
+// Small byte builders for the picture fixtures of the drawing tests, the
+// benchmarks and the sample writer: enhanced metafiles with their EMF+
+// records, placeable Windows metafiles and bitmaps of every header kind.
 
 #include <QByteArray>
 #include <QColor>
 #include <QRect>
 #include <QtEndian>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -21,7 +23,63 @@ inline void Put32(QByteArray& b, qint64 v) {
     qToLittleEndian<quint32>(quint32(v), d);
     b.append(d, 4);
 }
+inline void PutF(QByteArray& b, float f) {
+    quint32 bits;
+    std::memcpy(&bits, &f, 4);
+    Put32(b, bits);
+}
+inline QByteArray Ints(std::initializer_list<qint64> values) {
+    QByteArray b;
+    for (qint64 v : values)
+        Put32(b, v);
+    return b;
+}
+inline QByteArray Floats(std::initializer_list<float> values) {
+    QByteArray b;
+    for (float f : values)
+        PutF(b, f);
+    return b;
+}
 inline quint32 ColorRef(QColor c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }
+// An EMF+ colour: alpha, red, green, blue from the high byte down.
+inline quint32 Argb(QColor c) {
+    return (quint32(c.alpha()) << 24) | (quint32(c.red()) << 16) | (quint32(c.green()) << 8) | quint32(c.blue());
+}
+
+// ---- EMF+ records, carried in the comments of an enhanced metafile
+
+// One EMF+ record: type, flags, then its data.
+inline QByteArray Plus(int type, int flags, const QByteArray& data) {
+    QByteArray b;
+    Put16(b, type);
+    Put16(b, flags);
+    Put32(b, 12 + data.size());
+    Put32(b, data.size());
+    return b + data;
+}
+// The EMF+ header record; dual: GDI records stand in for the EMF+ ones.
+inline QByteArray PlusHeader(bool dual, int dpi = 96) { return Plus(0x4001, dual ? 1 : 0, Ints({0xDBC01002, 0, dpi, dpi})); }
+// The parameters of a GDI comment (EMR_COMMENT) carrying EMF+ records.
+inline QByteArray PlusComment(const QByteArray& records) { return Ints({4 + records.size(), 0x2B464D45}) + records; }
+// EmfPlusObject records of an object of the type (bits 8-14 of the flags) in
+// the slot, cut into pieces of at most each bytes. Every piece but the last
+// carries the continuation bit and the whole object's size; with
+// everyPiece, the last carries them too, as some writers write it.
+inline QByteArray PlusObjectPieces(int type, int slot, const QByteArray& object, qsizetype each, bool everyPiece = false) {
+    if (object.size() <= each && !everyPiece)
+        return Plus(0x4008, (type << 8) | slot, object);
+    QByteArray records;
+    for (qsizetype at = 0; at < object.size(); at += each) {
+        const bool last = at + each >= object.size();
+        const bool continued = !last || everyPiece;
+        const QByteArray piece = object.mid(at, each);
+        records += Plus(0x4008, (continued ? 0x8000 : 0) | (type << 8) | slot,
+                        continued ? Ints({object.size()}) + piece : piece);
+    }
+    return records;
+}
+// An EMF+ image object holding an image file (PNG, JPEG...) as it is.
+inline QByteArray PlusImageFile(const QByteArray& file) { return Ints({0xDBC01002, 1, 0, 0, 0, 0, 1}) + file; }
 
 // Enhanced metafile: records of 32-bit parameters after a header whose
 // reference device has 96 pixels per inch (960 pixels over 254 mm).
@@ -51,6 +109,8 @@ public:
     EmfBuilder& NullPen() { return Select(0x80000008); }
     EmfBuilder& Rectangle(int l, int t, int r, int b) { return Record(43, {l, t, r, b}); }
     EmfBuilder& Ellipse(int l, int t, int r, int b) { return Record(42, {l, t, r, b}); }
+    // A GDI comment carrying EMF+ records.
+    EmfBuilder& PlusRecords(const QByteArray& records) { return Raw(70, PlusComment(records)); }
 
     // frame: hundredths of a millimetre (Right - Left is the width).
     QByteArray Build(QRect bounds, int frameW, int frameH, bool withEof = true) const {

@@ -20,6 +20,11 @@
 // --keep DIR keeps LibreOffice's PDFs and both drawings there (NNNN-lo.png,
 // NNNN-ours.png, numbered in the order of the list); PDFs already there from
 // an earlier run over the same folders are used again.
+//
+// The summary is given per writer as well, a writer being the folder right
+// under a FOLDER that holds the file (make-real-set.sh writes one a writer),
+// or the FOLDER itself for files directly in it: a Markdown table of files,
+// drawn, blank, mean similarity and files below 0.8.
 
 #include "InkSimilarity.h"
 #include "platform/Errors.h"
@@ -30,12 +35,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -107,6 +114,13 @@ QImage LibreOffice(const QString& pdf) {
     return picture.isNull() ? page : picture;
 }
 
+// The tally of one writer's files (or of all).
+struct TTally {
+    int Files = 0, Refused = 0, Blank = 0, LoFailed = 0, Scored = 0, Good = 0;
+    double Total = 0;
+    double Mean() const { return Scored ? Total / Scored : 0; }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,12 +138,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     QStringList files;
+    QHash<QString, QString> writerOf;
     for (const QString& folder : args) {
         QDirIterator it(folder, {QStringLiteral("*.emf"), QStringLiteral("*.wmf"), QStringLiteral("*.EMF"),
                                  QStringLiteral("*.WMF")},
                         QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
+        const QDir top(folder);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QStringList parts = top.relativeFilePath(file).split(QLatin1Char('/'));
+            writerOf.insert(file, parts.size() > 1 ? parts.first() : QFileInfo(QDir::cleanPath(folder)).fileName());
+            files << file;
+        }
     }
     files.sort();
     if (files.isEmpty()) {
@@ -155,24 +175,40 @@ int main(int argc, char** argv) {
         copies.removeIf([&](const QString& copy) {
             return QFileInfo::exists(QDir(out).filePath(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf")));
         });
-    for (int i = 0; i < copies.size(); i += 40) {
+    const auto convert = [&](const QStringList& batch) {
         QProcess soffice;
         QStringList sargs{QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                           QStringLiteral("--outdir"), out};
-        sargs += copies.mid(i, 40);
-        soffice.start(QStringLiteral("soffice"), sargs);
-        if (!soffice.waitForStarted()) {
+        soffice.start(QStringLiteral("soffice"), sargs + batch);
+        if (!soffice.waitForStarted())
+            return false;
+        soffice.waitForFinished(600000);
+        return true;
+    };
+    const auto converted = [&](const QString& copy) {
+        return QFileInfo::exists(QDir(out).filePath(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf")));
+    };
+    for (int i = 0; i < copies.size(); i += 40) {
+        if (!convert(copies.mid(i, 40))) {
             std::fprintf(stderr, "soffice is not installed: scripts/install-deps.sh --compare-tool\n");
             return 1;
         }
-        soffice.waitForFinished(600000);
+        // A file that LibreOffice fails on (it crashes on some EMF+ arrow
+        // caps) ends its run and leaves the rest of the batch unconverted:
+        // those are tried again one by one.
+        for (const QString& copy : copies.mid(i, 40))
+            if (!converted(copy))
+                convert({copy});
     }
 
     QTextStream o(stdout);
-    int refused = 0, blank = 0, loFailed = 0, scored = 0, good = 0;
-    double total = 0;
+    TTally all;
+    std::map<QString, TTally> writers;
     for (int i = 0; i < files.size(); ++i) {
+        TTally& writer = writers[writerOf.value(files[i])];
+        ++writer.Files;
+        ++all.Files;
         QFile f(files[i]);
         const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         const QImage lo = LibreOffice(QDir(out).filePath(QStringLiteral("%1.pdf").arg(i, 4, 10, QLatin1Char('0'))));
@@ -184,10 +220,10 @@ int main(int argc, char** argv) {
             ours.save(QDir(out).filePath(QStringLiteral("%1-ours.png").arg(i, 4, 10, QLatin1Char('0'))));
         QString verdict;
         if (ours.isNull()) {
-            ++refused;
+            ++writer.Refused, ++all.Refused;
             verdict = QStringLiteral("refused (%1)").arg(error);
         } else if (lo.isNull()) {
-            ++loFailed;
+            ++writer.LoFailed, ++all.LoFailed;
             verdict = QStringLiteral("LibreOffice drew nothing");
         } else {
             bool oursBlank = false, loBlank = false;
@@ -197,21 +233,30 @@ int main(int argc, char** argv) {
                 s = 1;
             else if (!oursBlank && !loBlank)
                 s = Overlap(a, b);
-            if (oursBlank && !loBlank)
-                ++blank;
-            ++scored;
-            total += s;
-            good += s >= 0.8;
+            for (TTally* t : {&writer, &all}) {
+                t->Blank += oursBlank && !loBlank;
+                ++t->Scored;
+                t->Total += s;
+                t->Good += s >= 0.8;
+            }
             verdict = QString::number(s, 'f', 3) + (oursBlank && !loBlank ? QStringLiteral(" (ours blank)") : QString());
         }
         o << verdict << "\t" << files[i] << "\n";
     }
-    // The summary in the terms the issues use: drawn (ours took the file),
-    // blank (ours drew nothing where LibreOffice drew), the mean similarity
-    // and how many came out below 0.8.
-    o << "\n" << files.size() << " files: drawn " << (files.size() - refused) << ", blank " << blank
-      << ", mean similarity " << QString::number(scored ? total / scored : 0, 'f', 3) << ", below 0.8 "
-      << (scored - good) << " (" << refused << " refused by us, " << loFailed
-      << " not converted by LibreOffice)\n";
+    // The summary in the terms the issues use, per writer and for all:
+    // drawn (ours took the file), blank (ours drew nothing where LibreOffice
+    // drew), the mean similarity and how many came out below 0.8.
+    const auto row = [&](const QString& name, const TTally& t) {
+        o << "| " << name << " | " << t.Files << " | " << (t.Files - t.Refused) << " | " << t.Blank << " | "
+          << QString::number(t.Mean(), 'f', 3) << " | " << (t.Scored - t.Good) << " |\n";
+    };
+    o << "\n| writer | files | drawn | blank | mean | below 0.8 |\n|---|---|---|---|---|---|\n";
+    for (const auto& [name, t] : writers)
+        row(name, t);
+    if (writers.size() > 1)
+        row(QStringLiteral("all"), all);
+    o << "\n" << all.Files << " files: drawn " << (all.Files - all.Refused) << ", blank " << all.Blank
+      << ", mean similarity " << QString::number(all.Mean(), 'f', 3) << ", below 0.8 " << (all.Scored - all.Good)
+      << " (" << all.Refused << " refused by us, " << all.LoFailed << " not converted by LibreOffice)\n";
     return 0;
 }

@@ -1,25 +1,38 @@
 #!/bin/bash
-# Makes a set of real metafiles written by programs other than ours and other
-# than LibreOffice, for tools/compare-metafiles: Inkscape (EMF and WMF, from
-# SVG drawings Debian ships and drawings of our own), gnuplot's emf terminal,
-# pstoedit's libEMF driver and fig2dev. Each writer gets its own folder, so
-# that the comparison can be read per writer.
+# Makes a set of real metafiles written by programs other than ours, for
+# tools/compare-metafiles: LibreOffice (EMF and WMF of Draw drawings and
+# charts, Calc charts and Writer tables, and SVGs), Inkscape (EMF and WMF,
+# from SVG drawings Debian ships and drawings of our own), gnuplot's emf
+# terminal, pstoedit's libEMF driver, fig2dev, and dual EMF+ files laid out
+# as office suites write them (make-office-metafiles, built with the rest:
+# give its path in MAKE_OFFICE_METAFILES when it is not in build/ci or
+# build/release). Each writer gets its own folder, so that the comparison
+# can be read per writer.
 #
 #   tools/compare-metafiles/make-real-set.sh OUTDIR
 #
 # The writers come from scripts/install-deps.sh --compare-tool. Dia is not
 # among them: Debian's Dia has no WMF/EMF export (that filter is Windows
-# only). The SVGs under /usr/share carry their own packages' licences; the
-# drawings, plots and PostScript pages written here are ours.
+# only). Writer and Calc have no EMF or WMF export of their own: their pages
+# go through PDF into Draw, which writes the metafile. The SVGs under
+# /usr/share carry their own packages' licences; the drawings, documents,
+# plots and PostScript pages written here are ours.
 set -u
 out=${1:?usage: make-real-set.sh OUTDIR}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 src=$(mktemp -d)
 trap 'rm -rf "$src"' EXIT
-for tool in inkscape gnuplot pstoedit fig2dev; do
+for tool in inkscape gnuplot pstoedit fig2dev soffice; do
   command -v "$tool" >/dev/null || { echo "make-real-set: $tool is missing (scripts/install-deps.sh --compare-tool)" >&2; exit 1; }
 done
+here=$(cd "$(dirname "$0")" && pwd)
+office=${MAKE_OFFICE_METAFILES:-}
+for candidate in "$here/../../build/ci" "$here/../../build/release"; do
+  [ -n "$office" ] && break
+  [ -x "$candidate/tools/compare-metafiles/make-office-metafiles" ] && office="$candidate/tools/compare-metafiles/make-office-metafiles"
+done
+[ -x "$office" ] || { echo "make-real-set: build make-office-metafiles first (or set MAKE_OFFICE_METAFILES)" >&2; exit 1; }
 
 # --- Our own drawings: words, arrows, gradients, a labelled picture ---------
 cat > "$src/own-arrows.svg" <<'SVG'
@@ -197,6 +210,138 @@ for fig in "$src"/*.fig; do
   base=$(basename "${fig%.fig}")
   fig2dev -L emf "$fig" "$out/fig2dev/$base.emf" >/dev/null 2>&1 || echo "make-real-set: fig2dev failed on $base" >&2
 done
+
+# --- LibreOffice: Draw drawings and charts, Calc charts, Writer tables, SVGs -
+# LibreOffice runs with a profile of its own, so that a running LibreOffice is
+# left alone.
+lo() { timeout 600 soffice "-env:UserInstallation=file://$src/profile" --headless "$@" >/dev/null 2>&1; }
+ns='xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:chart="urn:oasis:names:tc:opendocument:xmlns:chart:1.0"'
+# A chart of class $1 ("bar", "line", "circle", "area") titled $2 over the
+# table of the remaining arguments ("label value value" rows), its data held
+# in the chart itself.
+chart_xml() {
+  local class=$1 title=$2 rows="" last=1
+  shift 2
+  for row in "$@"; do
+    set -- $row
+    rows+="<table:table-row><table:table-cell office:value-type=\"string\"><text:p>$1</text:p></table:table-cell><table:table-cell office:value-type=\"float\" office:value=\"$2\"/><table:table-cell office:value-type=\"float\" office:value=\"$3\"/></table:table-row>"
+    last=$((last + 1))
+  done
+  cat <<XML
+<office:document office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.chart"><office:body><office:chart>
+<chart:chart svg:width="13cm" svg:height="8.5cm" chart:class="chart:$class">
+<chart:title><text:p>$title</text:p></chart:title><chart:legend chart:legend-position="end"/>
+<chart:plot-area table:cell-range-address="local-table.A1:local-table.C$last" chart:data-source-has-labels="both">
+<chart:axis chart:dimension="x" chart:name="primary-x"><chart:categories table:cell-range-address="local-table.A2:local-table.A$last"/></chart:axis>
+<chart:axis chart:dimension="y" chart:name="primary-y"><chart:grid chart:class="major"/></chart:axis>
+<chart:series chart:values-cell-range-address="local-table.B2:local-table.B$last" chart:label-cell-address="local-table.B1" chart:class="chart:$class"/>
+<chart:series chart:values-cell-range-address="local-table.C2:local-table.C$last" chart:label-cell-address="local-table.C1" chart:class="chart:$class"/>
+</chart:plot-area>
+<table:table table:name="local-table"><table:table-header-columns><table:table-column/></table:table-header-columns><table:table-columns><table:table-column table:number-columns-repeated="2"/></table:table-columns>
+<table:table-header-rows><table:table-row><table:table-cell/><table:table-cell office:value-type="string"><text:p>North</text:p></table:table-cell><table:table-cell office:value-type="string"><text:p>South</text:p></table:table-cell></table:table-row></table:table-header-rows>
+<table:table-rows>$rows</table:table-rows></table:table>
+</chart:chart></office:chart></office:body></office:document>
+XML
+}
+# A Draw page of 15 x 10 cm holding the body ($2) in the file $1.
+draw_page() {
+  cat > "$1" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document $ns office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.graphics">
+<office:styles>
+<draw:marker draw:name="Arrow" svg:viewBox="0 0 20 30" svg:d="M10 0l-10 30h20z"/>
+<draw:gradient draw:name="Sky" draw:style="linear" draw:start-color="#1e5aa8" draw:end-color="#cfe6ff" draw:angle="0" draw:border="0%"/>
+<draw:gradient draw:name="Sun" draw:style="radial" draw:cx="50%" draw:cy="50%" draw:start-color="#ffee66" draw:end-color="#e07000" draw:border="0%"/>
+</office:styles>
+<office:automatic-styles>
+<style:page-layout style:name="pm"><style:page-layout-properties fo:page-width="15cm" fo:page-height="10cm" fo:margin-top="0cm" fo:margin-bottom="0cm" fo:margin-left="0cm" fo:margin-right="0cm"/></style:page-layout>
+<style:style style:name="sky" style:family="graphic"><style:graphic-properties draw:fill="gradient" draw:fill-gradient-name="Sky" svg:stroke-color="#000000" svg:stroke-width="0.05cm"/><style:text-properties fo:font-family="Liberation Sans" fo:font-size="24pt" fo:color="#ffffff"/></style:style>
+<style:style style:name="sun" style:family="graphic"><style:graphic-properties draw:fill="gradient" draw:fill-gradient-name="Sun" draw:stroke="none"/></style:style>
+<style:style style:name="arrow" style:family="graphic"><style:graphic-properties draw:marker-end="Arrow" draw:marker-end-width="0.45cm" svg:stroke-color="#c00000" svg:stroke-width="0.1cm"/></style:style>
+<style:style style:name="dashed" style:family="graphic"><style:graphic-properties draw:stroke="dash" draw:stroke-dash="Fine_20_Dashed" svg:stroke-color="#006000" svg:stroke-width="0.06cm" draw:fill="none"/></style:style>
+<style:style style:name="box" style:family="graphic"><style:graphic-properties draw:fill="solid" draw:fill-color="#ffffff" svg:stroke-color="#000000" svg:stroke-width="0.02cm"/><style:text-properties fo:font-family="Liberation Serif" fo:font-size="14pt" fo:color="#000000"/></style:style>
+</office:automatic-styles>
+<office:master-styles><style:master-page style:name="Default" style:page-layout-name="pm"/></office:master-styles>
+<office:body><office:drawing><draw:page draw:name="page1" draw:master-page-name="Default">$2</draw:page></office:drawing></office:body>
+</office:document>
+XML
+}
+# Three drawings: words on a gradient with arrows, a labelled sun, a flow of boxes.
+draw_page "$src/lo-draw-arrows.fodg" '<draw:rect draw:style-name="sky" svg:x="0.5cm" svg:y="0.5cm" svg:width="14cm" svg:height="3.5cm"><text:p>Evaporation</text:p></draw:rect>
+<draw:line draw:style-name="arrow" svg:x1="1cm" svg:y1="9cm" svg:x2="6cm" svg:y2="5cm"/>
+<draw:path draw:style-name="dashed" svg:viewBox="0 0 6000 4000" svg:x="7cm" svg:y="5cm" svg:width="6cm" svg:height="4cm" svg:d="M0 4000 C1500 0 3000 4000 6000 500"/>
+<draw:rect draw:style-name="box" svg:x="9cm" svg:y="8.2cm" svg:width="5cm" svg:height="1.2cm"><text:p>Condensation</text:p></draw:rect>'
+draw_page "$src/lo-draw-sun.fodg" '<draw:ellipse draw:style-name="sun" svg:x="4cm" svg:y="2cm" svg:width="6cm" svg:height="6cm"/>
+<draw:line draw:style-name="arrow" svg:x1="9cm" svg:y1="3cm" svg:x2="12cm" svg:y2="1.5cm"/>
+<draw:rect draw:style-name="box" svg:x="11.5cm" svg:y="0.5cm" svg:width="3cm" svg:height="1cm"><text:p>Corona</text:p></draw:rect>
+<draw:line draw:style-name="arrow" svg:x1="6cm" svg:y1="7cm" svg:x2="3cm" svg:y2="9cm"/>
+<draw:rect draw:style-name="box" svg:x="0.3cm" svg:y="8.8cm" svg:width="3cm" svg:height="1cm"><text:p>Surface</text:p></draw:rect>'
+draw_page "$src/lo-draw-flow.fodg" '<draw:rect draw:style-name="box" svg:x="0.5cm" svg:y="4cm" svg:width="3.5cm" svg:height="1.5cm"><text:p>Seed</text:p></draw:rect>
+<draw:line draw:style-name="arrow" svg:x1="4cm" svg:y1="4.75cm" svg:x2="5.5cm" svg:y2="4.75cm"/>
+<draw:rect draw:style-name="box" svg:x="5.5cm" svg:y="4cm" svg:width="3.5cm" svg:height="1.5cm"><text:p>Seedling</text:p></draw:rect>
+<draw:line draw:style-name="arrow" svg:x1="9cm" svg:y1="4.75cm" svg:x2="10.5cm" svg:y2="4.75cm"/>
+<draw:rect draw:style-name="box" svg:x="10.5cm" svg:y="4cm" svg:width="4cm" svg:height="1.5cm"><text:p>Flowering plant</text:p></draw:rect>
+<draw:path draw:style-name="dashed" svg:viewBox="0 0 12000 3000" svg:x="2cm" svg:y="6cm" svg:width="12cm" svg:height="3cm" svg:d="M10500 0 C10500 3000 0 3000 0 0"/>'
+# Charts in Draw: bars, lines, a pie and areas over a few tables.
+chart_page() { draw_page "$1" "<draw:frame svg:x=\"1cm\" svg:y=\"0.7cm\" svg:width=\"13cm\" svg:height=\"8.5cm\"><draw:object>$(chart_xml "${@:2}")</draw:object></draw:frame>"; }
+chart_page "$src/lo-chart-bars.fodg" bar Rainfall "Jan 80 50" "Feb 65 60" "Mar 40 70" "Apr 22 45"
+chart_page "$src/lo-chart-bars-many.fodg" bar "Pupils per class" "1A 28 30" "1B 25 27" "2A 31 29" "2B 24 26" "3A 30 33" "3B 27 22"
+chart_page "$src/lo-chart-lines.fodg" line Temperature "Mon 12 9" "Tue 14 11" "Wed 9 13" "Thu 16 12" "Fri 18 15"
+chart_page "$src/lo-chart-pie.fodg" circle "Land use" "Forest 40 0" "Fields 35 0" "Towns 15 0" "Water 10 0"
+chart_page "$src/lo-chart-areas.fodg" area Growth "W1 2 1" "W2 5 3" "W3 9 6" "W4 14 11"
+# A Calc sheet with its data and a chart, and Writer pages with tables.
+cat > "$src/lo-calc-chart.fods" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document $ns office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet><table:table table:name="Data"><table:table-column table:number-columns-repeated="3"/>
+<table:table-row><table:table-cell/><table:table-cell office:value-type="string"><text:p>North</text:p></table:table-cell><table:table-cell office:value-type="string"><text:p>South</text:p></table:table-cell></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>Jan</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="80"/><table:table-cell office:value-type="float" office:value="50"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>Feb</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="65"/><table:table-cell office:value-type="float" office:value="60"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>Mar</text:p></table:table-cell><table:table-cell office:value-type="float" office:value="40"/><table:table-cell office:value-type="float" office:value="70"/>
+<table:table-cell><draw:frame table:end-cell-address="Data.H18" svg:width="9cm" svg:height="6.5cm" svg:x="0.3cm" svg:y="0cm"><draw:object draw:notify-on-update-of-ranges="Data.A1:Data.C4">
+<office:document office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.chart"><office:body><office:chart>
+<chart:chart svg:width="9cm" svg:height="6.5cm" chart:class="chart:bar"><chart:title><text:p>Rain by month</text:p></chart:title><chart:legend chart:legend-position="bottom"/>
+<chart:plot-area table:cell-range-address="Data.A1:Data.C4" chart:data-source-has-labels="both">
+<chart:axis chart:dimension="x" chart:name="primary-x"><chart:categories table:cell-range-address="Data.A2:Data.A4"/></chart:axis>
+<chart:axis chart:dimension="y" chart:name="primary-y"><chart:grid chart:class="major"/></chart:axis>
+<chart:series chart:values-cell-range-address="Data.B2:Data.B4" chart:label-cell-address="Data.B1" chart:class="chart:bar"/>
+<chart:series chart:values-cell-range-address="Data.C2:Data.C4" chart:label-cell-address="Data.C1" chart:class="chart:bar"/>
+</chart:plot-area></chart:chart></office:chart></office:body></office:document></draw:object></draw:frame></table:table-cell></table:table-row>
+</table:table></office:spreadsheet></office:body></office:document>
+XML
+# Writer: a table of $2 rows under a heading, in the file $1.
+writer_table() {
+  local rows="" i parts=(root stem leaf petal seed)
+  for i in $(seq 1 "$2"); do
+    rows+="<table:table-row><table:table-cell table:style-name=\"cell\" office:value-type=\"string\"><text:p>Part $i</text:p></table:table-cell><table:table-cell table:style-name=\"cell\" office:value-type=\"string\"><text:p>${parts[i % 5]}</text:p></table:table-cell><table:table-cell table:style-name=\"cell\" office:value-type=\"float\" office:value=\"$((i * 37 % 101))\"><text:p>$((i * 37 % 101))</text:p></table:table-cell></table:table-row>"
+  done
+  cat > "$1" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document $ns office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles>
+<style:style style:name="cell" style:family="table-cell"><style:table-cell-properties fo:padding="0.1cm" fo:border="0.5pt solid #000000"/></style:style>
+<style:style style:name="head" style:family="table-cell"><style:table-cell-properties fo:padding="0.1cm" fo:border="0.5pt solid #000000" fo:background-color="#ddebf7"/></style:style>
+<style:style style:name="bold" style:family="paragraph"><style:text-properties fo:font-weight="bold" fo:font-size="14pt"/></style:style>
+</office:automatic-styles>
+<office:body><office:text><text:p text:style-name="bold">The parts of a plant</text:p>
+<table:table table:name="Parts"><table:table-column table:number-columns-repeated="3"/>
+<table:table-header-rows><table:table-row><table:table-cell table:style-name="head" office:value-type="string"><text:p>Name</text:p></table:table-cell><table:table-cell table:style-name="head" office:value-type="string"><text:p>Part</text:p></table:table-cell><table:table-cell table:style-name="head" office:value-type="string"><text:p>Count</text:p></table:table-cell></table:table-row></table:table-header-rows>
+$rows</table:table></office:text></office:body></office:document>
+XML
+}
+writer_table "$src/lo-writer-table-short.fodt" 4
+writer_table "$src/lo-writer-table-long.fodt" 12
+mkdir -p "$out/libreoffice-emf" "$out/libreoffice-wmf" "$src/pdf"
+lo --convert-to pdf --outdir "$src/pdf" "$src"/lo-calc-*.fods "$src"/lo-writer-*.fodt
+for kind in emf wmf; do
+  lo --convert-to $kind --outdir "$out/libreoffice-$kind" "$src"/lo-draw-*.fodg "$src"/lo-chart-*.fodg
+  lo --infilter=draw_pdf_import --convert-to $kind --outdir "$out/libreoffice-$kind" "$src"/pdf/*.pdf
+  # SVGs through Draw: our own and some of Debian's.
+  lo --convert-to $kind --outdir "$out/libreoffice-$kind" "$src"/own-*.svg $(ls /usr/share/libwacom/layouts/*.svg 2>/dev/null | head -12)
+done
+
+# --- Dual EMF+ files laid out as office suites write them ---------------------
+"$office" "$out/office-dual" 8 >/dev/null || echo "make-real-set: make-office-metafiles failed" >&2
 
 # Files a writer left empty are no metafiles.
 find "$out" -type f -empty -delete

@@ -37,6 +37,7 @@ enum : quint32 {
     EMR_SETBKMODE = 18,
     EMR_SETPOLYFILLMODE = 19,
     EMR_SETROP2 = 20,
+    EMR_SETSTRETCHBLTMODE = 21,
     EMR_SETTEXTALIGN = 22,
     EMR_SETTEXTCOLOR = 24,
     EMR_SETBKCOLOR = 25,
@@ -297,10 +298,23 @@ struct EmfPlayback {
     // In a file with EMF+ records, the GDI records stand in for them and
     // are skipped, except those that follow an EMF+ GetDC.
     bool PlayGdi = true;
+    // GDI+ hands its device context to the GDI records after a GetDC
+    // without its own clip (nor its transform): each side draws within the
+    // clip that its own records set. The painter holds the clip of the side
+    // that draws; the other side's waits here.
+    TGdiContext::TClip PutAside;
 
     EmfPlayback(const TEmfPlayer& player, QPainter& painter, const QTransform& deviceToPainter)
         : Player(player), Dc(painter, deviceToPainter, player.DevicePerMM_), Plus(Dc, player) {
         PlayGdi = !player.EmfPlus_;
+        PutAside = Dc.SaveClip();
+    }
+
+    // The other side's clip onto the painter, this side's put aside.
+    void SwapClips() {
+        const TGdiContext::TClip drawing = Dc.SaveClip();
+        Dc.RestoreClip(PutAside);
+        PutAside = drawing;
     }
 
     // paletteColours: DIB_PAL_COLORS, the colour table holds 16-bit indexes
@@ -384,10 +398,13 @@ struct EmfPlayback {
         r.Need(12, cbData);
         if (cbData < 4 || r.U32(12) != EmfPlusSignature)
             return;
+        if (PlayGdi)
+            SwapClips();
         switch (Plus.Play(r.Data() + 16, qsizetype(cbData) - 4)) {
         case TEmfPlusPlayer::Outcome::GetDC:
             PlayGdi = true;
             Dc.ApplyTransform(); // the GDI records draw in their own coordinates again
+            SwapClips();
             break;
         case TEmfPlusPlayer::Outcome::Drew: PlayGdi = false; break;
         case TEmfPlusPlayer::Outcome::Malformed: throw TShortRecord{};
@@ -571,6 +588,7 @@ struct EmfPlayback {
         case EMR_SETBKMODE: Dc.SetBkMode(r.I32(8)); break;
         case EMR_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.I32(8)); break;
         case EMR_SETROP2: Dc.SetRop2(r.I32(8)); break;
+        case EMR_SETSTRETCHBLTMODE: Dc.SetStretchBltMode(r.I32(8)); break;
         case EMR_SETTEXTALIGN: Dc.SetTextAlign(r.I32(8)); break;
         case EMR_SETTEXTCOLOR: Dc.SetTextColor(Dc.Color(r.U32(8))); break;
         case EMR_SETBKCOLOR: Dc.SetBkColor(Dc.Color(r.U32(8))); break;

@@ -280,15 +280,20 @@ std::shared_ptr<const TLineCap> ReadLineCap(TRecordReader& r) {
         r.Skip(12);  // stroke caps and join
         r.NextF32(); // miter limit
         cap->WidthScale = r.NextF32();
+        // Filled, a head whose base may be notched by the middle inset; not
+        // filled, GDI+ strokes only its two sides, and the line stops
+        // height / width pen widths short of the tip.
         QPainterPath arrow;
         arrow.moveTo(-width / 2, -height);
         arrow.lineTo(0, 0);
         arrow.lineTo(width / 2, -height);
-        if (middleInset != 0)
-            arrow.lineTo(0, -height + middleInset);
-        arrow.closeSubpath();
+        if (filled) {
+            if (middleInset != 0)
+                arrow.lineTo(0, -height + middleInset);
+            arrow.closeSubpath();
+        }
         (filled ? cap->Fill : cap->Stroke) = arrow;
-        cap->Inset = filled ? std::max(0.0, height - middleInset) : 0;
+        cap->Inset = filled ? std::max(0.0, height - middleInset) : width > 0 ? height / width : 0;
         return cap;
     }
     const quint32 flags = r.NextU32();
@@ -1148,14 +1153,25 @@ void TEmfPlusPlayer::Record(quint16 type, quint16 flags, TRecordReader& r) {
     }
     case ObjectRecord: {
         const int slot = flags & 0xFF;
-        if (flags & 0x8000) { // continued: the total size first, then a piece
-            r.NextU32();
-            if (PendingSlot_ != slot)
+        if (flags & 0x8000) {
+            // A piece of an object too large for one record: the size of the
+            // whole object first, then the piece. The object is whole when
+            // its pieces reach that size: most writers leave the bit off the
+            // last piece, but some set it on every piece, the last too.
+            const quint32 total = r.NextU32();
+            if (PendingSlot_ != slot || PendingTotal_ != total)
                 Pending_.clear();
             PendingSlot_ = slot;
-            if (Pending_.size() + (r.Left()) > 256 * 1024 * 1024)
+            PendingTotal_ = total;
+            if (Pending_.size() + r.Left() > 256 * 1024 * 1024)
                 throw TShortRecord{};
             Pending_.append(reinterpret_cast<const char*>(r.Data() + r.Pos()), r.Left());
+            if (quint64(Pending_.size()) >= total) {
+                const QByteArray whole = Pending_;
+                Pending_.clear();
+                PendingSlot_ = -1;
+                ReadObject(flags, reinterpret_cast<const uchar*>(whole.constData()), whole.size());
+            }
             break;
         }
         if (PendingSlot_ == slot) {

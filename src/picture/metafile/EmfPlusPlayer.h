@@ -57,8 +57,10 @@ private:
     TGdiContext& Dc_;
     const TEmfPlayer& Player_;
     std::array<std::shared_ptr<Object>, 64> Objects_;
-    // An object arriving in pieces (a large image): its slot and the bytes so far.
+    // An object arriving in pieces (a large image): its slot, the size all
+    // its pieces add up to, and the bytes so far.
     int PendingSlot_ = -1;
+    quint32 PendingTotal_ = 0;
     QByteArray Pending_;
     QTransform World_;
     QTransform Page_;

@@ -52,6 +52,66 @@ private:
     bool Was_;
 };
 
+// The part of an opaque image brought down to size (no larger than the part
+// either way) as GDI's stretch modes lose pixels: each pixel of the result
+// stands for the block of the part's pixels that falls on it, ANDed
+// (BLACKONWHITE: a one-pixel black line in a white table stays black), ORed
+// (WHITEONBLACK), averaged (HALFTONE), or one of them kept (COLORONCOLOR).
+QImage Reduced(const QImage& image, const QRect& part, QSize size, int mode) {
+    const QImage pixels = image.copy(part).convertToFormat(QImage::Format_RGB32);
+    const int sw = pixels.width(), sh = pixels.height(), tw = size.width(), th = size.height();
+    QImage out(tw, th, QImage::Format_RGB32);
+    if (pixels.isNull() || out.isNull())
+        return {};
+    std::vector<int> left(size_t(tw) + 1), top(size_t(th) + 1);
+    for (int x = 0; x <= tw; ++x)
+        left[size_t(x)] = int(qint64(x) * sw / tw);
+    for (int y = 0; y <= th; ++y)
+        top[size_t(y)] = int(qint64(y) * sh / th);
+    std::vector<quint64> sums(size_t(tw) * 3);
+    std::vector<QRgb> row(static_cast<size_t>(tw));
+    for (int y = 0; y < th; ++y) {
+        const int y0 = top[size_t(y)], y1 = std::max(top[size_t(y) + 1], y0 + 1);
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        if (mode == 3) { // COLORONCOLOR: the pixel in the middle of the block
+            const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine((y0 + y1 - 1) / 2));
+            for (int x = 0; x < tw; ++x)
+                line[x] = in[(left[size_t(x)] + std::max(left[size_t(x) + 1], left[size_t(x)] + 1) - 1) / 2];
+            continue;
+        }
+        std::fill(row.begin(), row.end(), mode == 2 ? 0u : 0xFFFFFFFFu);
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int sy = y0; sy < y1; ++sy) {
+            const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(sy));
+            for (int x = 0; x < tw; ++x) {
+                const int x0 = left[size_t(x)], x1 = std::max(left[size_t(x) + 1], x0 + 1);
+                for (int sx = x0; sx < x1; ++sx) {
+                    const QRgb p = in[sx];
+                    if (mode == 1)
+                        row[size_t(x)] &= p;
+                    else if (mode == 2)
+                        row[size_t(x)] |= p;
+                    else {
+                        sums[size_t(x) * 3] += qRed(p);
+                        sums[size_t(x) * 3 + 1] += qGreen(p);
+                        sums[size_t(x) * 3 + 2] += qBlue(p);
+                    }
+                }
+            }
+        }
+        for (int x = 0; x < tw; ++x) {
+            if (mode == 1 || mode == 2) {
+                line[x] = row[size_t(x)] | 0xFF000000u;
+                continue;
+            }
+            const quint64 n = quint64(std::max(left[size_t(x) + 1], left[size_t(x)] + 1) - left[size_t(x)]) * quint64(y1 - y0);
+            line[x] = qRgb(int((sums[size_t(x) * 3] + n / 2) / n), int((sums[size_t(x) * 3 + 1] + n / 2) / n),
+                           int((sums[size_t(x) * 3 + 2] + n / 2) / n));
+        }
+    }
+    return out;
+}
+
 bool Finite(const QTransform& t) {
     return std::isfinite(t.m11()) && std::isfinite(t.m12()) && std::isfinite(t.m21()) && std::isfinite(t.m22()) &&
            std::isfinite(t.dx()) && std::isfinite(t.dy());
@@ -722,12 +782,20 @@ void TGdiContext::TextOut(QPointF ref, const QString& text, const std::vector<do
                 cy -= dy[size_t(i)] * k;
         }
     }
-    // From the 64-pixel font's coordinates to logical ones.
-    QTransform placement;
-    placement.translate(ref.x(), ref.y());
+    // From the 64-pixel font's coordinates to logical ones. A map mode
+    // whose y axis points up (the metric ones, a window or viewport of
+    // negative extent) turns the page over, not the text: GDI draws the
+    // characters upright and from left to right on the device, turned only
+    // by their escapement and the world transform. So the placement undoes
+    // the page's flips, seen through the world transform.
+    const QTransform page = PageToDevice();
+    const QTransform flips = QTransform::fromScale(page.m11() < 0 ? -1 : 1, page.m22() < 0 ? -1 : 1);
+    const QTransform world(S_.World.m11(), S_.World.m12(), S_.World.m21(), S_.World.m22(), 0, 0);
+    const QTransform upright = world * flips * world.inverted();
+    QTransform placement = QTransform::fromScale(1 / k, 1 / k);
     if (f.Escapement)
-        placement.rotate(-f.Escapement / 10.0);
-    placement.scale(1 / k, 1 / k);
+        placement *= QTransform().rotate(-f.Escapement / 10.0);
+    placement *= upright * QTransform::fromTranslate(ref.x(), ref.y());
 
     if (S_.PathOpen) {
         // Inside a path bracket the text's outlines join the path, at the
@@ -839,6 +907,26 @@ void TGdiContext::DrawImage(const QImage& image, const QRectF& dest, const QRect
     if (flipX || flipY) {
         picture = image.copy(source.toAlignedRect()).mirrored(flipX, flipY);
         source = picture.rect();
+    }
+    // Drawn smaller than its pixels (a table printed as a bitmap, on a
+    // picture shown small): brought down here as the stretch mode says.
+    // Qt's smoothing samples a few pixels and lets one-pixel lines fade
+    // away. Bitmaps with their own transparency, and turned or sheared
+    // drawings, are left to Qt.
+    const QTransform device = P_.deviceTransform();
+    if (device.type() <= QTransform::TxScale && !picture.hasAlphaChannel()) {
+        const QRectF onDevice = device.mapRect(Normal(dest));
+        const QRect part = source.toAlignedRect() & picture.rect();
+        const bool narrower = onDevice.width() < part.width() - 0.5, lower = onDevice.height() < part.height() - 0.5;
+        if ((narrower || lower) && !part.isEmpty()) {
+            const QSize size(narrower ? std::max(1, int(std::ceil(onDevice.width()))) : part.width(),
+                             lower ? std::max(1, int(std::ceil(onDevice.height()))) : part.height());
+            const QImage reduced = Reduced(picture, part, size, S_.StretchMode);
+            if (!reduced.isNull()) {
+                picture = reduced;
+                source = reduced.rect();
+            }
+        }
     }
     const QPaintEngine* engine = P_.paintEngine();
     const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
@@ -1061,6 +1149,27 @@ void TGdiContext::ResetClip() {
         P_.setClipPath(P_.worldTransform().inverted().map(InitialClipPath_));
     else
         P_.setClipping(false);
+}
+
+TGdiContext::TClip TGdiContext::SaveClip() const {
+    TClip clip;
+    clip.On = P_.hasClipping();
+    clip.Own = S_.OwnClip;
+    if (clip.On)
+        clip.Device = P_.worldTransform().map(P_.clipPath());
+    return clip;
+}
+
+void TGdiContext::RestoreClip(const TClip& clip) {
+    bool invertible = false;
+    const QTransform toLogical = P_.worldTransform().inverted(&invertible);
+    if (clip.On && invertible)
+        P_.setClipPath(toLogical.map(clip.Device));
+    else if (InitialClip_ && invertible)
+        P_.setClipPath(toLogical.map(InitialClipPath_));
+    else
+        P_.setClipping(false);
+    S_.OwnClip = clip.Own;
 }
 
 void TGdiContext::OffsetClip(QPointF d) {

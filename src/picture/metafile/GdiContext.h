@@ -90,6 +90,14 @@ public:
     void SetTextColor(QColor c) { S_.TextColor = c; }
     void SetTextAlign(int align) { S_.TextAlign = align; }
     void SetRop2(int rop) { S_.Rop2 = rop; }
+    // SetStretchBltMode: how a bitmap drawn smaller than its pixels loses
+    // them: BLACKONWHITE 1 (the pixels that fall together are ANDed: dark
+    // lines stay), WHITEONBLACK 2 (ORed), COLORONCOLOR 3 (dropped), HALFTONE
+    // 4 (averaged).
+    void SetStretchBltMode(int mode) {
+        if (mode >= 1 && mode <= 4)
+            S_.StretchMode = mode;
+    }
     void SetArcDirection(int direction) { S_.ArcClockwise = direction == 2; }
     void SetMiterLimit(double limit) { S_.MiterLimit = limit; }
     // SetBrushOrgEx: where (in device units) hatch and pattern brushes
@@ -219,6 +227,17 @@ public:
     // Sets the painter's transform from the state again (after another
     // player, such as EMF+, drew with its own).
     void ApplyTransform();
+    // The clip as the painter holds it (in its device coordinates), and
+    // whether the records set it: GDI+ keeps its clip apart from the device
+    // context's, so the EMF+ player's clip is put aside while GDI records
+    // draw, and the other way round.
+    struct TClip {
+        bool On = false;
+        bool Own = false;
+        QPainterPath Device;
+    };
+    TClip SaveClip() const;
+    void RestoreClip(const TClip& clip);
 
     // ---- paths
     void BeginPath();
@@ -243,6 +262,7 @@ private:
         int TextAlign = 0;
         int PolyFill = 1; // ALTERNATE
         int Rop2 = 13;    // R2_COPYPEN
+        int StretchMode = 1; // BLACKONWHITE
         bool ArcClockwise = false;
         double MiterLimit = 10;
         int MapMode = MM_TEXT;

@@ -39,6 +39,7 @@ enum : quint16 {
     META_STRETCHBLT = 0x0B23,
     META_SETDIBTODEV = 0x0D33,
     META_SETROP2 = 0x0104,
+    META_SETSTRETCHBLTMODE = 0x0107,
     META_SETTEXTCOLOR = 0x0209,
     META_SETWINDOWORG = 0x020B,
     META_SETWINDOWEXT = 0x020C,
@@ -376,6 +377,7 @@ struct WmfPlayback {
         case META_SETBKMODE: Dc.SetBkMode(r.U(0)); break;
         case META_SETPOLYFILLMODE: Dc.SetPolyFillMode(r.U(0)); break;
         case META_SETROP2: Dc.SetRop2(r.U(0)); break;
+        case META_SETSTRETCHBLTMODE: Dc.SetStretchBltMode(r.U(0)); break;
         case META_SETTEXTCOLOR: Dc.SetTextColor(Dc.Color(r.U32(0))); break;
         case META_SETTEXTALIGN: Dc.SetTextAlign(r.U(0)); break;
         // The window maps onto the target rectangle: map mode and viewport
@@ -461,16 +463,23 @@ struct WmfPlayback {
             const char* text = r.Bytes(word, length);
             const QString decoded = DecodeCharsetText(text, length, Dc.FontCharset());
             word += (length + 1) / 2;
-            std::vector<double> dx;
-            // Advances are per byte; a double-byte code page gives fewer characters.
-            if (r.ParamWords() - word >= length && decoded.size() == length) {
+            std::vector<double> dx, dy;
+            // Advances are per byte; a double-byte code page gives fewer
+            // characters. With ETO_PDY each character has an x and a y
+            // advance, as in enhanced metafiles.
+            const bool pdy = options & 0x2000;
+            const int each = pdy ? 2 : 1;
+            if (r.ParamWords() - word >= each * length && decoded.size() == length) {
                 dx.reserve(size_t(length));
-                for (int i = 0; i < length; ++i)
-                    dx.push_back(r.S(word + i));
+                for (int i = 0; i < length; ++i) {
+                    dx.push_back(r.S(word + each * i));
+                    if (pdy)
+                        dy.push_back(r.S(word + each * i + 1));
+                }
             }
             // The string holds bytes of the font's code page: drawn as
             // characters, whatever the options say of glyph indexes.
-            Dc.TextOut(ref, decoded, dx, {}, options & ~0x10, rect);
+            Dc.TextOut(ref, decoded, dx, dy, options & ~0x10, rect);
             break;
         }
         case META_CREATEPENINDIRECT: {
