@@ -124,10 +124,6 @@
         <translation>تعذّرت الكتابة في الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>يحتوي التصدير بصيغة %1 على سؤال واحد فقط</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>تحقّق</translation>
     </message>

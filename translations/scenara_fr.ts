@@ -124,10 +124,6 @@
         <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>A %1 export holds exactly one question</source>
-        <translation>Un export en %1 contient exactement une question</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
@@ -1232,10 +1228,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <message>
         <source>Exit program</source>
         <translation>Quitter le programme ?</translation>
-    </message>
-    <message>
-        <source>The clipboard&apos;s picture cannot be read</source>
-        <translation>L&apos;image du presse-papiers ne peut pas être lue</translation>
     </message>
     <message>
         <source>Paste picture</source>
