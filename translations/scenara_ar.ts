@@ -499,8 +499,8 @@
         <translation>تعذّرت قراءة الملف &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
-        <translation>يحتوي اسم ملف السؤال %1 على فاصل أسطر لا يمكن لملف الدرس أن يحمله: %2</translation>
+        <source>The file name of question %1 holds a line break or starts or ends with a blank, which a lesson file cannot keep: %2</source>
+        <translation>يحتوي اسم ملف السؤال %1 على فاصل أسطر أو يبدأ بمسافة أو ينتهي بها، وهذا ما لا يستطيع ملف الدرس حفظه: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

@@ -499,8 +499,8 @@
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
-        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
-        <translation>Der Dateiname von Aufgabe %1 enthält einen Zeilenumbruch, den eine Lektionsdatei nicht aufnehmen kann: %2</translation>
+        <source>The file name of question %1 holds a line break or starts or ends with a blank, which a lesson file cannot keep: %2</source>
+        <translation>Der Dateiname von Aufgabe %1 enthält einen Zeilenumbruch oder beginnt oder endet mit einem Leerzeichen, was eine Lektionsdatei nicht aufnehmen kann: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

@@ -499,8 +499,8 @@
         <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
-        <translation>El nombre de archivo de la pregunta %1 contiene un salto de línea, que un archivo de lección no admite: %2</translation>
+        <source>The file name of question %1 holds a line break or starts or ends with a blank, which a lesson file cannot keep: %2</source>
+        <translation>El nombre de archivo de la pregunta %1 contiene un salto de línea o empieza o termina con un espacio, algo que un archivo de lección no puede guardar: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

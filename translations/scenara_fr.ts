@@ -499,8 +499,8 @@
         <translation>Impossible de lire le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
-        <translation>Le nom de fichier de la question %1 contient un saut de ligne, impossible dans un fichier de leçon : %2</translation>
+        <source>The file name of question %1 holds a line break or starts or ends with a blank, which a lesson file cannot keep: %2</source>
+        <translation>Le nom de fichier de la question %1 contient un saut de ligne ou commence ou finit par une espace, ce qu’un fichier de leçon ne peut pas conserver : %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

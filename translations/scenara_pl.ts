@@ -499,8 +499,8 @@
         <translation>Nie można odczytać pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
-        <translation>Nazwa pliku zadania %1 zawiera znak końca wiersza, którego plik lekcji nie może zawierać: %2</translation>
+        <source>The file name of question %1 holds a line break or starts or ends with a blank, which a lesson file cannot keep: %2</source>
+        <translation>Nazwa pliku zadania %1 zawiera znak końca wiersza albo zaczyna się lub kończy spacją, czego plik lekcji nie może przechować: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

@@ -499,8 +499,8 @@
         <translation>Не удаётся прочитать файл «%1». %2</translation>
     </message>
     <message>
-        <source>The file name of question %1 holds a line break, which a lesson file cannot hold: %2</source>
-        <translation>Имя файла задания %1 содержит перевод строки, который не может храниться в файле урока: %2</translation>
+        <source>The file name of question %1 holds a line break or starts or ends with a blank, which a lesson file cannot keep: %2</source>
+        <translation>Имя файла задания %1 содержит перевод строки или начинается либо заканчивается пробелом, что файл урока не может сохранить: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

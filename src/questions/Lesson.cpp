@@ -28,8 +28,14 @@ QString NativeName(const QString& fileName) {
     return QDir::toNativeSeparators(fileName);
 }
 
+// A path of the lesson file joined to the lesson's folder ("" for the current
+// one). Only a path that starts with '/' stands alone: Qt would take a name
+// starting with ':' for one of its own resources.
 QString Absolute(const QString& folder, const QString& path) {
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    const QString base = folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath();
+    return QDir::cleanPath(base + QLatin1Char('/') + path);
 }
 
 bool StartsWithSignature(QByteArray head) {
@@ -149,10 +155,13 @@ QByteArray TLesson::ToText(const QString& folder) const {
     text += QStringLiteral("Title: ") + OneLine(Title).trimmed() + QLatin1Char('\n');
     for (qsizetype i = 0; i < Questions.size(); ++i) {
         const QString path = dir.relativeFilePath(Questions[i]);
-        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+        // A line of the file holds the name; its ends are trimmed when read.
+        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')) ||
+            path != path.trimmed())
             throw EWriteError(
-                Tr(QT_TRANSLATE_NOOP("Lesson", "The file name of question %1 holds a line break, "
-                                               "which a lesson file cannot hold: %2"))
+                Tr(QT_TRANSLATE_NOOP("Lesson",
+                                     "The file name of question %1 holds a line break or starts or "
+                                     "ends with a blank, which a lesson file cannot keep: %2"))
                     .arg(i + 1)
                     .arg(NativeName(OneLine(Questions[i]).trimmed())));
         text += QStringLiteral("Question: ") + path + QLatin1Char('\n');

@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("a colon in a name")
             << QByteArray("Scenara lesson 1\nQuestion: 10:30 lesson.pq") << ""
             << QStringList{"10:30 lesson.pq"} << "";
+        // Not one of Qt's own resources, which Qt names with a leading ':'.
+        QTest::newRow("a name starting with a colon")
+            << QByteArray("Scenara lesson 1\nQuestion: :/export/page.js\n") << ""
+            << QStringList{":/export/page.js"} << "";
         QTest::newRow("no questions yet")
             << QByteArray("Scenara lesson 1\nTitle: New\n") << "New" << QStringList{} << "";
         QTest::newRow("a question file")
@@ -143,7 +147,7 @@ private slots:
             QCOMPARE(lesson.Title, title);
             QStringList expected;
             for (const QString& q : questions)
-                expected << dir.filePath(q);
+                expected << dir.path() + QLatin1Char('/') + q;
             QCOMPARE(lesson.Questions, expected);
         } catch (const EBadFile& e) {
             QVERIFY2(!error.isEmpty(), qPrintable(e.Message));
@@ -173,6 +177,10 @@ private slots:
         TLesson lesson;
         lesson.Title = QStringLiteral("New");
         lesson.Add(dir.filePath("line\nbreak.pq"));
+        QVERIFY_THROWS_EXCEPTION(EWriteError, lesson.SaveToFile(file));
+        QCOMPARE(ReadFile(file), QByteArray("Scenara lesson 1\nTitle: Old\n"));
+        // A name ending in a blank would be read back without it.
+        lesson.Questions = QStringList{dir.filePath("blank at the end.pq ")};
         QVERIFY_THROWS_EXCEPTION(EWriteError, lesson.SaveToFile(file));
         QCOMPARE(ReadFile(file), QByteArray("Scenara lesson 1\nTitle: Old\n"));
         QVERIFY(lesson.FileName.isEmpty());
