@@ -58,7 +58,7 @@ TEditorWindow* NewEditor(const QString& picture, int x0, int step, int boxY, int
         window->Question->ChangeLabelText(i, QStringLiteral("Label %1").arg(i));
     }
     window->SelectBtn->trigger();
-    window->PicPaint();
+    window->PanelPaint();
     QCoreApplication::processEvents();
     return window;
 }
@@ -137,21 +137,21 @@ void Send(QWidget* panel, QEvent::Type type, QPoint p) {
 void BM_DrawFullSize(benchmark::State& state) {
     TEditorWindow& w = Editor();
     for (auto _ : state)
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*w.PicturePanel->Canvas());
 }
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
 // One move while a drag runs: a press at start, then moves back and forth.
 void DragMoves(benchmark::State& state, TEditorWindow& w, QPoint start) {
-    Send(w.Pic, QEvent::MouseButtonPress, start);
+    Send(w.PicturePanel, QEvent::MouseButtonPress, start);
     int step = 0;
     for (auto _ : state) {
         const QPoint to = start + QPoint(40 + step % 25, 30 + step % 17);
         ++step;
-        Send(w.Pic, QEvent::MouseMove, to);
+        Send(w.PicturePanel, QEvent::MouseMove, to);
         QCoreApplication::processEvents(); // the paint the move asked for
     }
-    Send(w.Pic, QEvent::MouseButtonRelease, start); // not timed: the loop has ended
+    Send(w.PicturePanel, QEvent::MouseButtonRelease, start); // not timed: the loop has ended
     QCoreApplication::processEvents();
 }
 
@@ -182,7 +182,7 @@ void EmfPlay(benchmark::State& state, qreal ratio) {
 }
 
 void BM_EmfPlay(benchmark::State& state) {
-    EmfPlay(state, EmfEditor().Pic->Canvas()->DevicePixelRatio());
+    EmfPlay(state, EmfEditor().PicturePanel->Canvas()->DevicePixelRatio());
 }
 BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
 
@@ -202,24 +202,24 @@ BENCHMARK(BM_EmfBoxDragMove)->Unit(benchmark::kMicrosecond);
 void BM_EmfRepaint(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
     for (auto _ : state)
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*w.PicturePanel->Canvas());
 }
 BENCHMARK(BM_EmfRepaint)->Unit(benchmark::kMillisecond);
 
 // The same with the question drawn at ratio 2 onto an image.
 void BM_EmfRepaintAt2x(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
-    const TCanvas* screen = w.Pic->Canvas();
+    const TCanvas* screen = w.PicturePanel->Canvas();
     TImageCanvas canvas(screen->PixelsPerInch());
     canvas.PpiY = screen->PixelsPerInchY();
     canvas.Dpr = 2;
     // The panel lets go of its drawing, so that the canvas and the question
     // take turns with two buffers as on a screen at that ratio.
-    w.Pic->KeptImage() = QImage();
+    w.PicturePanel->KeptImage() = QImage();
     w.Question->DrawFullSize(canvas); // the first draw plays; not timed
     for (auto _ : state)
         w.Question->DrawFullSize(canvas);
-    w.PicPaint();
+    w.PanelPaint();
 }
 BENCHMARK(BM_EmfRepaintAt2x)->Unit(benchmark::kMillisecond);
 

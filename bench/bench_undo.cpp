@@ -81,7 +81,7 @@ TEditorWindow& Editor() {
     }
     Window->RebuildWordMenu();
     Window->SelectBtn->trigger();
-    Window->PicPaint();
+    Window->PanelPaint();
     QCoreApplication::processEvents();
     return *Window;
 }
@@ -90,7 +90,7 @@ TEditorWindow& Editor() {
 void BM_DrawFullSize(benchmark::State& state) {
     TEditorWindow& w = Editor();
     for (auto _ : state)
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*w.PicturePanel->Canvas());
 }
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
@@ -115,7 +115,7 @@ void BM_UndoMove(benchmark::State& state) {
         undoTime += Clock::now() - start;
         state.PauseTiming();
         const auto drawStart = Clock::now();
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*w.PicturePanel->Canvas());
         drawTime += Clock::now() - drawStart;
         w.UndoStack->redo();
         QCoreApplication::processEvents();
@@ -147,7 +147,7 @@ void BM_HundredPictureSteps(benchmark::State& state) {
             QCoreApplication::processEvents();
         };
         auto drawnHeap = [&] {
-            w->PicPaint();
+            w->PanelPaint();
             QCoreApplication::processEvents();
             return HeapBytes() - before;
         };

@@ -116,7 +116,7 @@ void BM_ViewerNextQuestion(benchmark::State& state) {
         k = (k + 1) % kQuestions;
         timer.start();
         alone->OpenQuestionFile(fixture.Questions[k]);
-        alone->Pic->repaint();
+        alone->PicturePanel->repaint();
         opening += double(timer.nsecsElapsed());
 
         timer.start();
@@ -124,7 +124,7 @@ void BM_ViewerNextQuestion(benchmark::State& state) {
             lesson->ShowLessonQuestion(0);
         else
             lesson->NextClick();
-        lesson->Pic->repaint();
+        lesson->PicturePanel->repaint();
         const double move = double(timer.nsecsElapsed());
         moving += move;
         state.SetIterationTime(move / 1e9);

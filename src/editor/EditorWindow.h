@@ -98,7 +98,7 @@ public:
     // Sizes and places the paint panel for the current view.
     void LayoutPicturePanel();
     // Draws the question onto the panel for the current view.
-    void PicPaint();
+    void PanelPaint();
     bool IsChanged() const { return Document->IsChanged(); }
     bool InPreview() const;
 
@@ -150,9 +150,9 @@ public:
 
     // ---- label editing (EditorWindowLabels.cpp) ----
     void RebuildWordMenu();
-    void UpdatePUMFont();
+    void RefreshWordMenuFont();
     void SetRubberBand(bool on);
-    void PicDragCancelled();
+    void PanelDragCancelled();
 
     // ---- undo (EditorWindowUndo.cpp) ----
     // The document's stack: one step per change of the question; its clean
@@ -167,68 +167,68 @@ public:
     bool LabelKeyMove(int key, Qt::KeyboardModifiers modifiers);
 
     // ---- controls ----
-    QMenu* File1 = nullptr;
+    QMenu* FileMenu = nullptr;
     QAction* NewFile = nullptr;
     QAction* OpenFile = nullptr;
-    QMenu* Reopen1 = nullptr;
-    QMenu* ReopenWithEncoding1 = nullptr;
-    QMenu* Encoding1 = nullptr;
-    TRecentFiles* MRUList = nullptr;
+    QMenu* ReopenMenu = nullptr;
+    QMenu* ReopenWithEncodingMenu = nullptr;
+    QMenu* EncodingMenu = nullptr;
+    TRecentFiles* RecentFileList = nullptr;
     QAction* SaveFile = nullptr;
     QAction* SaveAs = nullptr;
-    QAction* Print1 = nullptr;
+    QAction* PrintAction = nullptr;
     // File > Lesson..: the window that makes, exports and prints lessons
     // (made the first time it is asked for).
     QAction* LessonAction = nullptr;
     TLessonWindow* LessonWindow = nullptr;
     void ShowLessonWindow();
-    QAction* Exit1 = nullptr;
-    QMenu* Edit1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
+    QAction* ExitAction = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
     // The label commands of the Edit menu, for the keyboard: a new label at
     // the picture's centre, editing and deleting the selected one.
-    QAction* NewLabel1 = nullptr;
-    QAction* EditLabel1 = nullptr;
-    QAction* DeleteLabel1 = nullptr;
-    QMenu* Format1 = nullptr;
-    QAction* Font1 = nullptr;
-    QAction* Text1 = nullptr;
-    QMenu* Picture1 = nullptr;
-    QAction* AddPic1 = nullptr;
-    QAction* PastePic1 = nullptr;
-    QAction* Borders1 = nullptr;
-    QMenu* Appearance1 = nullptr;
-    QMenu* Language1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* SearchHelp1 = nullptr;
-    QAction* About1 = nullptr;
+    QAction* NewLabelAction = nullptr;
+    QAction* EditLabelAction = nullptr;
+    QAction* DeleteLabelAction = nullptr;
+    QMenu* FormatMenu = nullptr;
+    QAction* FontAction = nullptr;
+    QAction* InstructionsAction = nullptr;
+    QMenu* PictureMenu = nullptr;
+    QAction* InsertPictureAction = nullptr;
+    QAction* PastePictureAction = nullptr;
+    QAction* MarginsAction = nullptr;
+    QMenu* AppearanceMenu = nullptr;
+    QMenu* LanguageMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpContentsAction = nullptr;
+    QAction* SearchHelpAction = nullptr;
+    QAction* AboutAction = nullptr;
 
     QToolBar* Toolbar = nullptr;
-    QAction* Filenew = nullptr;
-    QAction* FileOpen2 = nullptr;
-    QAction* FileSave = nullptr;
+    QAction* NewButton = nullptr;
+    QAction* OpenButton = nullptr;
+    QAction* SaveButton = nullptr;
     QAction* PrintBtn = nullptr;
-    QAction* AddPic = nullptr;
-    QAction* PastePic = nullptr;
+    QAction* InsertPictureButton = nullptr;
+    QAction* PastePictureButton = nullptr;
     QAction* JpegForManyColours = nullptr;
     QAction* UndoBtn = nullptr;
     QAction* RedoBtn = nullptr;
     QAction* AddLabel = nullptr;
     QAction* SelectBtn = nullptr;
     QActionGroup* LabelModeGroup = nullptr;
-    QAction* EdLabel = nullptr;
-    QAction* DelLabel = nullptr;
+    QAction* EditLabelButton = nullptr;
+    QAction* DeleteLabelButton = nullptr;
     QToolButton* ColorBtn = nullptr;
     TColorPalette* ColorPalette = nullptr;
     QToolButton* FillBtn = nullptr;
     TColorPalette* FillColorPalette = nullptr;
     QAction* ResetBtn = nullptr;
     QLabel* PictureSizeLabel = nullptr;
-    QSpinBox* ResizeUpDn = nullptr;
+    QSpinBox* PictureSizeBox = nullptr;
 
-    QToolBar* TBXToolbar2 = nullptr;
+    QToolBar* ViewToolbar = nullptr;
     QAction* EditBtn = nullptr;
     QAction* PreviewBtn = nullptr;
     QActionGroup* ViewGroup = nullptr;
@@ -236,8 +236,8 @@ public:
     QSplitter* Splitter = nullptr;
     QListWidget* LabelListbox = nullptr;
     QScrollArea* ScrollBox = nullptr;
-    QWidget* PicHost = nullptr; // the scroll box's content, on which Pic is placed
-    TPaintPanel* Pic = nullptr;
+    QWidget* PanelHost = nullptr; // the scroll box's content, on which PicturePanel is placed
+    TPaintPanel* PicturePanel = nullptr;
     QLabel* StatusLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
 
@@ -246,27 +246,27 @@ public:
     // open some of them.
     QFileDialog* OpenDlg();
     QFileDialog* SaveDlg();
-    QFileDialog* PicDlg();
+    QFileDialog* PictureDlg();
     QFontDialog* FontDlg();
-    THelpRouter* HelpRouter1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QMenu* WordsPUM = nullptr;
+    THelpRouter* HelpRouter = nullptr;
+    QTimer* SamplePromptTimer = nullptr;
+    QMenu* WordMenu = nullptr;
     // Answering the preview from the keyboard, and the preview's boxes,
     // instructions and announcements for assistive technology.
     scn::TAnswerKeyboard* Keyboard = nullptr;
 
 public slots:
     // Help and About (EditorWindow.cpp)
-    void Contents1Click();
-    void SearchHelp1Click();
-    void About1Click();
-    void Timer1Timer();
+    void ShowHelpContents();
+    void SearchHelp();
+    void ShowAbout();
+    void ShowSamplePrompt();
     void EditBtnClick(QAction* sender);
 
     // Document commands (EditorWindowCommands.cpp)
     void NewFileClick();
     void OpenFileClick();
-    void MRUListClick(const QString& fileName);
+    void RecentFileClick(const QString& fileName);
     // File > Reopen with encoding: the open file read again in codePage.
     void ReopenWithEncodingClick(int codePage);
     // File > Encoding of question files: an untitled question takes the new
@@ -275,36 +275,36 @@ public slots:
     void ShowEncoding();
     void SaveFileClick();
     void SaveAsClick();
-    void Print1Click();
-    void Exit1Click();
-    void AddPicClick();
-    void PastePicClick();
-    void Font1Click();
-    void Text1Click();
-    void Borders1Click();
+    void PrintClick();
+    void ExitClick();
+    void InsertPictureClick();
+    void PastePictureClick();
+    void FontClick();
+    void InstructionsClick();
+    void MarginsClick();
     void ColorPaletteChange();
     void FillColorPaletteChange();
-    void ResizeUpDnValueChanged(int value);
+    void PictureSizeChanged(int value);
     void ResetBtnClick();
-    void File1Click();
-    void Picture1Click();
+    void UpdateFileMenu();
+    void UpdatePictureMenu();
 
     // Label editing (EditorWindowLabels.cpp)
     void AddLabelClick(QAction* sender);
-    void EdLabelClick();
+    void EditLabelClick();
     // A new label from the keyboard: its point at the selected label's point
     // or else the picture's centre, its word asked with the text dialog; it
     // is left selected in Select mode, so the arrow keys place its box (and
     // with Alt its point). One undo step.
     void NewLabelClick();
-    void DelLabelClick();
+    void DeleteLabelClick();
     void LabelListboxDblClick();
-    void WordsPUMPopup();
+    void ShowWordMenu();
     void WordClick(QAction* sender);
 
     // Undo and Redo (EditorWindowUndo.cpp)
-    void Undo1Click();
-    void Redo1Click();
+    void UndoClick();
+    void RedoClick();
 
 public:
     // Whether the preview shows the answering view, and where its boxes were
@@ -312,9 +312,9 @@ public:
     bool AnswerViewShown() const { return AnswerViewShown_; }
     const std::vector<TRect>& DisplayBoxes() const { return DisplayBoxes_; }
     // Mouse on the paint panel (EditorWindowLabels.cpp), in panel pixels.
-    void PicMouseDown(Qt::MouseButton button, int x, int y);
-    void PicMouseMove(int x, int y);
-    void PicMouseUp(Qt::MouseButton button, int x, int y);
+    void PanelMouseDown(Qt::MouseButton button, int x, int y);
+    void PanelMouseMove(int x, int y);
+    void PanelMouseUp(Qt::MouseButton button, int x, int y);
     // The Delete key in the label list (EditorWindowLabels.cpp); true when handled.
     bool LabelListboxKeyDown(int key);
 
@@ -340,7 +340,7 @@ private:
     bool OpenedAtStart_ = false;
     QFileDialog* OpenDlg_ = nullptr;
     QFileDialog* SaveDlg_ = nullptr;
-    QFileDialog* PicDlg_ = nullptr;
+    QFileDialog* PictureDlg_ = nullptr;
     QFontDialog* FontDlg_ = nullptr;
     void ShowSettingsError(const QString& message);
 

@@ -13,7 +13,7 @@
 #include <QScrollBar>
 
 TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(owner), Question(question) {
-    setObjectName(QStringLiteral("BorderFrm"));
+    setObjectName(QStringLiteral("MarginsDialog"));
     setWindowTitle(tr("Picture margins"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(335, 216);

@@ -21,7 +21,7 @@ TTextDialog* TextDialog() {
 }
 
 TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("HotSpotFrm"));
+    setObjectName(QStringLiteral("TextDialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(364, 164);
 
@@ -40,12 +40,12 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 116, 108, 35);
     OKBtn->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(tr("Cancel"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGeometry(203, 116, 108, 35);
-    SpeedButton2->setAutoDefault(false);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(203, 116, 108, 35);
+    CancelBtn->setAutoDefault(false);
     connect(OKBtn, &QPushButton::clicked, this, &TTextDialog::OKBtnClick);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TTextDialog::SpeedButton2Click);
+    connect(CancelBtn, &QPushButton::clicked, this, &TTextDialog::CancelBtnClick);
 
     SetInstructionsMode(false);
     LabelMemoChange();
@@ -134,7 +134,7 @@ void TTextDialog::OKBtnClick() {
     accept();
 }
 
-void TTextDialog::SpeedButton2Click() { reject(); }
+void TTextDialog::CancelBtnClick() { reject(); }
 
 bool TTextDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LabelMemo && event->type() == QEvent::KeyPress) {

@@ -84,9 +84,9 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
 
     // 1. The question, laid out for the panel's screen, sized to the panel.
     Question = std::make_unique<TQuestion>();
-    Question->Ppi = Pic->Canvas()->PixelsPerInch();
-    Question->CanvasWidth = Pic->width();
-    Question->CanvasHeight = Pic->height();
+    Question->Ppi = PicturePanel->Canvas()->PixelsPerInch();
+    Question->CanvasWidth = PicturePanel->width();
+    Question->CanvasHeight = PicturePanel->height();
 
     // 2.-4.
     LoadRecentFiles();
@@ -114,7 +114,7 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
     // only while a lesson is open.
     LessonBar->setVisible(!Lesson_.empty());
     // The keys of keyboard answering work at once.
-    Pic->setFocus();
+    PicturePanel->setFocus();
 }
 
 TViewerWindow::~TViewerWindow() {
@@ -126,47 +126,47 @@ TViewerWindow::~TViewerWindow() {
 
 void TViewerWindow::CreateControls() {
     // Menus.
-    File1 = menuBar()->addMenu(tr("&File"));
-    OpenFile = File1->addAction(tr("Open.."));
+    FileMenu = menuBar()->addMenu(tr("&File"));
+    OpenFile = FileMenu->addAction(tr("Open.."));
     OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     OpenFile->setStatusTip(tr("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
     connect(OpenFile, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
-    Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), tr("Re-open.."));
-    MRUList = new TRecentFiles(Reopen1, this);
-    connect(MRUList, &TRecentFiles::Click, this, &TViewerWindow::MRUListClick);
-    ReopenWithEncoding1 = new TReopenWithEncodingMenu(
+    ReopenMenu = FileMenu->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), tr("Re-open.."));
+    RecentFileList = new TRecentFiles(ReopenMenu, this);
+    connect(RecentFileList, &TRecentFiles::Click, this, &TViewerWindow::RecentFileClick);
+    ReopenWithEncodingMenu = new TReopenWithEncodingMenu(
         [this] { return OpenedFile_.isEmpty() ? 0 : Question->CodePage; },
         [this](int codePage) {
             if (!OpenedFile_.isEmpty())
                 OpenWithErrorBox(OpenedFile_, codePage);
         },
         this);
-    File1->addMenu(ReopenWithEncoding1);
-    File1->addMenu(new TEncodingMenu(this));
-    connect(File1, &QMenu::aboutToShow, this, [this] { ReopenWithEncoding1->setEnabled(!OpenedFile_.isEmpty()); });
-    File1->addSeparator();
-    Exit1 = File1->addAction(tr("Exit"));
-    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Exit1->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
-    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    FileMenu->addMenu(ReopenWithEncodingMenu);
+    FileMenu->addMenu(new TEncodingMenu(this));
+    connect(FileMenu, &QMenu::aboutToShow, this, [this] { ReopenWithEncodingMenu->setEnabled(!OpenedFile_.isEmpty()); });
+    FileMenu->addSeparator();
+    ExitAction = FileMenu->addAction(tr("Exit"));
+    ExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ExitAction->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
+    connect(ExitAction, &QAction::triggered, this, &QWidget::close);
 
-    Appearance1 = new TAppearanceMenu(this);
-    menuBar()->addMenu(Appearance1);
-    Language1 = new TLanguageMenu(QString::fromLatin1(kViewerKey), tr(kViewerTitle), this);
-    menuBar()->addMenu(Language1);
+    AppearanceMenu = new TAppearanceMenu(this);
+    menuBar()->addMenu(AppearanceMenu);
+    LanguageMenu = new TLanguageMenu(QString::fromLatin1(kViewerKey), tr(kViewerTitle), this);
+    menuBar()->addMenu(LanguageMenu);
 
-    Help1 = menuBar()->addMenu(tr("&Help"));
-    Contents1 = Help1->addAction(tr("Contents.."));
-    Contents1->setShortcut(QKeySequence::HelpContents);
-    Contents1->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
-    connect(Contents1, &QAction::triggered, this, &TViewerWindow::Contents1Click);
-    SearchHelp1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
+    HelpMenu = menuBar()->addMenu(tr("&Help"));
+    HelpContentsAction = HelpMenu->addAction(tr("Contents.."));
+    HelpContentsAction->setShortcut(QKeySequence::HelpContents);
+    HelpContentsAction->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
+    connect(HelpContentsAction, &QAction::triggered, this, &TViewerWindow::ShowHelpContents);
+    SearchHelpAction = HelpMenu->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
                                    tr("Search for help on.."));
-    connect(SearchHelp1, &QAction::triggered, this, &TViewerWindow::SearchHelp1Click);
-    Help1->addSeparator();
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
-    connect(About1, &QAction::triggered, this, &TViewerWindow::About1Click);
+    connect(SearchHelpAction, &QAction::triggered, this, &TViewerWindow::SearchHelp);
+    HelpMenu->addSeparator();
+    AboutAction = HelpMenu->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
+    connect(AboutAction, &QAction::triggered, this, &TViewerWindow::ShowAbout);
 
     // The lesson: moving between its questions and emptying all of them.
     LessonMenu = new QMenu(tr("Less&on"), this);
@@ -191,7 +191,7 @@ void TViewerWindow::CreateControls() {
     ResetLesson->setStatusTip(tr("Empty every box of every question of the lesson"));
     connect(ResetLesson, &QAction::triggered, this, &TViewerWindow::ResetLessonClick);
     // Before Help, as menus go.
-    menuBar()->insertMenu(Help1->menuAction(), LessonMenu);
+    menuBar()->insertMenu(HelpMenu->menuAction(), LessonMenu);
 
     // The toolbar: Open, Reset and the progress bar.
     auto* toolbar = addToolBar(tr("Toolbar"));
@@ -204,11 +204,11 @@ void TViewerWindow::CreateControls() {
     toolbar->toggleViewAction()->setEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     // Each button's hint is its tool tip and its status bar text.
-    FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), tr("Open"));
-    FileOpen2->setObjectName(QStringLiteral("FileOpen2"));
-    FileOpen2->setToolTip(tr("Open a question file"));
-    FileOpen2->setStatusTip(FileOpen2->toolTip());
-    connect(FileOpen2, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
+    OpenButton = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), tr("Open"));
+    OpenButton->setObjectName(QStringLiteral("OpenButton"));
+    OpenButton->setToolTip(tr("Open a question file"));
+    OpenButton->setStatusTip(OpenButton->toolTip());
+    connect(OpenButton, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
     ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), tr("Reset"));
     ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
     ResetBtn->setToolTip(tr("Reset the question"));
@@ -258,22 +258,22 @@ void TViewerWindow::CreateControls() {
     Client->setObjectName(QStringLiteral("Client"));
     Client->installEventFilter(this);
     setCentralWidget(Client);
-    Pic = new TPaintPanel(Client);
-    Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(tr("Question"));
-    Pic->setMouseTracking(true);
-    Pic->setGeometry(0, 0, 400, 400);
-    Pic->installEventFilter(this);
-    connect(Pic, &TPaintPanel::OnPaint, this, &TViewerWindow::PicPaint);
+    PicturePanel = new TPaintPanel(Client);
+    PicturePanel->setObjectName(QStringLiteral("PicturePanel"));
+    PicturePanel->setAccessibleName(tr("Question"));
+    PicturePanel->setMouseTracking(true);
+    PicturePanel->setGeometry(0, 0, 400, 400);
+    PicturePanel->installEventFilter(this);
+    connect(PicturePanel, &TPaintPanel::OnPaint, this, &TViewerWindow::PanelPaint);
 
     Keyboard = new scn::TAnswerKeyboard(
-        Pic, [this] { return Question.get(); }, [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
+        PicturePanel, [this] { return Question.get(); }, [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
     connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
         if (!Question)
             return;
         KeyboardBox_ = index;
         PressPoint = {point.x(), point.y()};
-        ShowWordList(Pic->mapToGlobal(point));
+        ShowWordList(PicturePanel->mapToGlobal(point));
     });
 
     // The status bar shows the hint of what the mouse is over.
@@ -286,19 +286,19 @@ void TViewerWindow::CreateControls() {
     statusBar()->addPermanentWidget(EncodingStatus);
     statusBar()->setSizeGripEnabled(true);
 
-    WordsPUM = new QMenu(this);
-    WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
-    WordsPUM->setAccessibleName(tr("Words"));
-    WordsPUM->setFont(font()); // the menu's normal size is the window's
+    WordMenu = new QMenu(this);
+    WordMenu->setObjectName(QStringLiteral("WordMenu"));
+    WordMenu->setAccessibleName(tr("Words"));
+    WordMenu->setFont(font()); // the menu's normal size is the window's
 
-    HelpRouter1 = new THelpRouter(this);
+    HelpRouter = new THelpRouter(this);
 
     setAcceptDrops(true);
 }
 
 QString TViewerWindow::CommandLineFileName(const QStringList& args) { return args.join(QLatin1Char(' ')); }
 
-TRect TViewerWindow::PanelRect() const { return {0, 0, Pic->width(), Pic->height()}; }
+TRect TViewerWindow::PanelRect() const { return {0, 0, PicturePanel->width(), PicturePanel->height()}; }
 
 // ---------------------------------------------------------------------------
 // Opening a question
@@ -308,7 +308,7 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     // half-way leaves the question shown, its answers, the word list and the
     // bar exactly as they were.
     auto loaded = std::make_unique<TQuestion>();
-    loaded->Ppi = Pic->Canvas()->PixelsPerInch();
+    loaded->Ppi = PicturePanel->Canvas()->PixelsPerInch();
     loaded->LoadFromFile(fileName, codePage);
     Question = std::move(loaded);
     // A question opened on its own ends the lesson shown before.
@@ -316,7 +316,7 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     LessonFiles_.clear();
     Current_ = -1;
     LessonTitle_.clear();
-    MRUList->Add(fileName);
+    RecentFileList->Add(fileName);
     OpenedFile_ = fileName;
     ShowQuestion();
 }
@@ -353,7 +353,7 @@ std::vector<TLessonQuestion> TViewerWindow::LoadForLesson(const QStringList& fil
         q.FileName = QFileInfo(files[i]).absoluteFilePath();
         q.Name = QFileInfo(files[i]).completeBaseName();
         q.Question = std::make_unique<TQuestion>();
-        q.Question->Ppi = Pic->Canvas()->PixelsPerInch();
+        q.Question->Ppi = PicturePanel->Canvas()->PixelsPerInch();
         try {
             q.Question->LoadFromFile(files[i], codePage);
         } catch (const std::exception& e) {
@@ -409,7 +409,7 @@ void TViewerWindow::StartLesson(std::vector<TLessonQuestion> loaded, const QStri
     // question files has no one file to read again.
     OpenedFile_ = recentFile;
     if (!recentFile.isEmpty())
-        MRUList->Add(recentFile);
+        RecentFileList->Add(recentFile);
     ShowQuestion();
     AnnounceLessonPlace();
     if (!problems.isEmpty())
@@ -524,16 +524,16 @@ void TViewerWindow::OpenFileClick() {
         OpenDir = QDir::toNativeSeparators(QFileInfo(fileNames.constFirst()).absolutePath());
 }
 
-void TViewerWindow::MRUListClick(const QString& fileName) { OpenWithErrorBox(fileName); }
+void TViewerWindow::RecentFileClick(const QString& fileName) { OpenWithErrorBox(fileName); }
 
-QStringList TViewerWindow::RecentFiles() const { return MRUList->Items(); }
+QStringList TViewerWindow::RecentFiles() const { return RecentFileList->Items(); }
 
 // ---------------------------------------------------------------------------
 // Settings
 
 void TViewerWindow::LoadRecentFiles() {
     try {
-        MRUList->LoadFromRegistry(QString::fromLatin1(kViewerKey));
+        RecentFileList->LoadFromRegistry(QString::fromLatin1(kViewerKey));
     } catch (const Exception&) {
         // an unreadable list starts empty
     }
@@ -541,7 +541,7 @@ void TViewerWindow::LoadRecentFiles() {
 
 void TViewerWindow::SaveRecentFiles() {
     try {
-        MRUList->SaveToRegistry(QString::fromLatin1(kViewerKey));
+        RecentFileList->SaveToRegistry(QString::fromLatin1(kViewerKey));
     } catch (const Exception&) {
         // nothing is reported at exit
     }
@@ -594,18 +594,18 @@ void TViewerWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
 // Help and About
 
 void TViewerWindow::SetupHelp() {
-    HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
+    HelpRouter->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
                                tr("LabelPlay Help"));
-    const bool available = HelpRouter1->Available();
-    Contents1->setEnabled(available);
-    SearchHelp1->setEnabled(available);
+    const bool available = HelpRouter->Available();
+    HelpContentsAction->setEnabled(available);
+    SearchHelpAction->setEnabled(available);
 }
 
-void TViewerWindow::Contents1Click() { HelpRouter1->ShowContents(); }
+void TViewerWindow::ShowHelpContents() { HelpRouter->ShowContents(); }
 
-void TViewerWindow::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
+void TViewerWindow::SearchHelp() { HelpRouter->ShowIndex(QString()); }
 
-void TViewerWindow::About1Click() {
+void TViewerWindow::ShowAbout() {
     TAboutBox about(this, scn::ProgramFile(QStringLiteral("Media/SCNviewer.png")),
                     QStringLiteral(LABELPLAY_VERSION));
     about.exec();
@@ -616,7 +616,7 @@ void TViewerWindow::About1Click() {
 
 void TViewerWindow::LayoutPicturePanel() {
     if (!Question) {
-        Pic->setGeometry(0, 0, 400, 400);
+        PicturePanel->setGeometry(0, 0, 400, 400);
         return;
     }
     // Client is the band between the toolbar dock and the status bar.
@@ -633,20 +633,20 @@ void TViewerWindow::LayoutPicturePanel() {
     }
     w = std::max(w, 0);
     h = std::max(h, 0);
-    Pic->setGeometry((clientWidth - w) / 2, (available - h) / 2, w, h);
+    PicturePanel->setGeometry((clientWidth - w) / 2, (available - h) / 2, w, h);
 }
 
-void TViewerWindow::PicPaint() {
+void TViewerWindow::PanelPaint() {
     if (!Question)
         return;
-    DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), PanelRect(), View_);
-    Keyboard->DrawFocusMark(Pic->KeptImage());
+    DisplayBoxes_ = Question->DrawInRect(*PicturePanel->Canvas(), PanelRect(), View_);
+    Keyboard->DrawFocusMark(PicturePanel->KeptImage());
     DamagedNotice_.Check(this, tr(kViewerTitle), Question->Picture);
 }
 
 void TViewerWindow::DrawQuestion() {
-    PicPaint();
-    Pic->update();
+    PanelPaint();
+    PicturePanel->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -655,32 +655,32 @@ void TViewerWindow::DrawQuestion() {
 void TViewerWindow::RebuildWordMenu() {
     if (!Question)
         return;
-    scn::RebuildWordMenu(WordsPUM, *Question, Question->LabelFont, font().pointSize());
+    scn::RebuildWordMenu(WordMenu, *Question, Question->LabelFont, font().pointSize());
 }
 
-void TViewerWindow::PicMouseMove(int x, int y) {
+void TViewerWindow::PanelMouseMove(int x, int y) {
     const bool overBox = Question && BoxAtPoint(DisplayBoxes_, x, y) != -1;
     if (overBox)
-        Pic->setCursor(Qt::PointingHandCursor);
+        PicturePanel->setCursor(Qt::PointingHandCursor);
     else
-        Pic->unsetCursor();
+        PicturePanel->unsetCursor();
 }
 
-void TViewerWindow::PicMouseDown(int x, int y) {
+void TViewerWindow::PanelMouseDown(int x, int y) {
     if (!Question || BoxAtPoint(DisplayBoxes_, x, y) == -1)
         return;
     KeyboardBox_ = -1;
     PressPoint = {x, y};
-    ShowWordList(Pic->mapToGlobal(QPoint(x, y)));
+    ShowWordList(PicturePanel->mapToGlobal(QPoint(x, y)));
 }
 
 void TViewerWindow::ShowWordList(const QPoint& globalPos) {
-    if (WordsPUM->isEmpty())
+    if (WordMenu->isEmpty())
         return;
     // Words already placed carry a tick: the list never shrinks, and the
     // ticks show the student which words are still to place.
-    scn::TickAnsweredWords(WordsPUM, *Question);
-    QAction* chosen = WordsPUM->exec(globalPos);
+    scn::TickAnsweredWords(WordMenu, *Question);
+    QAction* chosen = WordMenu->exec(globalPos);
     // The choice is handled after the list has closed.
     if (chosen)
         WordMenuItemClick(chosen);
@@ -705,9 +705,9 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
 void TViewerWindow::ResetBtnClick() {
     if (!Question)
         return;
-    DisplayBoxes_ = Question->ResetAndDraw(*Pic->Canvas(), PanelRect());
-    Keyboard->DrawFocusMark(Pic->KeptImage());
-    Pic->update();
+    DisplayBoxes_ = Question->ResetAndDraw(*PicturePanel->Canvas(), PanelRect());
+    Keyboard->DrawFocusMark(PicturePanel->KeptImage());
+    PicturePanel->update();
     ProgressBar->setValue(0);
     UpdateCommandStates();
     if (Keyboard->FocusIndex() >= 0)
@@ -726,7 +726,7 @@ void TViewerWindow::UpdateCommandStates() {
     ResetLesson->setEnabled(inLesson && progress.Filled > 0);
     // A screen reader hears which question the panel shows; the lesson's
     // bar carries its progress as a value and a sentence.
-    Pic->setAccessibleName(inLesson ? PlaceText() : tr("Question"));
+    PicturePanel->setAccessibleName(inLesson ? PlaceText() : tr("Question"));
     // The lesson's title before the place, when it has one.
     LessonPlace->setText(LessonTitle_.isEmpty() || !inLesson
                              ? PlaceText()
@@ -749,15 +749,15 @@ void TViewerWindow::UpdateCommandStates() {
 bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client && event->type() == QEvent::Resize) {
         LayoutPicturePanel();
-    } else if (watched == Pic) {
+    } else if (watched == PicturePanel) {
         if (TPaintPanel::IsPress(event)) {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            PicMouseDown(p.x(), p.y());
+            PanelMouseDown(p.x(), p.y());
             return true;
         }
         if (event->type() == QEvent::MouseMove) {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            PicMouseMove(p.x(), p.y());
+            PanelMouseMove(p.x(), p.y());
         }
     }
     return QMainWindow::eventFilter(watched, event);

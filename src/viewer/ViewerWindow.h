@@ -82,17 +82,17 @@ public:
 
     // Handlers.
     void OpenFileClick();
-    void MRUListClick(const QString& fileName);
-    void Contents1Click();
-    void SearchHelp1Click();
-    void About1Click();
+    void RecentFileClick(const QString& fileName);
+    void ShowHelpContents();
+    void SearchHelp();
+    void ShowAbout();
     void ResetBtnClick();
     void PreviousClick();
     void NextClick();
     void ResetLessonClick();
-    void PicPaint();
-    void PicMouseDown(int x, int y);
-    void PicMouseMove(int x, int y);
+    void PanelPaint();
+    void PanelMouseDown(int x, int y);
+    void PanelMouseMove(int x, int y);
     void WordMenuItemClick(QAction* sender);
 
     // The recent files, newest first (what "Re-open.." lists).
@@ -103,19 +103,19 @@ public:
     TPoint PressPoint;
 
     // Controls.
-    QMenu* File1 = nullptr;
+    QMenu* FileMenu = nullptr;
     QAction* OpenFile = nullptr;
-    QMenu* Reopen1 = nullptr;
-    QMenu* ReopenWithEncoding1 = nullptr;
-    TRecentFiles* MRUList = nullptr;
-    QAction* Exit1 = nullptr;
-    QMenu* Appearance1 = nullptr;
-    QMenu* Language1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* SearchHelp1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* FileOpen2 = nullptr;
+    QMenu* ReopenMenu = nullptr;
+    QMenu* ReopenWithEncodingMenu = nullptr;
+    TRecentFiles* RecentFileList = nullptr;
+    QAction* ExitAction = nullptr;
+    QMenu* AppearanceMenu = nullptr;
+    QMenu* LanguageMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpContentsAction = nullptr;
+    QAction* SearchHelpAction = nullptr;
+    QAction* AboutAction = nullptr;
+    QAction* OpenButton = nullptr;
     QAction* ResetBtn = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QMenu* LessonMenu = nullptr;
@@ -126,11 +126,11 @@ public:
     QLabel* LessonPlace = nullptr;          // "Question 2 of 5"
     QProgressBar* LessonProgressBar = nullptr;
     QWidget* Client = nullptr; // the band between the toolbar dock and the status bar
-    TPaintPanel* Pic = nullptr;
+    TPaintPanel* PicturePanel = nullptr;
     QLabel* HintLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
-    QMenu* WordsPUM = nullptr;
-    THelpRouter* HelpRouter1 = nullptr;
+    QMenu* WordMenu = nullptr;
+    THelpRouter* HelpRouter = nullptr;
     scn::TAnswerKeyboard* Keyboard = nullptr;
 
 protected:

@@ -617,7 +617,7 @@ private slots:
         TAboutBox about(nullptr, file, QStringLiteral("1.4.1.90"));
         QCOMPARE(about.VersionLabel->text(), QStringLiteral("version 1.4.1.90"));
         QCOMPARE(about.minimumSize(), about.maximumSize()); // a fixed border
-        const QImage shown = about.Pic->pixmap().toImage();
+        const QImage shown = about.Logo->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(100, 60));
         QCOMPARE(shown.pixelColor(9, 30), QColor(Qt::white));
         QCOMPARE(shown.pixelColor(10, 30), QColor(10, 20, 30));
@@ -625,7 +625,7 @@ private slots:
         QCOMPARE(shown.pixelColor(50, 49), QColor(10, 20, 30));
         QCOMPARE(TAboutBox::FormatFileVersion((1u << 16) | 4u, (1u << 16) | 90u), QStringLiteral("1.4.1.90"));
         TAboutBox empty(nullptr, Dir.filePath("missing.png"), QString());
-        QVERIFY(empty.Pic->pixmap().isNull());
+        QVERIFY(empty.Logo->pixmap().isNull());
         QCOMPARE(empty.VersionLabel->text(), QStringLiteral("version "));
     }
 

@@ -89,9 +89,9 @@ private slots:
         QVERIFY2(s->geometry() == QRect(0, 0, 800, 800) && s->availableGeometry() == s->geometry(),
                  "this test expects the offscreen platform's 800 x 800 screen (QT_QPA_PLATFORM=offscreen)");
         QCOMPARE(scn::WindowBounds(&w), (TRect{0, 0, 800, 800}));
-        QVERIFY(w.Contents1->isEnabled()); // the help pages are found
-        QCOMPARE(w.Question->PixelsPerInch(), w.Pic->logicalDpiX());
-        QCOMPARE(w.Pic->size(), QSize(400, 400));
+        QVERIFY(w.HelpContentsAction->isEnabled()); // the help pages are found
+        QCOMPARE(w.Question->PixelsPerInch(), w.PicturePanel->logicalDpiX());
+        QCOMPARE(w.PicturePanel->size(), QSize(400, 400));
         QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
 
         // the sample prompt comes a little after the window is shown, not
@@ -99,12 +99,12 @@ private slots:
         QString caption;
         WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
             caption = d->windowTitle();
-            QVERIFY(!d->CheckBox1->isChecked());
+            QVERIFY(!d->DontAskAgainBox->isChecked());
             d->NoBtn->click();
         });
         w.show();
         QVERIFY(caption.isEmpty());
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(w.SamplePromptTimer->isActive());
         QTRY_VERIFY(!caption.isEmpty());
         QCOMPARE(caption, QStringLiteral("Sample files"));
         QVERIFY(StartUpPromptWanted()); // closed unticked: NoShow is false
@@ -116,7 +116,7 @@ private slots:
             TEditorWindow w;
             WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
                 prompted = true;
-                d->CheckBox1->setChecked(true);
+                d->DontAskAgainBox->setChecked(true);
                 d->close(); // the close button counts like No
             });
             w.show();
@@ -126,7 +126,7 @@ private slots:
         TModalWatch watch; // a prompt that came back would be closed and noted
         TEditorWindow again;
         again.show();
-        QTRY_VERIFY(!again.Timer1->isActive()); // the prompt's moment has passed
+        QTRY_VERIFY(!again.SamplePromptTimer->isActive()); // the prompt's moment has passed
         QCoreApplication::processEvents();
         QVERIFY2(watch.Seen().isEmpty(), qPrintable("shown again: " + watch.Seen()));
     }
@@ -140,8 +140,8 @@ private slots:
             TEditorWindow w;
             w.OpenDir = "/open/here";
             w.SaveDir = "/save/there";
-            w.MRUList->Add("/q/one.pq");
-            w.MRUList->Add("/q/two.pq");
+            w.RecentFileList->Add("/q/one.pq");
+            w.RecentFileList->Add("/q/two.pq");
             TSkinManager::Instance().SetSkin("Human");
             w.show();
             scn::SetWindowBounds(&w, bounds);
@@ -152,8 +152,8 @@ private slots:
         TEditorWindow w;
         QCOMPARE(w.OpenDir, QStringLiteral("/open/here"));
         QCOMPARE(w.SaveDir, QStringLiteral("/save/there"));
-        QCOMPARE(w.MRUList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
-        QCOMPARE(w.Reopen1->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
+        QCOMPARE(w.RecentFileList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
+        QCOMPARE(w.ReopenMenu->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
         QCOMPARE(TSkinManager::Instance().CurrentSkin(), QStringLiteral("Human"));
         QCOMPARE(scn::WindowBounds(&w), bounds);
         TRegistry reg(false);
@@ -218,7 +218,7 @@ private slots:
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown, message);
         // no prompt follows at this start
-        QTRY_VERIFY(!w.Timer1->isActive());
+        QTRY_VERIFY(!w.SamplePromptTimer->isActive());
         QCoreApplication::processEvents();
         QVERIFY2(watch->Seen().isEmpty(), qPrintable("shown after the error: " + watch->Seen()));
         QVERIFY(w.isVisible());
@@ -250,22 +250,22 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QSize client = w.ScrollBox->viewport()->size();
-        QCOMPARE(w.Pic->size(), QSize(400, 400)); // one canvas pixel per pixel
-        QCOMPARE(w.Pic->pos(), QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
-        QToolButton* preview = qobject_cast<QToolButton*>(w.TBXToolbar2->widgetForAction(w.PreviewBtn));
+        QCOMPARE(w.PicturePanel->size(), QSize(400, 400)); // one canvas pixel per pixel
+        QCOMPARE(w.PicturePanel->pos(), QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
+        QToolButton* preview = qobject_cast<QToolButton*>(w.ViewToolbar->widgetForAction(w.PreviewBtn));
         QTest::mouseClick(preview, Qt::LeftButton);
         QVERIFY(w.PreviewBtn->isChecked());
         QVERIFY(!w.EditBtn->isChecked());
         QVERIFY(w.AnswerViewShown());
         const int side = std::min(client.width(), client.height());
-        QCOMPARE(w.Pic->size(), QSize(side, side));
+        QCOMPARE(w.PicturePanel->size(), QSize(side, side));
         QTest::mouseClick(preview, Qt::LeftButton); // already down: stays down
         QVERIFY(w.PreviewBtn->isChecked());
-        QTest::mouseClick(w.TBXToolbar2->widgetForAction(w.EditBtn), Qt::LeftButton);
+        QTest::mouseClick(w.ViewToolbar->widgetForAction(w.EditBtn), Qt::LeftButton);
         QVERIFY(w.EditBtn->isChecked());
         QVERIFY(!w.AnswerViewShown());
-        QCOMPARE(w.Pic->statusTip(), QStringLiteral("Click on a label to edit."));
-        QCOMPARE(w.Pic->size(), QSize(400, 400));
+        QCOMPARE(w.PicturePanel->statusTip(), QStringLiteral("Click on a label to edit."));
+        QCOMPARE(w.PicturePanel->size(), QSize(400, 400));
     }
 
     // Tab goes from the toolbar's controls to the label list and, in the
@@ -291,11 +291,11 @@ private slots:
         };
         const QList<QWidget*> editing = chain();
         // (the picture size waits for a picture: disabled, it is passed by)
-        QVERIFY(!editing.contains(w.ResizeUpDn));
+        QVERIFY(!editing.contains(w.PictureSizeBox));
         for (QWidget* needed : {static_cast<QWidget*>(w.ColorBtn), static_cast<QWidget*>(w.FillBtn),
                                 static_cast<QWidget*>(w.LabelListbox)})
             QVERIFY2(editing.contains(needed), qPrintable(needed->objectName()));
-        QVERIFY(!editing.contains(w.Pic)); // nothing to do there from the keyboard
+        QVERIFY(!editing.contains(w.PicturePanel)); // nothing to do there from the keyboard
         // From the list the next stops are the toolbar's, in their order.
         const qsizetype list = editing.indexOf(w.LabelListbox);
         const QList<QWidget*> after = editing.mid(list) + editing.mid(0, list);
@@ -315,7 +315,7 @@ private slots:
 
         // The preview's picture takes the keyboard, to answer its boxes.
         w.PreviewBtn->trigger();
-        QVERIFY(chain().contains(w.Pic));
+        QVERIFY(chain().contains(w.PicturePanel));
     }
 
     void titleShowsChangesAndFileName() {
@@ -333,14 +333,14 @@ private slots:
         WriteNoShow(true);
         TEditorWindow w;
         // The picture size moves in steps of 5 from 5 to 100 %, and is not typed.
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
-        w.ResizeUpDn->stepBy(1);
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
-        w.ResizeUpDn->stepBy(-1);
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("95 %"));
-        w.ResizeUpDn->stepBy(-30);
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("5 %"));
-        QVERIFY(w.ResizeUpDn->findChild<QLineEdit*>()->isReadOnly());
+        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("100 %"));
+        w.PictureSizeBox->stepBy(1);
+        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("100 %"));
+        w.PictureSizeBox->stepBy(-1);
+        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("95 %"));
+        w.PictureSizeBox->stepBy(-30);
+        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("5 %"));
+        QVERIFY(w.PictureSizeBox->findChild<QLineEdit*>()->isReadOnly());
         // Label and Select: pressing one releases the other.
         QVERIFY(w.AddLabel->isChecked() && !w.SelectBtn->isChecked());
         w.SelectBtn->setChecked(true);
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(w.LabelListbox->font().pointSize(), 10);
         QVERIFY(w.LabelListbox->font().family().contains("Tahoma", Qt::CaseInsensitive));
         const QList<QPair<QWidget*, QString>> names = {
-            {w.ResizeUpDn, "Picture size"}, {w.LabelListbox, "Labels"}, {w.Pic, "Question"},
+            {w.PictureSizeBox, "Picture size"}, {w.LabelListbox, "Labels"}, {w.PicturePanel, "Question"},
             {w.ColorBtn, "Line"},           {w.FillBtn, "Fill"}};
         for (const auto& [widget, name] : names)
             QCOMPARE(widget->accessibleName(), name);
@@ -388,10 +388,10 @@ private slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("0.0"));
         WhenModal<TAboutBox>([&](TAboutBox* about) {
             version = about->VersionLabel->text();
-            picture = !about->Pic->pixmap().isNull();
-            about->SpeedButton1->click();
+            picture = !about->Logo->pixmap().isNull();
+            about->OkButton->click();
         });
-        w.About1->trigger();
+        w.AboutAction->trigger();
         QCOMPARE(version, QStringLiteral("version 1.4.1.90"));
         QVERIFY(picture);
     }
@@ -470,7 +470,7 @@ private slots:
             QTest::keyClick(d->LabelMemo, Qt::Key_Return);
             stillOpen = d->isVisible();
             if (stillOpen)
-                d->SpeedButton2->click();
+                d->CancelBtn->click();
         });
         const int result = dlg.exec();
         QCOMPARE(result, int(closes ? QDialog::Accepted : QDialog::Rejected));
@@ -557,7 +557,7 @@ private slots:
             QTest::keyClicks(d->LabelMemo, "B");
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 box->accept();
-                d->SpeedButton2->click();
+                d->CancelBtn->click();
             });
             d->OKBtn->click();
         });

@@ -120,7 +120,7 @@ void AnswerText(const QString& text, QString* caption = nullptr, QString* before
         if (before)
             *before = d->Text();
         if (text.isEmpty()) {
-            d->SpeedButton2->click();
+            d->CancelBtn->click();
             return;
         }
         d->SetText(text);
@@ -213,9 +213,9 @@ class TestEditorCommands : public QObject {
         return w;
     }
 
-    void Press(TEditorWindow& w, QPoint p) { QTest::mousePress(w.Pic, Qt::LeftButton, {}, p); }
-    void Move(TEditorWindow& w, QPoint p) { QTest::mouseMove(w.Pic, p); }
-    void Release(TEditorWindow& w, QPoint p) { QTest::mouseRelease(w.Pic, Qt::LeftButton, {}, p); }
+    void Press(TEditorWindow& w, QPoint p) { QTest::mousePress(w.PicturePanel, Qt::LeftButton, {}, p); }
+    void Move(TEditorWindow& w, QPoint p) { QTest::mouseMove(w.PicturePanel, p); }
+    void Release(TEditorWindow& w, QPoint p) { QTest::mouseRelease(w.PicturePanel, Qt::LeftButton, {}, p); }
 
     // A new label by mouse in label mode: press, drag, release, type.
     void DragLabel(TEditorWindow& w, QPoint from, QPoint to, const QString& text) {
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(w->Question->GetLabelBox(0), (TRect{258, 88, 262 + ext.width(), 92 + ext.height()}));
         QCOMPARE(ListTexts(w->LabelListbox), QStringList{"Stem"});
         QCOMPARE(SelectedRow(w->LabelListbox), -1);
-        QCOMPARE(Words(w->WordsPUM), QStringList{"Stem:0"});
+        QCOMPARE(Words(w->WordMenu), QStringList{"Stem:0"});
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *untitled"));
         QCOMPARE(w->MouseState, msNone);
@@ -328,7 +328,7 @@ private slots:
             text = d->LabelMemo->palette().color(QPalette::Text);
             base = d->LabelMemo->palette().color(QPalette::Base);
             usualBase = d->palette().color(QPalette::Base);
-            d->SpeedButton2->click();
+            d->CancelBtn->click();
         });
         Press(*w, {200, 150});
         Release(*w, {260, 90});
@@ -352,12 +352,12 @@ private slots:
         QVERIFY(w);
         w->InsertPictureFile(Picture);
         MarkSaved(*w, Dir.filePath("x.pq"));
-        const QImage before = w->Pic->KeptImage().copy();
+        const QImage before = w->PicturePanel->KeptImage().copy();
         AnswerText(text);
         Press(*w, {300, 200});
         if (moved) {
             Move(*w, {340, 180});
-            QVERIFY(w->Pic->KeptImage() != before); // the line is shown
+            QVERIFY(w->PicturePanel->KeptImage() != before); // the line is shown
             Move(*w, {380, 170});
         }
         Release(*w, moved ? QPoint(380, 170) : QPoint(300, 200));
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(w->windowTitle().contains("*x.pq"));
         if (text.isEmpty()) {
             QCOMPARE(w->Question->LabelCount(), 0);
-            QCOMPARE(w->Pic->KeptImage(), before); // the band is gone, every pixel as it was
+            QCOMPARE(w->PicturePanel->KeptImage(), before); // the band is gone, every pixel as it was
         } else {
             QCOMPARE(w->Question->LabelCount(), 1);
             QCOMPARE(w->Question->Label(0)->Target, (TPoint{300, 200}));
@@ -386,24 +386,24 @@ private slots:
         UseSelect(*w);
         QCOMPARE(SelectedRow(w->LabelListbox), -1);
         const TRect box = w->Question->GetLabelBox(1);
-        const QImage before = w->Pic->KeptImage().copy();
+        const QImage before = w->PicturePanel->KeptImage().copy();
         const QPoint start = Centre(box);
 
         Press(*w, start);
         QCOMPARE(w->MouseState, msMoveBox);
         QCOMPARE(SelectedRow(w->LabelListbox), 1);
-        QCOMPARE(w->Pic->KeptImage(), before); // the press draws nothing
+        QCOMPARE(w->PicturePanel->KeptImage(), before); // the press draws nothing
         Move(*w, start + QPoint(30, 20));
         // The first move inverts the outline at the box's own place, in green.
-        const QRgb corner = w->Pic->KeptImage().pixel(box.Left, box.Top);
+        const QRgb corner = w->PicturePanel->KeptImage().pixel(box.Left, box.Top);
         QCOMPARE(corner & 0xFFFFFF, (before.pixel(box.Left, box.Top) ^ 0x008000) & 0xFFFFFF);
-        const QImage first = w->Pic->KeptImage().copy();
+        const QImage first = w->PicturePanel->KeptImage().copy();
         Move(*w, start + QPoint(45, 35));
-        QVERIFY(w->Pic->KeptImage() != first);
+        QVERIFY(w->PicturePanel->KeptImage() != first);
         Move(*w, start + QPoint(30, 20));
-        QCOMPARE(w->Pic->KeptImage(), first); // drawn twice, the pixels come back
-        w->Pic->repaint();                      // a paint event during the drag
-        QCOMPARE(w->Pic->KeptImage(), first);   // does not draw the question over the band
+        QCOMPARE(w->PicturePanel->KeptImage(), first); // drawn twice, the pixels come back
+        w->PicturePanel->repaint();                      // a paint event during the drag
+        QCOMPARE(w->PicturePanel->KeptImage(), first);   // does not draw the question over the band
         QCOMPARE(w->Question->GetLabelBox(1), box); // nothing moves before the release
 
         MarkSaved(*w, Dir.filePath("y.pq"));
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(SelectedRow(w->LabelListbox), 1);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
         QCOMPARE(w->MouseState, msNone);
-        QVERIFY(w->Pic->KeptImage() != first); // the question is drawn again
+        QVERIFY(w->PicturePanel->KeptImage() != first); // the question is drawn again
 
         // A click on a box without movement selects it and marks the document changed.
         MarkSaved(*w, Dir.filePath("y.pq"));
@@ -451,18 +451,18 @@ private slots:
 
         // Off every box, within 4 pixels of Alpha's target: the target moves,
         // with a line from the centre of its box.
-        const QImage before = w->Pic->KeptImage().copy();
+        const QImage before = w->PicturePanel->KeptImage().copy();
         Press(*w, {103, 98});
         QCOMPARE(w->MouseState, msMoveTarget);
         QCOMPARE(SelectedRow(w->LabelListbox), 0);
         const QPoint centre = Centre(w->Question->GetLabelBox(0));
         QCOMPARE(w->AnchorPoint, (TPoint{centre.x(), centre.y()}));
-        QCOMPARE(w->Pic->KeptImage().pixel(centre) & 0xFFFFFF, (before.pixel(centre) ^ 0x008000) & 0xFFFFFF);
+        QCOMPARE(w->PicturePanel->KeptImage().pixel(centre) & 0xFFFFFF, (before.pixel(centre) ^ 0x008000) & 0xFFFFFF);
         Move(*w, {140, 130});
-        const QImage first = w->Pic->KeptImage().copy();
+        const QImage first = w->PicturePanel->KeptImage().copy();
         Move(*w, {400, 390});
         Move(*w, {140, 130});
-        QCOMPARE(w->Pic->KeptImage(), first); // the long line went as it came
+        QCOMPARE(w->PicturePanel->KeptImage(), first); // the long line went as it came
         Release(*w, {151, 133});
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{151, 133}));
         QCOMPARE(SelectedRow(w->LabelListbox), 0);
@@ -475,11 +475,11 @@ private slots:
         DragLabel(*w, {100, 100}, {200, 200}, "Sepal");
         UseSelect(*w);
         Move(*w, Centre(w->Question->GetLabelBox(0)));
-        QCOMPARE(w->Pic->cursor().shape(), Qt::SizeAllCursor);
+        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::SizeAllCursor);
         Move(*w, {101, 101});
-        QCOMPARE(w->Pic->cursor().shape(), Qt::SizeAllCursor);
+        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::SizeAllCursor);
         Move(*w, {400, 50});
-        QCOMPARE(w->Pic->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::ArrowCursor);
     }
 
     // ------------------------------------------------------------ edit and delete
@@ -491,11 +491,11 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Cap");
         DragLabel(*w, {200, 200}, {250, 160}, "Gill");
         DragLabel(*w, {300, 300}, {350, 260}, "Stalk");
-        QVERIFY(!w->DelLabel->isEnabled()); // nothing selected
-        QVERIFY(!w->EdLabel->isEnabled());
+        QVERIFY(!w->DeleteLabelButton->isEnabled()); // nothing selected
+        QVERIFY(!w->EditLabelButton->isEnabled());
         w->LabelListbox->setCurrentRow(1);
-        QVERIFY(w->DelLabel->isEnabled());
-        QVERIFY(w->EdLabel->isEnabled());
+        QVERIFY(w->DeleteLabelButton->isEnabled());
+        QVERIFY(w->EditLabelButton->isEnabled());
 
         TShownBox shown;
         AnswerBox(QMessageBox::No, &shown);
@@ -512,9 +512,9 @@ private slots:
         QCOMPARE(w->Question->LabelCount(), 2);
         QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Cap", "Stalk"}));
         QCOMPARE(SelectedRow(w->LabelListbox), -1);
-        QCOMPARE(Words(w->WordsPUM), (QStringList{"Cap:0", "Stalk:1"}));
+        QCOMPARE(Words(w->WordMenu), (QStringList{"Cap:0", "Stalk:1"}));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
-        QVERIFY(!w->DelLabel->isEnabled());
+        QVERIFY(!w->DeleteLabelButton->isEnabled());
     }
 
     void editToALongerWord() {
@@ -540,13 +540,13 @@ private slots:
         QVERIFY(w->Question->GetLabelBox(0).Right > old.Right);
         QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Caterpillar", "Dog"}));
         QCOMPARE(SelectedRow(w->LabelListbox), 0);
-        QCOMPARE(Words(w->WordsPUM), (QStringList{"Caterpillar:0", "Dog:1"}));
+        QCOMPARE(Words(w->WordMenu), (QStringList{"Caterpillar:0", "Dog:1"}));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
 
         // Cancel changes nothing.
         MarkSaved(*w, Dir.filePath("e.pq"));
         AnswerText("");
-        w->EdLabel->trigger();
+        w->EditLabelButton->trigger();
         QCOMPARE(w->Question->GetLabelText(0), QStringLiteral("Caterpillar"));
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
     }
@@ -563,19 +563,19 @@ private slots:
         w->PreviewBtn->trigger();
         QVERIFY(w->ResetBtn->isVisible());
         QVERIFY(!w->ResetBtn->isEnabled());
-        QCOMPARE(w->Pic->KeptImage().size(), w->Pic->size()); // the preview is drawn
+        QCOMPARE(w->PicturePanel->KeptImage().size(), w->PicturePanel->size()); // the preview is drawn
 
         Press(*w, {1, 1}); // outside every box
         Release(*w, {1, 1});
-        QVERIFY(!w->WordsPUM->isVisible());
+        QVERIFY(!w->WordMenu->isVisible());
 
         const QPoint box0 = Centre(w->DisplayBoxes()[size_t(0)]);
         const auto choose = [&](int tag) {
             Press(*w, box0);
             Release(*w, box0);
-            QTRY_VERIFY(w->WordsPUM->isVisible());
-            QAction* word = w->WordsPUM->actions().at(tag);
-            w->WordsPUM->hide();
+            QTRY_VERIFY(w->WordMenu->isVisible());
+            QAction* word = w->WordMenu->actions().at(tag);
+            w->WordMenu->hide();
             word->trigger();
         };
         choose(1); // the wrong word
@@ -585,10 +585,10 @@ private slots:
         QVERIFY(w->ResetBtn->isEnabled());
         // Placed words are ticked when the menu opens again.
         Press(*w, box0);
-        QTRY_VERIFY(w->WordsPUM->isVisible());
-        QVERIFY(w->WordsPUM->actions().at(0)->isChecked());
-        QVERIFY(!w->WordsPUM->actions().at(1)->isChecked());
-        w->WordsPUM->hide();
+        QTRY_VERIFY(w->WordMenu->isVisible());
+        QVERIFY(w->WordMenu->actions().at(0)->isChecked());
+        QVERIFY(!w->WordMenu->actions().at(1)->isChecked());
+        w->WordMenu->hide();
         QCOMPARE(w->DocumentState, uint8_t(dsSaved)); // answering changes nothing to save
 
         w->ResetBtn->trigger();
@@ -609,9 +609,9 @@ private slots:
             const QPoint at = Centre(w->DisplayBoxes()[size_t(box)]);
             Press(*w, at);
             Release(*w, at);
-            QTRY_VERIFY(w->WordsPUM->isVisible());
-            QAction* word = w->WordsPUM->actions().at(entry);
-            w->WordsPUM->hide();
+            QTRY_VERIFY(w->WordMenu->isVisible());
+            QAction* word = w->WordMenu->actions().at(entry);
+            w->WordMenu->hide();
             word->trigger();
         };
         choose(0, 2); // "Artery" is wrong for a Vein box
@@ -632,23 +632,23 @@ private slots:
         w->InsertPictureFile(Picture);
         DragLabel(*w, {100, 100}, {150, 60}, "Ovary");
         DragLabel(*w, {300, 300}, {350, 260}, "Style");
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->Pic);
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->PicturePanel);
         QVERIFY(panel);
         QCOMPARE(panel->childCount(), 0); // the editing view offers no boxes
-        QCOMPARE(w->Pic->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w->PicturePanel->focusPolicy(), Qt::NoFocus);
         w->PreviewBtn->trigger();
-        QCOMPARE(w->Pic->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(w->PicturePanel->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
         QCOMPARE(panel->childCount(), 4);
         QCOMPARE(panel->child(0)->text(QAccessible::Name), w->Question->Instructions);
         QCOMPARE(panel->child(2)->text(QAccessible::Name), QStringLiteral("Box 2 of 2, empty"));
 
         const auto answer = [&](Qt::Key move, int tag) {
-            QTest::keyClick(w->Pic, move);
-            QTest::keyClick(w->Pic, Qt::Key_Return);
-            QTRY_VERIFY(w->WordsPUM->isVisible());
-            QAction* word = w->WordsPUM->actions().at(tag);
-            w->WordsPUM->hide();
+            QTest::keyClick(w->PicturePanel, move);
+            QTest::keyClick(w->PicturePanel, Qt::Key_Return);
+            QTRY_VERIFY(w->WordMenu->isVisible());
+            QAction* word = w->WordMenu->actions().at(tag);
+            w->WordMenu->hide();
             word->trigger();
         };
         answer(Qt::Key_End, 1); // the last box, its own word
@@ -692,9 +692,9 @@ private slots:
         QCOMPARE(w->FileName, path);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
         QCOMPARE(w->windowTitle(), "\"Scenara\" Editor - " + written);
-        QCOMPARE(w->MRUList->Items().value(0), path);
+        QCOMPARE(w->RecentFileList->Items().value(0), path);
         QCOMPARE(w->SaveDir, QDir(folder.path()).absolutePath());
-        QVERIFY(!w->FileSave->isEnabled());
+        QVERIFY(!w->SaveButton->isEnabled());
         TQuestion back;
         back.LoadFromFile(path);
         QVERIFY(back.Picture.HasGraphic());
@@ -747,13 +747,13 @@ private slots:
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
         QCOMPARE(w->LabelListbox->count(), 0);
-        QVERIFY(w->WordsPUM->isEmpty());
+        QVERIFY(w->WordMenu->isEmpty());
         QVERIFY(w->EditBtn->isChecked());
         QVERIFY(!w->ResetBtn->isVisible());
         QCOMPARE(w->ColorPalette->Color(), clBlack);
         QCOMPARE(w->Question->LabelFont.Name, QStringLiteral("arial"));
         QCOMPARE(w->Question->LabelFont.Size, 10);
-        QCOMPARE(w->Pic->size(), QSize(400, 400));
+        QCOMPARE(w->PicturePanel->size(), QSize(400, 400));
     }
 
     void exitPrompts() {
@@ -781,7 +781,7 @@ private slots:
         QVERIFY(!w->close());
         QCOMPARE(shown.Text, path + " has changed.\rDo you want to save the changes before closing?");
         AnswerBox(QMessageBox::Yes);
-        w->Exit1->trigger();
+        w->ExitAction->trigger();
         QVERIFY(!w->isVisible());
         QVERIFY(FileBytes(path) != old);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
@@ -847,7 +847,7 @@ private slots:
         const QString path = MakeQuestionFile("half.pq", 0.5f);
         AnswerFile(path);
         w->OpenFile->trigger();
-        QCOMPARE(w->ResizeUpDn->value(), 50);
+        QCOMPARE(w->PictureSizeBox->value(), 50);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - half.pq"));
         QCOMPARE(w->Question->GetLabelBox(1), (TRect{200, 40, 250, 60}));
@@ -855,10 +855,10 @@ private slots:
         QCOMPARE(w->Question->PictureSize(), QSize(200, 150));
         QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Leaf", "Root"}));
         QCOMPARE(SelectedRow(w->LabelListbox), 0);
-        QCOMPARE(Words(w->WordsPUM), (QStringList{"Leaf:0", "Root:1"}));
+        QCOMPARE(Words(w->WordMenu), (QStringList{"Leaf:0", "Root:1"}));
         QCOMPARE(w->OpenDir, QDir(Dir.path()).absolutePath());
-        QCOMPARE(w->MRUList->Items().value(0), path);
-        QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+        QCOMPARE(w->RecentFileList->Items().value(0), path);
+        QCOMPARE(w->PicturePanel->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
     }
 
     // A file named on the command line ("Open with") opens once the window is
@@ -876,7 +876,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - argument.pq"));
-        QTRY_VERIFY(!w.Timer1->isActive()); // past the prompt's moment
+        QTRY_VERIFY(!w.SamplePromptTimer->isActive()); // past the prompt's moment
         QCoreApplication::processEvents();
         QVERIFY2(watch.Seen().isEmpty(), qPrintable("prompted: " + watch.Seen()));
         QCOMPARE(w.Question->LabelCount(), 2);
@@ -965,10 +965,10 @@ private slots:
         const TRect box = w->Question->GetLabelBox(0);
         MarkSaved(*w, Dir.filePath("i.pq"));
         AnswerFile(Picture);
-        w->AddPic->trigger();
+        w->InsertPictureButton->trigger();
         QCOMPARE(w->Question->PictureSize(), QSize(500, 400));
         QCOMPARE(w->Question->CanvasWidth, 600);
-        QCOMPARE(w->Pic->size(), QSize(600, 500));
+        QCOMPARE(w->PicturePanel->size(), QSize(600, 500));
         QCOMPARE(w->Question->GetLabelBox(0), box);
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{100, 100}));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
@@ -986,7 +986,7 @@ private slots:
         TShownBox shown;
         AnswerFile(junk);
         AnswerBox(QMessageBox::Ok, &shown);
-        w->AddPic->trigger();
+        w->InsertPictureButton->trigger();
         QCOMPARE(shown.Icon, QMessageBox::Critical);
         QCOMPARE(w->Question->Picture.Graphic, graphic);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
@@ -997,23 +997,23 @@ private slots:
         QVERIFY(w);
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText("just words");
-        QTRY_VERIFY(!w->PastePic->isEnabled());
-        w->PastePicClick();
+        QTRY_VERIFY(!w->PastePictureButton->isEnabled());
+        w->PastePictureClick();
         QVERIFY(!w->Question->Picture.HasGraphic());
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
 
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         clipboard->setImage(image);
-        QTRY_VERIFY(w->PastePic->isEnabled());
-        w->PastePic->trigger();
+        QTRY_VERIFY(w->PastePictureButton->isEnabled());
+        w->PastePictureButton->trigger();
         QVERIFY(w->Question->Picture.HasGraphic());
         QCOMPARE(w->Question->Picture.Graphic->Kind(), TGraphicKind::Bitmap);
         QCOMPARE(w->Question->PictureSize(), QSize(120, 80));
         QCOMPARE(w->Question->CanvasWidth, 220);
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
         w->PreviewBtn->trigger();
-        QVERIFY(!w->PastePic->isEnabled());
+        QVERIFY(!w->PastePictureButton->isEnabled());
     }
 
     void pictureSizeHalves() {
@@ -1023,12 +1023,12 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Size");
         const TRect box = w->Question->GetLabelBox(0);
         MarkSaved(*w, Dir.filePath("s.pq"));
-        w->ResizeUpDn->setValue(50);
+        w->PictureSizeBox->setValue(50);
         QCOMPARE(w->Question->Scale, 0.5f);
         QCOMPARE(w->Question->PictureSize(), QSize(200, 150));
         QCOMPARE(w->Question->CanvasWidth, 300);
         QCOMPARE(w->Question->CanvasHeight, 250);
-        QCOMPARE(w->Pic->size(), QSize(300, 250));
+        QCOMPARE(w->PicturePanel->size(), QSize(300, 250));
         const TRect now = w->Question->GetLabelBox(0);
         QCOMPARE(now.Width(), box.Width());
         QCOMPARE(now.Height(), box.Height());
@@ -1038,13 +1038,13 @@ private slots:
     void printNeedsSomethingToPrint() {
         auto w = Open();
         QVERIFY(w);
-        w->File1Click();
+        w->UpdateFileMenu();
         QVERIFY(!w->PrintBtn->isEnabled());
-        QVERIFY(!w->Print1->isEnabled());
+        QVERIFY(!w->PrintAction->isEnabled());
         DragLabel(*w, {100, 100}, {150, 60}, "Alone"); // a label without a picture
-        w->File1Click();
+        w->UpdateFileMenu();
         QVERIFY(!w->PrintBtn->isEnabled());
-        QVERIFY(w->Print1->isEnabled());
+        QVERIFY(w->PrintAction->isEnabled());
         w->InsertPictureFile(Picture);
         QVERIFY(w->PrintBtn->isEnabled());
         w->PreviewBtn->trigger();
@@ -1074,13 +1074,13 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Colour");
         w->PreviewBtn->trigger();
         MarkSaved(*w, Dir.filePath("c.pq"));
-        const QImage before = w->Pic->KeptImage().copy();
-        QCOMPARE(before.size(), w->Pic->size());
+        const QImage before = w->PicturePanel->KeptImage().copy();
+        QCOMPARE(before.size(), w->PicturePanel->size());
         const TColor red = RGBToColor(255, 0, 0);
         (fill ? w->FillColorPalette : w->ColorPalette)->SetColor(red, true);
         QCOMPARE(fill ? w->Question->FillColour : w->Question->LineColour, red);
-        QCOMPARE(w->Pic->KeptImage().size(), w->Pic->size()); // still the preview
-        QVERIFY(w->Pic->KeptImage() != before);
+        QCOMPARE(w->PicturePanel->KeptImage().size(), w->PicturePanel->size()); // still the preview
+        QVERIFY(w->PicturePanel->KeptImage() != before);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
     }
 
@@ -1105,14 +1105,14 @@ private slots:
             colour->setCurrentIndex(colour->findText("Red"));
             d->accept();
         });
-        w->Font1->trigger();
+        w->FontAction->trigger();
         const TFont& font = w->Question->LabelFont;
         QCOMPARE(font.Name, QStringLiteral("Liberation Serif"));
         QCOMPARE(font.Size, 20);
         QCOMPARE(font.Style, uint8_t(fsBold | fsUnderline));
         QCOMPARE(font.Color, RGBToColor(255, 0, 0));
         QVERIFY(w->Question->GetLabelBox(0).Width() > box.Width());
-        QVERIFY(w->WordsPUM->actions().at(0)->font().family().contains("Liberation Serif"));
+        QVERIFY(w->WordMenu->actions().at(0)->font().family().contains("Liberation Serif"));
 
         // A font whose name the question's code page cannot hold: the teacher
         // is told which letters, and the label font stays as it was.
@@ -1131,7 +1131,7 @@ private slots:
             d->accept();
         });
         const int undoSteps = w->UndoStack->count();
-        w->Font1->trigger();
+        w->FontAction->trigger();
         QCOMPARE(shown.Icon, QMessageBox::Warning);
         QVERIFY2(shown.Text.contains(greek.left(7)) && shown.Text.contains(QStringLiteral("Liberation Serif")),
                  qPrintable(shown.Text));
@@ -1143,7 +1143,7 @@ private slots:
         // Instructions text.
         QString caption, before;
         AnswerText("Name the parts.", &caption, &before);
-        w->Text1->trigger();
+        w->InstructionsAction->trigger();
         QCOMPARE(caption, QStringLiteral("Instructions text"));
         QCOMPARE(w->Question->GetInstructions(), QStringLiteral("Name the parts."));
 
@@ -1154,18 +1154,18 @@ private slots:
             d->LeftHsb->setValue(80);
             d->OKBtn->click();
         });
-        w->Borders1->trigger();
+        w->MarginsAction->trigger();
         QCOMPARE(w->Question->LeftMargin, 80);
         QCOMPARE(w->Question->GetLabelBox(0).Left, moved.Left + 30);
-        QCOMPARE(w->Pic->width(), w->Question->CanvasWidth);
+        QCOMPARE(w->PicturePanel->width(), w->Question->CanvasWidth);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
 
         // Cancel marks nothing.
         MarkSaved(*w, Dir.filePath("m.pq"));
         WhenModal<TMarginsDialog>([](TMarginsDialog* d) { d->CancelBtn->click(); });
-        w->Borders1->trigger();
+        w->MarginsAction->trigger();
         AnswerText("");
-        w->Text1->trigger();
+        w->InstructionsAction->trigger();
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
     }
 };

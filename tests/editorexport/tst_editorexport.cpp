@@ -66,7 +66,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.OpenQuestionFile(QStringLiteral(SAMPLES_DIR "/The water cycle.pq"));
 
-        auto* menu = w.findChild<QMenu*>("Export1");
+        auto* menu = w.findChild<QMenu*>("ExportMenu");
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("&Export"));
         auto* item = w.findChild<QAction*>(action);

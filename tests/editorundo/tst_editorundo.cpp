@@ -67,10 +67,10 @@ void AnswerText(const QString& text) {
 }
 
 void Drag(TEditorWindow& w, QPoint from, QPoint to) {
-    QTest::mousePress(w.Pic, Qt::LeftButton, {}, from);
-    QTest::mouseMove(w.Pic, (from + to) / 2);
-    QTest::mouseMove(w.Pic, to);
-    QTest::mouseRelease(w.Pic, Qt::LeftButton, {}, to);
+    QTest::mousePress(w.PicturePanel, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w.PicturePanel, (from + to) / 2);
+    QTest::mouseMove(w.PicturePanel, to);
+    QTest::mouseRelease(w.PicturePanel, Qt::LeftButton, {}, to);
 }
 
 // The selected label moved with the arrow keys, focus in the label list.
@@ -116,7 +116,7 @@ class TestEditorUndo : public QObject {
         QCOMPARE(w.LabelListbox->count(), w.Question->LabelCount());
         for (int i = 0; i < w.Question->LabelCount(); ++i)
             QCOMPARE(w.LabelListbox->item(i)->text(), w.Question->GetLabelText(i));
-        QCOMPARE(w.WordsPUM->actions().size(), w.Question->LabelCount());
+        QCOMPARE(w.WordMenu->actions().size(), w.Question->LabelCount());
     }
 
 private slots:
@@ -151,7 +151,7 @@ private slots:
             QImage image(90, 70, QImage::Format_RGB32);
             image.fill(qRgb(200, 30, 30));
             QGuiApplication::clipboard()->setImage(image);
-            w.PastePicClick();
+            w.PastePictureClick();
         }) << "Paste picture";
         QTest::newRow("font") << TChange([](TEditorWindow& w) {
             WhenModal<QFontDialog>([](QFontDialog* d) {
@@ -161,11 +161,11 @@ private slots:
                 d->setCurrentFont(f);
                 d->accept();
             });
-            w.Font1->trigger();
+            w.FontAction->trigger();
         }) << "Font";
         QTest::newRow("instructions") << TChange([](TEditorWindow& w) {
             AnswerText("Name every part.");
-            w.Text1->trigger();
+            w.InstructionsAction->trigger();
         }) << "Instructions text";
         QTest::newRow("margins") << TChange([](TEditorWindow& w) {
             WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
@@ -173,14 +173,14 @@ private slots:
                 d->BottomHsb->setValue(7);
                 d->OKBtn->click();
             });
-            w.Borders1->trigger();
+            w.MarginsAction->trigger();
         }) << "Margins";
         QTest::newRow("line colour") << TChange([](TEditorWindow& w) { w.ColorPalette->SetColor(RGBToColor(255, 0, 0), true); })
                                      << "Line colour";
         QTest::newRow("fill colour") << TChange([](TEditorWindow& w) { w.FillColorPalette->SetColor(RGBToColor(255, 255, 0), true); })
                                      << "Fill colour";
         // 55 % scales every place with rounding: undo must not scale back.
-        QTest::newRow("picture size") << TChange([](TEditorWindow& w) { w.ResizeUpDn->setValue(55); }) << "Picture size";
+        QTest::newRow("picture size") << TChange([](TEditorWindow& w) { w.PictureSizeBox->setValue(55); }) << "Picture size";
         QTest::newRow("add label") << TChange([](TEditorWindow& w) {
             w.AddLabel->trigger();
             AnswerText("Sepal");
@@ -198,12 +198,12 @@ private slots:
         QTest::newRow("edit label text") << TChange([](TEditorWindow& w) {
             w.LabelListbox->setCurrentRow(0);
             AnswerText("Petals of the flower");
-            w.EdLabel->trigger();
+            w.EditLabelButton->trigger();
         }) << "Edit label";
         QTest::newRow("delete the middle label") << TChange([](TEditorWindow& w) {
             w.LabelListbox->setCurrentRow(1);
             WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-            w.DelLabel->trigger();
+            w.DeleteLabelButton->trigger();
         }) << "Delete label";
         QTest::newRow("box by keys, merged") << TChange([](TEditorWindow& w) { Keys(w, 2, Qt::Key_Right, {}, 4); })
                                              << "Move label";
@@ -218,34 +218,34 @@ private slots:
         QVERIFY(w);
         const QByteArray before = Saved(*w);
         QVERIFY(!Marked(*w));
-        QVERIFY(!w->Undo1->isEnabled());
+        QVERIFY(!w->UndoAction->isEnabled());
 
         change(*w);
         QCOMPARE(w->UndoStack->count(), 1); // a run of keys is one step
         const QByteArray after = Saved(*w);
         QVERIFY(after != before);
         QVERIFY(Marked(*w));
-        QVERIFY(w->Undo1->isEnabled());
-        QCOMPARE(w->Undo1->text(), "Undo " + step);
+        QVERIFY(w->UndoAction->isEnabled());
+        QCOMPARE(w->UndoAction->text(), "Undo " + step);
 
-        w->Undo1->trigger();
+        w->UndoAction->trigger();
         QCOMPARE(Saved(*w), before);
         QVERIFY(!Marked(*w));
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
-        QVERIFY(!w->FileSave->isEnabled());
-        QCOMPARE(w->Redo1->text(), "Redo " + step);
-        QCOMPARE(w->Undo1->text(), QStringLiteral("Undo"));
+        QVERIFY(!w->SaveButton->isEnabled());
+        QCOMPARE(w->RedoAction->text(), "Redo " + step);
+        QCOMPARE(w->UndoAction->text(), QStringLiteral("Undo"));
         CheckListAndWords(*w);
         QCOMPARE(w->ColorPalette->Color(), w->Question->LineColour);
-        QCOMPARE(w->ResizeUpDn->value(), qRound(w->Question->Scale * 100));
-        QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+        QCOMPARE(w->PictureSizeBox->value(), qRound(w->Question->Scale * 100));
+        QCOMPARE(w->PicturePanel->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
 
-        w->Redo1->trigger();
+        w->RedoAction->trigger();
         QCOMPARE(Saved(*w), after);
         QVERIFY(Marked(*w));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
         CheckListAndWords(*w);
-        QCOMPARE(w->Pic->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+        QCOMPARE(w->PicturePanel->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
     }
 
     // As a user does it: drag a box, Ctrl+Z, Ctrl+S writes the file as it was.
@@ -264,7 +264,7 @@ private slots:
         const QPoint from = Centre(w->Question->GetLabelBox(0));
         Drag(*w, from, from + QPoint(80, 60));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *dragged.pq"));
-        QCOMPARE(w->Undo1->text(), QStringLiteral("Undo Move label"));
+        QCOMPARE(w->UndoAction->text(), QStringLiteral("Undo Move label"));
 
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
@@ -291,9 +291,9 @@ private slots:
         for (QAction* a : w->menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus.mid(0, 3), (QStringList{"&File", "&Edit", "F&ormat"}));
-        QCOMPARE(w->Edit1->actions().mid(0, 2), (QList<QAction*>{w->Undo1, w->Redo1}));
-        QCOMPARE(w->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-        QCOMPARE(w->Redo1->shortcuts(),
+        QCOMPARE(w->EditMenu->actions().mid(0, 2), (QList<QAction*>{w->UndoAction, w->RedoAction}));
+        QCOMPARE(w->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(w->RedoAction->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     }
 
@@ -343,7 +343,7 @@ private slots:
         }
         QCOMPARE(w->LabelListbox->currentRow(), 0);
         QCOMPARE(w->UndoStack->count(), 1);
-        w->Undo1->trigger();
+        w->UndoAction->trigger();
         QCOMPARE(w->Question->Label(0)->Box, before.Box);
         QCOMPARE(w->Question->Label(0)->Target, before.Target);
         QCOMPARE(w->LabelListbox->currentRow(), 0); // the moved label stays selected
@@ -369,7 +369,7 @@ private slots:
         Keys(*w, 0, Qt::Key_Right, {}, 2);
         QCOMPARE(w->UndoStack->count(), 2);
         QVERIFY(Marked(*w));
-        w->Undo1->trigger();
+        w->UndoAction->trigger();
         QVERIFY(!Marked(*w));
         QCOMPARE(Saved(*w), FileBytes(path));
 
@@ -383,10 +383,10 @@ private slots:
         w->SelectBtn->trigger();
         w->PreviewBtn->trigger();
         QTest::keyClick(w->LabelListbox, Qt::Key_Left);
-        QVERIFY(!w->Undo1->isEnabled()); // and no Undo in the preview
+        QVERIFY(!w->UndoAction->isEnabled()); // and no Undo in the preview
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         w->EditBtn->trigger();
-        QVERIFY(w->Undo1->isEnabled());
+        QVERIFY(w->UndoAction->isEnabled());
         w->LabelListbox->clearSelection();
         QTest::keyClick(w->LabelListbox, Qt::Key_Left);
         QCOMPARE(Saved(*w), before);
@@ -401,7 +401,7 @@ private slots:
             w->ColorPalette->SetColor(TColor(i + 1), true);
         QCOMPARE(w->UndoStack->count(), TEditorWindow::kUndoLimit);
         while (w->UndoStack->canUndo())
-            w->Undo1->trigger();
+            w->UndoAction->trigger();
         QCOMPARE(w->Question->LineColour, TColor(1));
         QVERIFY(Marked(*w));
 
@@ -413,11 +413,11 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
         w->InsertPictureFile(OtherPicture);
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
-        w->Undo1->trigger();
+        w->UndoAction->trigger();
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
         QVERIFY(!w->Question->Picture.HasGraphic());
-        QCOMPARE(w->Pic->size(), QSize(400, 400));
-        w->Redo1->trigger();
+        QCOMPARE(w->PicturePanel->size(), QSize(400, 400));
+        w->RedoAction->trigger();
         w->OpenQuestionFile(QuestionFile);
         QVERIFY(!w->UndoStack->canUndo() && !w->UndoStack->canRedo());
         QVERIFY(!Marked(*w));
@@ -437,14 +437,14 @@ private slots:
     void newLabelFromTheKeyboard() {
         auto w = Open();
         QVERIFY(w);
-        QCOMPARE(w->NewLabel1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
-        QVERIFY(w->Edit1->actions().contains(w->NewLabel1));
+        QCOMPARE(w->NewLabelAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY(w->EditMenu->actions().contains(w->NewLabelAction));
         QVERIFY(w->AddLabel->isChecked());
         w->LabelListbox->clearSelection(); // no label selected: the picture's centre
         const QByteArray before = Saved(*w);
 
         AnswerText("Pollen");
-        w->NewLabel1->trigger();
+        w->NewLabelAction->trigger();
         QCOMPARE(w->Question->LabelCount(), 4);
         const TLabel* made = w->Question->Label(3);
         QCOMPARE(made->Text, QStringLiteral("Pollen"));
@@ -463,12 +463,12 @@ private slots:
 
         // The selected label's point is the next one's.
         AnswerText("Anther");
-        w->NewLabel1->trigger();
+        w->NewLabelAction->trigger();
         QCOMPARE(w->Question->LabelCount(), 5);
         QCOMPARE(w->Question->Label(4)->Target, (TPoint{250, 199}));
 
         for (int i = 0; i < 4; ++i)
-            w->Undo1->trigger();
+            w->UndoAction->trigger();
         QCOMPARE(w->Question->LabelCount(), 3);
         QCOMPARE(Saved(*w), before);
         QVERIFY(!Marked(*w));
@@ -476,7 +476,7 @@ private slots:
 
         // Cancel makes nothing and marks nothing.
         WhenModal<TTextDialog>([](TTextDialog* d) { d->reject(); });
-        w->NewLabel1->trigger();
+        w->NewLabelAction->trigger();
         QCOMPARE(w->Question->LabelCount(), 3);
         QVERIFY(!Marked(*w));
 
@@ -484,11 +484,11 @@ private slots:
         WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
         w->NewFile->trigger();
         AnswerText("Sky");
-        w->NewLabel1->trigger();
+        w->NewLabelAction->trigger();
         QCOMPARE(w->Question->LabelCount(), 1);
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{200, 200}));
         w->PreviewBtn->trigger();
-        QVERIFY(!w->NewLabel1->isEnabled());
+        QVERIFY(!w->NewLabelAction->isEnabled());
         TModalWatch none;
         w->NewLabelClick();
         QCOMPARE(none.Seen(), QString());

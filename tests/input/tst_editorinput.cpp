@@ -149,7 +149,7 @@ private slots:
         const TRect box = w->Question->GetLabelBox(1);
         const TPoint target = w->Question->Label(1)->Target;
         const QPoint at = onBox ? Centre(box) : QPoint(target.X, target.Y);
-        THand hand(w->Pic);
+        THand hand(w->PicturePanel);
         hand.Click(at);
         // Pressed again at once: Qt makes it a double click.
         hand.Press(at);
@@ -170,7 +170,7 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         QVERIFY(w->AddLabel->isChecked());
-        THand hand(w->Pic);
+        THand hand(w->PicturePanel);
         AnswerText("Stem");
         hand.Click({200, 250}); // a label at the click
         QCOMPARE(w->Question->LabelCount(), 3);
@@ -191,16 +191,16 @@ private slots:
         QCoreApplication::processEvents();
         const TRect shown = w->DisplayBoxes().at(1);
         const QPoint at = Centre(shown);
-        THand hand(w->Pic);
+        THand hand(w->PicturePanel);
         hand.Click(at);
-        QTRY_VERIFY(w->WordsPUM->isVisible());
-        QTest::keyClick(w->WordsPUM, Qt::Key_Escape);
-        QTRY_VERIFY(!w->WordsPUM->isVisible());
+        QTRY_VERIFY(w->WordMenu->isVisible());
+        QTest::keyClick(w->WordMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!w->WordMenu->isVisible());
         hand.Press(at); // soon after: a double click to Qt
-        QTRY_VERIFY(w->WordsPUM->isVisible());
+        QTRY_VERIFY(w->WordMenu->isVisible());
         hand.Release(at);
-        QTest::keyClick(w->WordsPUM, Qt::Key_Escape);
-        QTRY_VERIFY(!w->WordsPUM->isVisible());
+        QTest::keyClick(w->WordMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!w->WordMenu->isVisible());
     }
 
     // A double click on the list edits the selected line: on that line, or
@@ -217,7 +217,7 @@ private slots:
         QString before;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
             before = d->Text();
-            d->SpeedButton2->click();
+            d->CancelBtn->click();
         });
         QListWidget* list = w->LabelListbox;
         const QRect line = list->visualItemRect(list->item(1));
@@ -253,17 +253,17 @@ private slots:
             w->SelectBtn->trigger();
         const auto labelsBefore = Labels(*w->Question);
         const uint8_t stateBefore = w->DocumentState;
-        const QImage before = w->Pic->KeptImage().copy();
+        const QImage before = w->PicturePanel->KeptImage().copy();
         const QPoint from = kind == msMoveBox      ? Centre(w->Question->GetLabelBox(1))
                             : kind == msMoveTarget ? QPoint(w->Question->Label(1)->Target.X, w->Question->Label(1)->Target.Y)
                                                    : QPoint(330, 220);
 
-        THand hand(w->Pic);
+        THand hand(w->PicturePanel);
         hand.Press(from);
         QCOMPARE(w->MouseState, kind);
         hand.Move(from + QPoint(40, 30));
         hand.Move(from + QPoint(60, 45));
-        QVERIFY(w->Pic->KeptImage() != before); // the band is up
+        QVERIFY(w->PicturePanel->KeptImage() != before); // the band is up
 
         QWidget other;
         if (how == "F6 and back") {
@@ -283,18 +283,18 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&other));
         } else if (how == "menu bar") {
             Key(*w, Qt::Key_F, Qt::AltModifier);
-            QTRY_VERIFY(w->File1->isVisible());
-            QTest::keyClick(w->File1, Qt::Key_Escape);
-            QTRY_VERIFY(!w->File1->isVisible());
+            QTRY_VERIFY(w->FileMenu->isVisible());
+            QTest::keyClick(w->FileMenu, Qt::Key_Escape);
+            QTRY_VERIFY(!w->FileMenu->isVisible());
         }
         QVERIFY(!w->InPreview());
         QCOMPARE(w->MouseState, msNone);
-        QCOMPARE(w->Pic->KeptImage(), before); // every pixel as before the press
+        QCOMPARE(w->PicturePanel->KeptImage(), before); // every pixel as before the press
         // The rest of the gesture does nothing: no label, no move, no change.
         hand.Move(from + QPoint(80, 60));
         hand.Release(from + QPoint(80, 60));
         hand.Move(from + QPoint(90, 70)); // a plain move drags nothing
-        QCOMPARE(w->Pic->KeptImage(), before);
+        QCOMPARE(w->PicturePanel->KeptImage(), before);
         QCOMPARE(Labels(*w->Question), labelsBefore);
         QCOMPARE(w->DocumentState, stateBefore);
         QCOMPARE(w->MouseState, msNone);
@@ -302,8 +302,8 @@ private slots:
         // The panel draws again as usual, and the next drag works.
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->Pic->repaint();
-        QCOMPARE(w->Pic->KeptImage(), before);
+        w->PicturePanel->repaint();
+        QCOMPARE(w->PicturePanel->KeptImage(), before);
         w->SelectBtn->trigger();
         THand::Pause();
         const TRect box = w->Question->GetLabelBox(0);

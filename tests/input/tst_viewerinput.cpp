@@ -57,7 +57,7 @@ class TestViewerInput : public QObject {
         if (!QTest::qWaitForWindowActive(w.get()))
             return nullptr;
         QCoreApplication::processEvents();
-        w->Pic->repaint();
+        w->PicturePanel->repaint();
         return w;
     }
 
@@ -80,7 +80,7 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         const QPoint at = Centre(w->DisplayBoxes().at(1));
-        THand hand(w->Pic);
+        THand hand(w->PicturePanel);
         int lists = 0;
         WhenListShown(-1, &lists); // closed with Esc
         hand.Press(at);

@@ -527,8 +527,8 @@ private slots:
         auto* data = new QMimeData;
         data->setData(format, bytes);
         QGuiApplication::clipboard()->setMimeData(data);
-        QTRY_VERIFY(w->PastePic->isEnabled());
-        w->PastePic->trigger();
+        QTRY_VERIFY(w->PastePictureButton->isEnabled());
+        w->PastePictureButton->trigger();
         QVERIFY(w->Question->Picture.HasGraphic());
         const auto& g = *w->Question->Picture.Graphic;
         QCOMPARE(int(g.Kind()), kind);
@@ -566,7 +566,7 @@ private slots:
         w->PreviewBtn->trigger();
         QTest::qWait(50);
         w->EditBtn->trigger();
-        w->Pic->repaint();
+        w->PicturePanel->repaint();
         QTest::qWait(100);
         QCOMPARE(told.size(), 1);
         // Saved back as it was.

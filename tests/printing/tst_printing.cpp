@@ -923,7 +923,7 @@ void TestPrinting::previewWindow() {
     auto printer = PdfPrinter(dir.filePath("x.pdf"));
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.setWindowState(Qt::WindowNoState);
-    frm.resize(1000, 620 + frm.SpTBXToolbar1->sizeHint().height());
+    frm.resize(1000, 620 + frm.PreviewToolbar->sizeHint().height());
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Print preview")); // not its internal name
@@ -943,10 +943,10 @@ void TestPrinting::previewWindow() {
                                                        page.PaperRect.Height(), 600, 600);
     QCOMPARE(frm.PagePanel->size(), portrait);
     QCOMPARE(frm.PagePanel->height(), client - 20);
-    QCOMPARE(frm.PB->size(), frm.PagePanel->size());
+    QCOMPARE(frm.PageBox->size(), frm.PagePanel->size());
 
     TPaintCounter counter;
-    frm.PB->installEventFilter(&counter);
+    frm.PageBox->installEventFilter(&counter);
 
     // Landscape: wider than high; the printer itself stays portrait.
     frm.LandscapeBtn->trigger();
@@ -991,11 +991,11 @@ void TestPrinting::previewPaintsSheet() {
     frm.resize(1000, 900);
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    const QImage student = frm.PB->grab().toImage();
+    const QImage student = frm.PageBox->grab().toImage();
 
     TPageLayout page;
     GetPageLayout(printer.get(), QPageLayout::Portrait, &page);
-    const double scale = double(frm.PB->width()) / page.PaperRect.Width();
+    const double scale = double(frm.PageBox->width()) / page.PaperRect.Width();
     // Blue dots somewhere on the left layout line, below the worksheet.
     const int x = int(page.LayoutRect.Left * scale);
     int blue = 0;
@@ -1014,7 +1014,7 @@ void TestPrinting::previewPaintsSheet() {
 
     frm.TextChk->click();
     QTest::qWait(20);
-    const QImage answers = frm.PB->grab().toImage();
+    const QImage answers = frm.PageBox->grab().toImage();
     QVERIFY(answers != student);
 }
 
@@ -1569,10 +1569,10 @@ void TestPrinting::previewSheetOptions() {
         QTest::mouseClick(frm.AnswerKeyChk, Qt::LeftButton);
         QCOMPARE(int(frm.ExtraPageBoxes.size()), 2); // the cut-out page and the key
         for (QWidget* box : std::as_const(frm.ExtraPageBoxes)) {
-            QCOMPARE(box->size(), frm.PB->size());
+            QCOMPARE(box->size(), frm.PageBox->size());
             QVERIFY(box->isVisible());
         }
-        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() != frm.PB->grab().toImage());
+        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() != frm.PageBox->grab().toImage());
 
         // An answer sheet: the student sheet's choices do not apply.
         QTest::mouseClick(frm.TextChk, Qt::LeftButton);

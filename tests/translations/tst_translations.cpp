@@ -481,7 +481,7 @@ private slots:
             TSamplePrompt prompt(nullptr);
             out << std::make_tuple(prompt.YesBtn->geometry(), prompt.NoBtn->geometry(), prompt.width());
             TTextDialog text(nullptr);
-            out << std::make_tuple(text.OKBtn->geometry(), text.SpeedButton2->geometry(), text.width());
+            out << std::make_tuple(text.OKBtn->geometry(), text.CancelBtn->geometry(), text.width());
             return out;
         };
         scn::UseLanguage(QStringLiteral("en"));

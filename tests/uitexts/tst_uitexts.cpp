@@ -90,16 +90,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         const QList<QStringList> editor{
-            {"Filenew", "New", "Start a new blank question"},
-            {"FileOpen2", "Open", "Open a question file"},
-            {"FileSave", "Save", "Save the current question"},
+            {"NewButton", "New", "Start a new blank question"},
+            {"OpenButton", "Open", "Open a question file"},
+            {"SaveButton", "Save", "Save the current question"},
             {"PrintBtn", "Print", "Print"},
-            {"AddPic", "Add", "Add a picture"},
-            {"PastePic", "Paste", "Paste a picture"},
+            {"InsertPictureButton", "Add", "Add a picture"},
+            {"PastePictureButton", "Paste", "Paste a picture"},
             {"AddLabel", "Label", "Add a label"},
             {"SelectBtn", "Select", "Select and move labels"},
-            {"EdLabel", "Edit", "Edit the selected label text"},
-            {"DelLabel", "Delete", "Delete the selected label"},
+            {"EditLabelButton", "Edit", "Edit the selected label text"},
+            {"DeleteLabelButton", "Delete", "Delete the selected label"},
             {"ColorBtn", "Line", "Line colour"},
             {"FillBtn", "Fill", "Label background colour"},
             {"ResetBtn", "Reset", "Reset the question"},
@@ -108,8 +108,8 @@ private slots:
         };
         for (const QStringList& b : editor)
             QTest::addRow("editor %s", qPrintable(b[0])) << "editor" << b[0] << b[1] << b[2];
-        QTest::newRow("viewer FileOpen2") << "viewer"
-                                          << "FileOpen2"
+        QTest::newRow("viewer OpenButton") << "viewer"
+                                          << "OpenButton"
                                           << "Open"
                                           << "Open a question file";
         QTest::newRow("viewer ResetBtn") << "viewer"
@@ -147,7 +147,7 @@ private slots:
         TEditorWindow w;
         QCOMPARE(HintOf(w.LabelListbox),
                  QStringLiteral("Click to select a label. Double click to edit"));
-        QCOMPARE(w.Pic->statusTip(), QStringLiteral("Click on a label to edit"));
+        QCOMPARE(w.PicturePanel->statusTip(), QStringLiteral("Click on a label to edit"));
     }
 
     // Every caption, label and button text of the editor's dialogs.
@@ -206,7 +206,7 @@ private slots:
         QTest::newRow("editor Save as")
             << "SaveDlg" << QStringList{"Picture question files (*pq)"} << QStringList{"a.pq"};
         QTest::newRow("editor Insert picture")
-            << "PicDlg"
+            << "PictureDlg"
             << QStringList{"All pictures",
                            "JPEG image (*.jpg *.jpeg *.jpe *.jfif)",
                            "PNG image (*.png)",
@@ -248,7 +248,7 @@ private slots:
             TEditorWindow w;
             QFileDialog* d = dialog == "OpenDlg"   ? w.OpenDlg()
                              : dialog == "SaveDlg" ? w.SaveDlg()
-                                                   : w.PicDlg();
+                                                   : w.PictureDlg();
             d->show();
             look(d);
             d->reject();

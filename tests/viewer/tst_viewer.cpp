@@ -132,7 +132,7 @@ QList<int> AnsweredLabels(const TViewerWindow& w) {
 // Presses a panel point and answers the list that opens; whether it opened.
 bool PressAndChoose(TViewerWindow& w, QPoint at, int tag, Qt::MouseButton button = Qt::LeftButton) {
     TWhenShown answer(TWhenShown::Popup, Choose(tag));
-    QTest::mouseClick(w.Pic, button, {}, at);
+    QTest::mouseClick(w.PicturePanel, button, {}, at);
     QCoreApplication::processEvents();
     return answer.Seen;
 }
@@ -164,7 +164,7 @@ class TestViewer : public QObject {
         if (!QTest::qWaitForWindowExposed(w.get()))
             return nullptr;
         QCoreApplication::processEvents();
-        w->Pic->repaint();
+        w->PicturePanel->repaint();
         return w;
     }
 
@@ -251,7 +251,7 @@ private slots:
         const int ch = w->Client->height();
         // The client band lies between the toolbar dock and the status bar.
         QVERIFY(w->Client->geometry().bottom() < w->statusBar()->geometry().top());
-        const QRect pic = w->Pic->geometry();
+        const QRect pic = w->PicturePanel->geometry();
         if (fullWidth) {
             QCOMPARE(pic.width(), cw);
             QCOMPARE(pic.height(), qRound(cw / 1.25)); // 500 x 400 canvas
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(w);
         QStringList words;
         QList<int> tags;
-        for (QAction* a : w->WordsPUM->actions()) {
+        for (QAction* a : w->WordMenu->actions()) {
             words << a->text();
             tags << scn::WordTag(a);
         }
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(tags, (QList<int>{0, 2, 3, 4}));
         // 12-point label font against the window's 8 points: shown at 12.
         QCOMPARE(w->font().pointSize(), 8);
-        const QFont f = w->WordsPUM->actions().first()->font();
+        const QFont f = w->WordMenu->actions().first()->font();
         QCOMPARE(f.pointSize(), 12);
         QCOMPARE(f.families().value(0), QStringLiteral("Arial"));
         QCOMPARE(scn::WordTag(w->OpenFile), -1);
@@ -345,9 +345,9 @@ private slots:
         QCOMPARE(w->ProgressBar->value(), int(answered.size()));
         QCOMPARE(w->ResetBtn->isEnabled(), !answered.isEmpty());
         // An answered box shows its word; an empty one shows none.
-        w->Pic->repaint();
+        w->PicturePanel->repaint();
         for (int i : {2, 3}) // boxes no other box crosses
-            QCOMPARE(WordPixels(w->Pic->KeptImage(), DisplayBox(*w, i)) > 0, answered.contains(i));
+            QCOMPARE(WordPixels(w->PicturePanel->KeptImage(), DisplayBox(*w, i)) > 0, answered.contains(i));
     }
 
     void pressOutsideEveryBoxOpensNothing() {
@@ -356,10 +356,10 @@ private slots:
         QVERIFY(!PressAndChoose(*w, QPoint(2, 2), 0));
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // The hand shows over a box only.
-        QTest::mouseMove(w->Pic, Centre(DisplayBox(*w, 2)));
-        QCOMPARE(w->Pic->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseMove(w->Pic, QPoint(2, 2));
-        QCOMPARE(w->Pic->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(w->PicturePanel, Centre(DisplayBox(*w, 2)));
+        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(w->PicturePanel, QPoint(2, 2));
+        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::ArrowCursor);
     }
 
     // One tick per answered box of a word, on the first entries of that word,
@@ -384,7 +384,7 @@ private slots:
                 seen << a->isChecked();
             QTest::keyClick(m, Qt::Key_Escape);
         });
-        QTest::mouseClick(w->Pic, Qt::LeftButton, {}, Centre(DisplayBox(*w, 2)));
+        QTest::mouseClick(w->PicturePanel, Qt::LeftButton, {}, Centre(DisplayBox(*w, 2)));
         QCOMPARE(seen, ticks);
     }
 
@@ -399,9 +399,9 @@ private slots:
         QCOMPARE(w->Question->AnsweredCount(), 0);
         QCOMPARE(w->ProgressBar->value(), 0);
         QVERIFY(!w->ResetBtn->isEnabled());
-        QCOMPARE(w->WordsPUM->actions().size(), 4); // the list stays
-        w->Pic->repaint();
-        QCOMPARE(WordPixels(w->Pic->KeptImage(), DisplayBox(*w, 2)), 0);
+        QCOMPARE(w->WordMenu->actions().size(), 4); // the list stays
+        w->PicturePanel->repaint();
+        QCOMPARE(WordPixels(w->PicturePanel->KeptImage(), DisplayBox(*w, 2)), 0);
     }
 
     void answersSurviveResizing() {
@@ -411,11 +411,11 @@ private slots:
         const TRect before = DisplayBox(*w, 2);
         w->resize(1000, 800);
         QCoreApplication::processEvents();
-        w->Pic->repaint();
+        w->PicturePanel->repaint();
         const TRect after = DisplayBox(*w, 2);
         QVERIFY(after.Width() > before.Width());
         QVERIFY(w->Question->GetAnswered(2));
-        QVERIFY(WordPixels(w->Pic->KeptImage(), after) > 0);
+        QVERIFY(WordPixels(w->PicturePanel->KeptImage(), after) > 0);
         QCOMPARE(w->ProgressBar->value(), 1);
         // The bigger boxes answer as well.
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 3)), 3));
@@ -425,26 +425,26 @@ private slots:
     void keyboardAnswering() {
         auto w = OpenMain();
         QVERIFY(w);
-        w->Pic->setFocus();
+        w->PicturePanel->setFocus();
         QCoreApplication::processEvents();
-        w->Pic->repaint();
-        const QImage plain = w->Pic->KeptImage().copy();
+        w->PicturePanel->repaint();
+        const QImage plain = w->PicturePanel->KeptImage().copy();
         QVERIFY(!w->Keyboard->MarkShown());
 
-        QTest::keyClick(w->Pic, Qt::Key_Tab);
+        QTest::keyClick(w->PicturePanel, Qt::Key_Tab);
         QCOMPARE(w->Keyboard->FocusIndex(), 0);
         QVERIFY(w->Keyboard->MarkShown());
-        w->Pic->repaint();
-        QVERIFY(w->Pic->KeptImage() != plain); // the mark shows
-        QTest::keyClick(w->Pic, Qt::Key_Tab);
-        QTest::keyClick(w->Pic, Qt::Key_Right);
+        w->PicturePanel->repaint();
+        QVERIFY(w->PicturePanel->KeptImage() != plain); // the mark shows
+        QTest::keyClick(w->PicturePanel, Qt::Key_Tab);
+        QTest::keyClick(w->PicturePanel, Qt::Key_Right);
         QCOMPARE(w->Keyboard->FocusIndex(), 2);
-        QTest::keyClick(w->Pic, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(w->PicturePanel, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(w->Keyboard->FocusIndex(), 1);
-        QTest::keyClick(w->Pic, Qt::Key_Up);
-        QTest::keyClick(w->Pic, Qt::Key_Up); // wraps to the last box
+        QTest::keyClick(w->PicturePanel, Qt::Key_Up);
+        QTest::keyClick(w->PicturePanel, Qt::Key_Up); // wraps to the last box
         QCOMPARE(w->Keyboard->FocusIndex(), 4);
-        QTest::keyClick(w->Pic, Qt::Key_Home);
+        QTest::keyClick(w->PicturePanel, Qt::Key_Home);
         QCOMPARE(w->Keyboard->FocusIndex(), 0);
 
         // Enter opens the list; Down, Down, Enter picks the second word
@@ -455,14 +455,14 @@ private slots:
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });
-            QTest::keyClick(w->Pic, Qt::Key_Return);
+            QTest::keyClick(w->PicturePanel, Qt::Key_Return);
             QVERIFY(pick.Seen);
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // Space opens it too; Escape closes it with nothing changed.
         {
             TWhenShown close(TWhenShown::Popup, Choose(-1));
-            QTest::keyClick(w->Pic, Qt::Key_Space);
+            QTest::keyClick(w->PicturePanel, Qt::Key_Space);
             QVERIFY(close.Seen);
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
@@ -475,7 +475,7 @@ private slots:
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });
-            QTest::keyClick(w->Pic, Qt::Key_Enter);
+            QTest::keyClick(w->PicturePanel, Qt::Key_Enter);
             QVERIFY(pick.Seen);
         }
         QCOMPARE(AnsweredLabels(*w), QList<int>{0});
@@ -483,11 +483,11 @@ private slots:
 
         // Box 4 overlaps box 0; the keyboard answers the box it marks, whatever
         // the hit test would say at a point of the overlap.
-        QTest::keyClick(w->Pic, Qt::Key_End);
+        QTest::keyClick(w->PicturePanel, Qt::Key_End);
         QCOMPARE(w->Keyboard->FocusIndex(), 4);
         {
             TWhenShown pick(TWhenShown::Popup, Choose(4));
-            QTest::keyClick(w->Pic, Qt::Key_Return);
+            QTest::keyClick(w->PicturePanel, Qt::Key_Return);
             QVERIFY(pick.Seen);
         }
         QCOMPARE(AnsweredLabels(*w), (QList<int>{0, 4}));
@@ -500,23 +500,23 @@ private slots:
     void focusMarkNeverShowsForTheMouse() {
         auto w = OpenMain();
         QVERIFY(w);
-        w->Pic->repaint();
-        const QImage before = w->Pic->KeptImage().copy();
+        w->PicturePanel->repaint();
+        const QImage before = w->PicturePanel->KeptImage().copy();
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), -1));
-        w->Pic->repaint();
+        w->PicturePanel->repaint();
         QVERIFY(!w->Keyboard->MarkShown());
-        QCOMPARE(w->Pic->KeptImage(), before);
+        QCOMPARE(w->PicturePanel->KeptImage(), before);
     }
 
     void accessibleNames() {
         auto w = OpenMain();
         QVERIFY(w);
-        QCOMPARE(w->Pic->accessibleName(), QStringLiteral("Question"));
+        QCOMPARE(w->PicturePanel->accessibleName(), QStringLiteral("Question"));
         QCOMPARE(w->ProgressBar->accessibleName(), QStringLiteral("Progress"));
         QCOMPARE(w->Keyboard->BoxName(2), QStringLiteral("Box 3 of 5, empty"));
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
         QCOMPARE(w->Keyboard->BoxName(2), QStringLiteral("Box 3 of 5: lung"));
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->Pic);
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->PicturePanel);
         QVERIFY(panel);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Question"));
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 5 labels"));
@@ -538,7 +538,7 @@ private slots:
         QVERIFY(news);
         QCOMPARE(news->role(), QAccessible::AlertMessage);
         QCOMPARE(news->text(QAccessible::Name), QStringLiteral("Box 3 of 5: lung. 1 of 5 done"));
-        for (QAction* a : {w->FileOpen2, w->ResetBtn})
+        for (QAction* a : {w->OpenButton, w->ResetBtn})
             QVERIFY(!a->text().isEmpty());
     }
 
@@ -552,8 +552,8 @@ private slots:
         w.resize(700, 560);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Pic->repaint();
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.Pic);
+        w.PicturePanel->repaint();
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.PicturePanel);
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
         QCOMPARE(w.Keyboard->LastAnnouncement(), QString());
         QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 1)), 0)); // wrong
@@ -597,7 +597,7 @@ private slots:
         }
         QCOMPARE(AnsweredLabels(*w), QList<int>{0});
         QCOMPARE(w->ProgressBar->value(), 1);
-        QCOMPARE(w->WordsPUM->actions().size(), 4);
+        QCOMPARE(w->WordMenu->actions().size(), 4);
         QCOMPARE(w->RecentFiles(), QStringList{Main});
         QCOMPARE(w->Question->LabelFont.Size, 12);
     }
@@ -633,7 +633,7 @@ private slots:
         QTRY_COMPARE(told, QStringList{QStringLiteral(
                                "The picture in this question is damaged and cannot be shown.")});
         w.resize(600, 500);
-        w.Pic->repaint();
+        w.PicturePanel->repaint();
         QTest::qWait(100);
         QCOMPARE(told.size(), 1);
         QCOMPARE(w.Question->LabelCount(), 1); // the rest of the question is there
@@ -656,10 +656,10 @@ private slots:
         TViewerWindow w({file});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.WordsPUM->isEmpty());
+        QVERIFY(w.WordMenu->isEmpty());
         QCOMPARE(w.ProgressBar->value(), w.ProgressBar->minimum());
         QVERIFY(w.ProgressBar->maximum() > w.ProgressBar->minimum()); // no busy bar
-        QVERIFY(!PressAndChoose(w, w.Pic->rect().center(), -1));
+        QVERIFY(!PressAndChoose(w, w.PicturePanel->rect().center(), -1));
         w.ResetBtn->trigger();
         QVERIFY(!w.ResetBtn->isEnabled());
     }
@@ -679,8 +679,8 @@ private slots:
         QVERIFY(w->Question->Picture.HasGraphic());
         w->OpenQuestionFile(bare);
         QVERIFY(!w->Question->Picture.HasGraphic());
-        w->Pic->repaint();
-        const QImage shown = w->Pic->grab().toImage();
+        w->PicturePanel->repaint();
+        const QImage shown = w->PicturePanel->grab().toImage();
         for (int y = 0; y < shown.height(); y += 4)
             for (int x = 0; x < shown.width(); x += 4)
                 QVERIFY2(shown.pixelColor(x, y) != QColor(200, 50, 50), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
@@ -723,7 +723,7 @@ private slots:
             TViewerWindow w;
             QCOMPARE(w.OpenDir, Dir.path()); // the stored folder wins over PQ.ini
             QCOMPARE(w.RecentFiles(), (QStringList{"/x/one.pq", "/x/two.pq"}));
-            QCOMPARE(w.Reopen1->actions().value(0)->text(), QStringLiteral("&1 one.pq"));
+            QCOMPARE(w.ReopenMenu->actions().value(0)->text(), QStringLiteral("&1 one.pq"));
             w.OpenQuestionFile(Main);
             w.setGeometry(40, 50, 600, 400);
         }
@@ -756,21 +756,21 @@ private slots:
         {
             TViewerWindow w({russian});
             QCOMPARE(scn::CodePageChoice(), 1252);
-            QCOMPARE(w.WordsPUM->actions().value(0)->text(), QString::fromUtf16(u"Òåëî"));
+            QCOMPARE(w.WordMenu->actions().value(0)->text(), QString::fromUtf16(u"Òåëî"));
             QCOMPARE(w.EncodingStatus->text(), QStringLiteral("Windows-1252"));
             QAction* cyrillic = nullptr;
-            for (QAction* a : w.ReopenWithEncoding1->actions())
+            for (QAction* a : w.ReopenWithEncodingMenu->actions())
                 if (a->text() == QStringLiteral("Cyrillic (Windows-1251)"))
                     cyrillic = a;
             QVERIFY(cyrillic);
             cyrillic->trigger();
-            QCOMPARE(w.WordsPUM->actions().value(0)->text(), QStringLiteral("Тело"));
+            QCOMPARE(w.WordMenu->actions().value(0)->text(), QStringLiteral("Тело"));
             QCOMPARE(w.Question->CodePage, 1251);
             QCOMPARE(w.EncodingStatus->text(), QStringLiteral("Windows-1251"));
             QCOMPARE(scn::CodePageChoice(), 1252);
             // Read as Greek, the byte 0xD2 stands for no letter: said in the
             // status bar, the rest shown.
-            for (QAction* a : w.ReopenWithEncoding1->actions())
+            for (QAction* a : w.ReopenWithEncodingMenu->actions())
                 if (a->data().toInt() == 1253)
                     a->trigger();
             QCOMPARE(w.Question->GetLabelText(0).count(QChar(0xFFFD)), 1);
@@ -790,9 +790,9 @@ private slots:
             reg.WriteString(QStringLiteral("2"), Dir.filePath(QStringLiteral("gone.pq")));
         }
         TViewerWindow w;
-        QCOMPARE(w.Reopen1->actions().size(), 2);
+        QCOMPARE(w.ReopenMenu->actions().size(), 2);
         TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
-        w.Reopen1->actions().at(1)->trigger();
+        w.ReopenMenu->actions().at(1)->trigger();
         QVERIFY(box.Seen);
         QCOMPARE(w.RecentFiles().value(0), Dir.filePath(QStringLiteral("gone.pq")));
         QCOMPARE(w.RecentFiles().size(), 2);
@@ -821,7 +821,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.Pic->repaint();
+        w.PicturePanel->repaint();
         QCOMPARE(w.LessonCount(), 3);
         QCOMPARE(w.LessonTitle(), QStringLiteral("Plants"));
         QCOMPARE(w.LessonPlace->text(), QStringLiteral("Plants: Question 1 of 3"));
@@ -836,10 +836,10 @@ private slots:
         QCOMPARE(w.LessonProgressBar->value(), 1);
         QCOMPARE(w.LessonProgressBar->accessibleDescription(), QStringLiteral("Lesson: 1 of 12 boxes filled"));
 
-        QTest::keyClick(w.Pic, Qt::Key_PageDown);
+        QTest::keyClick(w.PicturePanel, Qt::Key_PageDown);
         QCOMPARE(w.LessonIndex(), 1);
         QCOMPARE(w.PlaceText(), QStringLiteral("Question 2 of 3"));
-        QCOMPARE(w.Pic->accessibleName(), QStringLiteral("Question 2 of 3"));
+        QCOMPARE(w.PicturePanel->accessibleName(), QStringLiteral("Question 2 of 3"));
         QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Question 2 of 3. Lesson: 1 of 12 boxes filled."));
         QCOMPARE(AnsweredLabels(w), QList<int>());
         QCOMPARE(w.ProgressBar->value(), 0);
@@ -855,12 +855,12 @@ private slots:
         QCOMPARE(w.LessonIndex(), 2);
 
         // Back to the first: its answer is still there, drawn and counted.
-        QTest::keyClick(w.Pic, Qt::Key_PageUp);
+        QTest::keyClick(w.PicturePanel, Qt::Key_PageUp);
         w.PreviousQuestion->trigger();
         QCOMPARE(w.LessonIndex(), 0);
         QCOMPARE(AnsweredLabels(w), QList<int>{2});
         QCOMPARE(w.ProgressBar->value(), 1);
-        QVERIFY(WordPixels(w.Pic->KeptImage(), DisplayBox(w, 2)) > 0);
+        QVERIFY(WordPixels(w.PicturePanel->KeptImage(), DisplayBox(w, 2)) > 0);
         QVERIFY(w.ResetLesson->isEnabled());
 
         // Reset empties the question shown; the second keeps its two.
@@ -883,7 +883,7 @@ private slots:
         QCOMPARE(w.LessonCount(), 0);
         QVERIFY(!w.LessonPlace->isVisible());
         QVERIFY(!w.NextQuestion->isEnabled());
-        QCOMPARE(w.Pic->accessibleName(), QStringLiteral("Question"));
+        QCOMPARE(w.PicturePanel->accessibleName(), QStringLiteral("Question"));
     }
 
     // A lesson naming a missing and a damaged question says which, and shows
