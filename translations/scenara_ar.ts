@@ -1779,6 +1779,10 @@ The label font stays %3; please choose another font.</source>
         <source>Font</source>
         <translation>الخط</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>الترميز</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>

@@ -1767,6 +1767,10 @@ Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</tran
         <source>Font</source>
         <translation>Schriftart</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>

@@ -1767,6 +1767,10 @@ La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>

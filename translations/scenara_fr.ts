@@ -1767,6 +1767,10 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
         <source>Font</source>
         <translation>Police</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>

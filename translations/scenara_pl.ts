@@ -1770,6 +1770,10 @@ Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
         <source>Font</source>
         <translation>Czcionka</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>

@@ -1770,6 +1770,10 @@ The label font stays %3; please choose another font.</source>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>

@@ -546,14 +546,13 @@ void TEditorWindow::CreateDialogs() {
 
 void TEditorWindow::FormCreate() {
     // The first question's label font is the toolkit's default (8 points,
-    // the dialog face).
-    Question->LabelFont = TFont{};
-    Question->LabelFont.Name = scn::TahomaFace();
-    Question->LabelFont.Size = 8;
-    // The code page of files comes first: the untitled question takes it.
+    // the dialog face); it is written in the code page chosen for files.
+    TFont firstFont;
+    firstFont.Name = scn::TahomaFace();
+    firstFont.Size = 8;
     scn::LoadCodePageChoice(RegistryKey());
-    Question->CodePage = scn::FileCodePage().Number();
     Document->SetPixelsPerInch(PicturePanel->Canvas()->PixelsPerInch());
+    Document->StartUntitled(firstFont, scn::FileCodePage().Number());
     PicturePanel->resize(Question->CanvasWidth, Question->CanvasHeight);
     ListenToDocument();
     ShowEncoding();

@@ -380,8 +380,7 @@ void TEditorWindow::EncodingChosen() {
                                           chosen.Description(), chosen.Unencodable(refused)));
         return;
     }
-    Question->CodePage = chosen.Number();
-    ShowEncoding();
+    UndoStack->push(new TChangeCodePage(*Document, chosen.Number())); // shown in ShowQuestionChanged
 }
 
 void TEditorWindow::ShowEncoding() {
@@ -559,15 +558,10 @@ void TEditorWindow::InstructionsClick() {
 }
 
 void TEditorWindow::MarginsClick() {
-    const TMargins before = Question->Margins();
     TMarginsDialog dialog(this, *Question);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The dialog has given the question its margins: they are put back and
-    // set again by the step, so that the change reaches the document as one.
-    const TMargins chosen = Question->Margins();
-    Question->SetMargins(before);
-    UndoStack->push(new TChangeMargins(*Document, before, chosen));
+    UndoStack->push(new TChangeMargins(*Document, Question->Margins(), dialog.Margins()));
 }
 
 // ---------------------------------------------------------------- colours, size

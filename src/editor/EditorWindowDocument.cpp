@@ -59,7 +59,9 @@ void TEditorWindow::ShowLabelRemoved(int index) {
 // ---------------------------------------------------------------- the question as a whole
 
 void TEditorWindow::ShowQuestionChanged(TQuestionDocument::TAspect aspect) {
-    if (aspect != TQuestionDocument::Instructions)
+    if (aspect == TQuestionDocument::CodePage)
+        ShowEncoding();
+    else if (aspect != TQuestionDocument::Instructions)
         ShowPictureChanged();
     else if (InPreview())
         PanelPaint(); // the editing view does not show the instructions

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(owner), Question(question) {
+TMarginsDialog::TMarginsDialog(QWidget* owner, const TQuestion& question) : QDialog(owner), Question(question) {
     setObjectName(QStringLiteral("MarginsDialog"));
     setWindowTitle(tr("Picture margins"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -97,9 +97,10 @@ void TMarginsDialog::LeftHsbChange(QScrollBar* sender) {
     box->setText(QString::number(sender->value()));
 }
 
-void TMarginsDialog::OKBtnClick() {
-    Question.SetMargins(TMargins{LeftHsb->value(), TopHsb->value(), RightHsb->value(), BottomHsb->value()});
-    accept();
+TMargins TMarginsDialog::Margins() const {
+    return TMargins{LeftHsb->value(), TopHsb->value(), RightHsb->value(), BottomHsb->value()};
 }
+
+void TMarginsDialog::OKBtnClick() { accept(); }
 
 void TMarginsDialog::CancelBtnClick() { reject(); }

@@ -40,6 +40,14 @@ void TQuestionDocument::New() {
     Replace(std::move(fresh), Untitled(), dsNew);
 }
 
+void TQuestionDocument::StartUntitled(const TFont& labelFont, int codePage) {
+    auto fresh = std::make_unique<TQuestion>();
+    fresh->Ppi = Ppi_;
+    fresh->LabelFont = labelFont;
+    fresh->CodePage = codePage;
+    Replace(std::move(fresh), Untitled(), dsNew);
+}
+
 void TQuestionDocument::Open(const QString& fileName, int codePage) {
     // Read into a fresh question: a file without a picture opens without
     // one, as in the viewer, never with the picture of the question open

@@ -11,6 +11,8 @@
 // for, the answers given there, where the boxes were last drawn) is no change
 // of the document: it is not saved and has no undo step.
 
+#include "platform/Font.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -29,7 +31,7 @@ public:
     static constexpr int kUndoLimit = 100;
 
     // What a change of the question as a whole touched.
-    enum TAspect { Instructions, Margins, Colours, LabelFont, PictureSize };
+    enum TAspect { Instructions, Margins, Colours, LabelFont, PictureSize, CodePage };
     Q_ENUM(TAspect)
 
     // An untitled, unchanged question.
@@ -55,6 +57,9 @@ public:
     // A fresh untitled question (label font Arial 10 points, plain; its
     // colour stays), with an empty undo stack.
     void New();
+    // The first question of a session: untitled and unchanged, with the
+    // given label font and code page (no undo step: nothing was changed yet).
+    void StartUntitled(const TFont& labelFont, int codePage);
     // Reads a question file. The file is read into a new question, so that a
     // file that fails half way raises its error and leaves the document (and
     // the label font) as it was.

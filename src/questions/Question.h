@@ -38,9 +38,8 @@ public:
     void LoadFromStream(QIODevice& stream, const scn::TCodePage& codePage);
 };
 
-// One entry of the label list: the key text and its label (owned).
+// One entry of the label list: its label (owned), which holds the text.
 struct TLabelEntry {
-    QString Key;
     std::unique_ptr<TLabel> Spot;
 };
 

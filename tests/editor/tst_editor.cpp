@@ -444,8 +444,9 @@ private slots:
             d->OKBtn->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QCOMPARE(q.LeftMargin, half); // clamped value stored
-        QCOMPARE(q.TopMargin, 7);
+        QCOMPARE(dlg.Margins().Left, half); // the clamped value
+        QCOMPARE(dlg.Margins().Top, 7);
+        QCOMPARE(q.Margins(), before); // the dialog only chooses; the document changes the question
     }
 
     void textDialogLabelMode_data() {

@@ -11,7 +11,9 @@
 #include "editor/EditorWindow.h"
 
 #include "ColorPalette.h"
+#include "common/EncodingMenus.h"
 #include "common/PaintPanel.h"
+#include "platform/CodePage.h"
 #include "platform/Canvas.h"
 #include "settings/Registry.h"
 #include "questions/Question.h"
@@ -429,6 +431,32 @@ private slots:
         Drag(*w, {100, 100}, {200, 200});
         QCOMPARE(w->UndoStack->count(), 0);
         QVERIFY(Marked(*w));
+    }
+
+    // An untitled question follows the encoding chosen for files as one step
+    // (it changes the bytes a save writes); Undo gives the old code page back.
+    void untitledQuestionTakesTheChosenEncodingAsOneStep() {
+        auto w = std::make_unique<TEditorWindow>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int before = w->Question->CodePage;
+        const int wanted = before == 1251 ? 1253 : 1251;
+        auto* menu = w->findChild<TEncodingMenu*>(QStringLiteral("EncodingMenu"));
+        QVERIFY(menu);
+        QAction* choice = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == wanted)
+                choice = a;
+        QVERIFY(choice);
+        choice->trigger();
+        scn::SetCodePageChoice(0); // the setting is the machine's, not this test's
+        QCOMPARE(w->Question->CodePage, wanted);
+        QCOMPARE(w->UndoStack->count(), 1);
+        QCOMPARE(w->UndoAction->text(), QStringLiteral("Undo Encoding"));
+        QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
+        w->UndoAction->trigger();
+        QCOMPARE(w->Question->CodePage, before);
+        QCOMPARE(w->DocumentState, uint8_t(dsNew));
     }
 
     // A label made from the keyboard: its point at the picture's centre (or
