@@ -22,7 +22,7 @@
 //   EditorWindowDocument.cpp  the window following its document's signals:
 //                             drawing, label list, word menu, controls, title
 
-#include "QuestionDocument.h"
+#include "editor/undo/QuestionDocument.h"
 
 #include "common/DamagedPictureNotice.h"
 #include "picture/PictureFormats.h"

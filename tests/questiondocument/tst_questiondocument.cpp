@@ -4,7 +4,7 @@
 // state comes back to unchanged at the saved step; New, Open and Save keep
 // the document whole when they fail.
 
-#include "editor/QuestionDocument.h"
+#include "editor/undo/QuestionDocument.h"
 #include "editor/undo/AddRemoveLabel.h"
 #include "editor/undo/ChangeLabel.h"
 #include "editor/undo/ChangePicture.h"
