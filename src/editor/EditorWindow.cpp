@@ -343,6 +343,7 @@ void TEditorWindow::CreateToolbars() {
         button->setIconSize(QSize(24, 24));
         auto* menu = new QMenu(button);
         palette = new TColorPalette(initial, menu);
+        connect(menu, &QMenu::aboutToShow, palette, &TColorPalette::BuildSwatches);
         palette->setObjectName(name == QLatin1String("ColorBtn") ? QStringLiteral("ColorPalette")
                                                                    : QStringLiteral("FillColorPalette"));
         palette->setAccessibleName(tr("%1 colour").arg(caption));

@@ -13,11 +13,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+TTextDialog* TheTextDialog = nullptr;
+}
+
+// Made when a label or the instructions are first edited, not at start-up.
 TTextDialog* TextDialog() {
-    static TTextDialog* form = nullptr;
-    if (!form)
-        form = new TTextDialog(nullptr);
-    return form;
+    if (!TheTextDialog)
+        TheTextDialog = new TTextDialog(nullptr);
+    return TheTextDialog;
+}
+
+void DeleteTextDialog() {
+    delete TheTextDialog;
+    TheTextDialog = nullptr;
 }
 
 TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {

@@ -49,3 +49,5 @@ private:
 
 // The program's one text dialog, created on first use.
 TTextDialog* TextDialog();
+// Deletes the program's text dialog if it was ever made (at the program's end).
+void DeleteTextDialog();

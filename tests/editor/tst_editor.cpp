@@ -40,6 +40,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -241,6 +242,29 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(TRect, rect);
         QCOMPARE(TEditorWindow::PanelRect(preview, canvas.width(), canvas.height(), client.width(), client.height()), rect);
+    }
+
+    // The palettes are filled when their drop-down first opens; a swatch
+    // chosen there is the question's colour, as one undo step.
+    void colourDropDownChoosesASwatch() {
+        WriteNoShow(true);
+        TEditorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenu* dropDown = w.ColorBtn->menu();
+        dropDown->popup(w.ColorBtn->mapToGlobal(QPoint(0, w.ColorBtn->height())));
+        QTRY_VERIFY(dropDown->isVisible());
+        const QList<QToolButton*> swatches = w.ColorPalette->findChildren<QToolButton*>();
+        QCOMPARE(swatches.size(), TColorPalette::Swatches().size());
+        QVERIFY(w.ColorPalette->findChild<QPushButton*>() != nullptr); // More colours..
+        QVERIFY(w.ColorPalette->width() >= swatches.constFirst()->width() * 8);
+        const auto red = std::find_if(swatches.begin(), swatches.end(),
+                                      [](QToolButton* b) { return b->accessibleName() == "#ff0000"; });
+        QVERIFY(red != swatches.end());
+        (*red)->click();
+        QTRY_VERIFY(!dropDown->isVisible());
+        QCOMPARE(w.Question->LineColour, RGBToColor(255, 0, 0));
+        QCOMPARE(w.UndoStack->count(), 1);
     }
 
     void layoutFollowsTheView() {
