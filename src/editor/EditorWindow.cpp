@@ -21,8 +21,8 @@
 #include "settings/IniFile.h"
 #include "picture/PictureFormats.h"
 #include "settings/Registry.h"
-#include "platform/Rounding.h"
 #include "settings/SpecialFolders.h"
+#include "questions/CanvasFit.h"
 #include "questions/Question.h"
 
 #include <QAction>
@@ -713,36 +713,12 @@ void TEditorWindow::UpdateTitle(const QString& name) {
 
 bool TEditorWindow::InPreview() const { return PreviewBtn->isChecked(); }
 
-TRect TEditorWindow::PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight) {
-    TRect r{0, 0, canvasWidth, canvasHeight};
-    if (preview) {
-        // The canvas's shape, as large as the client area allows.
-        const float x = canvasHeight != 0 ? float(canvasWidth) / float(canvasHeight) : 1.0f;
-        int w = scn::RoundHalfEven(float(clientHeight) * x);
-        int h = clientHeight;
-        if (w > clientWidth) {
-            w = clientWidth;
-            h = x != 0.0f ? scn::RoundHalfEven(float(clientWidth) / x) : clientHeight;
-        }
-        r = {0, 0, w, h};
-    }
-    // In 64 bits and clamped: a canvas from a file can be as wide as the
-    // 32-bit range.
-    const long long dx =
-        (static_cast<long long>(clientWidth) - r.Right) / 2; // truncated toward zero
-    const long long dy = (static_cast<long long>(clientHeight) - r.Bottom) / 2;
-    const auto edge = [](long long v) {
-        return int(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-    };
-    return {edge(r.Left + dx), edge(r.Top + dy), edge(r.Right + dx), edge(r.Bottom + dy)};
-}
-
 void TEditorWindow::LayoutPicturePanel() {
     if (!Question)
         return;
     const QSize client = ScrollBox->viewport()->size();
-    const TRect r = PanelRect(InPreview(), Question->CanvasWidth, Question->CanvasHeight, client.width(),
-                              client.height());
+    const TRect r = FitCanvas(InPreview() ? TCanvasFit::FitToClient : TCanvasFit::ActualSize, Question->CanvasWidth,
+                              Question->CanvasHeight, client.width(), client.height());
     // A panel larger than the client area starts at the origin on that axis,
     // so that the scroll bars reach all of it.
     const int left = std::max(0, r.Left);

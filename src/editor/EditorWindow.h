@@ -102,11 +102,6 @@ public:
     bool IsChanged() const { return Document->IsChanged(); }
     bool InPreview() const;
 
-    // The panel rectangle of the layout rule (before any clamping): in the
-    // editing view the canvas at one pixel per pixel, in the preview the
-    // largest rectangle of the canvas's shape that fits; centred, halves
-    // truncated. Oversized panels get negative offsets here.
-    static TRect PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight);
 
     // Settings, in the order the window uses them.
     void LoadRecentFiles();

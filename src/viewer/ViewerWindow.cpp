@@ -14,10 +14,10 @@
 #include "common/WindowPlacement.h"
 #include "common/WordMenu.h"
 #include "questions/AnswerProgress.h"
+#include "questions/CanvasFit.h"
 #include "settings/AppPaths.h"
 #include "settings/IniFile.h"
 #include "settings/Registry.h"
-#include "platform/Rounding.h"
 #include "settings/SpecialFolders.h"
 
 #include <QAccessible>
@@ -620,20 +620,9 @@ void TViewerWindow::LayoutPicturePanel() {
         return;
     }
     // Client is the band between the toolbar dock and the status bar.
-    const int clientWidth = Client->width();
-    const int available = Client->height();
-    float ratio = 1.0f;
-    if (Question->CanvasWidth > 0 && Question->CanvasHeight > 0)
-        ratio = static_cast<float>(static_cast<long double>(Question->CanvasWidth) / Question->CanvasHeight);
-    int w = scn::RoundHalfEven(static_cast<long double>(available) * ratio);
-    int h = available;
-    if (w > clientWidth) {
-        w = clientWidth;
-        h = scn::RoundHalfEven(static_cast<long double>(w) / ratio);
-    }
-    w = std::max(w, 0);
-    h = std::max(h, 0);
-    PicturePanel->setGeometry((clientWidth - w) / 2, (available - h) / 2, w, h);
+    const TRect r = FitCanvas(TCanvasFit::FitToClient, Question->CanvasWidth, Question->CanvasHeight, Client->width(),
+                              Client->height());
+    PicturePanel->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 void TViewerWindow::PanelPaint() {

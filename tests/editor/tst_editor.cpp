@@ -14,6 +14,7 @@
 #include "common/WindowPlacement.h"
 #include "settings/Registry.h"
 #include "settings/SpecialFolders.h"
+#include "questions/CanvasFit.h"
 #include "questions/Question.h"
 
 #include <QAction>
@@ -234,6 +235,9 @@ private slots:
         QTest::newRow("editing oversized") << false << QSize(800, 600) << QSize(600, 400) << TRect{-100, -100, 700, 500};
         QTest::newRow("preview wide in tall") << true << QSize(400, 200) << QSize(300, 500) << TRect{0, 175, 300, 325};
         QTest::newRow("preview half to even") << true << QSize(3, 2) << QSize(1000, 5) << TRect{496, 0, 504, 5};
+        // The shape is a 4-byte float (7/24 a little under), the product is
+        // not: 444 x 0.29166666 is just under 129.5.
+        QTest::newRow("preview product rounded once") << true << QSize(7, 24) << QSize(680, 444) << TRect{275, 0, 404, 444};
         QTest::newRow("editing centred odd") << false << QSize(400, 400) << QSize(601, 401) << TRect{100, 0, 500, 400};
     }
     void panelRectExamples() {
@@ -241,7 +245,7 @@ private slots:
         QFETCH(QSize, canvas);
         QFETCH(QSize, client);
         QFETCH(TRect, rect);
-        QCOMPARE(TEditorWindow::PanelRect(preview, canvas.width(), canvas.height(), client.width(), client.height()), rect);
+        QCOMPARE(FitCanvas(preview ? TCanvasFit::FitToClient : TCanvasFit::ActualSize, canvas.width(), canvas.height(), client.width(), client.height()), rect);
     }
 
     // The palettes are filled when their drop-down first opens; a swatch

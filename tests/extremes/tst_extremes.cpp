@@ -7,6 +7,7 @@
 #include "editor/EditorWindow.h"
 
 #include "platform/Font.h"
+#include "questions/CanvasFit.h"
 #include "questions/Question.h"
 #include "questions/Worksheet.h"
 
@@ -159,7 +160,7 @@ private slots:
         QFETCH(int, canvasWidth);
         QFETCH(int, canvasHeight);
         QFETCH(TRect, rect);
-        QCOMPARE(TEditorWindow::PanelRect(false, canvasWidth, canvasHeight, 800, 600), rect);
+        QCOMPARE(FitCanvas(TCanvasFit::ActualSize, canvasWidth, canvasHeight, 800, 600), rect);
     }
 };
 
