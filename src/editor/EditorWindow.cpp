@@ -4,19 +4,13 @@
 #include "ExportMenu.h"
 #include "SamplePrompt.h"
 
-#include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
-#include "common/AppearanceMenu.h"
 #include "common/EncodingMenus.h"
 #include "common/CommonUi.h"
 #include "common/FileDialogs.h"
-#include "common/HelpWindow.h"
 #include "common/HintStatus.h"
-#include "common/LanguageMenu.h"
 #include "common/PaintPanel.h"
-#include "common/RecentFiles.h"
 #include "common/SkinManager.h"
-#include "common/WindowPlacement.h"
 #include "settings/AppPaths.h"
 #include "settings/IniFile.h"
 #include "picture/PictureFormats.h"
@@ -100,10 +94,20 @@ QString FileNamePart(const QString& path) {
     return path.mid(cut + 1);
 }
 
+// How the editor describes itself to the window shell.
+TProgramDescription EditorDescription() {
+    return {TEditorWindow::RegistryKey(),
+            TEditorWindow::ApplicationTitle(),
+            QStringLiteral("Help/LabelAuthor"),
+            TEditorWindow::tr("\"Scenara\" Editor Help"),
+            QStringLiteral("Media/SCN.png"),
+            QStringLiteral(LABELAUTH_VERSION)}; // the program's own file version
+}
+
 } // namespace
 
 TEditorWindow::TEditorWindow(QWidget* parent)
-    : QMainWindow(parent), Document(new TQuestionDocument(this)), Question(Document->Held()),
+    : TMainWindowShell(EditorDescription(), parent), Document(new TQuestionDocument(this)), Question(Document->Held()),
       DocumentState(Document->State()), FileName(Document->FileName()), UndoStack(Document->UndoStack()) {
     setObjectName(QStringLiteral("EditorWindow"));
     static const bool resourcesReady = [] {
@@ -163,11 +167,6 @@ void TEditorWindow::CreateActions() {
                        EditorIcon("text"));
     InsertPictureAction = MakeAction(this, "InsertPictureAction", tr("Insert picture"), tr("Add a picture"), EditorIcon("addpic"));
     MarginsAction = MakeAction(this, "MarginsAction", tr("Margins.."), tr("Set the margins around the picture"), EditorIcon("margins"));
-    HelpContentsAction = MakeAction(this, "HelpContentsAction", tr("Contents.."), tr("Show the contents of the help"),
-                           scn::CommonIcon("contents"), QKeySequence::HelpContents);
-    SearchHelpAction = MakeAction(this, "SearchHelpAction", tr("Search for help on.."), tr("Search the help index"),
-                             scn::CommonIcon("search"));
-    AboutAction = MakeAction(this, "AboutAction", tr("About.."), tr("About this program"), scn::CommonIcon("about"));
 
     // Toolbar buttons: their own actions, with the captions and hints of the bar.
     NewButton = MakeAction(this, "NewButton", tr("New"), tr("Start a new blank question"), EditorIcon("new"));
@@ -227,9 +226,6 @@ void TEditorWindow::CreateActions() {
     connect(FontAction, &QAction::triggered, this, &TEditorWindow::FontClick);
     connect(InstructionsAction, &QAction::triggered, this, &TEditorWindow::InstructionsClick);
     connect(MarginsAction, &QAction::triggered, this, &TEditorWindow::MarginsClick);
-    connect(HelpContentsAction, &QAction::triggered, this, &TEditorWindow::ShowHelpContents);
-    connect(SearchHelpAction, &QAction::triggered, this, &TEditorWindow::SearchHelp);
-    connect(AboutAction, &QAction::triggered, this, &TEditorWindow::ShowAbout);
     connect(ResetBtn, &QAction::triggered, this, &TEditorWindow::ResetBtnClick);
     connect(EditLabelButton, &QAction::triggered, this, &TEditorWindow::EditLabelClick);
     connect(DeleteLabelButton, &QAction::triggered, this, &TEditorWindow::DeleteLabelClick);
@@ -246,11 +242,7 @@ void TEditorWindow::CreateMenus() {
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     FileMenu->addAction(NewFile);
     FileMenu->addAction(OpenFile);
-    ReopenMenu = FileMenu->addMenu(scn::CommonIcon("reopen"), tr("Re-open.."));
-    ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
-    ReopenMenu->menuAction()->setStatusTip(tr("Open one of the files used last"));
-    RecentFileList = new TRecentFiles(ReopenMenu, this);
-    connect(RecentFileList, &TRecentFiles::Click, this, &TEditorWindow::RecentFileClick);
+    AddReopenMenu(FileMenu);
     ReopenWithEncodingMenu = new TReopenWithEncodingMenu([this] { return Question ? Question->CodePage : 0; },
                                                       [this](int codePage) { ReopenWithEncodingClick(codePage); }, this);
     FileMenu->addMenu(ReopenWithEncodingMenu);
@@ -294,17 +286,7 @@ void TEditorWindow::CreateMenus() {
     PictureMenu->addAction(MarginsAction);
     connect(PictureMenu, &QMenu::aboutToShow, this, &TEditorWindow::UpdatePictureMenu);
 
-    AppearanceMenu = new TAppearanceMenu(this);
-    bar->addMenu(AppearanceMenu);
-    LanguageMenu = new TLanguageMenu(RegistryKey(), ApplicationTitle(), this);
-    bar->addMenu(LanguageMenu);
-
-    HelpMenu = bar->addMenu(tr("&Help"));
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    HelpMenu->addAction(HelpContentsAction);
-    HelpMenu->addAction(SearchHelpAction);
-    HelpMenu->addSeparator();
-    HelpMenu->addAction(AboutAction);
+    AddShellMenus(); // Appearance, Language, Help
 }
 
 void TEditorWindow::CreateToolbars() {
@@ -472,9 +454,6 @@ void TEditorWindow::CreateClientArea() {
     EncodingStatus = new TEncodingStatus(this);
     statusBar()->addPermanentWidget(EncodingStatus);
 
-    WordMenu = new QMenu(this);
-    WordMenu->setObjectName(QStringLiteral("WordMenu"));
-    WordMenu->setAccessibleName(tr("Words"));
     connect(WordMenu, &QMenu::aboutToShow, this, &TEditorWindow::ShowWordMenu);
     connect(WordMenu, &QMenu::triggered, this, &TEditorWindow::WordClick);
 }
@@ -534,8 +513,6 @@ QFontDialog* TEditorWindow::FontDlg() {
 }
 
 void TEditorWindow::CreateDialogs() {
-    HelpRouter = new THelpRouter(this);
-
     SamplePromptTimer = new QTimer(this);
     SamplePromptTimer->setObjectName(QStringLiteral("SamplePromptTimer"));
     SamplePromptTimer->setInterval(100);
@@ -612,14 +589,6 @@ void TEditorWindow::ReadSettings() {
         SaveDir = GetSpecialFolder(scn::CSIDL_PERSONAL);
 }
 
-bool TEditorWindow::RestoreWindowState() { return scn::RestoreWindowState(this, RegistryKey()); }
-
-void TEditorWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
-
-void TEditorWindow::LoadRecentFiles() { RecentFileList->LoadFromRegistry(RegistryKey()); }
-
-void TEditorWindow::SaveRecentFiles() { RecentFileList->SaveToRegistry(RegistryKey()); }
-
 void TEditorWindow::SaveFolders() {
     TRegistry reg;
     if (!reg.OpenKey(RegistryKey(), true))
@@ -630,16 +599,6 @@ void TEditorWindow::SaveFolders() {
     } catch (const ERegistryException&) {
         // not stored; closing goes on
     }
-}
-
-void TEditorWindow::SaveWindowState() { scn::SaveWindowState(this, RegistryKey()); }
-
-void TEditorWindow::SetupHelp() {
-    HelpRouter->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelAuthor")),
-                               tr("\"Scenara\" Editor Help"));
-    const bool available = HelpRouter->Available();
-    HelpContentsAction->setEnabled(available);
-    SearchHelpAction->setEnabled(available);
 }
 
 void TEditorWindow::showEvent(QShowEvent* event) {
@@ -700,8 +659,7 @@ void TEditorWindow::FormClose() {
     SaveFolders();
     scn::SaveCodePageChoice(RegistryKey());
     SaveWindowState();
-    if (HelpRouter->Window())
-        HelpRouter->Window()->close();
+    CloseHelp();
 }
 
 // ---------------------------------------------------------------- title, layout, painting
@@ -812,17 +770,4 @@ bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- help, About
-
-void TEditorWindow::ShowHelpContents() { HelpRouter->ShowContents(); }
-
-void TEditorWindow::SearchHelp() { HelpRouter->ShowIndex(QString()); }
-
-void TEditorWindow::ShowAbout() {
-    // The program's own file version, as its version resource would give it.
-    TAboutBox about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")), QStringLiteral(LABELAUTH_VERSION));
-    about.move(geometry().center() - about.rect().center());
-    about.exec();
 }

@@ -11,7 +11,7 @@
 //
 // The window's code is split by concern:
 //   EditorWindow.cpp          building the window, settings, title, layout,
-//                             painting, help, About and the start-up prompt
+//                             painting and the start-up prompt
 //   EditorWindowCommands.cpp  the document commands (New, Open, Save, Print,
 //                             picture, font, text, margins, colours, picture
 //                             size, Reset) and the save prompts
@@ -21,14 +21,16 @@
 //                             with the arrow keys
 //   EditorWindowDocument.cpp  the window following its document's signals:
 //                             drawing, label list, word menu, controls, title
+// Help, About, the recent files, the window's place, the Appearance and
+// Language menus and the word menu come from TMainWindowShell (common/).
 
 #include "editor/undo/QuestionDocument.h"
 
 #include "common/DamagedPictureNotice.h"
+#include "common/MainWindowShell.h"
 #include "picture/PictureFormats.h"
 #include "platform/Geometry.h"
 
-#include <QMainWindow>
 #include <QPoint>
 #include <memory>
 
@@ -51,9 +53,7 @@ class QUndoStack;
 class TColorPalette;
 class TEncodingStatus;
 class TGraphic;
-class THelpRouter;
 class THintStatus;
-class TRecentFiles;
 class TPaintPanel;
 class TQuestion;
 namespace scn {
@@ -65,7 +65,7 @@ enum : int32_t { msNone = -1, msNewLabel = 1, msMoveBox = 2, msMoveTarget = 3 };
 
 class TLessonWindow;
 
-class TEditorWindow : public QMainWindow {
+class TEditorWindow : public TMainWindowShell {
     Q_OBJECT
 public:
     // The editor's settings key, and the subkey of the start-up prompt.
@@ -102,16 +102,10 @@ public:
     bool IsChanged() const { return Document->IsChanged(); }
     bool InPreview() const;
 
-
-    // Settings, in the order the window uses them.
-    void LoadRecentFiles();
-    void SaveRecentFiles();
+    // The editor's own settings: the folders of the Open and Save dialogs
+    // and of the samples.
     void ReadSettings();
-    bool RestoreWindowState();
-    void PlaceWindowDefault();
     void SaveFolders();
-    void SaveWindowState();
-    void SetupHelp();
 
     // The sample folder when PQ.ini names none.
     static QString DefaultSampleDir();
@@ -144,7 +138,6 @@ public:
     void ShowStoredPicture(const TImportedPicture& picture);
 
     // ---- label editing (EditorWindowLabels.cpp) ----
-    void RebuildWordMenu();
     void RefreshWordMenuFont();
     void SetRubberBand(bool on);
     void PanelDragCancelled();
@@ -165,10 +158,8 @@ public:
     QMenu* FileMenu = nullptr;
     QAction* NewFile = nullptr;
     QAction* OpenFile = nullptr;
-    QMenu* ReopenMenu = nullptr;
     QMenu* ReopenWithEncodingMenu = nullptr;
     QMenu* EncodingMenu = nullptr;
-    TRecentFiles* RecentFileList = nullptr;
     QAction* SaveFile = nullptr;
     QAction* SaveAs = nullptr;
     QAction* PrintAction = nullptr;
@@ -193,12 +184,6 @@ public:
     QAction* InsertPictureAction = nullptr;
     QAction* PastePictureAction = nullptr;
     QAction* MarginsAction = nullptr;
-    QMenu* AppearanceMenu = nullptr;
-    QMenu* LanguageMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* HelpContentsAction = nullptr;
-    QAction* SearchHelpAction = nullptr;
-    QAction* AboutAction = nullptr;
 
     QToolBar* Toolbar = nullptr;
     QAction* NewButton = nullptr;
@@ -243,25 +228,19 @@ public:
     QFileDialog* SaveDlg();
     QFileDialog* PictureDlg();
     QFontDialog* FontDlg();
-    THelpRouter* HelpRouter = nullptr;
     QTimer* SamplePromptTimer = nullptr;
-    QMenu* WordMenu = nullptr;
     // Answering the preview from the keyboard, and the preview's boxes,
     // instructions and announcements for assistive technology.
     scn::TAnswerKeyboard* Keyboard = nullptr;
 
 public slots:
-    // Help and About (EditorWindow.cpp)
-    void ShowHelpContents();
-    void SearchHelp();
-    void ShowAbout();
     void ShowSamplePrompt();
     void EditBtnClick(QAction* sender);
 
     // Document commands (EditorWindowCommands.cpp)
     void NewFileClick();
     void OpenFileClick();
-    void RecentFileClick(const QString& fileName);
+    void RecentFileClick(const QString& fileName) override;
     // File > Reopen with encoding: the open file read again in codePage.
     void ReopenWithEncodingClick(int codePage);
     // File > Encoding of question files: an untitled question takes the new
@@ -314,6 +293,7 @@ public:
     bool LabelListboxKeyDown(int key);
 
 protected:
+    const TQuestion* ShownQuestion() const override { return Question.get(); }
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,11 +64,6 @@ void TEditorWindow::SelectLabel(int index) {
 
 // ---------------------------------------------------------------- word menu
 
-void TEditorWindow::RebuildWordMenu() {
-    if (Question)
-        scn::RebuildWordMenu(WordMenu, *Question, Question->LabelFont, font().pointSize());
-}
-
 void TEditorWindow::RefreshWordMenuFont() { scn::UpdateWordMenuFont(WordMenu, Question->LabelFont, font().pointSize()); }
 
 void TEditorWindow::ShowWordMenu() {

@@ -2,16 +2,11 @@
 
 #include "ViewerWindow.h"
 
-#include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
-#include "common/AppearanceMenu.h"
 #include "common/EncodingMenus.h"
-#include "common/LanguageMenu.h"
 #include "common/FileDialogs.h"
-#include "common/HelpWindow.h"
 #include "common/HintStatus.h"
 #include "common/RecentFiles.h"
-#include "common/WindowPlacement.h"
 #include "common/WordMenu.h"
 #include "questions/AnswerProgress.h"
 #include "questions/CanvasFit.h"
@@ -67,10 +62,20 @@ QString ErrorText(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
+// How the viewer describes itself to the window shell.
+TProgramDescription ViewerDescription() {
+    return {QString::fromLatin1(kViewerKey),
+            TViewerWindow::tr(kViewerTitle),
+            QStringLiteral("Help/LabelPlay"),
+            TViewerWindow::tr("LabelPlay Help"),
+            QStringLiteral("Media/SCNviewer.png"),
+            QStringLiteral(LABELPLAY_VERSION)};
+}
+
 } // namespace
 
-TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
-    Q_INIT_RESOURCE(common);
+TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent)
+    : TMainWindowShell(ViewerDescription(), parent) {
     // The window's own font; the word list's sizes are relative to it.
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
@@ -132,9 +137,7 @@ void TViewerWindow::CreateControls() {
     OpenFile->setStatusTip(tr("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
     connect(OpenFile, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
-    ReopenMenu = FileMenu->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), tr("Re-open.."));
-    RecentFileList = new TRecentFiles(ReopenMenu, this);
-    connect(RecentFileList, &TRecentFiles::Click, this, &TViewerWindow::RecentFileClick);
+    AddReopenMenu(FileMenu);
     ReopenWithEncodingMenu = new TReopenWithEncodingMenu(
         [this] { return OpenedFile_.isEmpty() ? 0 : Question->CodePage; },
         [this](int codePage) {
@@ -151,22 +154,7 @@ void TViewerWindow::CreateControls() {
     ExitAction->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
 
-    AppearanceMenu = new TAppearanceMenu(this);
-    menuBar()->addMenu(AppearanceMenu);
-    LanguageMenu = new TLanguageMenu(QString::fromLatin1(kViewerKey), tr(kViewerTitle), this);
-    menuBar()->addMenu(LanguageMenu);
-
-    HelpMenu = menuBar()->addMenu(tr("&Help"));
-    HelpContentsAction = HelpMenu->addAction(tr("Contents.."));
-    HelpContentsAction->setShortcut(QKeySequence::HelpContents);
-    HelpContentsAction->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
-    connect(HelpContentsAction, &QAction::triggered, this, &TViewerWindow::ShowHelpContents);
-    SearchHelpAction = HelpMenu->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
-                                   tr("Search for help on.."));
-    connect(SearchHelpAction, &QAction::triggered, this, &TViewerWindow::SearchHelp);
-    HelpMenu->addSeparator();
-    AboutAction = HelpMenu->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
-    connect(AboutAction, &QAction::triggered, this, &TViewerWindow::ShowAbout);
+    AddShellMenus(); // Appearance, Language, Help
 
     // The lesson: moving between its questions and emptying all of them.
     LessonMenu = new QMenu(tr("Less&on"), this);
@@ -286,12 +274,7 @@ void TViewerWindow::CreateControls() {
     statusBar()->addPermanentWidget(EncodingStatus);
     statusBar()->setSizeGripEnabled(true);
 
-    WordMenu = new QMenu(this);
-    WordMenu->setObjectName(QStringLiteral("WordMenu"));
-    WordMenu->setAccessibleName(tr("Words"));
     WordMenu->setFont(font()); // the menu's normal size is the window's
-
-    HelpRouter = new THelpRouter(this);
 
     setAcceptDrops(true);
 }
@@ -531,22 +514,6 @@ QStringList TViewerWindow::RecentFiles() const { return RecentFileList->Items();
 // ---------------------------------------------------------------------------
 // Settings
 
-void TViewerWindow::LoadRecentFiles() {
-    try {
-        RecentFileList->LoadFromRegistry(QString::fromLatin1(kViewerKey));
-    } catch (const Exception&) {
-        // an unreadable list starts empty
-    }
-}
-
-void TViewerWindow::SaveRecentFiles() {
-    try {
-        RecentFileList->SaveToRegistry(QString::fromLatin1(kViewerKey));
-    } catch (const Exception&) {
-        // nothing is reported at exit
-    }
-}
-
 bool TViewerWindow::LoadSettings() {
     const QString key = QString::fromLatin1(kViewerKey);
     bool restored = false;
@@ -558,7 +525,7 @@ bool TViewerWindow::LoadSettings() {
     } catch (const Exception&) {
     }
     try {
-        restored = scn::RestoreWindowState(this, key);
+        restored = RestoreWindowState();
     } catch (const Exception&) {
         restored = false;
     }
@@ -585,30 +552,7 @@ void TViewerWindow::SaveSettings() {
         }
     }
     scn::SaveCodePageChoice(key);
-    scn::SaveWindowState(this, key);
-}
-
-void TViewerWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
-
-// ---------------------------------------------------------------------------
-// Help and About
-
-void TViewerWindow::SetupHelp() {
-    HelpRouter->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
-                               tr("LabelPlay Help"));
-    const bool available = HelpRouter->Available();
-    HelpContentsAction->setEnabled(available);
-    SearchHelpAction->setEnabled(available);
-}
-
-void TViewerWindow::ShowHelpContents() { HelpRouter->ShowContents(); }
-
-void TViewerWindow::SearchHelp() { HelpRouter->ShowIndex(QString()); }
-
-void TViewerWindow::ShowAbout() {
-    TAboutBox about(this, scn::ProgramFile(QStringLiteral("Media/SCNviewer.png")),
-                    QStringLiteral(LABELPLAY_VERSION));
-    about.exec();
+    SaveWindowState();
 }
 
 // ---------------------------------------------------------------------------
@@ -640,12 +584,6 @@ void TViewerWindow::DrawQuestion() {
 
 // ---------------------------------------------------------------------------
 // Answering
-
-void TViewerWindow::RebuildWordMenu() {
-    if (!Question)
-        return;
-    scn::RebuildWordMenu(WordMenu, *Question, Question->LabelFont, font().pointSize());
-}
 
 void TViewerWindow::PanelMouseMove(int x, int y) {
     const bool overBox = Question && BoxAtPoint(DisplayBoxes_, x, y) != -1;

@@ -6,12 +6,12 @@
 // The viewer never writes question or lesson files.
 
 #include "common/DamagedPictureNotice.h"
+#include "common/MainWindowShell.h"
 #include "common/PaintPanel.h"
 #include "questions/AnswerProgress.h"
 #include "questions/Lesson.h"
 #include "questions/Question.h"
 
-#include <QMainWindow>
 #include <QPointer>
 #include <memory>
 
@@ -20,9 +20,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QToolBar;
-class TRecentFiles;
 class TEncodingStatus;
-class THelpRouter;
 namespace scn {
 class TAnswerKeyboard;
 }
@@ -32,7 +30,7 @@ inline constexpr const char* kViewerTitle = QT_TRANSLATE_NOOP("TViewerWindow", "
 // The settings key of the viewer in the settings store.
 inline constexpr const char* kViewerKey = "SOFTWARE\\Brightwell\\LabelPlay";
 
-class TViewerWindow : public QMainWindow {
+class TViewerWindow : public TMainWindowShell {
     Q_OBJECT
 public:
     // args: the command line's arguments after the program's name.
@@ -73,19 +71,11 @@ public:
     void LayoutPicturePanel();
     bool LoadSettings();
     void SaveSettings();
-    void LoadRecentFiles();
-    void SaveRecentFiles();
-    void PlaceWindowDefault();
-    void SetupHelp();
-    void RebuildWordMenu();
     void UpdateCommandStates();
 
     // Handlers.
     void OpenFileClick();
-    void RecentFileClick(const QString& fileName);
-    void ShowHelpContents();
-    void SearchHelp();
-    void ShowAbout();
+    void RecentFileClick(const QString& fileName) override;
     void ResetBtnClick();
     void PreviousClick();
     void NextClick();
@@ -105,16 +95,8 @@ public:
     // Controls.
     QMenu* FileMenu = nullptr;
     QAction* OpenFile = nullptr;
-    QMenu* ReopenMenu = nullptr;
     QMenu* ReopenWithEncodingMenu = nullptr;
-    TRecentFiles* RecentFileList = nullptr;
     QAction* ExitAction = nullptr;
-    QMenu* AppearanceMenu = nullptr;
-    QMenu* LanguageMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* HelpContentsAction = nullptr;
-    QAction* SearchHelpAction = nullptr;
-    QAction* AboutAction = nullptr;
     QAction* OpenButton = nullptr;
     QAction* ResetBtn = nullptr;
     QProgressBar* ProgressBar = nullptr;
@@ -129,11 +111,10 @@ public:
     TPaintPanel* PicturePanel = nullptr;
     QLabel* HintLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
-    QMenu* WordMenu = nullptr;
-    THelpRouter* HelpRouter = nullptr;
     scn::TAnswerKeyboard* Keyboard = nullptr;
 
 protected:
+    const TQuestion* ShownQuestion() const override { return Question.get(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
