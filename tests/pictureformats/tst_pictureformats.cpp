@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 
 #include "InkSimilarity.h"
+#include "Pqtool.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -478,16 +479,13 @@ private slots:
         QVERIFY(l.open(QIODevice::WriteOnly));
         l.write("text,left,top,right,bottom,x,y\n\"Sun, hot\",10,10,90,30,145,75\nLeaf,200,240,120,160\n");
         l.close();
-        QProcess p;
-        p.start(QStringLiteral(PQTOOL_PROGRAM), {QStringLiteral("new"), svg, out, QStringLiteral("--labels"), labels,
-                                                 QStringLiteral("--instructions"), QStringLiteral("Name the parts.")});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        QVERIFY(p.readAllStandardOutput().contains("enhanced metafile (EMF+ and EMF)"));
-        QProcess info;
-        info.start(QStringLiteral(PQTOOL_PROGRAM), {QStringLiteral("info"), out, QStringLiteral("--json")});
-        QVERIFY(info.waitForFinished(60000));
-        const QByteArray json = info.readAllStandardOutput();
+        const TPqtoolRun made = RunPqtool({QStringLiteral("new"), svg, out, QStringLiteral("--labels"), labels,
+                                           QStringLiteral("--instructions"), QStringLiteral("Name the parts.")});
+        QCOMPARE(made.Status, 0);
+        QVERIFY(made.Out.contains("enhanced metafile (EMF+ and EMF)"));
+        const TPqtoolRun info = RunPqtool({QStringLiteral("info"), out, QStringLiteral("--json")});
+        QCOMPARE(info.Status, 0);
+        const QByteArray json = info.Out;
         QVERIFY(json.contains("\"Sun, hot\""));
         QVERIFY(json.contains("[10, 10, 90, 30]") || json.contains("[\n"));
         QVERIFY(json.contains("Name the parts."));
@@ -498,11 +496,9 @@ private slots:
         l.write("Sun,1,2\n");
         l.close();
         const QString second = dir.filePath(QStringLiteral("second.pq"));
-        QProcess bad;
-        bad.start(QStringLiteral(PQTOOL_PROGRAM), {QStringLiteral("new"), svg, second, QStringLiteral("--labels"), labels});
-        QVERIFY(bad.waitForFinished(60000));
-        QCOMPARE(bad.exitCode(), 1);
-        QVERIFY(bad.readAllStandardError().contains("labels.csv:1"));
+        const TPqtoolRun bad = RunPqtool({QStringLiteral("new"), svg, second, QStringLiteral("--labels"), labels});
+        QCOMPARE(bad.Status, 1);
+        QVERIFY(bad.Err.contains("labels.csv:1"));
         QVERIFY(!QFile::exists(second));
     }
 };

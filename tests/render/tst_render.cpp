@@ -2,6 +2,7 @@
 // picture kind, checked on pixels and on the recorded display boxes.
 
 #include "MetafileBuilders.h"
+#include "Pqtool.h"
 
 #include "picture/metafile/EmfPlayer.h"
 #include "platform/Font.h"
@@ -13,7 +14,6 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
@@ -972,12 +972,9 @@ void TestRender::pqtoolRender() {
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("this is no question");
     }
-    QProcess tool;
-    tool.setWorkingDirectory(dir.path());
-    tool.start(PQTOOL_PATH, QStringList{"render"} + args);
-    QVERIFY(tool.waitForFinished(60000));
-    const QString err = QString::fromUtf8(tool.readAllStandardError());
-    QCOMPARE(tool.exitCode(), status);
+    const TPqtoolRun tool = RunPqtool(QStringList{"render"} + args, {dir.path(), {}});
+    const QString err = QString::fromUtf8(tool.Err);
+    QCOMPARE(tool.Status, status);
     const QString out = dir.filePath(args[1]);
     if (status == 0) {
         const QImage image(out);
