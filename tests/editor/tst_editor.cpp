@@ -539,20 +539,13 @@ private slots:
         dlg.CodePage = 1253;
         dlg.SetInstructionsMode(false);
         dlg.SetText(read);
-        bool warned = false;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                warned = true;
-                box->accept();
-            }
-        });
-        watch.start(10);
-        WhenModal<TTextDialog>([](TTextDialog* d) { d->OKBtn->click(); });
-        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QCOMPARE(dlg.Text(), read);
-        QVERIFY(!warned);
-        watch.stop();
+        {
+            TModalWatch warnings(TModalWatch::MessageBoxes);
+            WhenModal<TTextDialog>([](TTextDialog* d) { d->OKBtn->click(); });
+            QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+            QCOMPARE(dlg.Text(), read);
+            QCOMPARE(warnings.Texts(), QStringList());
+        }
         WhenModal<TTextDialog>([](TTextDialog* d) {
             QTest::keyClicks(d->LabelMemo, "B");
             WhenModal<QMessageBox>([&](QMessageBox* box) {

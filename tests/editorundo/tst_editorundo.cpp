@@ -392,14 +392,16 @@ private slots:
         QCOMPARE(Saved(*w), before);
     }
 
-    // At most 100 steps, the oldest going first: the opened state is then out
-    // of reach and the question stays changed.
+    // At most 100 steps (as the help promises: "Up to the last 100 changes
+    // can be taken back"), the oldest going first: the opened state is then
+    // out of reach and the question stays changed.
     void hundredStepsAndTheCleanState() {
+        constexpr int promisedSteps = 100;
         auto w = Open();
         QVERIFY(w);
-        for (int i = 0; i < 101; ++i)
+        for (int i = 0; i < promisedSteps + 1; ++i)
             w->ColorPalette->SetColor(TColor(i + 1), true);
-        QCOMPARE(w->UndoStack->count(), TEditorWindow::kUndoLimit);
+        QCOMPARE(w->UndoStack->count(), promisedSteps);
         while (w->UndoStack->canUndo())
             w->UndoAction->trigger();
         QCOMPARE(w->Question->LineColour, TColor(1));

@@ -26,6 +26,8 @@
 #include <QTest>
 
 #include "Hand.h"
+#include "OpenWindow.h"
+#include "PqFixtures.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -98,15 +100,7 @@ class TestEditorInput : public QObject {
     QString Question; // a 400 x 300 bitmap with two labels, in the editing view
 
     std::unique_ptr<TEditorWindow> Open() {
-        auto w = std::make_unique<TEditorWindow>();
-        w->resize(1000, 800);
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            return nullptr;
-        w->OpenQuestionFile(Question);
-        QCoreApplication::processEvents();
-        return w;
+        return OpenWindow<TEditorWindow>(Question, {.Active = true});
     }
 
     static void Key(TEditorWindow& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
@@ -123,15 +117,9 @@ private slots:
         QVERIFY(reg.OpenKey(EditorKey + "\\StartUp", true));
         reg.WriteBool("NoShow", true); // no sample prompt
 
-        TQuestion q;
-        QImage picture(400, 300, QImage::Format_RGB32);
-        picture.fill(QColor(120, 160, 200));
-        q.Picture.Graphic = TBitmap::FromImage(picture);
-        q.UpdateCanvasSize();
-        q.AppendLabel({60, 70, 130, 95}, "Leaf", {150, 160});
-        q.AppendLabel({250, 40, 320, 65}, "Root", {220, 200});
-        Question = Dir.filePath("two.pq");
-        q.SaveToFile(Question);
+        Question = fixtures::WriteQuestion(Dir.filePath("two.pq"), {.Labels = {{"Leaf", {60, 70, 130, 95}, {150, 160}},
+                                                                              {"Root", {250, 40, 320, 65}, {220, 200}}},
+                                                                   .PictureColour = QColor(120, 160, 200)});
     }
 
     // ------------------------------------------------------------ the second press

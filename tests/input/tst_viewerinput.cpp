@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include "Hand.h"
+#include "OpenWindow.h"
+#include "PqFixtures.h"
 #include "WhenModal.h"
 
 namespace {
@@ -24,22 +26,16 @@ QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Botto
 // Acts on the next word list from inside its own loop: the entry of a tag is
 // chosen, or Esc closes the list for -1. Counts the lists seen.
 void WhenListShown(int tag, int* seen) {
-    whenmodal::PollUntil(
-        [tag, seen] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return false;
-            ++*seen;
-            for (QAction* a : menu->actions())
-                if (tag >= 0 && scn::WordTag(a) == tag) {
-                    menu->setActiveAction(a);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return true;
-                }
-            QTest::keyClick(menu, Qt::Key_Escape);
-            return true;
-        },
-        QStringLiteral("word list"));
+    WhenPopup<QMenu>([tag, seen](QMenu* menu) {
+        ++*seen;
+        for (QAction* a : menu->actions())
+            if (tag >= 0 && scn::WordTag(a) == tag) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
 }
 
 } // namespace
@@ -50,14 +46,9 @@ class TestViewerInput : public QObject {
     QString Question;
 
     std::unique_ptr<TViewerWindow> Open() {
-        auto w = std::make_unique<TViewerWindow>(QStringList{Question});
-        w->resize(700, 560);
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            return nullptr;
-        QCoreApplication::processEvents();
-        w->PicturePanel->repaint();
+        auto w = OpenWindow<TViewerWindow>(Question, {.Size = {700, 560}, .Active = true});
+        if (w)
+            w->PicturePanel->repaint();
         return w;
     }
 
@@ -65,15 +56,8 @@ private slots:
     void initTestCase() {
         QVERIFY(Dir.isValid());
         TRegistry::SetStoreFile(Dir.filePath("registry.ini"));
-        TQuestion q;
-        QImage picture(400, 300, QImage::Format_RGB32);
-        picture.fill(QColor(200, 50, 50));
-        q.Picture.Graphic = TBitmap::FromImage(picture);
-        q.UpdateCanvasSize();
-        q.AppendLabel({60, 60, 140, 90}, "heart", {200, 150});
-        q.AppendLabel({60, 300, 140, 330}, "lung", {150, 200});
-        Question = Dir.filePath("q.pq");
-        q.SaveToFile(Question);
+        Question = fixtures::WriteQuestion(Dir.filePath("q.pq"), {.Labels = {{"heart", {60, 60, 140, 90}, {200, 150}},
+                                                                            {"lung", {60, 300, 140, 330}, {150, 200}}}});
     }
 
     void boxPressedAgainAfterEsc() {

@@ -5,6 +5,8 @@
 #include "questions/AnswerProgress.h"
 #include "questions/Lesson.h"
 
+#include "PqFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,18 +23,6 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QFile f(fileName);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// A small question file with one label per text.
-void WriteQuestion(const QString& fileName, const QStringList& texts) {
-    TQuestion q;
-    int y = 10;
-    for (const QString& text : texts) {
-        q.AppendLabel({10, y, 90, y + 20}, text, {200, 200});
-        y += 30;
-    }
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    q.SaveToFile(fileName);
 }
 
 } // namespace
@@ -225,8 +215,8 @@ private slots:
     // reason, and an export refuses naming each of them.
     void questionsThatCannotBeRead() {
         QTemporaryDir dir;
-        WriteQuestion(dir.filePath("flower.pq"), {"petal", "stem"});
-        WriteQuestion(dir.filePath("cell.pq"), {"nucleus"});
+        fixtures::WriteQuestion(dir.filePath("flower.pq"), {.Labels = fixtures::WordColumn({"petal", "stem"}), .Picture = {}});
+        fixtures::WriteQuestion(dir.filePath("cell.pq"), {.Labels = fixtures::WordColumn({"nucleus"}), .Picture = {}});
         QVERIFY(
             WriteFile(dir.filePath("damaged.pq"), QByteArray("\x92\x1f\x00\x00\x40\x00\x00", 7)));
         TLesson lesson;

@@ -26,22 +26,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include "OpenWindow.h"
+#include "PqFixtures.h"
 #include "WhenModal.h"
 
 namespace {
 
+// A question with one label per word, on a green 300 x 200 picture.
 void WriteQuestion(const QString& path, const QStringList& words) {
-    TQuestion q;
-    QImage picture(300, 200, QImage::Format_RGB32);
-    picture.fill(QColor(90, 160, 90));
-    q.Picture.Graphic = TBitmap::FromImage(picture);
-    q.UpdateCanvasSize();
-    int y = 20;
-    for (const QString& w : words) {
-        q.AppendLabel({20, y, 110, y + 24}, w, {200, 100});
-        y += 40;
-    }
-    q.SaveToFile(path);
+    fixtures::WriteQuestion(path, {.Labels = fixtures::WordColumn(words), .Picture = {300, 200}, .PictureColour = QColor(90, 160, 90)});
 }
 
 QStringList ListedFiles(const TLessonWindow& lesson) {
@@ -80,9 +73,8 @@ class TestLessonWindow : public QObject {
 
     // The editor with its Lesson window up (no sample prompt).
     std::unique_ptr<TEditorWindow> Editor() {
-        auto w = std::make_unique<TEditorWindow>();
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
+        auto w = OpenWindow<TEditorWindow>({}, {.Size = {}});
+        if (!w)
             return nullptr;
         w->LessonAction->trigger();
         if (!w->LessonWindow || !QTest::qWaitForWindowExposed(w->LessonWindow))

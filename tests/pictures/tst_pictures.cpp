@@ -5,7 +5,9 @@
 
 #include "editor/EditorWindow.h"
 
+#include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "WhenModal.h"
 #include "common/DamagedPictureNotice.h"
 #include "common/PaintPanel.h"
 #include "platform/Errors.h"
@@ -209,12 +211,7 @@ class TestPictures : public QObject {
     QTemporaryDir Dir;
 
     std::unique_ptr<TEditorWindow> Editor() {
-        auto w = std::make_unique<TEditorWindow>();
-        w->resize(1000, 800);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            return nullptr;
-        return w;
+        return OpenWindow<TEditorWindow>();
     }
 
 private slots:
@@ -551,31 +548,23 @@ private slots:
 
         auto w = Editor();
         QVERIFY(w);
-        QStringList told;
-        auto* watch = new QTimer(w.get());
-        connect(watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told << box->text();
-                box->accept();
-            }
-        });
-        watch->start(5);
+        TModalWatch notices(TModalWatch::MessageBoxes);
         w->OpenQuestionFile(path);
-        QTRY_COMPARE(told, QStringList{DamagedPictureText()});
+        QTRY_COMPARE(notices.Texts(), QStringList{DamagedPictureText()});
         // Repaints, the preview and back: no second box.
         w->PreviewBtn->trigger();
-        QTest::qWait(50);
+        HandlePostedEvents();
         w->EditBtn->trigger();
         w->PicturePanel->repaint();
-        QTest::qWait(100);
-        QCOMPARE(told.size(), 1);
+        HandlePostedEvents();
+        QCOMPARE(notices.Texts().size(), 1);
         // Saved back as it was.
         const QString copy = Dir.filePath("damaged-copy.pq");
         w->Question->SaveToFile(copy);
         QCOMPARE(FileBytes(copy), before);
         // Opening it again is a new question: told again.
         w->OpenQuestionFile(path);
-        QTRY_COMPARE(told.size(), 2);
+        QTRY_COMPARE(notices.Texts().size(), 2);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "Recorder.h"
 #include "MetafileBuilders.h"
+#include "Pqtool.h"
 
 #include "printing/PageLayout.h"
 #include "printing/PageMetrics.h"
@@ -118,13 +119,12 @@ TWorksheetMetrics SheetMetrics(const TQuestion& q, TPrinterResolution res, const
     return WorksheetMetrics(q, res, WorksheetQuestionRect(q, layout, res, printText, {}), wl);
 }
 
-QString RunTool(const QString& program, const QStringList& args, int* status = nullptr) {
+// What one of poppler's tools printed about a PDF file.
+QString RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(120000))
         return QStringLiteral("<timeout>");
-    if (status)
-        *status = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
 }
 
@@ -1013,9 +1013,7 @@ void TestPrinting::previewPaintsSheet() {
     QVERIFY(green > 20);
 
     frm.TextChk->click();
-    QTest::qWait(20);
-    const QImage answers = frm.PageBox->grab().toImage();
-    QVERIFY(answers != student);
+    QTRY_VERIFY(frm.PageBox->grab().toImage() != student);
 }
 
 // Printing a landscape sheet to a PDF file: the page is landscape, the
@@ -1076,9 +1074,6 @@ void TestPrinting::pdfWorksheet() {
 // pqtool worksheet: one page per good question, bad files reported and
 // skipped with a failing status, nothing written when nothing is good.
 void TestPrinting::toolWorksheets() {
-#ifndef PQTOOL_PATH
-    QSKIP("pqtool is not built");
-#else
     if (!HavePoppler())
         QSKIP("poppler's tools are not installed");
     QTemporaryDir dir;
@@ -1095,10 +1090,9 @@ void TestPrinting::toolWorksheets() {
     junk.close();
 
     const QString out = dir.filePath("week.pdf");
-    int status = -1;
-    QString log = RunTool(PQTOOL_PATH, {"worksheet", fa, bad, fb, "-o", out, "--landscape", "--paper", "letter"},
-                          &status);
-    QCOMPARE(status, 1);
+    const TPqtoolRun week = RunPqtool({"worksheet", fa, bad, fb, "-o", out, "--landscape", "--paper", "letter"});
+    const QString log = week.Output();
+    QCOMPARE(week.Status, 1);
     QVERIFY2(log.contains("bad.pq") && log.contains("skipped"), qPrintable(log));
     const QString info = RunTool("pdfinfo", {out});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
@@ -1110,22 +1104,19 @@ void TestPrinting::toolWorksheets() {
 
     // Answers only, fitted to the page: words without the heading.
     const QString answers = dir.filePath("answers.pdf");
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fb, "-o", answers, "--answers", "--layout", "fit"}, &status),
-              status),
-             0);
+    QCOMPARE(RunPqtool({"worksheet", fb, "-o", answers, "--answers", "--layout", "fit"}).Status, 0);
     const QString answerText = RunTool("pdftotext", {answers, "-"});
     QVERIFY(answerText.contains("kidney") && !answerText.contains("Label the diagram"));
 
     // Nothing good: no file at all; an earlier file of that name survives.
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", bad, "-o", answers}, &status), status), 1);
+    QCOMPARE(RunPqtool({"worksheet", bad, "-o", answers}).Status, 1);
     QVERIFY(RunTool("pdftotext", {answers, "-"}).contains("kidney"));
 
     // Wrong usage.
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa}, &status), status), 2);
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--layout", "diagonal"}, &status), status), 2);
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--dpi", "9"}, &status), status), 2);
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--paper", "napkin"}, &status), status), 2);
-#endif
+    QCOMPARE(RunPqtool({"worksheet", fa}).Status, 2);
+    QCOMPARE(RunPqtool({"worksheet", fa, "-o", out, "--layout", "diagonal"}).Status, 2);
+    QCOMPARE(RunPqtool({"worksheet", fa, "-o", out, "--dpi", "9"}).Status, 2);
+    QCOMPARE(RunPqtool({"worksheet", fa, "-o", out, "--paper", "napkin"}).Status, 2);
 }
 
 // Sheets drawn with every new choice left at its default are the sheets the
@@ -1653,9 +1644,6 @@ void TestPrinting::printClassSet() {
 // pqtool: --copies N --with-key per question, in file order; --cut-out; the
 // same shuffle in every run; wrong values are usage errors.
 void TestPrinting::toolClassSet() {
-#ifndef PQTOOL_PATH
-    QSKIP("pqtool is not built");
-#else
     if (!HavePoppler())
         QSKIP("poppler's tools are not installed");
     QTemporaryDir dir;
@@ -1664,11 +1652,10 @@ void TestPrinting::toolClassSet() {
     a.Question.SaveToFile(dir.filePath("a.pq"));
     b.Question.SaveToFile(dir.filePath("b.pq"));
     const QString out = dir.filePath("set.pdf");
-    int status = -1;
-    RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("a.pq"), dir.filePath("b.pq"), "-o", out, "--copies", "2",
-                          "--with-key", "--name-line", "--words", "alpha"},
-            &status);
-    QCOMPARE(status, 0);
+    QCOMPARE(RunPqtool({"worksheet", dir.filePath("a.pq"), dir.filePath("b.pq"), "-o", out, "--copies", "2",
+                        "--with-key", "--name-line", "--words", "alpha"})
+                 .Status,
+             0);
     QStringList pages = PdfPages(out);
     QCOMPARE(PageKinds(pages), QStringLiteral("SSASSA"));
     QVERIFY2(pages[0].contains("aorta; Heart; heart; lung; Lung; lung; valve;"), qPrintable(pages[0]));
@@ -1681,15 +1668,13 @@ void TestPrinting::toolClassSet() {
         objects << row.simplified().section(' ', 10, 10);
     QCOMPARE(objects.size(), 2);
 
-    RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("b.pq"), "-o", out, "--cut-out"}, &status);
-    QCOMPARE(status, 0);
+    QCOMPARE(RunPqtool({"worksheet", dir.filePath("b.pq"), "-o", out, "--cut-out"}).Status, 0);
     QCOMPARE(PageKinds(PdfPages(out)), QStringLiteral("sC"));
 
     // The shuffle is the question's own: the same in another run.
     QStringList shuffles;
     for (const char* words : {"shuffle", "shuffle", "shuffle:99"}) {
-        RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("a.pq"), "-o", out, "--words", words}, &status);
-        QCOMPARE(status, 0);
+        QCOMPARE(RunPqtool({"worksheet", dir.filePath("a.pq"), "-o", out, "--words", words}).Status, 0);
         shuffles << PdfPages(out).value(0);
     }
     QCOMPARE(shuffles[0], shuffles[1]);
@@ -1699,10 +1684,8 @@ void TestPrinting::toolClassSet() {
     for (const QStringList& wrong : {QStringList{"--copies", "0"}, QStringList{"--copies", "many"},
                                      QStringList{"--words", "random"}, QStringList{"--words", "shuffle:-1x"},
                                      QStringList{"--answers", "--with-key"}, QStringList{"--answers", "--cut-out"}}) {
-        RunTool(PQTOOL_PATH, QStringList{"worksheet", dir.filePath("a.pq"), "-o", out} + wrong, &status);
-        QCOMPARE(status, 2);
+        QCOMPARE(RunPqtool(QStringList{"worksheet", dir.filePath("a.pq"), "-o", out} + wrong).Status, 2);
     }
-#endif
 }
 
 QTEST_MAIN(TestPrinting)

@@ -18,6 +18,8 @@
 #include "questions/Question.h"
 #include "settings/Registry.h"
 #include "viewer/ViewerWindow.h"
+#include "PqFixtures.h"
+#include "Pqtool.h"
 #include "WhenModal.h"
 
 #include <QAbstractButton>
@@ -263,16 +265,11 @@ QByteArray ZipEntry(const QString& archiveName, const char* name) {
 
 // A question with two labels, saved as a file.
 QString WriteQuestion(const QString& folder) {
-    TQuestion q;
-    QImage picture(60, 40, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    q.Picture.Graphic = TBitmap::FromImage(picture);
-    q.UpdateCanvasSize();
-    q.AppendLabel({10, 10, 60, 30}, QStringLiteral("heart"), {70, 60});
-    q.AppendLabel({10, 40, 60, 60}, QStringLiteral("lung"), {80, 70});
-    const QString path = folder + QStringLiteral("/q.pq");
-    q.SaveToFile(path);
-    return path;
+    return fixtures::WriteQuestion(folder + QStringLiteral("/q.pq"),
+                                   {.Labels = {{QStringLiteral("heart"), {10, 10, 60, 30}, {70, 60}},
+                                               {QStringLiteral("lung"), {10, 40, 60, 60}, {80, 70}}},
+                                    .Picture = {60, 40},
+                                    .PictureColour = QColor(Qt::darkGreen)});
 }
 
 } // namespace
@@ -571,11 +568,9 @@ private slots:
         };
         for (const TRun& run : runs) {
             const QString page = dir.filePath(run.Language + QStringLiteral(".html"));
-            QProcess pqtool;
-            pqtool.start(QStringLiteral(PQTOOL_PROGRAM),
-                         {QStringLiteral("export"), question, page, QStringLiteral("--lang"), run.Language});
-            QVERIFY(pqtool.waitForFinished(60000));
-            QVERIFY2(pqtool.exitCode() == 0, pqtool.readAllStandardError().constData());
+            const TPqtoolRun pqtool =
+                RunPqtool({QStringLiteral("export"), question, page, QStringLiteral("--lang"), run.Language});
+            QVERIFY2(pqtool.Status == 0, pqtool.Err.constData());
             QFile file(page);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString html = QString::fromUtf8(file.readAll());
@@ -588,12 +583,10 @@ private slots:
         QVERIFY(german.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(german.readAll()).contains(QStringLiteral("\"box\":\"Feld %1 von %2\"")));
 
-        QProcess unknown;
-        unknown.start(QStringLiteral(PQTOOL_PROGRAM), {QStringLiteral("export"), question,
-                                                       dir.filePath(QStringLiteral("x.html")), QStringLiteral("--lang"),
-                                                       QStringLiteral("tlh")});
-        QVERIFY(unknown.waitForFinished(60000));
-        QCOMPARE(unknown.exitCode(), 2);
+        QCOMPARE(RunPqtool({QStringLiteral("export"), question, dir.filePath(QStringLiteral("x.html")),
+                            QStringLiteral("--lang"), QStringLiteral("tlh")})
+                     .Status,
+                 2);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x.html"))));
     }
 

@@ -11,6 +11,10 @@
 #include "questions/Lesson.h"
 #include "settings/Registry.h"
 
+#include "OpenWindow.h"
+#include "PqFixtures.h"
+#include "WhenModal.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
@@ -27,16 +31,12 @@ namespace {
 
 using Steps = QList<QPair<QString, int>>; // where to press, the word tag chosen
 
-struct LabelSpec {
-    QString Text;
-    TRect Box;
-    TPoint Target;
-};
+using fixtures::TLabelSpec;
 
 // The labels of the main fixture, on a 400 x 300 picture with margins of 50
 // (a 500 x 400 canvas): an empty text, a duplicated word, and "valve"
 // overlapping "heart" at (120..140, 80..90).
-const std::vector<LabelSpec> kLabels = {
+const std::vector<TLabelSpec> kLabels = {
     {QStringLiteral("heart"), {60, 60, 140, 90}, {200, 150}},
     {QString(), {300, 60, 380, 90}, {250, 150}},
     {QStringLiteral("lung"), {60, 300, 140, 330}, {150, 200}},
@@ -44,51 +44,10 @@ const std::vector<LabelSpec> kLabels = {
     {QStringLiteral("valve"), {120, 80, 200, 110}, {220, 170}},
 };
 
-void WriteQuestion(const QString& path, const std::vector<LabelSpec>& labels, int labelPoints = 12) {
-    TQuestion q;
-    q.LabelFont.Name = QStringLiteral("Arial");
-    q.LabelFont.Size = labelPoints;
-    QImage picture(400, 300, QImage::Format_RGB32);
-    picture.fill(QColor(200, 50, 50));
-    q.Picture.Graphic = TBitmap::FromImage(picture);
-    q.UpdateCanvasSize();
-    for (const LabelSpec& l : labels)
-        q.AppendLabel(l.Box, l.Text, l.Target);
-    q.SaveToFile(path);
+// The viewer's questions: the 400 x 300 picture, labels in 12 points.
+void WriteQuestion(const QString& path, const std::vector<TLabelSpec>& labels, int labelPoints = 12) {
+    fixtures::WriteQuestion(path, {.Labels = labels, .LabelPoints = labelPoints});
 }
-
-// Acts on the next pop-up list (or modal box) shown within a few seconds, from
-// inside its own event loop; remembers whether one was shown.
-class TWhenShown : public QObject {
-public:
-    enum Kind { Popup, Modal };
-    TWhenShown(Kind kind, std::function<void(QWidget*)> act) : Kind_(kind), Act_(std::move(act)) {
-        Timer_.setInterval(10);
-        connect(&Timer_, &QTimer::timeout, this, &TWhenShown::Poll);
-        Deadline_ = QDeadlineTimer(5000);
-        Timer_.start();
-    }
-    bool Seen = false;
-    QString Text; // a message box's text
-
-private:
-    void Poll() {
-        QWidget* w = Kind_ == Popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            Timer_.stop();
-            Seen = true;
-            if (auto* box = qobject_cast<QMessageBox*>(w))
-                Text = box->text();
-            Act_(w);
-        } else if (Deadline_.hasExpired()) {
-            Timer_.stop();
-        }
-    }
-    Kind Kind_;
-    std::function<void(QWidget*)> Act_;
-    QTimer Timer_;
-    QDeadlineTimer Deadline_;
-};
 
 // Chooses the entry of a tag (-1: Escape) in the word list.
 std::function<void(QWidget*)> Choose(int tag) {
@@ -103,15 +62,6 @@ std::function<void(QWidget*)> Choose(int tag) {
                 }
         }
         QTest::keyClick(w, Qt::Key_Escape);
-    };
-}
-
-std::function<void(QWidget*)> Press(QMessageBox::StandardButton button) {
-    return [button](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-            box->button(button)->click();
-        else
-            w->close();
     };
 }
 
@@ -131,10 +81,10 @@ QList<int> AnsweredLabels(const TViewerWindow& w) {
 
 // Presses a panel point and answers the list that opens; whether it opened.
 bool PressAndChoose(TViewerWindow& w, QPoint at, int tag, Qt::MouseButton button = Qt::LeftButton) {
-    TWhenShown answer(TWhenShown::Popup, Choose(tag));
+    TWhenShown answer(whenmodal::TShown::Popup, Choose(tag));
     QTest::mouseClick(w.PicturePanel, button, {}, at);
     QCoreApplication::processEvents();
-    return answer.Seen;
+    return answer.Seen();
 }
 
 // Pixels other than the white fill (the word) inside a box of the panel's image.
@@ -158,13 +108,9 @@ class TestViewer : public QObject {
 
     // A shown window with the main fixture open.
     std::unique_ptr<TViewerWindow> OpenMain() {
-        auto w = std::make_unique<TViewerWindow>(QStringList{Main});
-        w->resize(700, 560);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            return nullptr;
-        QCoreApplication::processEvents();
-        w->PicturePanel->repaint();
+        auto w = OpenWindow<TViewerWindow>(Main, {.Size = {700, 560}});
+        if (w)
+            w->PicturePanel->repaint();
         return w;
     }
 
@@ -211,9 +157,9 @@ private slots:
         WriteQuestion(file, kLabels);
         for (QString& a : args)
             a.replace(QLatin1String("%dir%"), Dir.path());
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         TViewerWindow w(args);
-        QVERIFY2(!box.Seen, "a file that is not there says nothing");
+        QVERIFY2(!box.Seen(), "a file that is not there says nothing");
         QCOMPARE(w.ShownView() == TQuestionView::Answering, opened);
         QCOMPARE(w.Question->LabelCount(), opened ? 5 : 0);
         QCOMPARE(w.RecentFiles().contains(file), opened);
@@ -225,10 +171,10 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(64, 'x'));
         f.close();
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         TViewerWindow w({bad});
-        QVERIFY(box.Seen);
-        QCOMPARE(box.Text, QStringLiteral("Not a valid picture question file"));
+        QVERIFY(box.Seen());
+        QCOMPARE(box.Text(), QStringLiteral("Not a valid picture question file"));
         QVERIFY(w.ShownView() == TQuestionView::Editing);
         QVERIFY(w.RecentFiles().isEmpty());
         QVERIFY(!w.OpenDir.isEmpty()); // settings were read after the error
@@ -379,7 +325,7 @@ private slots:
         for (const auto& [where, tag] : steps)
             QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, where.toInt())), tag));
         QList<bool> seen;
-        TWhenShown look(TWhenShown::Popup, [&seen](QWidget* m) {
+        TWhenShown look(whenmodal::TShown::Popup, [&seen](QWidget* m) {
             for (QAction* a : static_cast<QMenu*>(m)->actions())
                 seen << a->isChecked();
             QTest::keyClick(m, Qt::Key_Escape);
@@ -450,33 +396,33 @@ private slots:
         // Enter opens the list; Down, Down, Enter picks the second word
         // ("lung"): wrong for box 0, nothing changes.
         {
-            TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+            TWhenShown pick(whenmodal::TShown::Popup, [](QWidget* m) {
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });
             QTest::keyClick(w->PicturePanel, Qt::Key_Return);
-            QVERIFY(pick.Seen);
+            QVERIFY(pick.Seen());
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // Space opens it too; Escape closes it with nothing changed.
         {
-            TWhenShown close(TWhenShown::Popup, Choose(-1));
+            TWhenShown close(whenmodal::TShown::Popup, Choose(-1));
             QTest::keyClick(w->PicturePanel, Qt::Key_Space);
-            QVERIFY(close.Seen);
+            QVERIFY(close.Seen());
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // Down three times, Enter: the "heart" of box 3, which fills box 0 as
         // well: it is the same word.
         {
-            TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+            TWhenShown pick(whenmodal::TShown::Popup, [](QWidget* m) {
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });
             QTest::keyClick(w->PicturePanel, Qt::Key_Enter);
-            QVERIFY(pick.Seen);
+            QVERIFY(pick.Seen());
         }
         QCOMPARE(AnsweredLabels(*w), QList<int>{0});
         QCOMPARE(w->ProgressBar->value(), 1);
@@ -486,9 +432,9 @@ private slots:
         QTest::keyClick(w->PicturePanel, Qt::Key_End);
         QCOMPARE(w->Keyboard->FocusIndex(), 4);
         {
-            TWhenShown pick(TWhenShown::Popup, Choose(4));
+            TWhenShown pick(whenmodal::TShown::Popup, Choose(4));
             QTest::keyClick(w->PicturePanel, Qt::Key_Return);
-            QVERIFY(pick.Seen);
+            QVERIFY(pick.Seen());
         }
         QCOMPARE(AnsweredLabels(*w), (QList<int>{0, 4}));
 
@@ -617,25 +563,17 @@ private slots:
         const QString path = Dir.filePath(QStringLiteral("damaged.pq"));
         q.SaveToFile(path);
 
-        QStringList told;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told << box->text();
-                box->accept();
-            }
-        });
-        watch.start(5);
+        TModalWatch notices(TModalWatch::MessageBoxes);
         TViewerWindow w(QStringList{path});
         w.resize(700, 560);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(told, QStringList{QStringLiteral(
+        QTRY_COMPARE(notices.Texts(), QStringList{QStringLiteral(
                                "The picture in this question is damaged and cannot be shown.")});
         w.resize(600, 500);
         w.PicturePanel->repaint();
-        QTest::qWait(100);
-        QCOMPARE(told.size(), 1);
+        HandlePostedEvents(); // the repaints and whatever they queued, then: no second box
+        QCOMPARE(notices.Texts().size(), 1);
         QCOMPARE(w.Question->LabelCount(), 1); // the rest of the question is there
     }
 
@@ -690,13 +628,13 @@ private slots:
         auto w = OpenMain();
         QVERIFY(w);
         {
-            TWhenShown no(TWhenShown::Modal, Press(QMessageBox::No));
+            TWhenShown no(whenmodal::TShown::Modal, PressButton(QMessageBox::No));
             QVERIFY(!w->close());
-            QCOMPARE(no.Text, QStringLiteral("Exit program?"));
+            QCOMPARE(no.Text(), QStringLiteral("Exit program?"));
         }
         QVERIFY(w->isVisible());
         QCOMPARE(w->Question->LabelCount(), 5);
-        TWhenShown yes(TWhenShown::Modal, Press(QMessageBox::Yes));
+        TWhenShown yes(whenmodal::TShown::Modal, PressButton(QMessageBox::Yes));
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
     }
@@ -791,9 +729,9 @@ private slots:
         }
         TViewerWindow w;
         QCOMPARE(w.ReopenMenu->actions().size(), 2);
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         w.ReopenMenu->actions().at(1)->trigger();
-        QVERIFY(box.Seen);
+        QVERIFY(box.Seen());
         QCOMPARE(w.RecentFiles().value(0), Dir.filePath(QStringLiteral("gone.pq")));
         QCOMPARE(w.RecentFiles().size(), 2);
         QVERIFY(w.ShownView() == TQuestionView::Editing);
@@ -905,12 +843,12 @@ private slots:
 
         auto w = OpenMain();
         QVERIFY(w);
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         w->OpenFiles({lessonFile});
-        QVERIFY(box.Seen);
-        QVERIFY2(box.Text.contains(QStringLiteral("Question 1 of 3, missing.pq")), qPrintable(box.Text));
-        QVERIFY2(box.Text.contains(QStringLiteral("Question 3 of 3, damaged.pq")), qPrintable(box.Text));
-        QVERIFY(!box.Text.contains(QStringLiteral("good.pq")));
+        QVERIFY(box.Seen());
+        QVERIFY2(box.Text().contains(QStringLiteral("Question 1 of 3, missing.pq")), qPrintable(box.Text()));
+        QVERIFY2(box.Text().contains(QStringLiteral("Question 3 of 3, damaged.pq")), qPrintable(box.Text()));
+        QVERIFY(!box.Text().contains(QStringLiteral("good.pq")));
         QCOMPARE(w->LessonCount(), 1);
         QCOMPARE(w->Question->LabelCount(), 5);
         QVERIFY(w->ShownView() == TQuestionView::Answering);
@@ -921,10 +859,10 @@ private slots:
         const QString noneFile = folder + QStringLiteral("/none.pqlesson");
         none.SaveToFile(noneFile);
         const TQuestion* shown = w->Question.get();
-        TWhenShown again(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown again(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         w->OpenFiles({noneFile});
-        QVERIFY(again.Seen);
-        QVERIFY(again.Text.contains(QStringLiteral("damaged.pq")));
+        QVERIFY(again.Seen());
+        QVERIFY(again.Text().contains(QStringLiteral("damaged.pq")));
         QCOMPARE(w->Question.get(), shown);
         QCOMPARE(w->LessonCount(), 1);
     }
