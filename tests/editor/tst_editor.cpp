@@ -43,6 +43,7 @@
 #include <functional>
 #include <optional>
 
+#include "OpenWindow.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -245,10 +246,9 @@ private slots:
 
     void layoutFollowsTheView() {
         WriteNoShow(true);
-        TEditorWindow w;
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TEditorWindow>({}, {.Size = {900, 700}});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
         const QSize client = w.ScrollBox->viewport()->size();
         QCOMPARE(w.PicturePanel->size(), QSize(400, 400)); // one canvas pixel per pixel
         QCOMPARE(w.PicturePanel->pos(), QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
@@ -272,12 +272,9 @@ private slots:
     // preview, to the picture; the list shows the line holding the keyboard.
     void focusOrderAndVisibleFocus() {
         WriteNoShow(true);
-        TEditorWindow w;
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto window = OpenWindow<TEditorWindow>({}, {.Size = {900, 700}, .Active = true});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
         const auto chain = [&w] {
             QList<QWidget*> order;
             QWidget* start = w.LabelListbox;

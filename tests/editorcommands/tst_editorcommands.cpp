@@ -44,6 +44,8 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include "OpenWindow.h"
+#include "PqFixtures.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -205,12 +207,7 @@ class TestEditorCommands : public QObject {
     // larger than the offscreen platform's 800 x 800 screen: initTestCase
     // checks that the window gets that size all the same).
     std::unique_ptr<TEditorWindow> Open() {
-        auto w = std::make_unique<TEditorWindow>();
-        w->resize(1200, 900);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            return nullptr;
-        return w;
+        return OpenWindow<TEditorWindow>({}, {.Size = {1200, 900}});
     }
 
     void Press(TEditorWindow& w, QPoint p) { QTest::mousePress(w.PicturePanel, Qt::LeftButton, {}, p); }
@@ -237,16 +234,10 @@ class TestEditorCommands : public QObject {
 
     // A question file with a 400 x 300 bitmap at the given scale and two labels.
     QString MakeQuestionFile(const QString& name, float scale) {
-        TQuestion q;
-        q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture-of-" + name + ".bmp"), {400, 300}));
-        q.UpdateCanvasSize();
-        q.AppendLabel({60, 70, 110, 90}, "Leaf", {150, 160});
-        q.AppendLabel({200, 40, 250, 60}, "Root", {220, 180});
-        q.Scale = scale;
-        q.UpdateCanvasSize();
-        const QString path = Dir.filePath(name);
-        q.SaveToFile(path);
-        return path;
+        return fixtures::WriteQuestion(
+            Dir.filePath(name), {.Labels = {{"Leaf", {60, 70, 110, 90}, {150, 160}}, {"Root", {200, 40, 250, 60}, {220, 180}}},
+                                 .PictureFile = MakeBitmap(Dir.filePath("picture-of-" + name + ".bmp"), {400, 300}),
+                                 .Scale = scale});
     }
 
 private slots:

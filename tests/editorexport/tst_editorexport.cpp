@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "OpenWindow.h"
 #include "WhenModal.h"
 
 class TstEditorExport : public QObject {
@@ -61,10 +62,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, extension);
         QFETCH(QByteArray, start);
-        TEditorWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.OpenQuestionFile(QStringLiteral(SAMPLES_DIR "/The water cycle.pq"));
+        auto window = OpenWindow<TEditorWindow>(QStringLiteral(SAMPLES_DIR "/The water cycle.pq"), {.Size = {}});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
 
         auto* menu = w.findChild<QMenu*>("ExportMenu");
         QVERIFY(menu);

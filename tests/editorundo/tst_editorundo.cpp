@@ -34,6 +34,8 @@
 #include <QUndoStack>
 #include <functional>
 
+#include "OpenWindow.h"
+#include "PqFixtures.h"
 #include "WhenModal.h"
 
 namespace {
@@ -95,13 +97,7 @@ class TestEditorUndo : public QObject {
     QString OtherPicture;
 
     std::unique_ptr<TEditorWindow> Open() {
-        auto w = std::make_unique<TEditorWindow>();
-        w->resize(1200, 900);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            return nullptr;
-        w->OpenQuestionFile(QuestionFile);
-        return w;
+        return OpenWindow<TEditorWindow>(QuestionFile, {.Size = {1200, 900}});
     }
 
     // The bytes SaveToFile writes for the question as it stands.
@@ -127,15 +123,12 @@ private slots:
         QVERIFY(reg.OpenKey(Key + "\\StartUp", true));
         reg.WriteBool("NoShow", true); // no sample prompt
 
-        TQuestion q;
-        q.Picture.LoadFromFile(MakeBitmap(Dir.filePath("picture.bmp"), {400, 300}, 120));
-        q.UpdateCanvasSize();
-        q.SetInstructions("Label the flower.");
-        q.AppendLabel({60, 70, 110, 90}, "Petal", {150, 160});
-        q.AppendLabel({300, 40, 350, 60}, "Stem", {320, 200});
-        q.AppendLabel({200, 300, 250, 320}, "Leaf", {230, 250});
-        QuestionFile = Dir.filePath("flower.pq");
-        q.SaveToFile(QuestionFile);
+        QuestionFile = fixtures::WriteQuestion(Dir.filePath("flower.pq"),
+                                               {.Labels = {{"Petal", {60, 70, 110, 90}, {150, 160}},
+                                                           {"Stem", {300, 40, 350, 60}, {320, 200}},
+                                                           {"Leaf", {200, 300, 250, 320}, {230, 250}}},
+                                                .PictureFile = MakeBitmap(Dir.filePath("picture.bmp"), {400, 300}, 120),
+                                                .Instructions = "Label the flower."});
         OtherPicture = MakeBitmap(Dir.filePath("other.bmp"), {260, 180}, 30);
     }
 
@@ -253,11 +246,8 @@ private slots:
         const QString path = Dir.filePath("dragged.pq");
         QVERIFY(QFile::copy(QuestionFile, path));
         const QByteArray original = FileBytes(path);
-        auto w = std::make_unique<TEditorWindow>();
-        w->resize(1200, 900);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->OpenQuestionFile(path);
+        auto w = OpenWindow<TEditorWindow>(path, {.Size = {1200, 900}});
+        QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
 
         w->SelectBtn->trigger();

@@ -494,10 +494,9 @@ private slots:
         const QString two = Dir.filePath(QStringLiteral("two.pq"));
         WriteQuestion(two, {{QStringLiteral("Evaporation"), {60, 60, 160, 90}, {200, 150}},
                             {QStringLiteral("Rain"), {60, 300, 140, 330}, {150, 200}}});
-        TViewerWindow w(QStringList{two});
-        w.resize(700, 560);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>(two, {.Size = {700, 560}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         w.PicturePanel->repaint();
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.PicturePanel);
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
@@ -564,10 +563,9 @@ private slots:
         q.SaveToFile(path);
 
         TModalWatch notices(TModalWatch::MessageBoxes);
-        TViewerWindow w(QStringList{path});
-        w.resize(700, 560);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>(path, {.Size = {700, 560}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         QTRY_COMPARE(notices.Texts(), QStringList{QStringLiteral(
                                "The picture in this question is damaged and cannot be shown.")});
         w.resize(600, 500);
@@ -591,9 +589,9 @@ private slots:
     void questionWithoutLabels() {
         const QString file = Dir.filePath(QStringLiteral("empty.pq"));
         WriteQuestion(file, {});
-        TViewerWindow w({file});
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>(file, {.Size = {}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         QVERIFY(w.WordMenu->isEmpty());
         QCOMPARE(w.ProgressBar->value(), w.ProgressBar->minimum());
         QVERIFY(w.ProgressBar->maximum() > w.ProgressBar->minimum()); // no busy bar
@@ -753,12 +751,9 @@ private slots:
         const QString lessonFile = folder + QStringLiteral("/plants.pqlesson");
         lesson.SaveToFile(lessonFile);
 
-        TViewerWindow w(QStringList{lessonFile});
-        w.resize(700, 560);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto window = OpenWindow<TViewerWindow>(lessonFile, {.Size = {700, 560}, .Active = true});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         w.PicturePanel->repaint();
         QCOMPARE(w.LessonCount(), 3);
         QCOMPARE(w.LessonTitle(), QStringLiteral("Plants"));
@@ -878,9 +873,9 @@ private slots:
             QCOMPARE(w.Question->LabelCount(), 5);
             QCOMPARE(w.LessonTitle(), QString());
         }
-        TViewerWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>({}, {.Size = {}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(second), QUrl::fromLocalFile(Dir.filePath(QStringLiteral("picture.png"))),
                       QUrl::fromLocalFile(Main)});
@@ -896,9 +891,9 @@ private slots:
     }
 
     void droppingAFileOpensIt() {
-        TViewerWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>({}, {.Size = {}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(Main)});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
