@@ -127,12 +127,15 @@ TViewerWindow::~TViewerWindow() {
 void TViewerWindow::CreateControls() {
     // Menus.
     FileMenu = menuBar()->addMenu(tr("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
     OpenFile = FileMenu->addAction(tr("Open.."));
+    OpenFile->setObjectName(QStringLiteral("OpenFile"));
     OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     OpenFile->setStatusTip(tr("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
     connect(OpenFile, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
     ReopenMenu = FileMenu->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), tr("Re-open.."));
+    ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
     RecentFileList = new TRecentFiles(ReopenMenu, this);
     connect(RecentFileList, &TRecentFiles::Click, this, &TViewerWindow::RecentFileClick);
     ReopenWithEncodingMenu = new TReopenWithEncodingMenu(
@@ -147,6 +150,7 @@ void TViewerWindow::CreateControls() {
     connect(FileMenu, &QMenu::aboutToShow, this, [this] { ReopenWithEncodingMenu->setEnabled(!OpenedFile_.isEmpty()); });
     FileMenu->addSeparator();
     ExitAction = FileMenu->addAction(tr("Exit"));
+    ExitAction->setObjectName(QStringLiteral("ExitAction"));
     ExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ExitAction->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);
@@ -157,15 +161,19 @@ void TViewerWindow::CreateControls() {
     menuBar()->addMenu(LanguageMenu);
 
     HelpMenu = menuBar()->addMenu(tr("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
     HelpContentsAction = HelpMenu->addAction(tr("Contents.."));
+    HelpContentsAction->setObjectName(QStringLiteral("HelpContentsAction"));
     HelpContentsAction->setShortcut(QKeySequence::HelpContents);
     HelpContentsAction->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
     connect(HelpContentsAction, &QAction::triggered, this, &TViewerWindow::ShowHelpContents);
     SearchHelpAction = HelpMenu->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
                                    tr("Search for help on.."));
+    SearchHelpAction->setObjectName(QStringLiteral("SearchHelpAction"));
     connect(SearchHelpAction, &QAction::triggered, this, &TViewerWindow::SearchHelp);
     HelpMenu->addSeparator();
     AboutAction = HelpMenu->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
+    AboutAction->setObjectName(QStringLiteral("AboutAction"));
     connect(AboutAction, &QAction::triggered, this, &TViewerWindow::ShowAbout);
 
     // The lesson: moving between its questions and emptying all of them.

@@ -46,6 +46,7 @@
 
 #include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -122,11 +123,11 @@ void AnswerText(const QString& text, QString* caption = nullptr, QString* before
         if (before)
             *before = d->Text();
         if (text.isEmpty()) {
-            d->CancelBtn->click();
+            Ui<QPushButton>(*d, "CancelBtn")->click();
             return;
         }
         d->SetText(text);
-        d->OKBtn->click();
+        Ui<QPushButton>(*d, "OKBtn")->click();
     });
 }
 
@@ -210,13 +211,19 @@ class TestEditorCommands : public QObject {
         return OpenWindow<TEditorWindow>({}, {.Size = {1200, 900}});
     }
 
-    void Press(TEditorWindow& w, QPoint p) { QTest::mousePress(w.PicturePanel, Qt::LeftButton, {}, p); }
-    void Move(TEditorWindow& w, QPoint p) { QTest::mouseMove(w.PicturePanel, p); }
-    void Release(TEditorWindow& w, QPoint p) { QTest::mouseRelease(w.PicturePanel, Qt::LeftButton, {}, p); }
+    void Press(TEditorWindow& w, QPoint p) {
+        QTest::mousePress(Ui<TPaintPanel>(w, "PicturePanel"), Qt::LeftButton, {}, p);
+    }
+    void Move(TEditorWindow& w, QPoint p) {
+        QTest::mouseMove(Ui<TPaintPanel>(w, "PicturePanel"), p);
+    }
+    void Release(TEditorWindow& w, QPoint p) {
+        QTest::mouseRelease(Ui<TPaintPanel>(w, "PicturePanel"), Qt::LeftButton, {}, p);
+    }
 
     // A new label by mouse in label mode: press, drag, release, type.
     void DragLabel(TEditorWindow& w, QPoint from, QPoint to, const QString& text) {
-        w.AddLabel->trigger();
+        Ui<QAction>(w, "AddLabel")->trigger();
         AnswerText(text);
         Press(w, from);
         Move(w, (from + to) / 2);
@@ -224,7 +231,7 @@ class TestEditorCommands : public QObject {
         Release(w, to);
     }
 
-    void UseSelect(TEditorWindow& w) { w.SelectBtn->trigger(); }
+    void UseSelect(TEditorWindow& w) { Ui<QAction>(w, "SelectBtn")->trigger(); }
 
     // Makes the document look saved and unchanged, without a file.
     static void MarkSaved(TEditorWindow& w, const QString& name) {
@@ -263,14 +270,14 @@ private slots:
         // No picture: Label is disabled yet down, and presses still add labels.
         auto w = Open();
         QVERIFY(w);
-        QVERIFY(!w->AddLabel->isEnabled());
-        QVERIFY(w->AddLabel->isChecked());
+        QVERIFY(!Ui<QAction>(*w, "AddLabel")->isEnabled());
+        QVERIFY(Ui<QAction>(*w, "AddLabel")->isChecked());
         QString caption;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
             caption = d->windowTitle();
-            QVERIFY(d->LabelMemo->toPlainText().isEmpty());
+            QVERIFY(Ui<QPlainTextEdit>(*d, "LabelMemo")->toPlainText().isEmpty());
             d->SetText("Stem");
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         Press(*w, {200, 150});
         Move(*w, {230, 120});
@@ -283,9 +290,9 @@ private slots:
         // side (35 x 16 gives (258, 88, 297, 108)).
         const QSize ext = MeasureText(w->Question->LabelQFont(), "Stem");
         QCOMPARE(w->Question->GetLabelBox(0), (TRect{258, 88, 262 + ext.width(), 92 + ext.height()}));
-        QCOMPARE(ListTexts(w->LabelListbox), QStringList{"Stem"});
-        QCOMPARE(SelectedRow(w->LabelListbox), -1);
-        QCOMPARE(Words(w->WordMenu), QStringList{"Stem:0"});
+        QCOMPARE(ListTexts(Ui<QListWidget>(*w, "LabelListbox")), QStringList{"Stem"});
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), -1);
+        QCOMPARE(Words(Ui<QMenu>(*w, "WordMenu")), QStringList{"Stem:0"});
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *untitled"));
         QCOMPARE(w->MouseState, msNone);
@@ -315,11 +322,11 @@ private slots:
         QColor text, base;
         QColor usualBase;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
-            font = d->LabelMemo->font();
-            text = d->LabelMemo->palette().color(QPalette::Text);
-            base = d->LabelMemo->palette().color(QPalette::Base);
+            font = Ui<QPlainTextEdit>(*d, "LabelMemo")->font();
+            text = Ui<QPlainTextEdit>(*d, "LabelMemo")->palette().color(QPalette::Text);
+            base = Ui<QPlainTextEdit>(*d, "LabelMemo")->palette().color(QPalette::Base);
             usualBase = d->palette().color(QPalette::Base);
-            d->CancelBtn->click();
+            Ui<QPushButton>(*d, "CancelBtn")->click();
         });
         Press(*w, {200, 150});
         Release(*w, {260, 90});
@@ -343,12 +350,13 @@ private slots:
         QVERIFY(w);
         w->InsertPictureFile(Picture);
         MarkSaved(*w, Dir.filePath("x.pq"));
-        const QImage before = w->PicturePanel->KeptImage().copy();
+        const QImage before = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         AnswerText(text);
         Press(*w, {300, 200});
         if (moved) {
             Move(*w, {340, 180});
-            QVERIFY(w->PicturePanel->KeptImage() != before); // the line is shown
+            QVERIFY(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage() !=
+                    before); // the line is shown
             Move(*w, {380, 170});
         }
         Release(*w, moved ? QPoint(380, 170) : QPoint(300, 200));
@@ -357,7 +365,8 @@ private slots:
         QVERIFY(w->windowTitle().contains("*x.pq"));
         if (text.isEmpty()) {
             QCOMPARE(w->Question->LabelCount(), 0);
-            QCOMPARE(w->PicturePanel->KeptImage(), before); // the band is gone, every pixel as it was
+            QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(),
+                     before); // the band is gone, every pixel as it was
         } else {
             QCOMPARE(w->Question->LabelCount(), 1);
             QCOMPARE(w->Question->Label(0)->Target, (TPoint{300, 200}));
@@ -375,42 +384,47 @@ private slots:
         DragLabel(*w, {100, 100}, {200, 150}, "Anther");
         DragLabel(*w, {300, 300}, {350, 250}, "Filament");
         UseSelect(*w);
-        QCOMPARE(SelectedRow(w->LabelListbox), -1);
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), -1);
         const TRect box = w->Question->GetLabelBox(1);
-        const QImage before = w->PicturePanel->KeptImage().copy();
+        const QImage before = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         const QPoint start = Centre(box);
 
         Press(*w, start);
         QCOMPARE(w->MouseState, msMoveBox);
-        QCOMPARE(SelectedRow(w->LabelListbox), 1);
-        QCOMPARE(w->PicturePanel->KeptImage(), before); // the press draws nothing
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 1);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(),
+                 before); // the press draws nothing
         Move(*w, start + QPoint(30, 20));
         // The first move inverts the outline at the box's own place, in green.
-        const QRgb corner = w->PicturePanel->KeptImage().pixel(box.Left, box.Top);
+        const QRgb corner =
+            Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().pixel(box.Left, box.Top);
         QCOMPARE(corner & 0xFFFFFF, (before.pixel(box.Left, box.Top) ^ 0x008000) & 0xFFFFFF);
-        const QImage first = w->PicturePanel->KeptImage().copy();
+        const QImage first = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         Move(*w, start + QPoint(45, 35));
-        QVERIFY(w->PicturePanel->KeptImage() != first);
+        QVERIFY(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage() != first);
         Move(*w, start + QPoint(30, 20));
-        QCOMPARE(w->PicturePanel->KeptImage(), first); // drawn twice, the pixels come back
-        w->PicturePanel->repaint();                      // a paint event during the drag
-        QCOMPARE(w->PicturePanel->KeptImage(), first);   // does not draw the question over the band
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(),
+                 first);                                // drawn twice, the pixels come back
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint(); // a paint event during the drag
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(),
+                 first);                            // does not draw the question over the band
         QCOMPARE(w->Question->GetLabelBox(1), box); // nothing moves before the release
 
         MarkSaved(*w, Dir.filePath("y.pq"));
         Release(*w, start + QPoint(30, 20));
         QCOMPARE(w->Question->GetLabelBox(1), (TRect{box.Left + 30, box.Top + 20, box.Right + 30, box.Bottom + 20}));
-        QCOMPARE(SelectedRow(w->LabelListbox), 1);
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 1);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
         QCOMPARE(w->MouseState, msNone);
-        QVERIFY(w->PicturePanel->KeptImage() != first); // the question is drawn again
+        QVERIFY(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage() !=
+                first); // the question is drawn again
 
         // A click on a box without movement selects it and marks the document changed.
         MarkSaved(*w, Dir.filePath("y.pq"));
         const TRect other = w->Question->GetLabelBox(0);
         Press(*w, Centre(other));
         Release(*w, Centre(other));
-        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 0);
         QCOMPARE(w->Question->GetLabelBox(0), other);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
 
@@ -442,21 +456,23 @@ private slots:
 
         // Off every box, within 4 pixels of Alpha's target: the target moves,
         // with a line from the centre of its box.
-        const QImage before = w->PicturePanel->KeptImage().copy();
+        const QImage before = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         Press(*w, {103, 98});
         QCOMPARE(w->MouseState, msMoveTarget);
-        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 0);
         const QPoint centre = Centre(w->Question->GetLabelBox(0));
         QCOMPARE(w->AnchorPoint, (TPoint{centre.x(), centre.y()}));
-        QCOMPARE(w->PicturePanel->KeptImage().pixel(centre) & 0xFFFFFF, (before.pixel(centre) ^ 0x008000) & 0xFFFFFF);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().pixel(centre) & 0xFFFFFF,
+                 (before.pixel(centre) ^ 0x008000) & 0xFFFFFF);
         Move(*w, {140, 130});
-        const QImage first = w->PicturePanel->KeptImage().copy();
+        const QImage first = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         Move(*w, {400, 390});
         Move(*w, {140, 130});
-        QCOMPARE(w->PicturePanel->KeptImage(), first); // the long line went as it came
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(),
+                 first); // the long line went as it came
         Release(*w, {151, 133});
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{151, 133}));
-        QCOMPARE(SelectedRow(w->LabelListbox), 0);
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 0);
     }
 
     void cursorsOverLabels() {
@@ -466,11 +482,11 @@ private slots:
         DragLabel(*w, {100, 100}, {200, 200}, "Sepal");
         UseSelect(*w);
         Move(*w, Centre(w->Question->GetLabelBox(0)));
-        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::SizeAllCursor);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->cursor().shape(), Qt::SizeAllCursor);
         Move(*w, {101, 101});
-        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::SizeAllCursor);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->cursor().shape(), Qt::SizeAllCursor);
         Move(*w, {400, 50});
-        QCOMPARE(w->PicturePanel->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->cursor().shape(), Qt::ArrowCursor);
     }
 
     // ------------------------------------------------------------ edit and delete
@@ -482,16 +498,16 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Cap");
         DragLabel(*w, {200, 200}, {250, 160}, "Gill");
         DragLabel(*w, {300, 300}, {350, 260}, "Stalk");
-        QVERIFY(!w->DeleteLabelButton->isEnabled()); // nothing selected
-        QVERIFY(!w->EditLabelButton->isEnabled());
-        w->LabelListbox->setCurrentRow(1);
-        QVERIFY(w->DeleteLabelButton->isEnabled());
-        QVERIFY(w->EditLabelButton->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "DeleteLabelButton")->isEnabled()); // nothing selected
+        QVERIFY(!Ui<QAction>(*w, "EditLabelButton")->isEnabled());
+        Ui<QListWidget>(*w, "LabelListbox")->setCurrentRow(1);
+        QVERIFY(Ui<QAction>(*w, "DeleteLabelButton")->isEnabled());
+        QVERIFY(Ui<QAction>(*w, "EditLabelButton")->isEnabled());
 
         TShownBox shown;
         AnswerBox(QMessageBox::No, &shown);
-        w->LabelListbox->setFocus();
-        QTest::keyClick(w->LabelListbox, Qt::Key_Delete);
+        Ui<QListWidget>(*w, "LabelListbox")->setFocus();
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Delete);
         QCOMPARE(shown.Text, QStringLiteral("Delete selected label?"));
         QCOMPARE(shown.Icon, QMessageBox::Question);
         QCOMPARE(shown.Buttons, QMessageBox::Yes | QMessageBox::No);
@@ -499,13 +515,13 @@ private slots:
 
         MarkSaved(*w, Dir.filePath("z.pq"));
         AnswerBox(QMessageBox::Yes);
-        QTest::keyClick(w->LabelListbox, Qt::Key_Delete);
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Delete);
         QCOMPARE(w->Question->LabelCount(), 2);
-        QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Cap", "Stalk"}));
-        QCOMPARE(SelectedRow(w->LabelListbox), -1);
-        QCOMPARE(Words(w->WordMenu), (QStringList{"Cap:0", "Stalk:1"}));
+        QCOMPARE(ListTexts(Ui<QListWidget>(*w, "LabelListbox")), (QStringList{"Cap", "Stalk"}));
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), -1);
+        QCOMPARE(Words(Ui<QMenu>(*w, "WordMenu")), (QStringList{"Cap:0", "Stalk:1"}));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
-        QVERIFY(!w->DeleteLabelButton->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "DeleteLabelButton")->isEnabled());
     }
 
     void editToALongerWord() {
@@ -520,24 +536,28 @@ private slots:
         // A double click on the list's line edits it.
         QString before;
         AnswerText("Caterpillar", nullptr, &before);
-        const QRect line = w->LabelListbox->visualItemRect(w->LabelListbox->item(0));
-        QTest::mouseClick(w->LabelListbox->viewport(), Qt::LeftButton, {}, line.center());
-        QTest::mouseDClick(w->LabelListbox->viewport(), Qt::LeftButton, {}, line.center());
+        const QRect line = Ui<QListWidget>(*w, "LabelListbox")
+                               ->visualItemRect(Ui<QListWidget>(*w, "LabelListbox")->item(0));
+        QTest::mouseClick(Ui<QListWidget>(*w, "LabelListbox")->viewport(), Qt::LeftButton, {},
+                          line.center());
+        QTest::mouseDClick(Ui<QListWidget>(*w, "LabelListbox")->viewport(), Qt::LeftButton, {},
+                           line.center());
         QCOMPARE(before, QStringLiteral("Cat"));
         const QSize ext = MeasureText(w->Question->LabelQFont(), "Caterpillar");
         // Measured again from a corner 2 pixels up and left of the old one.
         QCOMPARE(w->Question->GetLabelBox(0),
                  (TRect{old.Left - 2, old.Top - 2, old.Left + ext.width() + 2, old.Top + ext.height() + 2}));
         QVERIFY(w->Question->GetLabelBox(0).Right > old.Right);
-        QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Caterpillar", "Dog"}));
-        QCOMPARE(SelectedRow(w->LabelListbox), 0);
-        QCOMPARE(Words(w->WordMenu), (QStringList{"Caterpillar:0", "Dog:1"}));
+        QCOMPARE(ListTexts(Ui<QListWidget>(*w, "LabelListbox")),
+                 (QStringList{"Caterpillar", "Dog"}));
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 0);
+        QCOMPARE(Words(Ui<QMenu>(*w, "WordMenu")), (QStringList{"Caterpillar:0", "Dog:1"}));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
 
         // Cancel changes nothing.
         MarkSaved(*w, Dir.filePath("e.pq"));
         AnswerText("");
-        w->EditLabelButton->trigger();
+        Ui<QAction>(*w, "EditLabelButton")->trigger();
         QCOMPARE(w->Question->GetLabelText(0), QStringLiteral("Caterpillar"));
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
     }
@@ -551,40 +571,41 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Ovary");
         DragLabel(*w, {300, 300}, {350, 260}, "Style");
         MarkSaved(*w, Dir.filePath("p.pq"));
-        w->PreviewBtn->trigger();
-        QVERIFY(w->ResetBtn->isVisible());
-        QVERIFY(!w->ResetBtn->isEnabled());
-        QCOMPARE(w->PicturePanel->KeptImage().size(), w->PicturePanel->size()); // the preview is drawn
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        QVERIFY(Ui<QAction>(*w, "ResetBtn")->isVisible());
+        QVERIFY(!Ui<QAction>(*w, "ResetBtn")->isEnabled());
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().size(),
+                 Ui<TPaintPanel>(*w, "PicturePanel")->size()); // the preview is drawn
 
         Press(*w, {1, 1}); // outside every box
         Release(*w, {1, 1});
-        QVERIFY(!w->WordMenu->isVisible());
+        QVERIFY(!Ui<QMenu>(*w, "WordMenu")->isVisible());
 
         const QPoint box0 = Centre(w->DisplayBoxes()[size_t(0)]);
         const auto choose = [&](int tag) {
             Press(*w, box0);
             Release(*w, box0);
-            QTRY_VERIFY(w->WordMenu->isVisible());
-            QAction* word = w->WordMenu->actions().at(tag);
-            w->WordMenu->hide();
+            QTRY_VERIFY(Ui<QMenu>(*w, "WordMenu")->isVisible());
+            QAction* word = Ui<QMenu>(*w, "WordMenu")->actions().at(tag);
+            Ui<QMenu>(*w, "WordMenu")->hide();
             word->trigger();
         };
         choose(1); // the wrong word
         QVERIFY(!w->Question->GetAnswered(0));
         choose(0);
         QVERIFY(w->Question->GetAnswered(0));
-        QVERIFY(w->ResetBtn->isEnabled());
+        QVERIFY(Ui<QAction>(*w, "ResetBtn")->isEnabled());
         // Placed words are ticked when the menu opens again.
         Press(*w, box0);
-        QTRY_VERIFY(w->WordMenu->isVisible());
-        QVERIFY(w->WordMenu->actions().at(0)->isChecked());
-        QVERIFY(!w->WordMenu->actions().at(1)->isChecked());
-        w->WordMenu->hide();
+        QTRY_VERIFY(Ui<QMenu>(*w, "WordMenu")->isVisible());
+        QVERIFY(Ui<QMenu>(*w, "WordMenu")->actions().at(0)->isChecked());
+        QVERIFY(!Ui<QMenu>(*w, "WordMenu")->actions().at(1)->isChecked());
+        Ui<QMenu>(*w, "WordMenu")->hide();
         QCOMPARE(w->DocumentState, uint8_t(dsSaved)); // answering changes nothing to save
 
-        w->ResetBtn->trigger();
+        Ui<QAction>(*w, "ResetBtn")->trigger();
         QCOMPARE(w->Question->AnsweredCount(), 0);
-        QVERIFY(!w->ResetBtn->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "ResetBtn")->isEnabled());
     }
 
     // Two labels with the same word: the entry of either fills either box.
@@ -595,14 +616,14 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Vein");
         DragLabel(*w, {300, 300}, {350, 260}, "Vein");
         DragLabel(*w, {200, 200}, {250, 160}, "Artery");
-        w->PreviewBtn->trigger();
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
         const auto choose = [&](int box, int entry) {
             const QPoint at = Centre(w->DisplayBoxes()[size_t(box)]);
             Press(*w, at);
             Release(*w, at);
-            QTRY_VERIFY(w->WordMenu->isVisible());
-            QAction* word = w->WordMenu->actions().at(entry);
-            w->WordMenu->hide();
+            QTRY_VERIFY(Ui<QMenu>(*w, "WordMenu")->isVisible());
+            QAction* word = Ui<QMenu>(*w, "WordMenu")->actions().at(entry);
+            Ui<QMenu>(*w, "WordMenu")->hide();
             word->trigger();
         };
         choose(0, 2); // "Artery" is wrong for a Vein box
@@ -623,23 +644,24 @@ private slots:
         w->InsertPictureFile(Picture);
         DragLabel(*w, {100, 100}, {150, 60}, "Ovary");
         DragLabel(*w, {300, 300}, {350, 260}, "Style");
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->PicturePanel);
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(Ui<TPaintPanel>(*w, "PicturePanel"));
         QVERIFY(panel);
         QCOMPARE(panel->childCount(), 0); // the editing view offers no boxes
-        QCOMPARE(w->PicturePanel->focusPolicy(), Qt::NoFocus);
-        w->PreviewBtn->trigger();
-        QCOMPARE(w->PicturePanel->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->focusPolicy(), Qt::NoFocus);
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
         QCOMPARE(panel->childCount(), 4);
         QCOMPARE(panel->child(0)->text(QAccessible::Name), w->Question->Instructions);
         QCOMPARE(panel->child(2)->text(QAccessible::Name), QStringLiteral("Box 2 of 2, empty"));
 
         const auto answer = [&](Qt::Key move, int tag) {
-            QTest::keyClick(w->PicturePanel, move);
-            QTest::keyClick(w->PicturePanel, Qt::Key_Return);
-            QTRY_VERIFY(w->WordMenu->isVisible());
-            QAction* word = w->WordMenu->actions().at(tag);
-            w->WordMenu->hide();
+            QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), move);
+            QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Return);
+            QTRY_VERIFY(Ui<QMenu>(*w, "WordMenu")->isVisible());
+            QAction* word = Ui<QMenu>(*w, "WordMenu")->actions().at(tag);
+            Ui<QMenu>(*w, "WordMenu")->hide();
             word->trigger();
         };
         answer(Qt::Key_End, 1); // the last box, its own word
@@ -654,7 +676,7 @@ private slots:
         QCOMPARE(panel->child(1)->text(QAccessible::Name), QStringLiteral("Box 1 of 2: Ovary"));
         QVERIFY(w->Keyboard->MarkShown());
 
-        w->EditBtn->trigger(); // back to editing: no mark, no boxes
+        Ui<QAction>(*w, "EditBtn")->trigger(); // back to editing: no mark, no boxes
         QVERIFY(!w->Keyboard->MarkShown());
         QCOMPARE(panel->childCount(), 0);
     }
@@ -677,7 +699,7 @@ private slots:
         QVERIFY(w);
         w->InsertPictureFile(Picture);
         AnswerFile(folder.filePath(typed));
-        w->SaveFile->trigger(); // an untitled question goes to Save as
+        Ui<QAction>(*w, "SaveFile")->trigger(); // an untitled question goes to Save as
         const QString path = folder.filePath(written);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
         QCOMPARE(w->FileName, path);
@@ -685,7 +707,7 @@ private slots:
         QCOMPARE(w->windowTitle(), "\"Scenara\" Editor - " + written);
         QCOMPARE(w->RecentFileList->Items().value(0), path);
         QCOMPARE(w->SaveDir, QDir(folder.path()).absolutePath());
-        QVERIFY(!w->SaveButton->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "SaveButton")->isEnabled());
         TQuestion back;
         back.LoadFromFile(path);
         QVERIFY(back.Picture.HasGraphic());
@@ -707,9 +729,9 @@ private slots:
         int fileDialogs = 0;
         AnswerBox(QMessageBox::Yes, &shown, [&] { AnswerFile(QString(), &fileDialogs); });
         if (command == "New")
-            w->NewFile->trigger();
+            Ui<QAction>(*w, "NewFile")->trigger();
         else if (command == "Open")
-            w->OpenFile->trigger();
+            Ui<QAction>(*w, "OpenFile")->trigger();
         else
             w->close();
         QCOMPARE(shown.Icon, QMessageBox::Information);
@@ -728,23 +750,23 @@ private slots:
         QVERIFY(w);
         w->InsertPictureFile(Picture);
         DragLabel(*w, {100, 100}, {150, 60}, "Gone");
-        w->PreviewBtn->trigger();
-        w->ColorPalette->SetColor(RGBToColor(255, 0, 0), true);
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        Ui<TColorPalette>(*w, "ColorPalette")->SetColor(RGBToColor(255, 0, 0), true);
         AnswerBox(QMessageBox::No);
-        w->NewFile->trigger();
+        Ui<QAction>(*w, "NewFile")->trigger();
         QCOMPARE(w->Question->LabelCount(), 0);
         QVERIFY(!w->Question->Picture.HasGraphic());
         QCOMPARE(w->FileName, QStringLiteral("untitled"));
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
-        QCOMPARE(w->LabelListbox->count(), 0);
-        QVERIFY(w->WordMenu->isEmpty());
-        QVERIFY(w->EditBtn->isChecked());
-        QVERIFY(!w->ResetBtn->isVisible());
-        QCOMPARE(w->ColorPalette->Color(), clBlack);
+        QCOMPARE(Ui<QListWidget>(*w, "LabelListbox")->count(), 0);
+        QVERIFY(Ui<QMenu>(*w, "WordMenu")->isEmpty());
+        QVERIFY(Ui<QAction>(*w, "EditBtn")->isChecked());
+        QVERIFY(!Ui<QAction>(*w, "ResetBtn")->isVisible());
+        QCOMPARE(Ui<TColorPalette>(*w, "ColorPalette")->Color(), clBlack);
         QCOMPARE(w->Question->LabelFont.Name, QStringLiteral("arial"));
         QCOMPARE(w->Question->LabelFont.Size, 10);
-        QCOMPARE(w->PicturePanel->size(), QSize(400, 400));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(), QSize(400, 400));
     }
 
     void exitPrompts() {
@@ -772,7 +794,7 @@ private slots:
         QVERIFY(!w->close());
         QCOMPARE(shown.Text, path + " has changed.\rDo you want to save the changes before closing?");
         AnswerBox(QMessageBox::Yes);
-        w->ExitAction->trigger();
+        Ui<QAction>(*w, "ExitAction")->trigger();
         QVERIFY(!w->isVisible());
         QVERIFY(FileBytes(path) != old);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
@@ -796,7 +818,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
         TShownBox shown;
         AnswerBox(QMessageBox::Ok, &shown);
-        w->SaveFile->trigger();
+        Ui<QAction>(*w, "SaveFile")->trigger();
         setrlimit(RLIMIT_FSIZE, &saved);
 
         QCOMPARE(shown.Icon, QMessageBox::Critical);
@@ -811,7 +833,7 @@ private slots:
         // A failed save asked for by a prompt stops the command too.
         setrlimit(RLIMIT_FSIZE, &limit);
         AnswerBox(QMessageBox::Yes, nullptr, [] { AnswerBox(QMessageBox::Ok); });
-        w->NewFile->trigger();
+        Ui<QAction>(*w, "NewFile")->trigger();
         setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(w->Question->LabelCount(), 3);
         QCOMPARE(FileBytes(path), old);
@@ -828,7 +850,7 @@ private slots:
             folder = d->directory().absolutePath();
             d->reject();
         });
-        w->OpenFile->trigger();
+        Ui<QAction>(*w, "OpenFile")->trigger();
         QCOMPARE(folder, QDir(Dir.path()).absolutePath());
     }
 
@@ -837,19 +859,20 @@ private slots:
         QVERIFY(w);
         const QString path = MakeQuestionFile("half.pq", 0.5f);
         AnswerFile(path);
-        w->OpenFile->trigger();
-        QCOMPARE(w->PictureSizeBox->value(), 50);
+        Ui<QAction>(*w, "OpenFile")->trigger();
+        QCOMPARE(Ui<QSpinBox>(*w, "PictureSizeBox")->value(), 50);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - half.pq"));
         QCOMPARE(w->Question->GetLabelBox(1), (TRect{200, 40, 250, 60}));
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{150, 160}));
         QCOMPARE(w->Question->PictureSize(), QSize(200, 150));
-        QCOMPARE(ListTexts(w->LabelListbox), (QStringList{"Leaf", "Root"}));
-        QCOMPARE(SelectedRow(w->LabelListbox), 0);
-        QCOMPARE(Words(w->WordMenu), (QStringList{"Leaf:0", "Root:1"}));
+        QCOMPARE(ListTexts(Ui<QListWidget>(*w, "LabelListbox")), (QStringList{"Leaf", "Root"}));
+        QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 0);
+        QCOMPARE(Words(Ui<QMenu>(*w, "WordMenu")), (QStringList{"Leaf:0", "Root:1"}));
         QCOMPARE(w->OpenDir, QDir(Dir.path()).absolutePath());
         QCOMPARE(w->RecentFileList->Items().value(0), path);
-        QCOMPARE(w->PicturePanel->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(),
+                 QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
     }
 
     // A file named on the command line ("Open with") opens once the window is
@@ -867,7 +890,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - argument.pq"));
-        QTRY_VERIFY(!w.SamplePromptTimer->isActive()); // past the prompt's moment
+        QTRY_VERIFY(!Ui<QTimer>(w, "SamplePromptTimer")->isActive()); // past the prompt's moment
         QCoreApplication::processEvents();
         QVERIFY2(watch.Seen().isEmpty(), qPrintable("prompted: " + watch.Seen()));
         QCOMPARE(w.Question->LabelCount(), 2);
@@ -909,14 +932,14 @@ private slots:
             AnswerFile(bad);
             AnswerBox(QMessageBox::Ok, &shown);
         });
-        w->OpenFile->trigger();
+        Ui<QAction>(*w, "OpenFile")->trigger();
         QTRY_VERIFY(!shown.Text.isEmpty());
         QCOMPARE(shown.Icon, QMessageBox::Critical);
         QCOMPARE(shown.Text, message);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->FileName, QStringLiteral("untitled"));
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
-        QCOMPARE(ListTexts(w->LabelListbox), QStringList{"Mine"});
+        QCOMPARE(ListTexts(Ui<QListWidget>(*w, "LabelListbox")), QStringList{"Mine"});
         QCOMPARE(w->Question->LabelCount(), 1);
         QCOMPARE(w->Question->Picture.Graphic, graphic);
         QCOMPARE(w->Question->LabelFont, font);
@@ -956,15 +979,15 @@ private slots:
         const TRect box = w->Question->GetLabelBox(0);
         MarkSaved(*w, Dir.filePath("i.pq"));
         AnswerFile(Picture);
-        w->InsertPictureButton->trigger();
+        Ui<QAction>(*w, "InsertPictureButton")->trigger();
         QCOMPARE(w->Question->PictureSize(), QSize(500, 400));
         QCOMPARE(w->Question->CanvasWidth, 600);
-        QCOMPARE(w->PicturePanel->size(), QSize(600, 500));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(), QSize(600, 500));
         QCOMPARE(w->Question->GetLabelBox(0), box);
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{100, 100}));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
-        QVERIFY(w->AddLabel->isEnabled());
-        QVERIFY(w->PrintBtn->isEnabled());
+        QVERIFY(Ui<QAction>(*w, "AddLabel")->isEnabled());
+        QVERIFY(Ui<QAction>(*w, "PrintBtn")->isEnabled());
 
         // A file Qt cannot read: an error box, nothing else changes.
         const QString junk = Dir.filePath("junk.bmp");
@@ -977,7 +1000,7 @@ private slots:
         TShownBox shown;
         AnswerFile(junk);
         AnswerBox(QMessageBox::Ok, &shown);
-        w->InsertPictureButton->trigger();
+        Ui<QAction>(*w, "InsertPictureButton")->trigger();
         QCOMPARE(shown.Icon, QMessageBox::Critical);
         QCOMPARE(w->Question->Picture.Graphic, graphic);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
@@ -988,7 +1011,7 @@ private slots:
         QVERIFY(w);
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText("just words");
-        QTRY_VERIFY(!w->PastePictureButton->isEnabled());
+        QTRY_VERIFY(!Ui<QAction>(*w, "PastePictureButton")->isEnabled());
         w->PastePictureClick();
         QVERIFY(!w->Question->Picture.HasGraphic());
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
@@ -996,15 +1019,15 @@ private slots:
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         clipboard->setImage(image);
-        QTRY_VERIFY(w->PastePictureButton->isEnabled());
-        w->PastePictureButton->trigger();
+        QTRY_VERIFY(Ui<QAction>(*w, "PastePictureButton")->isEnabled());
+        Ui<QAction>(*w, "PastePictureButton")->trigger();
         QVERIFY(w->Question->Picture.HasGraphic());
         QCOMPARE(w->Question->Picture.Graphic->Kind(), TGraphicKind::Bitmap);
         QCOMPARE(w->Question->PictureSize(), QSize(120, 80));
         QCOMPARE(w->Question->CanvasWidth, 220);
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
-        w->PreviewBtn->trigger();
-        QVERIFY(!w->PastePictureButton->isEnabled());
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        QVERIFY(!Ui<QAction>(*w, "PastePictureButton")->isEnabled());
     }
 
     void pictureSizeHalves() {
@@ -1014,12 +1037,12 @@ private slots:
         DragLabel(*w, {100, 100}, {150, 60}, "Size");
         const TRect box = w->Question->GetLabelBox(0);
         MarkSaved(*w, Dir.filePath("s.pq"));
-        w->PictureSizeBox->setValue(50);
+        Ui<QSpinBox>(*w, "PictureSizeBox")->setValue(50);
         QCOMPARE(w->Question->Scale, 0.5f);
         QCOMPARE(w->Question->PictureSize(), QSize(200, 150));
         QCOMPARE(w->Question->CanvasWidth, 300);
         QCOMPARE(w->Question->CanvasHeight, 250);
-        QCOMPARE(w->PicturePanel->size(), QSize(300, 250));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(), QSize(300, 250));
         const TRect now = w->Question->GetLabelBox(0);
         QCOMPARE(now.Width(), box.Width());
         QCOMPARE(now.Height(), box.Height());
@@ -1030,22 +1053,22 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         w->UpdateFileMenu();
-        QVERIFY(!w->PrintBtn->isEnabled());
-        QVERIFY(!w->PrintAction->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "PrintBtn")->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "PrintAction")->isEnabled());
         DragLabel(*w, {100, 100}, {150, 60}, "Alone"); // a label without a picture
         w->UpdateFileMenu();
-        QVERIFY(!w->PrintBtn->isEnabled());
-        QVERIFY(w->PrintAction->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "PrintBtn")->isEnabled());
+        QVERIFY(Ui<QAction>(*w, "PrintAction")->isEnabled());
         w->InsertPictureFile(Picture);
-        QVERIFY(w->PrintBtn->isEnabled());
-        w->PreviewBtn->trigger();
-        QVERIFY(w->PrintBtn->isEnabled()); // in both views
+        QVERIFY(Ui<QAction>(*w, "PrintBtn")->isEnabled());
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        QVERIFY(Ui<QAction>(*w, "PrintBtn")->isEnabled()); // in both views
         bool shown = false;
         WhenModal<TPrintPreviewDialog>([&](TPrintPreviewDialog* d) {
             shown = true;
             d->reject();
         });
-        w->PrintBtn->trigger();
+        Ui<QAction>(*w, "PrintBtn")->trigger();
         QVERIFY(shown);
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified)); // printing changes nothing
     }
@@ -1063,15 +1086,17 @@ private slots:
         QVERIFY(w);
         w->InsertPictureFile(Picture);
         DragLabel(*w, {100, 100}, {150, 60}, "Colour");
-        w->PreviewBtn->trigger();
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
         MarkSaved(*w, Dir.filePath("c.pq"));
-        const QImage before = w->PicturePanel->KeptImage().copy();
-        QCOMPARE(before.size(), w->PicturePanel->size());
+        const QImage before = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
+        QCOMPARE(before.size(), Ui<TPaintPanel>(*w, "PicturePanel")->size());
         const TColor red = RGBToColor(255, 0, 0);
-        (fill ? w->FillColorPalette : w->ColorPalette)->SetColor(red, true);
+        (fill ? Ui<TColorPalette>(*w, "FillColorPalette") : Ui<TColorPalette>(*w, "ColorPalette"))
+            ->SetColor(red, true);
         QCOMPARE(fill ? w->Question->FillColour : w->Question->LineColour, red);
-        QCOMPARE(w->PicturePanel->KeptImage().size(), w->PicturePanel->size()); // still the preview
-        QVERIFY(w->PicturePanel->KeptImage() != before);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().size(),
+                 Ui<TPaintPanel>(*w, "PicturePanel")->size()); // still the preview
+        QVERIFY(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage() != before);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
     }
 
@@ -1096,14 +1121,19 @@ private slots:
             colour->setCurrentIndex(colour->findText("Red"));
             d->accept();
         });
-        w->FontAction->trigger();
+        Ui<QAction>(*w, "FontAction")->trigger();
         const TFont& font = w->Question->LabelFont;
         QCOMPARE(font.Name, QStringLiteral("Liberation Serif"));
         QCOMPARE(font.Size, 20);
         QCOMPARE(font.Style, uint8_t(fsBold | fsUnderline));
         QCOMPARE(font.Color, RGBToColor(255, 0, 0));
         QVERIFY(w->Question->GetLabelBox(0).Width() > box.Width());
-        QVERIFY(w->WordMenu->actions().at(0)->font().family().contains("Liberation Serif"));
+        QVERIFY(Ui<QMenu>(*w, "WordMenu")
+                    ->actions()
+                    .at(0)
+                    ->font()
+                    .family()
+                    .contains("Liberation Serif"));
 
         // A font whose name the question's code page cannot hold: the teacher
         // is told which letters, and the label font stays as it was.
@@ -1121,20 +1151,20 @@ private slots:
             AnswerBox(QMessageBox::Ok, &shown);
             d->accept();
         });
-        const int undoSteps = w->UndoStack->count();
-        w->FontAction->trigger();
+        const int undoSteps = w->Document->UndoStack()->count();
+        Ui<QAction>(*w, "FontAction")->trigger();
         QCOMPARE(shown.Icon, QMessageBox::Warning);
         QVERIFY2(shown.Text.contains(greek.left(7)) && shown.Text.contains(QStringLiteral("Liberation Serif")),
                  qPrintable(shown.Text));
         QCOMPARE(font.Name, QStringLiteral("Liberation Serif"));
         QCOMPARE(font.Size, 20);
-        QCOMPARE(w->UndoStack->count(), undoSteps);
+        QCOMPARE(w->Document->UndoStack()->count(), undoSteps);
         QFontDatabase::removeApplicationFont(added);
 
         // Instructions text.
         QString caption, before;
         AnswerText("Name the parts.", &caption, &before);
-        w->InstructionsAction->trigger();
+        Ui<QAction>(*w, "InstructionsAction")->trigger();
         QCOMPARE(caption, QStringLiteral("Instructions text"));
         QCOMPARE(w->Question->GetInstructions(), QStringLiteral("Name the parts."));
 
@@ -1142,21 +1172,22 @@ private slots:
         MarkSaved(*w, Dir.filePath("m.pq"));
         const TRect moved = w->Question->GetLabelBox(0);
         WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
-            d->LeftHsb->setValue(80);
-            d->OKBtn->click();
+            Ui<QScrollBar>(*d, "LeftHsb")->setValue(80);
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
-        w->MarginsAction->trigger();
+        Ui<QAction>(*w, "MarginsAction")->trigger();
         QCOMPARE(w->Question->LeftMargin, 80);
         QCOMPARE(w->Question->GetLabelBox(0).Left, moved.Left + 30);
-        QCOMPARE(w->PicturePanel->width(), w->Question->CanvasWidth);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->width(), w->Question->CanvasWidth);
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
 
         // Cancel marks nothing.
         MarkSaved(*w, Dir.filePath("m.pq"));
-        WhenModal<TMarginsDialog>([](TMarginsDialog* d) { d->CancelBtn->click(); });
-        w->MarginsAction->trigger();
+        WhenModal<TMarginsDialog>(
+            [](TMarginsDialog* d) { Ui<QPushButton>(*d, "CancelBtn")->click(); });
+        Ui<QAction>(*w, "MarginsAction")->trigger();
         AnswerText("");
-        w->InstructionsAction->trigger();
+        Ui<QAction>(*w, "InstructionsAction")->trigger();
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
     }
 };

@@ -36,6 +36,7 @@
 
 #include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 namespace {
@@ -64,24 +65,24 @@ QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Botto
 void AnswerText(const QString& text) {
     WhenModal<TTextDialog>([text](TTextDialog* d) {
         d->SetText(text);
-        d->OKBtn->click();
+        Ui<QPushButton>(*d, "OKBtn")->click();
     });
 }
 
 void Drag(TEditorWindow& w, QPoint from, QPoint to) {
-    QTest::mousePress(w.PicturePanel, Qt::LeftButton, {}, from);
-    QTest::mouseMove(w.PicturePanel, (from + to) / 2);
-    QTest::mouseMove(w.PicturePanel, to);
-    QTest::mouseRelease(w.PicturePanel, Qt::LeftButton, {}, to);
+    QTest::mousePress(Ui<TPaintPanel>(w, "PicturePanel"), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Ui<TPaintPanel>(w, "PicturePanel"), (from + to) / 2);
+    QTest::mouseMove(Ui<TPaintPanel>(w, "PicturePanel"), to);
+    QTest::mouseRelease(Ui<TPaintPanel>(w, "PicturePanel"), Qt::LeftButton, {}, to);
 }
 
 // The selected label moved with the arrow keys, focus in the label list.
 void Keys(TEditorWindow& w, int row, Qt::Key key, Qt::KeyboardModifiers modifiers, int times) {
-    w.SelectBtn->trigger();
-    w.LabelListbox->setCurrentRow(row);
-    w.LabelListbox->setFocus();
+    Ui<QAction>(w, "SelectBtn")->trigger();
+    Ui<QListWidget>(w, "LabelListbox")->setCurrentRow(row);
+    Ui<QListWidget>(w, "LabelListbox")->setFocus();
     for (int i = 0; i < times; ++i)
-        QTest::keyClick(w.LabelListbox, key, modifiers);
+        QTest::keyClick(Ui<QListWidget>(w, "LabelListbox"), key, modifiers);
 }
 
 bool Marked(const TEditorWindow& w) { return w.windowTitle().contains(QLatin1Char('*')); }
@@ -109,10 +110,11 @@ class TestEditorUndo : public QObject {
 
     // What the window shows of the labels agrees with the question.
     static void CheckListAndWords(TEditorWindow& w) {
-        QCOMPARE(w.LabelListbox->count(), w.Question->LabelCount());
+        QCOMPARE(Ui<QListWidget>(w, "LabelListbox")->count(), w.Question->LabelCount());
         for (int i = 0; i < w.Question->LabelCount(); ++i)
-            QCOMPARE(w.LabelListbox->item(i)->text(), w.Question->GetLabelText(i));
-        QCOMPARE(w.WordMenu->actions().size(), w.Question->LabelCount());
+            QCOMPARE(Ui<QListWidget>(w, "LabelListbox")->item(i)->text(),
+                     w.Question->GetLabelText(i));
+        QCOMPARE(Ui<QMenu>(w, "WordMenu")->actions().size(), w.Question->LabelCount());
     }
 
 private slots:
@@ -154,49 +156,53 @@ private slots:
                 d->setCurrentFont(f);
                 d->accept();
             });
-            w.FontAction->trigger();
+            Ui<QAction>(w, "FontAction")->trigger();
         }) << "Font";
         QTest::newRow("instructions") << TChange([](TEditorWindow& w) {
             AnswerText("Name every part.");
-            w.InstructionsAction->trigger();
+            Ui<QAction>(w, "InstructionsAction")->trigger();
         }) << "Instructions text";
         QTest::newRow("margins") << TChange([](TEditorWindow& w) {
             WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
-                d->LeftHsb->setValue(90);
-                d->BottomHsb->setValue(7);
-                d->OKBtn->click();
+                Ui<QScrollBar>(*d, "LeftHsb")->setValue(90);
+                Ui<QScrollBar>(*d, "BottomHsb")->setValue(7);
+                Ui<QPushButton>(*d, "OKBtn")->click();
             });
-            w.MarginsAction->trigger();
+            Ui<QAction>(w, "MarginsAction")->trigger();
         }) << "Margins";
-        QTest::newRow("line colour") << TChange([](TEditorWindow& w) { w.ColorPalette->SetColor(RGBToColor(255, 0, 0), true); })
-                                     << "Line colour";
-        QTest::newRow("fill colour") << TChange([](TEditorWindow& w) { w.FillColorPalette->SetColor(RGBToColor(255, 255, 0), true); })
-                                     << "Fill colour";
+        QTest::newRow("line colour") << TChange([](TEditorWindow& w) {
+            Ui<TColorPalette>(w, "ColorPalette")->SetColor(RGBToColor(255, 0, 0), true);
+        }) << "Line colour";
+        QTest::newRow("fill colour") << TChange([](TEditorWindow& w) {
+            Ui<TColorPalette>(w, "FillColorPalette")->SetColor(RGBToColor(255, 255, 0), true);
+        }) << "Fill colour";
         // 55 % scales every place with rounding: undo must not scale back.
-        QTest::newRow("picture size") << TChange([](TEditorWindow& w) { w.PictureSizeBox->setValue(55); }) << "Picture size";
+        QTest::newRow("picture size")
+            << TChange([](TEditorWindow& w) { Ui<QSpinBox>(w, "PictureSizeBox")->setValue(55); })
+            << "Picture size";
         QTest::newRow("add label") << TChange([](TEditorWindow& w) {
-            w.AddLabel->trigger();
+            Ui<QAction>(w, "AddLabel")->trigger();
             AnswerText("Sepal");
             Drag(w, {120, 250}, {330, 280});
         }) << "Add label";
         QTest::newRow("move box by mouse") << TChange([](TEditorWindow& w) {
-            w.SelectBtn->trigger();
+            Ui<QAction>(w, "SelectBtn")->trigger();
             const QPoint from = Centre(w.Question->GetLabelBox(1));
             Drag(w, from, from + QPoint(-37, 54));
         }) << "Move label";
         QTest::newRow("move line end by mouse") << TChange([](TEditorWindow& w) {
-            w.SelectBtn->trigger();
+            Ui<QAction>(w, "SelectBtn")->trigger();
             Drag(w, {151, 161}, {99, 201});
         }) << "Move line end";
         QTest::newRow("edit label text") << TChange([](TEditorWindow& w) {
-            w.LabelListbox->setCurrentRow(0);
+            Ui<QListWidget>(w, "LabelListbox")->setCurrentRow(0);
             AnswerText("Petals of the flower");
-            w.EditLabelButton->trigger();
+            Ui<QAction>(w, "EditLabelButton")->trigger();
         }) << "Edit label";
         QTest::newRow("delete the middle label") << TChange([](TEditorWindow& w) {
-            w.LabelListbox->setCurrentRow(1);
+            Ui<QListWidget>(w, "LabelListbox")->setCurrentRow(1);
             WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
-            w.DeleteLabelButton->trigger();
+            Ui<QAction>(w, "DeleteLabelButton")->trigger();
         }) << "Delete label";
         QTest::newRow("box by keys, merged") << TChange([](TEditorWindow& w) { Keys(w, 2, Qt::Key_Right, {}, 4); })
                                              << "Move label";
@@ -211,34 +217,36 @@ private slots:
         QVERIFY(w);
         const QByteArray before = Saved(*w);
         QVERIFY(!Marked(*w));
-        QVERIFY(!w->UndoAction->isEnabled());
+        QVERIFY(!Ui<QAction>(*w, "UndoAction")->isEnabled());
 
         change(*w);
-        QCOMPARE(w->UndoStack->count(), 1); // a run of keys is one step
+        QCOMPARE(w->Document->UndoStack()->count(), 1); // a run of keys is one step
         const QByteArray after = Saved(*w);
         QVERIFY(after != before);
         QVERIFY(Marked(*w));
-        QVERIFY(w->UndoAction->isEnabled());
-        QCOMPARE(w->UndoAction->text(), "Undo " + step);
+        QVERIFY(Ui<QAction>(*w, "UndoAction")->isEnabled());
+        QCOMPARE(Ui<QAction>(*w, "UndoAction")->text(), "Undo " + step);
 
-        w->UndoAction->trigger();
+        Ui<QAction>(*w, "UndoAction")->trigger();
         QCOMPARE(Saved(*w), before);
         QVERIFY(!Marked(*w));
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
-        QVERIFY(!w->SaveButton->isEnabled());
-        QCOMPARE(w->RedoAction->text(), "Redo " + step);
-        QCOMPARE(w->UndoAction->text(), QStringLiteral("Undo"));
+        QVERIFY(!Ui<QAction>(*w, "SaveButton")->isEnabled());
+        QCOMPARE(Ui<QAction>(*w, "RedoAction")->text(), "Redo " + step);
+        QCOMPARE(Ui<QAction>(*w, "UndoAction")->text(), QStringLiteral("Undo"));
         CheckListAndWords(*w);
-        QCOMPARE(w->ColorPalette->Color(), w->Question->LineColour);
-        QCOMPARE(w->PictureSizeBox->value(), qRound(w->Question->Scale * 100));
-        QCOMPARE(w->PicturePanel->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+        QCOMPARE(Ui<TColorPalette>(*w, "ColorPalette")->Color(), w->Question->LineColour);
+        QCOMPARE(Ui<QSpinBox>(*w, "PictureSizeBox")->value(), qRound(w->Question->Scale * 100));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(),
+                 QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
 
-        w->RedoAction->trigger();
+        Ui<QAction>(*w, "RedoAction")->trigger();
         QCOMPARE(Saved(*w), after);
         QVERIFY(Marked(*w));
         QCOMPARE(w->DocumentState, uint8_t(dsSavedModified));
         CheckListAndWords(*w);
-        QCOMPARE(w->PicturePanel->size(), QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(),
+                 QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
     }
 
     // As a user does it: drag a box, Ctrl+Z, Ctrl+S writes the file as it was.
@@ -250,11 +258,11 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
 
-        w->SelectBtn->trigger();
+        Ui<QAction>(*w, "SelectBtn")->trigger();
         const QPoint from = Centre(w->Question->GetLabelBox(0));
         Drag(*w, from, from + QPoint(80, 60));
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - *dragged.pq"));
-        QCOMPARE(w->UndoAction->text(), QStringLiteral("Undo Move label"));
+        QCOMPARE(Ui<QAction>(*w, "UndoAction")->text(), QStringLiteral("Undo Move label"));
 
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - dragged.pq"));
@@ -281,10 +289,12 @@ private slots:
         for (QAction* a : w->menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus.mid(0, 3), (QStringList{"&File", "&Edit", "F&ormat"}));
-        QCOMPARE(w->EditMenu->actions().mid(0, 2), (QList<QAction*>{w->UndoAction, w->RedoAction}));
-        QCOMPARE(w->UndoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-        QCOMPARE(w->RedoAction->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QCOMPARE(Ui<QMenu>(*w, "EditMenu")->actions().mid(0, 2),
+                 (QList<QAction*>{Ui<QAction>(*w, "UndoAction"), Ui<QAction>(*w, "RedoAction")}));
+        QCOMPARE(Ui<QAction>(*w, "UndoAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Ui<QAction>(*w, "RedoAction")->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     }
 
     // The arrow keys with Select down: 1 pixel, 10 with Shift, the target
@@ -331,12 +341,13 @@ private slots:
                                       box.Bottom + moved.y()}));
             QCOMPARE(now->Target, before.Target);
         }
-        QCOMPARE(w->LabelListbox->currentRow(), 0);
-        QCOMPARE(w->UndoStack->count(), 1);
-        w->UndoAction->trigger();
+        QCOMPARE(Ui<QListWidget>(*w, "LabelListbox")->currentRow(), 0);
+        QCOMPARE(w->Document->UndoStack()->count(), 1);
+        Ui<QAction>(*w, "UndoAction")->trigger();
         QCOMPARE(w->Question->Label(0)->Box, before.Box);
         QCOMPARE(w->Question->Label(0)->Target, before.Target);
-        QCOMPARE(w->LabelListbox->currentRow(), 0); // the moved label stays selected
+        QCOMPARE(Ui<QListWidget>(*w, "LabelListbox")->currentRow(),
+                 0); // the moved label stays selected
     }
 
     void keyRunsAndWhenKeysDoNotMove() {
@@ -348,7 +359,7 @@ private slots:
         Keys(*w, 1, Qt::Key_Down, {}, 2);
         Keys(*w, 1, Qt::Key_Down, Qt::ShiftModifier, 1);
         Keys(*w, 2, Qt::Key_Down, {}, 1);
-        QCOMPARE(w->UndoStack->count(), 4);
+        QCOMPARE(w->Document->UndoStack()->count(), 4);
         QCOMPARE(w->Question->GetLabelBox(1).Top, box.Top + 12);
         // A run saved half way is two steps: undo comes back to the saved state.
         const QString path = Dir.filePath("keys.pq");
@@ -357,28 +368,28 @@ private slots:
         Keys(*w, 0, Qt::Key_Right, {}, 2);
         QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
         Keys(*w, 0, Qt::Key_Right, {}, 2);
-        QCOMPARE(w->UndoStack->count(), 2);
+        QCOMPARE(w->Document->UndoStack()->count(), 2);
         QVERIFY(Marked(*w));
-        w->UndoAction->trigger();
+        Ui<QAction>(*w, "UndoAction")->trigger();
         QVERIFY(!Marked(*w));
         QCOMPARE(Saved(*w), FileBytes(path));
 
         // With Label down, in the preview or with no line selected, the keys
         // move nothing.
         const QByteArray before = Saved(*w);
-        w->AddLabel->trigger();
-        w->LabelListbox->setCurrentRow(2);
-        QTest::keyClick(w->LabelListbox, Qt::Key_Up);
-        QCOMPARE(w->LabelListbox->currentRow(), 1); // the list's own keys
-        w->SelectBtn->trigger();
-        w->PreviewBtn->trigger();
-        QTest::keyClick(w->LabelListbox, Qt::Key_Left);
-        QVERIFY(!w->UndoAction->isEnabled()); // and no Undo in the preview
+        Ui<QAction>(*w, "AddLabel")->trigger();
+        Ui<QListWidget>(*w, "LabelListbox")->setCurrentRow(2);
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Up);
+        QCOMPARE(Ui<QListWidget>(*w, "LabelListbox")->currentRow(), 1); // the list's own keys
+        Ui<QAction>(*w, "SelectBtn")->trigger();
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Left);
+        QVERIFY(!Ui<QAction>(*w, "UndoAction")->isEnabled()); // and no Undo in the preview
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
-        w->EditBtn->trigger();
-        QVERIFY(w->UndoAction->isEnabled());
-        w->LabelListbox->clearSelection();
-        QTest::keyClick(w->LabelListbox, Qt::Key_Left);
+        Ui<QAction>(*w, "EditBtn")->trigger();
+        QVERIFY(Ui<QAction>(*w, "UndoAction")->isEnabled());
+        Ui<QListWidget>(*w, "LabelListbox")->clearSelection();
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Left);
         QCOMPARE(Saved(*w), before);
     }
 
@@ -390,36 +401,36 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         for (int i = 0; i < promisedSteps + 1; ++i)
-            w->ColorPalette->SetColor(TColor(i + 1), true);
-        QCOMPARE(w->UndoStack->count(), promisedSteps);
-        while (w->UndoStack->canUndo())
-            w->UndoAction->trigger();
+            Ui<TColorPalette>(*w, "ColorPalette")->SetColor(TColor(i + 1), true);
+        QCOMPARE(w->Document->UndoStack()->count(), promisedSteps);
+        while (w->Document->UndoStack()->canUndo())
+            Ui<QAction>(*w, "UndoAction")->trigger();
         QCOMPARE(w->Question->LineColour, TColor(1));
         QVERIFY(Marked(*w));
 
         // New and Open start an empty stack; an untitled question undone back
         // to empty is unchanged.
         WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-        w->NewFile->trigger();
-        QCOMPARE(w->UndoStack->count(), 0);
+        Ui<QAction>(*w, "NewFile")->trigger();
+        QCOMPARE(w->Document->UndoStack()->count(), 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\" Editor - untitled"));
         w->InsertPictureFile(OtherPicture);
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
-        w->UndoAction->trigger();
+        Ui<QAction>(*w, "UndoAction")->trigger();
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
         QVERIFY(!w->Question->Picture.HasGraphic());
-        QCOMPARE(w->PicturePanel->size(), QSize(400, 400));
-        w->RedoAction->trigger();
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(), QSize(400, 400));
+        Ui<QAction>(*w, "RedoAction")->trigger();
         w->OpenQuestionFile(QuestionFile);
-        QVERIFY(!w->UndoStack->canUndo() && !w->UndoStack->canRedo());
+        QVERIFY(!w->Document->UndoStack()->canUndo() && !w->Document->UndoStack()->canRedo());
         QVERIFY(!Marked(*w));
 
         // A new label's dialog cancelled changes nothing yet marks the
         // question, as before there was Undo; no step can take that back.
         WhenModal<TTextDialog>([](TTextDialog* d) { d->reject(); });
-        w->AddLabel->trigger();
+        Ui<QAction>(*w, "AddLabel")->trigger();
         Drag(*w, {100, 100}, {200, 200});
-        QCOMPARE(w->UndoStack->count(), 0);
+        QCOMPARE(w->Document->UndoStack()->count(), 0);
         QVERIFY(Marked(*w));
     }
 
@@ -429,38 +440,39 @@ private slots:
     void newLabelFromTheKeyboard() {
         auto w = Open();
         QVERIFY(w);
-        QCOMPARE(w->NewLabelAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
-        QVERIFY(w->EditMenu->actions().contains(w->NewLabelAction));
-        QVERIFY(w->AddLabel->isChecked());
-        w->LabelListbox->clearSelection(); // no label selected: the picture's centre
+        QCOMPARE(Ui<QAction>(*w, "NewLabelAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY(Ui<QMenu>(*w, "EditMenu")->actions().contains(Ui<QAction>(*w, "NewLabelAction")));
+        QVERIFY(Ui<QAction>(*w, "AddLabel")->isChecked());
+        Ui<QListWidget>(*w, "LabelListbox")
+            ->clearSelection(); // no label selected: the picture's centre
         const QByteArray before = Saved(*w);
 
         AnswerText("Pollen");
-        w->NewLabelAction->trigger();
+        Ui<QAction>(*w, "NewLabelAction")->trigger();
         QCOMPARE(w->Question->LabelCount(), 4);
         const TLabel* made = w->Question->Label(3);
         QCOMPARE(made->Text, QStringLiteral("Pollen"));
         QCOMPARE(made->Target, (TPoint{250, 200})); // the 400 x 300 picture's centre, margins of 50
         QCOMPARE(made->Box.Left, 272);
         QCOMPARE(made->Box.Top, 222);
-        QCOMPARE(w->LabelListbox->currentRow(), 3);
-        QVERIFY(w->SelectBtn->isChecked());
-        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->LabelListbox));
+        QCOMPARE(Ui<QListWidget>(*w, "LabelListbox")->currentRow(), 3);
+        QVERIFY(Ui<QAction>(*w, "SelectBtn")->isChecked());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Ui<QListWidget>(*w, "LabelListbox")));
         CheckListAndWords(*w);
         QVERIFY(Marked(*w));
-        QTest::keyClick(w->LabelListbox, Qt::Key_Right);
-        QTest::keyClick(w->LabelListbox, Qt::Key_Up, Qt::AltModifier);
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Right);
+        QTest::keyClick(Ui<QListWidget>(*w, "LabelListbox"), Qt::Key_Up, Qt::AltModifier);
         QCOMPARE(w->Question->Label(3)->Box.Left, 273);
         QCOMPARE(w->Question->Label(3)->Target, (TPoint{250, 199}));
 
         // The selected label's point is the next one's.
         AnswerText("Anther");
-        w->NewLabelAction->trigger();
+        Ui<QAction>(*w, "NewLabelAction")->trigger();
         QCOMPARE(w->Question->LabelCount(), 5);
         QCOMPARE(w->Question->Label(4)->Target, (TPoint{250, 199}));
 
         for (int i = 0; i < 4; ++i)
-            w->UndoAction->trigger();
+            Ui<QAction>(*w, "UndoAction")->trigger();
         QCOMPARE(w->Question->LabelCount(), 3);
         QCOMPARE(Saved(*w), before);
         QVERIFY(!Marked(*w));
@@ -468,19 +480,19 @@ private slots:
 
         // Cancel makes nothing and marks nothing.
         WhenModal<TTextDialog>([](TTextDialog* d) { d->reject(); });
-        w->NewLabelAction->trigger();
+        Ui<QAction>(*w, "NewLabelAction")->trigger();
         QCOMPARE(w->Question->LabelCount(), 3);
         QVERIFY(!Marked(*w));
 
         // Without a picture the point is the canvas's centre; not in the preview.
         WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-        w->NewFile->trigger();
+        Ui<QAction>(*w, "NewFile")->trigger();
         AnswerText("Sky");
-        w->NewLabelAction->trigger();
+        Ui<QAction>(*w, "NewLabelAction")->trigger();
         QCOMPARE(w->Question->LabelCount(), 1);
         QCOMPARE(w->Question->Label(0)->Target, (TPoint{200, 200}));
-        w->PreviewBtn->trigger();
-        QVERIFY(!w->NewLabelAction->isEnabled());
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
+        QVERIFY(!Ui<QAction>(*w, "NewLabelAction")->isEnabled());
         TModalWatch none;
         w->NewLabelClick();
         QCOMPARE(none.Seen(), QString());
@@ -493,8 +505,10 @@ private slots:
         QVERIFY(w);
         for (int i = 0; i < 3; ++i)
             w->InsertPictureFile(OtherPicture);
-        const auto* first = dynamic_cast<const TChangePicture*>(w->UndoStack->command(0));
-        const auto* last = dynamic_cast<const TChangePicture*>(w->UndoStack->command(2));
+        const auto* first =
+            dynamic_cast<const TChangePicture*>(w->Document->UndoStack()->command(0));
+        const auto* last =
+            dynamic_cast<const TChangePicture*>(w->Document->UndoStack()->command(2));
         QVERIFY(first && last);
         QCOMPARE(last->NewGraphic().get(), first->NewGraphic().get());
         QCOMPARE(last->OldGraphic().get(), first->NewGraphic().get());

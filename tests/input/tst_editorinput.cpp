@@ -28,6 +28,7 @@
 #include "Hand.h"
 #include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -40,7 +41,7 @@ QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Botto
 void AnswerText(const QString& text) {
     WhenModal<TTextDialog>([text](TTextDialog* d) {
         d->SetText(text);
-        d->OKBtn->click();
+        Ui<QPushButton>(*d, "OKBtn")->click();
     });
 }
 
@@ -133,11 +134,11 @@ private slots:
         QFETCH(bool, onBox);
         auto w = Open();
         QVERIFY(w);
-        w->SelectBtn->trigger();
+        Ui<QAction>(*w, "SelectBtn")->trigger();
         const TRect box = w->Question->GetLabelBox(1);
         const TPoint target = w->Question->Label(1)->Target;
         const QPoint at = onBox ? Centre(box) : QPoint(target.X, target.Y);
-        THand hand(w->PicturePanel);
+        THand hand(Ui<TPaintPanel>(*w, "PicturePanel"));
         hand.Click(at);
         // Pressed again at once: Qt makes it a double click.
         hand.Press(at);
@@ -157,8 +158,8 @@ private slots:
     void nextLabelRightAfterTheLast() {
         auto w = Open();
         QVERIFY(w);
-        QVERIFY(w->AddLabel->isChecked());
-        THand hand(w->PicturePanel);
+        QVERIFY(Ui<QAction>(*w, "AddLabel")->isChecked());
+        THand hand(Ui<TPaintPanel>(*w, "PicturePanel"));
         AnswerText("Stem");
         hand.Click({200, 250}); // a label at the click
         QCOMPARE(w->Question->LabelCount(), 3);
@@ -175,20 +176,20 @@ private slots:
     void previewListAgainAfterEsc() {
         auto w = Open();
         QVERIFY(w);
-        w->PreviewBtn->trigger();
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
         QCoreApplication::processEvents();
         const TRect shown = w->DisplayBoxes().at(1);
         const QPoint at = Centre(shown);
-        THand hand(w->PicturePanel);
+        THand hand(Ui<TPaintPanel>(*w, "PicturePanel"));
         hand.Click(at);
-        QTRY_VERIFY(w->WordMenu->isVisible());
-        QTest::keyClick(w->WordMenu, Qt::Key_Escape);
-        QTRY_VERIFY(!w->WordMenu->isVisible());
+        QTRY_VERIFY(Ui<QMenu>(*w, "WordMenu")->isVisible());
+        QTest::keyClick(Ui<QMenu>(*w, "WordMenu"), Qt::Key_Escape);
+        QTRY_VERIFY(!Ui<QMenu>(*w, "WordMenu")->isVisible());
         hand.Press(at); // soon after: a double click to Qt
-        QTRY_VERIFY(w->WordMenu->isVisible());
+        QTRY_VERIFY(Ui<QMenu>(*w, "WordMenu")->isVisible());
         hand.Release(at);
-        QTest::keyClick(w->WordMenu, Qt::Key_Escape);
-        QTRY_VERIFY(!w->WordMenu->isVisible());
+        QTest::keyClick(Ui<QMenu>(*w, "WordMenu"), Qt::Key_Escape);
+        QTRY_VERIFY(!Ui<QMenu>(*w, "WordMenu")->isVisible());
     }
 
     // A double click on the list edits the selected line: on that line, or
@@ -205,9 +206,9 @@ private slots:
         QString before;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
             before = d->Text();
-            d->CancelBtn->click();
+            Ui<QPushButton>(*d, "CancelBtn")->click();
         });
-        QListWidget* list = w->LabelListbox;
+        QListWidget* list = Ui<QListWidget>(*w, "LabelListbox");
         const QRect line = list->visualItemRect(list->item(1));
         const QPoint below(line.center().x(),
                            list->visualItemRect(list->item(list->count() - 1)).bottom() + 40);
@@ -238,20 +239,20 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         if (kind != msNewLabel)
-            w->SelectBtn->trigger();
+            Ui<QAction>(*w, "SelectBtn")->trigger();
         const auto labelsBefore = Labels(*w->Question);
         const uint8_t stateBefore = w->DocumentState;
-        const QImage before = w->PicturePanel->KeptImage().copy();
+        const QImage before = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         const QPoint from = kind == msMoveBox      ? Centre(w->Question->GetLabelBox(1))
                             : kind == msMoveTarget ? QPoint(w->Question->Label(1)->Target.X, w->Question->Label(1)->Target.Y)
                                                    : QPoint(330, 220);
 
-        THand hand(w->PicturePanel);
+        THand hand(Ui<TPaintPanel>(*w, "PicturePanel"));
         hand.Press(from);
         QCOMPARE(w->MouseState, kind);
         hand.Move(from + QPoint(40, 30));
         hand.Move(from + QPoint(60, 45));
-        QVERIFY(w->PicturePanel->KeptImage() != before); // the band is up
+        QVERIFY(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage() != before); // the band is up
 
         QWidget other;
         if (how == "F6 and back") {
@@ -260,8 +261,8 @@ private slots:
             hand.Release(from + QPoint(60, 45)); // let go in the preview
             Key(*w, Qt::Key_F5);
         } else if (how == "view button and back") {
-            w->PreviewBtn->trigger();
-            w->EditBtn->trigger();
+            Ui<QAction>(*w, "PreviewBtn")->trigger();
+            Ui<QAction>(*w, "EditBtn")->trigger();
         } else if (how == "Esc") {
             Key(*w, Qt::Key_Escape);
         } else if (how == "another window") {
@@ -271,18 +272,19 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&other));
         } else if (how == "menu bar") {
             Key(*w, Qt::Key_F, Qt::AltModifier);
-            QTRY_VERIFY(w->FileMenu->isVisible());
-            QTest::keyClick(w->FileMenu, Qt::Key_Escape);
-            QTRY_VERIFY(!w->FileMenu->isVisible());
+            QTRY_VERIFY(Ui<QMenu>(*w, "FileMenu")->isVisible());
+            QTest::keyClick(Ui<QMenu>(*w, "FileMenu"), Qt::Key_Escape);
+            QTRY_VERIFY(!Ui<QMenu>(*w, "FileMenu")->isVisible());
         }
         QVERIFY(!w->InPreview());
         QCOMPARE(w->MouseState, msNone);
-        QCOMPARE(w->PicturePanel->KeptImage(), before); // every pixel as before the press
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(),
+                 before); // every pixel as before the press
         // The rest of the gesture does nothing: no label, no move, no change.
         hand.Move(from + QPoint(80, 60));
         hand.Release(from + QPoint(80, 60));
         hand.Move(from + QPoint(90, 70)); // a plain move drags nothing
-        QCOMPARE(w->PicturePanel->KeptImage(), before);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(), before);
         QCOMPARE(Labels(*w->Question), labelsBefore);
         QCOMPARE(w->DocumentState, stateBefore);
         QCOMPARE(w->MouseState, msNone);
@@ -290,9 +292,9 @@ private slots:
         // The panel draws again as usual, and the next drag works.
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->PicturePanel->repaint();
-        QCOMPARE(w->PicturePanel->KeptImage(), before);
-        w->SelectBtn->trigger();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(), before);
+        Ui<QAction>(*w, "SelectBtn")->trigger();
         THand::Pause();
         const TRect box = w->Question->GetLabelBox(0);
         hand.Press(Centre(box));

@@ -17,6 +17,7 @@
 #include "Hand.h"
 #include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 namespace {
@@ -48,7 +49,7 @@ class TestViewerInput : public QObject {
     std::unique_ptr<TViewerWindow> Open() {
         auto w = OpenWindow<TViewerWindow>(Question, {.Size = {700, 560}, .Active = true});
         if (w)
-            w->PicturePanel->repaint();
+            Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
         return w;
     }
 
@@ -64,7 +65,7 @@ private slots:
         auto w = Open();
         QVERIFY(w);
         const QPoint at = Centre(w->DisplayBoxes().at(1));
-        THand hand(w->PicturePanel);
+        THand hand(Ui<TPaintPanel>(*w, "PicturePanel"));
         int lists = 0;
         WhenListShown(-1, &lists); // closed with Esc
         hand.Press(at);
@@ -75,7 +76,7 @@ private slots:
         hand.Release(at);
         QCOMPARE(lists, 2);
         QVERIFY(w->Question->GetAnswered(1));
-        QCOMPARE(w->ProgressBar->value(), 1);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 1);
     }
 };
 

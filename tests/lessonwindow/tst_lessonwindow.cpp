@@ -28,6 +28,7 @@
 
 #include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 namespace {
@@ -39,8 +40,8 @@ void WriteQuestion(const QString& path, const QStringList& words) {
 
 QStringList ListedFiles(const TLessonWindow& lesson) {
     QStringList files;
-    for (int i = 0; i < lesson.QuestionList->count(); ++i)
-        files << lesson.QuestionList->item(i)->data(Qt::UserRole).toString();
+    for (int i = 0; i < Ui<QListWidget>(lesson, "QuestionList")->count(); ++i)
+        files << Ui<QListWidget>(lesson, "QuestionList")->item(i)->data(Qt::UserRole).toString();
     return files;
 }
 
@@ -76,11 +77,12 @@ class TestLessonWindow : public QObject {
         auto w = OpenWindow<TEditorWindow>({}, {.Size = {}});
         if (!w)
             return nullptr;
-        w->LessonAction->trigger();
-        if (!w->LessonWindow || !QTest::qWaitForWindowExposed(w->LessonWindow))
+        Ui<QAction>(*w, "LessonAction")->trigger();
+        auto* lesson = w->findChild<TLessonWindow*>(QStringLiteral("LessonWindow"));
+        if (!lesson || !QTest::qWaitForWindowExposed(lesson))
             return nullptr;
-        w->LessonWindow->activateWindow();
-        if (!QTest::qWaitForWindowActive(w->LessonWindow))
+        lesson->activateWindow();
+        if (!QTest::qWaitForWindowActive(lesson))
             return nullptr;
         return w;
     }
@@ -104,25 +106,27 @@ private slots:
     void makeReorderAndSave() {
         auto w = Editor();
         QVERIFY(w);
-        TLessonWindow& lesson = *w->LessonWindow;
-        QTest::keyClicks(lesson.TitleEdit, QStringLiteral("Plants"));
+        TLessonWindow& lesson = *Ui<TLessonWindow>(*w, "LessonWindow");
+        QTest::keyClicks(Ui<QLineEdit>(lesson, "TitleEdit"), QStringLiteral("Plants"));
         lesson.AddQuestionFiles({Flower, Leaf, Root});
         QCOMPARE(ListedFiles(lesson), (QStringList{Flower, Leaf, Root}));
-        QCOMPARE(lesson.QuestionList->currentRow(), 2);
+        QCOMPARE(Ui<QListWidget>(lesson, "QuestionList")->currentRow(), 2);
 
         // Keys: the last one up a place, then the first removed.
-        QTest::keyClick(lesson.QuestionList, Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(Ui<QListWidget>(lesson, "QuestionList"), Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(lesson.Lesson().Questions, (QStringList{Flower, Root, Leaf}));
-        QCOMPARE(lesson.QuestionList->currentRow(), 1);
-        QVERIFY(lesson.MoveUpAction->isEnabled());
-        lesson.QuestionList->setCurrentRow(0);
-        QVERIFY(!lesson.MoveUpAction->isEnabled());
-        QTest::keyClick(lesson.QuestionList, Qt::Key_Delete);
+        QCOMPARE(Ui<QListWidget>(lesson, "QuestionList")->currentRow(), 1);
+        QVERIFY(Ui<QAction>(lesson, "MoveUp")->isEnabled());
+        Ui<QListWidget>(lesson, "QuestionList")->setCurrentRow(0);
+        QVERIFY(!Ui<QAction>(lesson, "MoveUp")->isEnabled());
+        QTest::keyClick(Ui<QListWidget>(lesson, "QuestionList"), Qt::Key_Delete);
         QCOMPARE(lesson.Lesson().Questions, (QStringList{Root, Leaf}));
 
         // A drag moves the rows of the list; the lesson follows it.
         lesson.AddQuestionFiles({Flower});
-        QVERIFY(lesson.QuestionList->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+        QVERIFY(Ui<QListWidget>(lesson, "QuestionList")
+                    ->model()
+                    ->moveRow(QModelIndex(), 2, QModelIndex(), 0));
         QCOMPARE(lesson.Lesson().Questions, (QStringList{Flower, Root, Leaf}));
         QVERIFY(lesson.IsModified());
 
@@ -136,11 +140,11 @@ private slots:
         QVERIFY(ReadAll(file).contains("Question: flower.pq"));
 
         // Read back into a new lesson window state.
-        lesson.NewLessonAction->trigger();
-        QCOMPARE(lesson.QuestionList->count(), 0);
-        QVERIFY(!lesson.PrintWorksheetsAction->isEnabled());
+        Ui<QAction>(lesson, "NewLesson")->trigger();
+        QCOMPARE(Ui<QListWidget>(lesson, "QuestionList")->count(), 0);
+        QVERIFY(!Ui<QAction>(lesson, "PrintWorksheets")->isEnabled());
         lesson.LoadLesson(file);
-        QCOMPARE(lesson.TitleEdit->text(), QStringLiteral("Plants"));
+        QCOMPARE(Ui<QLineEdit>(lesson, "TitleEdit")->text(), QStringLiteral("Plants"));
         QCOMPARE(ListedFiles(lesson), (QStringList{Flower, Root, Leaf}));
     }
 
@@ -148,23 +152,23 @@ private slots:
     void openQuestionAndEditOne() {
         auto w = Editor();
         QVERIFY(w);
-        TLessonWindow& lesson = *w->LessonWindow;
+        TLessonWindow& lesson = *Ui<TLessonWindow>(*w, "LessonWindow");
         // Nothing saved is open yet: the window says so and adds nothing.
         QString message;
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             message = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        QVERIFY(lesson.AddOpenQuestionAction->isEnabled());
-        lesson.AddOpenQuestionAction->trigger();
+        QVERIFY(Ui<QAction>(lesson, "AddOpenQuestion")->isEnabled());
+        Ui<QAction>(lesson, "AddOpenQuestion")->trigger();
         QVERIFY2(message.contains(QStringLiteral("Save the question first")), qPrintable(message));
-        QCOMPARE(lesson.QuestionList->count(), 0);
+        QCOMPARE(Ui<QListWidget>(lesson, "QuestionList")->count(), 0);
         w->OpenQuestionFile(Leaf);
         lesson.AddQuestionFiles({Flower});
-        lesson.AddOpenQuestionAction->trigger();
+        Ui<QAction>(lesson, "AddOpenQuestion")->trigger();
         QCOMPARE(ListedFiles(lesson), (QStringList{Flower, Leaf}));
-        lesson.QuestionList->setCurrentRow(0);
-        lesson.OpenQuestionAction->trigger();
+        Ui<QListWidget>(lesson, "QuestionList")->setCurrentRow(0);
+        Ui<QAction>(lesson, "OpenQuestion")->trigger();
         QCOMPARE(QFileInfo(w->FileName).fileName(), QStringLiteral("flower.pq"));
         QCOMPARE(w->Question->LabelCount(), 2);
         // Unsaved lesson changes are asked about when the window closes.
@@ -177,7 +181,7 @@ private slots:
     void exportsAndCancel() {
         auto w = Editor();
         QVERIFY(w);
-        TLessonWindow& lesson = *w->LessonWindow;
+        TLessonWindow& lesson = *Ui<TLessonWindow>(*w, "LessonWindow");
         lesson.AddQuestionFiles({Flower, Leaf, Root});
         QCOMPARE(lesson.ExportActions.size(), int(ExportFormats().size()));
         for (const TExportFormatInfo& info : ExportFormats()) {
@@ -201,7 +205,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(Dir.filePath(QStringLiteral("never.zip"))));
 
         lesson.AddQuestionFiles({Dir.filePath(QStringLiteral("gone.pq"))});
-        QVERIFY(lesson.QuestionList->item(3)->text().contains(QStringLiteral("missing")));
+        QVERIFY(Ui<QListWidget>(lesson, "QuestionList")
+                    ->item(3)
+                    ->text()
+                    .contains(QStringLiteral("missing")));
         QString message;
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             message = box->text();
@@ -233,7 +240,7 @@ private slots:
         printer.setOutputFileName(pdf);
         TPrintPreviewDialog frm(nullptr, flower, &printer);
         frm.SetLessonQuestions({&flower, &leaf, &root});
-        frm.AnswerKeyChk->setChecked(answerKey);
+        Ui<QCheckBox>(frm, "AnswerKeyChk")->setChecked(answerKey);
         QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
         const QByteArray bytes = ReadAll(pdf);
         // Page objects of the PDF (not the page tree, /Type /Pages).

@@ -7,14 +7,15 @@
 
 #include "OpenWindow.h"
 #include "PqFixtures.h"
+#include "Ui.h"
 #include "WhenModal.h"
 #include "common/DamagedPictureNotice.h"
 #include "common/PaintPanel.h"
-#include "platform/Errors.h"
 #include "picture/JpegOrientation.h"
 #include "picture/Picture.h"
-#include "settings/Registry.h"
+#include "platform/Errors.h"
 #include "questions/Question.h"
+#include "settings/Registry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -524,8 +525,8 @@ private slots:
         auto* data = new QMimeData;
         data->setData(format, bytes);
         QGuiApplication::clipboard()->setMimeData(data);
-        QTRY_VERIFY(w->PastePictureButton->isEnabled());
-        w->PastePictureButton->trigger();
+        QTRY_VERIFY(Ui<QAction>(*w, "PastePictureButton")->isEnabled());
+        Ui<QAction>(*w, "PastePictureButton")->trigger();
         QVERIFY(w->Question->Picture.HasGraphic());
         const auto& g = *w->Question->Picture.Graphic;
         QCOMPARE(int(g.Kind()), kind);
@@ -552,10 +553,10 @@ private slots:
         w->OpenQuestionFile(path);
         QTRY_COMPARE(notices.Texts(), QStringList{DamagedPictureText()});
         // Repaints, the preview and back: no second box.
-        w->PreviewBtn->trigger();
+        Ui<QAction>(*w, "PreviewBtn")->trigger();
         HandlePostedEvents();
-        w->EditBtn->trigger();
-        w->PicturePanel->repaint();
+        Ui<QAction>(*w, "EditBtn")->trigger();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
         HandlePostedEvents();
         QCOMPARE(notices.Texts().size(), 1);
         // Saved back as it was.

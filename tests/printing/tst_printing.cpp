@@ -2,9 +2,10 @@
 // DIB routines, page metrics and layout, the print preview window, printing
 // to PDF and the command-line tool's PDF worksheets.
 
-#include "Recorder.h"
 #include "MetafileBuilders.h"
 #include "Pqtool.h"
+#include "Recorder.h"
+#include "Ui.h"
 
 #include "printing/PageLayout.h"
 #include "printing/PageMetrics.h"
@@ -923,59 +924,60 @@ void TestPrinting::previewWindow() {
     auto printer = PdfPrinter(dir.filePath("x.pdf"));
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.setWindowState(Qt::WindowNoState);
-    frm.resize(1000, 620 + frm.PreviewToolbar->sizeHint().height());
+    frm.resize(1000, 620 + Ui<QToolBar>(frm, "PreviewToolbar")->sizeHint().height());
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Print preview")); // not its internal name
 
     // Initial choices: portrait, Default, no label text, lines.
-    QVERIFY(frm.PortraitBtn->isChecked());
-    QVERIFY(frm.DefaultRB->isChecked());
-    QVERIFY(!frm.TextChk->isChecked());
-    QVERIFY(frm.LinesChk->isChecked());
+    QVERIFY(Ui<QAction>(frm, "PortraitBtn")->isChecked());
+    QVERIFY(Ui<QRadioButton>(frm, "DefaultRB")->isChecked());
+    QVERIFY(!Ui<QCheckBox>(frm, "TextChk")->isChecked());
+    QVERIFY(Ui<QCheckBox>(frm, "LinesChk")->isChecked());
     QCOMPARE(frm.Layout(), wlDefault);
 
     // The sheet is as high as the scroll box's client area less 20 pixels.
-    const int client = frm.Scrollbox->viewport()->height();
+    const int client = Ui<QScrollArea>(frm, "Scrollbox")->viewport()->height();
     TPageLayout page;
     QVERIFY(GetPageLayout(printer.get(), QPageLayout::Portrait, &page));
     const QSize portrait = TPrintPreviewDialog::PreviewSheetSize(client, frm.logicalDpiY(), page.PaperRect.Width(),
                                                        page.PaperRect.Height(), 600, 600);
-    QCOMPARE(frm.PagePanel->size(), portrait);
-    QCOMPARE(frm.PagePanel->height(), client - 20);
-    QCOMPARE(frm.PageBox->size(), frm.PagePanel->size());
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->size(), portrait);
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->height(), client - 20);
+    QCOMPARE(Ui<QWidget>(frm, "PageBox")->size(), Ui<QWidget>(frm, "PagePanel")->size());
 
     TPaintCounter counter;
-    frm.PageBox->installEventFilter(&counter);
+    Ui<QWidget>(frm, "PageBox")->installEventFilter(&counter);
 
     // Landscape: wider than high; the printer itself stays portrait.
-    frm.LandscapeBtn->trigger();
+    Ui<QAction>(frm, "LandscapeBtn")->trigger();
     QCOMPARE(frm.Orientation(), QPageLayout::Landscape);
-    QVERIFY(frm.PagePanel->width() > frm.PagePanel->height());
+    QVERIFY(Ui<QWidget>(frm, "PagePanel")->width() > Ui<QWidget>(frm, "PagePanel")->height());
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
 
     // Back to portrait; clicking it again changes nothing and paints nothing.
-    frm.PortraitBtn->trigger();
-    QCOMPARE(frm.PagePanel->height(), frm.Scrollbox->viewport()->height() - 20);
-    QVERIFY(frm.PagePanel->width() < frm.PagePanel->height());
+    Ui<QAction>(frm, "PortraitBtn")->trigger();
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->height(),
+             Ui<QScrollArea>(frm, "Scrollbox")->viewport()->height() - 20);
+    QVERIFY(Ui<QWidget>(frm, "PagePanel")->width() < Ui<QWidget>(frm, "PagePanel")->height());
     QCoreApplication::processEvents(); // the paints the change asked for
-    const QSize before = frm.PagePanel->size();
+    const QSize before = Ui<QWidget>(frm, "PagePanel")->size();
     counter.Count = 0;
-    frm.PortraitBtn->trigger();
+    Ui<QAction>(frm, "PortraitBtn")->trigger();
     QCoreApplication::processEvents(); // any paint this one asked for
-    QCOMPARE(frm.PagePanel->size(), before);
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->size(), before);
     QCOMPARE(counter.Count, 0);
 
     // The options repaint at once.
-    QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+    QTest::mouseClick(Ui<QCheckBox>(frm, "TextChk"), Qt::LeftButton);
     QVERIFY(frm.PrintText());
     QTRY_VERIFY(counter.Count > 0);
-    QTest::mouseClick(frm.FitToPageRB, Qt::LeftButton);
+    QTest::mouseClick(Ui<QRadioButton>(frm, "FitToPageRB"), Qt::LeftButton);
     QCOMPARE(frm.Layout(), wlFitToPage);
-    QTest::mouseClick(frm.CenterRB, Qt::LeftButton);
+    QTest::mouseClick(Ui<QRadioButton>(frm, "CenterRB"), Qt::LeftButton);
     QCOMPARE(frm.Layout(), wlCentre);
 
-    frm.CloseBtn->trigger();
+    Ui<QAction>(frm, "CloseBtn")->trigger();
     QCOMPARE(frm.result(), int(QDialog::Rejected));
 }
 
@@ -991,11 +993,11 @@ void TestPrinting::previewPaintsSheet() {
     frm.resize(1000, 900);
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    const QImage student = frm.PageBox->grab().toImage();
+    const QImage student = Ui<QWidget>(frm, "PageBox")->grab().toImage();
 
     TPageLayout page;
     GetPageLayout(printer.get(), QPageLayout::Portrait, &page);
-    const double scale = double(frm.PageBox->width()) / page.PaperRect.Width();
+    const double scale = double(Ui<QWidget>(frm, "PageBox")->width()) / page.PaperRect.Width();
     // Blue dots somewhere on the left layout line, below the worksheet.
     const int x = int(page.LayoutRect.Left * scale);
     int blue = 0;
@@ -1012,8 +1014,8 @@ void TestPrinting::previewPaintsSheet() {
                 ++green;
     QVERIFY(green > 20);
 
-    frm.TextChk->click();
-    QTRY_VERIFY(frm.PageBox->grab().toImage() != student);
+    Ui<QCheckBox>(frm, "TextChk")->click();
+    QTRY_VERIFY(Ui<QWidget>(frm, "PageBox")->grab().toImage() != student);
 }
 
 // Printing a landscape sheet to a PDF file: the page is landscape, the
@@ -1024,7 +1026,7 @@ void TestPrinting::printSheetToPdf() {
     const QString file = dir.filePath("sheet.pdf");
     auto printer = PdfPrinter(file);
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
-    frm.LandscapeBtn->trigger();
+    Ui<QAction>(frm, "LandscapeBtn")->trigger();
     QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
     QVERIFY(!printer->fullPage());
@@ -1042,7 +1044,7 @@ void TestPrinting::printErrorRestoresOrientation() {
     TFixture f(300, 300, kHeartLung);
     auto printer = PdfPrinter(QStringLiteral("/nonexistent-folder/x/sheet.pdf"));
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
-    frm.LandscapeBtn->trigger();
+    Ui<QAction>(frm, "LandscapeBtn")->trigger();
     const QString error = frm.PrintSheet(QPageLayout::Portrait);
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains("/nonexistent-folder/x/sheet.pdf"), qPrintable(error));
@@ -1549,37 +1551,43 @@ void TestPrinting::previewSheetOptions() {
         frm.resize(1200, 800);
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
-        QCOMPARE(frm.WordOrderCombo->currentText(), QStringLiteral("Label order"));
-        QVERIFY(frm.NameLineChk->isChecked());
-        QVERIFY(!frm.CutOutChk->isChecked() && !frm.AnswerKeyChk->isChecked());
+        QCOMPARE(Ui<QComboBox>(frm, "WordOrderCombo")->currentText(),
+                 QStringLiteral("Label order"));
+        QVERIFY(Ui<QCheckBox>(frm, "NameLineChk")->isChecked());
+        QVERIFY(!Ui<QCheckBox>(frm, "CutOutChk")->isChecked() &&
+                !Ui<QCheckBox>(frm, "AnswerKeyChk")->isChecked());
         QVERIFY(frm.ExtraPageBoxes.isEmpty());
 
-        frm.WordOrderCombo->setCurrentIndex(2);
+        Ui<QComboBox>(frm, "WordOrderCombo")->setCurrentIndex(2);
         QCOMPARE(frm.SheetOptions().WordOrder, TWordOrder::Shuffled);
-        QTest::mouseClick(frm.CutOutChk, Qt::LeftButton);
-        QTest::mouseClick(frm.AnswerKeyChk, Qt::LeftButton);
+        QTest::mouseClick(Ui<QCheckBox>(frm, "CutOutChk"), Qt::LeftButton);
+        QTest::mouseClick(Ui<QCheckBox>(frm, "AnswerKeyChk"), Qt::LeftButton);
         QCOMPARE(int(frm.ExtraPageBoxes.size()), 2); // the cut-out page and the key
         for (QWidget* box : std::as_const(frm.ExtraPageBoxes)) {
-            QCOMPARE(box->size(), frm.PageBox->size());
+            QCOMPARE(box->size(), Ui<QWidget>(frm, "PageBox")->size());
             QVERIFY(box->isVisible());
         }
-        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() != frm.PageBox->grab().toImage());
+        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() !=
+                    Ui<QWidget>(frm, "PageBox")->grab().toImage());
 
         // An answer sheet: the student sheet's choices do not apply.
-        QTest::mouseClick(frm.TextChk, Qt::LeftButton);
-        QVERIFY(!frm.NameLineChk->isEnabled() && !frm.WordOrderCombo->isEnabled() && !frm.CutOutChk->isEnabled());
+        QTest::mouseClick(Ui<QCheckBox>(frm, "TextChk"), Qt::LeftButton);
+        QVERIFY(!Ui<QCheckBox>(frm, "NameLineChk")->isEnabled() &&
+                !Ui<QComboBox>(frm, "WordOrderCombo")->isEnabled() &&
+                !Ui<QCheckBox>(frm, "CutOutChk")->isEnabled());
         QVERIFY(frm.ExtraPageBoxes.isEmpty());
-        QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+        QTest::mouseClick(Ui<QCheckBox>(frm, "TextChk"), Qt::LeftButton);
         QCOMPARE(int(frm.ExtraPageBoxes.size()), 2);
-        QTest::mouseClick(frm.NameLineChk, Qt::LeftButton);
-        frm.CloseBtn->trigger();
+        QTest::mouseClick(Ui<QCheckBox>(frm, "NameLineChk"), Qt::LeftButton);
+        Ui<QAction>(frm, "CloseBtn")->trigger();
     }
     {
         TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
         frm.RememberOptionsIn(key);
-        QCOMPARE(frm.WordOrderCombo->currentIndex(), 2);
-        QVERIFY(!frm.NameLineChk->isChecked());
-        QVERIFY(frm.CutOutChk->isChecked() && frm.AnswerKeyChk->isChecked());
+        QCOMPARE(Ui<QComboBox>(frm, "WordOrderCombo")->currentIndex(), 2);
+        QVERIFY(!Ui<QCheckBox>(frm, "NameLineChk")->isChecked());
+        QVERIFY(Ui<QCheckBox>(frm, "CutOutChk")->isChecked() &&
+                Ui<QCheckBox>(frm, "AnswerKeyChk")->isChecked());
     }
     // Damaged values fall back to the defaults.
     {
@@ -1590,8 +1598,8 @@ void TestPrinting::previewSheetOptions() {
     }
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.RememberOptionsIn(key);
-    QCOMPARE(frm.WordOrderCombo->currentIndex(), 0);
-    QVERIFY(frm.NameLineChk->isChecked());
+    QCOMPARE(Ui<QComboBox>(frm, "WordOrderCombo")->currentIndex(), 0);
+    QVERIFY(Ui<QCheckBox>(frm, "NameLineChk")->isChecked());
     TRegistry::SetStoreFile(QString());
 }
 
@@ -1630,9 +1638,9 @@ void TestPrinting::printClassSet() {
     auto printer = PdfPrinter(file);
     printer->setCopyCount(3);
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
-    frm.CutOutChk->setChecked(true);
-    frm.AnswerKeyChk->setChecked(true);
-    frm.WordOrderCombo->setCurrentIndex(1);
+    Ui<QCheckBox>(frm, "CutOutChk")->setChecked(true);
+    Ui<QCheckBox>(frm, "AnswerKeyChk")->setChecked(true);
+    Ui<QComboBox>(frm, "WordOrderCombo")->setCurrentIndex(1);
     QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
     QCOMPARE(printer->copyCount(), 3);
     const QStringList pages = PdfPages(file);

@@ -5,22 +5,23 @@
 
 #include "EditorWindow.h"
 #include "MarginsDialog.h"
+#include "PqFixtures.h"
+#include "Pqtool.h"
 #include "SamplePrompt.h"
 #include "TextDialog.h"
+#include "Ui.h"
+#include "WhenModal.h"
 #include "common/AboutBox.h"
 #include "common/HelpWindow.h"
 #include "common/LanguageMenu.h"
 #include "common/SkinManager.h"
+#include "editor/PrintPreviewDialog.h"
 #include "export/Export.h"
 #include "platform/Canvas.h"
 #include "platform/Languages.h"
-#include "editor/PrintPreviewDialog.h"
 #include "questions/Question.h"
 #include "settings/Registry.h"
 #include "viewer/ViewerWindow.h"
-#include "PqFixtures.h"
-#include "Pqtool.h"
-#include "WhenModal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -474,11 +475,15 @@ private slots:
         auto places = [&] {
             QList<std::tuple<QRect, QRect, int>> out;
             TMarginsDialog margins(nullptr, question);
-            out << std::make_tuple(margins.OKBtn->geometry(), margins.CancelBtn->geometry(), margins.width());
+            out << std::make_tuple(Ui<QPushButton>(margins, "OKBtn")->geometry(),
+                                   Ui<QPushButton>(margins, "CancelBtn")->geometry(),
+                                   margins.width());
             TSamplePrompt prompt(nullptr);
-            out << std::make_tuple(prompt.YesBtn->geometry(), prompt.NoBtn->geometry(), prompt.width());
+            out << std::make_tuple(Ui<QPushButton>(prompt, "YesBtn")->geometry(),
+                                   Ui<QPushButton>(prompt, "NoBtn")->geometry(), prompt.width());
             TTextDialog text(nullptr);
-            out << std::make_tuple(text.OKBtn->geometry(), text.CancelBtn->geometry(), text.width());
+            out << std::make_tuple(Ui<QPushButton>(text, "OKBtn")->geometry(),
+                                   Ui<QPushButton>(text, "CancelBtn")->geometry(), text.width());
             return out;
         };
         scn::UseLanguage(QStringLiteral("en"));

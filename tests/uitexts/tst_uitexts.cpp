@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "Ui.h"
 #include "WhenModal.h"
 
 namespace {
@@ -145,9 +146,10 @@ private slots:
 
     void otherHints() {
         TEditorWindow w;
-        QCOMPARE(HintOf(w.LabelListbox),
+        QCOMPARE(HintOf(Ui<QListWidget>(w, "LabelListbox")),
                  QStringLiteral("Click to select a label. Double click to edit"));
-        QCOMPARE(w.PicturePanel->statusTip(), QStringLiteral("Click on a label to edit"));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->statusTip(),
+                 QStringLiteral("Click on a label to edit"));
     }
 
     // Every caption, label and button text of the editor's dialogs.

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Ui.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -209,7 +210,7 @@ private slots:
         if (stored)
             StorePosition(EditorKey, TRect{900, 100, 1500, 700});
         TEditorWindow w;
-        w.LabelListbox->setMinimumWidth(listWidth);
+        Ui<QListWidget>(w, "LabelListbox")->setMinimumWidth(listWidth);
         if (stored)
             QVERIFY(scn::RestoreWindowState(&w, EditorKey));
         else
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect screen = ScreenNamed("wide")->availableGeometry();
         QTRY_VERIFY(w.frameGeometry().top() < w.geometry().top());
-        QVERIFY(w.LabelListbox->width() >= listWidth);
+        QVERIFY(Ui<QListWidget>(w, "LabelListbox")->width() >= listWidth);
         QCOMPARE(w.frameGeometry().top(), stored ? 100 : 0);
         if (w.frameGeometry().width() <= screen.width()) {
             QVERIFY(screen.contains(w.frameGeometry()));
