@@ -13,7 +13,7 @@ for tool in openbox xprop xwininfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not installed"; exit 77; }
 done
 SMOKE_SCREEN=1600x1000
-. "$(dirname "$0")/../xvfb-session.sh"
+. "$(dirname "$0")/../../xvfb-session.sh"
 
 # The window manager, started again (at most twice) when it ends before it
 # has taken the screen: once in a full parallel run it ended at once, with

@@ -3,7 +3,7 @@
 // the bytes the question saved before and after it, and the window shows it
 // (label list, word menu, colours, picture size, Edit menu, changed mark);
 // the arrow keys move the selected label, a run of presses being one step.
-// The steps on the question document alone: tests/questiondocument.
+// The steps on the question document alone: tests/editor/questiondocument.
 
 #include "editor/undo/ChangePicture.h"
 #include "editor/TextDialog.h"
