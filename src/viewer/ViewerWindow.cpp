@@ -132,7 +132,9 @@ TViewerWindow::~TViewerWindow() {
 void TViewerWindow::CreateControls() {
     // Menus.
     FileMenu = menuBar()->addMenu(tr("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
     OpenFile = FileMenu->addAction(tr("Open.."));
+    OpenFile->setObjectName(QStringLiteral("OpenFile"));
     OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     OpenFile->setStatusTip(tr("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
@@ -150,6 +152,7 @@ void TViewerWindow::CreateControls() {
     connect(FileMenu, &QMenu::aboutToShow, this, [this] { ReopenWithEncodingMenu->setEnabled(!OpenedFile_.isEmpty()); });
     FileMenu->addSeparator();
     ExitAction = FileMenu->addAction(tr("Exit"));
+    ExitAction->setObjectName(QStringLiteral("ExitAction"));
     ExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ExitAction->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
     connect(ExitAction, &QAction::triggered, this, &QWidget::close);

@@ -45,6 +45,8 @@
 #include <functional>
 #include <optional>
 
+#include "OpenWindow.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -91,22 +93,22 @@ private slots:
         QVERIFY2(s->geometry() == QRect(0, 0, 800, 800) && s->availableGeometry() == s->geometry(),
                  "this test expects the offscreen platform's 800 x 800 screen (QT_QPA_PLATFORM=offscreen)");
         QCOMPARE(scn::WindowBounds(&w), (TRect{0, 0, 800, 800}));
-        QVERIFY(w.HelpContentsAction->isEnabled()); // the help pages are found
-        QCOMPARE(w.Question->PixelsPerInch(), w.PicturePanel->logicalDpiX());
-        QCOMPARE(w.PicturePanel->size(), QSize(400, 400));
-        QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
+        QVERIFY(Ui<QAction>(w, "HelpContentsAction")->isEnabled()); // the help pages are found
+        QCOMPARE(w.Question->PixelsPerInch(), Ui<TPaintPanel>(w, "PicturePanel")->logicalDpiX());
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(), QSize(400, 400));
+        QCOMPARE(Ui<QLabel>(w, "StatusLabel")->text(), QStringLiteral(" "));
 
         // the sample prompt comes a little after the window is shown, not
         // while it is being shown
         QString caption;
         WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
             caption = d->windowTitle();
-            QVERIFY(!d->DontAskAgainBox->isChecked());
-            d->NoBtn->click();
+            QVERIFY(!Ui<QCheckBox>(*d, "DontAskAgainBox")->isChecked());
+            Ui<QPushButton>(*d, "NoBtn")->click();
         });
         w.show();
         QVERIFY(caption.isEmpty());
-        QVERIFY(w.SamplePromptTimer->isActive());
+        QVERIFY(Ui<QTimer>(w, "SamplePromptTimer")->isActive());
         QTRY_VERIFY(!caption.isEmpty());
         QCOMPARE(caption, QStringLiteral("Sample files"));
         QVERIFY(StartUpPromptWanted()); // closed unticked: NoShow is false
@@ -118,7 +120,7 @@ private slots:
             TEditorWindow w;
             WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
                 prompted = true;
-                d->DontAskAgainBox->setChecked(true);
+                Ui<QCheckBox>(*d, "DontAskAgainBox")->setChecked(true);
                 d->close(); // the close button counts like No
             });
             w.show();
@@ -128,7 +130,8 @@ private slots:
         TModalWatch watch; // a prompt that came back would be closed and noted
         TEditorWindow again;
         again.show();
-        QTRY_VERIFY(!again.SamplePromptTimer->isActive()); // the prompt's moment has passed
+        QTRY_VERIFY(
+            !Ui<QTimer>(again, "SamplePromptTimer")->isActive()); // the prompt's moment has passed
         QCoreApplication::processEvents();
         QVERIFY2(watch.Seen().isEmpty(), qPrintable("shown again: " + watch.Seen()));
     }
@@ -155,7 +158,7 @@ private slots:
         QCOMPARE(w.OpenDir, QStringLiteral("/open/here"));
         QCOMPARE(w.SaveDir, QStringLiteral("/save/there"));
         QCOMPARE(w.RecentFileList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
-        QCOMPARE(w.ReopenMenu->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
+        QCOMPARE(Ui<QMenu>(w, "ReopenMenu")->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
         QCOMPARE(TSkinManager::Instance().CurrentSkin(), QStringLiteral("Human"));
         QCOMPARE(scn::WindowBounds(&w), bounds);
         TRegistry reg(false);
@@ -220,7 +223,7 @@ private slots:
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown, message);
         // no prompt follows at this start
-        QTRY_VERIFY(!w.SamplePromptTimer->isActive());
+        QTRY_VERIFY(!Ui<QTimer>(w, "SamplePromptTimer")->isActive());
         QCoreApplication::processEvents();
         QVERIFY2(watch->Seen().isEmpty(), qPrintable("shown after the error: " + watch->Seen()));
         QVERIFY(w.isVisible());
@@ -273,42 +276,44 @@ private slots:
 
     void layoutFollowsTheView() {
         WriteNoShow(true);
-        TEditorWindow w;
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QSize client = w.ScrollBox->viewport()->size();
-        QCOMPARE(w.PicturePanel->size(), QSize(400, 400)); // one canvas pixel per pixel
-        QCOMPARE(w.PicturePanel->pos(), QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
-        QToolButton* preview = qobject_cast<QToolButton*>(w.ViewToolbar->widgetForAction(w.PreviewBtn));
+        auto window = OpenWindow<TEditorWindow>({}, {.Size = {900, 700}});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
+        const QSize client = Ui<QScrollArea>(w, "ScrollBox")->viewport()->size();
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(),
+                 QSize(400, 400)); // one canvas pixel per pixel
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->pos(),
+                 QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
+        QToolButton* preview = qobject_cast<QToolButton*>(
+            Ui<QToolBar>(w, "ViewToolbar")->widgetForAction(Ui<QAction>(w, "PreviewBtn")));
         QTest::mouseClick(preview, Qt::LeftButton);
-        QVERIFY(w.PreviewBtn->isChecked());
-        QVERIFY(!w.EditBtn->isChecked());
+        QVERIFY(Ui<QAction>(w, "PreviewBtn")->isChecked());
+        QVERIFY(!Ui<QAction>(w, "EditBtn")->isChecked());
         QVERIFY(w.AnswerViewShown());
         const int side = std::min(client.width(), client.height());
-        QCOMPARE(w.PicturePanel->size(), QSize(side, side));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(), QSize(side, side));
         QTest::mouseClick(preview, Qt::LeftButton); // already down: stays down
-        QVERIFY(w.PreviewBtn->isChecked());
-        QTest::mouseClick(w.ViewToolbar->widgetForAction(w.EditBtn), Qt::LeftButton);
-        QVERIFY(w.EditBtn->isChecked());
+        QVERIFY(Ui<QAction>(w, "PreviewBtn")->isChecked());
+        QTest::mouseClick(
+            Ui<QToolBar>(w, "ViewToolbar")->widgetForAction(Ui<QAction>(w, "EditBtn")),
+            Qt::LeftButton);
+        QVERIFY(Ui<QAction>(w, "EditBtn")->isChecked());
         QVERIFY(!w.AnswerViewShown());
-        QCOMPARE(w.PicturePanel->statusTip(), QStringLiteral("Click on a label to edit."));
-        QCOMPARE(w.PicturePanel->size(), QSize(400, 400));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->statusTip(),
+                 QStringLiteral("Click on a label to edit."));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(), QSize(400, 400));
     }
 
     // Tab goes from the toolbar's controls to the label list and, in the
     // preview, to the picture; the list shows the line holding the keyboard.
     void focusOrderAndVisibleFocus() {
         WriteNoShow(true);
-        TEditorWindow w;
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto window = OpenWindow<TEditorWindow>({}, {.Size = {900, 700}, .Active = true});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
         const auto chain = [&w] {
             QList<QWidget*> order;
-            QWidget* start = w.LabelListbox;
+            QWidget* start = Ui<QListWidget>(w, "LabelListbox");
             start->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 40; ++i) {
                 if (!order.contains(QApplication::focusWidget()))
@@ -319,31 +324,35 @@ private slots:
         };
         const QList<QWidget*> editing = chain();
         // (the picture size waits for a picture: disabled, it is passed by)
-        QVERIFY(!editing.contains(w.PictureSizeBox));
-        for (QWidget* needed : {static_cast<QWidget*>(w.ColorBtn), static_cast<QWidget*>(w.FillBtn),
-                                static_cast<QWidget*>(w.LabelListbox)})
+        QVERIFY(!editing.contains(Ui<QSpinBox>(w, "PictureSizeBox")));
+        for (QWidget* needed : {static_cast<QWidget*>(Ui<QToolButton>(w, "ColorBtn")),
+                                static_cast<QWidget*>(Ui<QToolButton>(w, "FillBtn")),
+                                static_cast<QWidget*>(Ui<QListWidget>(w, "LabelListbox"))})
             QVERIFY2(editing.contains(needed), qPrintable(needed->objectName()));
-        QVERIFY(!editing.contains(w.PicturePanel)); // nothing to do there from the keyboard
+        QVERIFY(!editing.contains(
+            Ui<TPaintPanel>(w, "PicturePanel"))); // nothing to do there from the keyboard
         // From the list the next stops are the toolbar's, in their order.
-        const qsizetype list = editing.indexOf(w.LabelListbox);
+        const qsizetype list = editing.indexOf(Ui<QListWidget>(w, "LabelListbox"));
         const QList<QWidget*> after = editing.mid(list) + editing.mid(0, list);
-        QVERIFY(after.indexOf(w.ColorBtn) < after.indexOf(w.FillBtn));
+        QVERIFY(after.indexOf(Ui<QToolButton>(w, "ColorBtn")) <
+                after.indexOf(Ui<QToolButton>(w, "FillBtn")));
 
         // The focused list outlines its current line.
-        w.LabelListbox->addItems({"one", "two"});
-        w.LabelListbox->setCurrentRow(1, QItemSelectionModel::NoUpdate);
-        w.FillBtn->setFocus(Qt::TabFocusReason);
-        const QImage unfocused = w.LabelListbox->viewport()->grab().toImage();
-        w.LabelListbox->setFocus(Qt::TabFocusReason);
-        const QImage focused = w.LabelListbox->viewport()->grab().toImage();
-        const QRect line = w.LabelListbox->visualItemRect(w.LabelListbox->item(1));
+        Ui<QListWidget>(w, "LabelListbox")->addItems({"one", "two"});
+        Ui<QListWidget>(w, "LabelListbox")->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        Ui<QToolButton>(w, "FillBtn")->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = Ui<QListWidget>(w, "LabelListbox")->viewport()->grab().toImage();
+        Ui<QListWidget>(w, "LabelListbox")->setFocus(Qt::TabFocusReason);
+        const QImage focused = Ui<QListWidget>(w, "LabelListbox")->viewport()->grab().toImage();
+        const QRect line = Ui<QListWidget>(w, "LabelListbox")
+                               ->visualItemRect(Ui<QListWidget>(w, "LabelListbox")->item(1));
         const QColor edge = focused.pixelColor(line.left() + 1, line.center().y());
-        QCOMPARE(edge, w.LabelListbox->palette().color(QPalette::Highlight));
+        QCOMPARE(edge, Ui<QListWidget>(w, "LabelListbox")->palette().color(QPalette::Highlight));
         QVERIFY(unfocused.pixelColor(line.left() + 1, line.center().y()) != edge);
 
         // The preview's picture takes the keyboard, to answer its boxes.
-        w.PreviewBtn->trigger();
-        QVERIFY(chain().contains(w.PicturePanel));
+        Ui<QAction>(w, "PreviewBtn")->trigger();
+        QVERIFY(chain().contains(Ui<TPaintPanel>(w, "PicturePanel")));
     }
 
     void titleShowsChangesAndFileName() {
@@ -352,7 +361,7 @@ private slots:
         w.Document->MarkModified();
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - *heart.pq"));
-        w.UndoStack->setClean(); // unchanged again
+        w.Document->UndoStack()->setClean(); // unchanged again
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - heart.pq"));
     }
@@ -361,30 +370,38 @@ private slots:
         WriteNoShow(true);
         TEditorWindow w;
         // The picture size moves in steps of 5 from 5 to 100 %, and is not typed.
-        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("100 %"));
-        w.PictureSizeBox->stepBy(1);
-        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("100 %"));
-        w.PictureSizeBox->stepBy(-1);
-        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("95 %"));
-        w.PictureSizeBox->stepBy(-30);
-        QCOMPARE(w.PictureSizeBox->text(), QStringLiteral("5 %"));
-        QVERIFY(w.PictureSizeBox->findChild<QLineEdit*>()->isReadOnly());
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("100 %"));
+        Ui<QSpinBox>(w, "PictureSizeBox")->stepBy(1);
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("100 %"));
+        Ui<QSpinBox>(w, "PictureSizeBox")->stepBy(-1);
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("95 %"));
+        Ui<QSpinBox>(w, "PictureSizeBox")->stepBy(-30);
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("5 %"));
+        QVERIFY(Ui<QSpinBox>(w, "PictureSizeBox")->findChild<QLineEdit*>()->isReadOnly());
         // Label and Select: pressing one releases the other.
-        QVERIFY(w.AddLabel->isChecked() && !w.SelectBtn->isChecked());
-        w.SelectBtn->setChecked(true);
-        QVERIFY(!w.AddLabel->isChecked());
-        w.AddLabel->setChecked(true);
-        QVERIFY(!w.SelectBtn->isChecked());
-        QVERIFY(w.EditBtn->isChecked() && !w.PreviewBtn->isChecked());
-        QCOMPARE(w.OpenFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(w.SaveFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(w.ColorPalette->Color(), clBlack);
-        QCOMPARE(w.FillColorPalette->Color(), clWhite);
-        QCOMPARE(w.LabelListbox->font().pointSize(), 10);
-        QVERIFY(w.LabelListbox->font().family().contains("Tahoma", Qt::CaseInsensitive));
+        QVERIFY(Ui<QAction>(w, "AddLabel")->isChecked() &&
+                !Ui<QAction>(w, "SelectBtn")->isChecked());
+        Ui<QAction>(w, "SelectBtn")->setChecked(true);
+        QVERIFY(!Ui<QAction>(w, "AddLabel")->isChecked());
+        Ui<QAction>(w, "AddLabel")->setChecked(true);
+        QVERIFY(!Ui<QAction>(w, "SelectBtn")->isChecked());
+        QVERIFY(Ui<QAction>(w, "EditBtn")->isChecked() &&
+                !Ui<QAction>(w, "PreviewBtn")->isChecked());
+        QCOMPARE(Ui<QAction>(w, "OpenFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(Ui<QAction>(w, "SaveFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Ui<TColorPalette>(w, "ColorPalette")->Color(), clBlack);
+        QCOMPARE(Ui<TColorPalette>(w, "FillColorPalette")->Color(), clWhite);
+        QCOMPARE(Ui<QListWidget>(w, "LabelListbox")->font().pointSize(), 10);
+        QVERIFY(Ui<QListWidget>(w, "LabelListbox")
+                    ->font()
+                    .family()
+                    .contains("Tahoma", Qt::CaseInsensitive));
         const QList<QPair<QWidget*, QString>> names = {
-            {w.PictureSizeBox, "Picture size"}, {w.LabelListbox, "Labels"}, {w.PicturePanel, "Question"},
-            {w.ColorBtn, "Line"},           {w.FillBtn, "Fill"}};
+            {Ui<QSpinBox>(w, "PictureSizeBox"), "Picture size"},
+            {Ui<QListWidget>(w, "LabelListbox"), "Labels"},
+            {Ui<TPaintPanel>(w, "PicturePanel"), "Question"},
+            {Ui<QToolButton>(w, "ColorBtn"), "Line"},
+            {Ui<QToolButton>(w, "FillBtn"), "Fill"}};
         for (const auto& [widget, name] : names)
             QCOMPARE(widget->accessibleName(), name);
         // every menu item and toolbar button has an image and a hint
@@ -401,10 +418,10 @@ private slots:
         TEditorWindow w;
         QStatusTipEvent tip(QStringLiteral("Add a label"));
         QApplication::sendEvent(&w, &tip);
-        QCOMPARE(w.StatusLabel->text(), QStringLiteral("Add a label"));
+        QCOMPARE(Ui<QLabel>(w, "StatusLabel")->text(), QStringLiteral("Add a label"));
         QStatusTipEvent none{QString()};
         QApplication::sendEvent(&w, &none);
-        QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
+        QCOMPARE(Ui<QLabel>(w, "StatusLabel")->text(), QStringLiteral(" "));
     }
 
     void aboutShowsTheVersion() {
@@ -415,11 +432,11 @@ private slots:
         // The editor's own file version, whatever the application was told.
         QCoreApplication::setApplicationVersion(QStringLiteral("0.0"));
         WhenModal<TAboutBox>([&](TAboutBox* about) {
-            version = about->VersionLabel->text();
-            picture = !about->Logo->pixmap().isNull();
+            version = Ui<QLabel>(*about, "VersionLabel")->text();
+            picture = !Ui<QLabel>(*about, "Logo")->pixmap().isNull();
             about->OkButton->click();
         });
-        w.AboutAction->trigger();
+        Ui<QAction>(w, "AboutAction")->trigger();
         QCOMPARE(version, QStringLiteral("version 1.4.1.90"));
         QVERIFY(picture);
     }
@@ -441,18 +458,18 @@ private slots:
         q.LeftMargin = stored;
         q.TopMargin = 200; // beyond 150
         TMarginsDialog dlg(nullptr, q);
-        QCOMPARE(dlg.LeftHsb->maximum(), 200);
-        QCOMPARE(dlg.RightHsb->maximum(), 200);
-        QCOMPARE(dlg.TopHsb->maximum(), 150);
-        QCOMPARE(dlg.BottomHsb->maximum(), 150);
-        QCOMPARE(dlg.LeftHsb->value(), opened);
-        QCOMPARE(dlg.LeftST->text(), QString::number(opened));
-        QCOMPARE(dlg.TopST->text(), QStringLiteral("150"));
+        QCOMPARE(Ui<QScrollBar>(dlg, "LeftHsb")->maximum(), 200);
+        QCOMPARE(Ui<QScrollBar>(dlg, "RightHsb")->maximum(), 200);
+        QCOMPARE(Ui<QScrollBar>(dlg, "TopHsb")->maximum(), 150);
+        QCOMPARE(Ui<QScrollBar>(dlg, "BottomHsb")->maximum(), 150);
+        QCOMPARE(Ui<QScrollBar>(dlg, "LeftHsb")->value(), opened);
+        QCOMPARE(Ui<QLineEdit>(dlg, "LeftST")->text(), QString::number(opened));
+        QCOMPARE(Ui<QLineEdit>(dlg, "TopST")->text(), QStringLiteral("150"));
         // one unit per arrow click, and the box follows
-        dlg.RightHsb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(dlg.RightST->text(), QStringLiteral("51"));
-        dlg.BottomHsb->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(dlg.BottomST->text(), QStringLiteral("49"));
+        Ui<QScrollBar>(dlg, "RightHsb")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(Ui<QLineEdit>(dlg, "RightST")->text(), QStringLiteral("51"));
+        Ui<QScrollBar>(dlg, "BottomHsb")->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(Ui<QLineEdit>(dlg, "BottomST")->text(), QStringLiteral("49"));
     }
 
     void marginsApplyAndCancel() {
@@ -461,15 +478,16 @@ private slots:
         const TMargins before = q.Margins();
         {
             TMarginsDialog dlg(nullptr, q);
-            WhenModal<TMarginsDialog>([](TMarginsDialog* d) { d->CancelBtn->click(); });
+            WhenModal<TMarginsDialog>(
+                [](TMarginsDialog* d) { Ui<QPushButton>(*d, "CancelBtn")->click(); });
             QCOMPARE(dlg.exec(), int(QDialog::Rejected));
             QCOMPARE(q.Margins(), before);
         }
         TMarginsDialog dlg(nullptr, q);
         const int half = q.CanvasWidth / 2;
         WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
-            d->TopHsb->setValue(7);
-            d->OKBtn->click();
+            Ui<QScrollBar>(*d, "TopHsb")->setValue(7);
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(dlg.Margins().Left, half); // the clamped value
@@ -491,15 +509,15 @@ private slots:
         dlg.SetInstructionsMode(false);
         dlg.SetText(QString());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Label text"));
-        QVERIFY(!dlg.OKBtn->isEnabled());
+        QVERIFY(!Ui<QPushButton>(dlg, "OKBtn")->isEnabled());
         bool stillOpen = false;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
-            QTest::keyClicks(d->LabelMemo, typed);
-            QCOMPARE(d->OKBtn->isEnabled(), !typed.isEmpty());
-            QTest::keyClick(d->LabelMemo, Qt::Key_Return);
+            QTest::keyClicks(Ui<QPlainTextEdit>(*d, "LabelMemo"), typed);
+            QCOMPARE(Ui<QPushButton>(*d, "OKBtn")->isEnabled(), !typed.isEmpty());
+            QTest::keyClick(Ui<QPlainTextEdit>(*d, "LabelMemo"), Qt::Key_Return);
             stillOpen = d->isVisible();
             if (stillOpen)
-                d->CancelBtn->click();
+                Ui<QPushButton>(*d, "CancelBtn")->click();
         });
         const int result = dlg.exec();
         QCOMPARE(result, int(closes ? QDialog::Accepted : QDialog::Rejected));
@@ -513,10 +531,10 @@ private slots:
         dlg.SetText(QStringLiteral("Label the heart."));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Instructions text"));
         WhenModal<TTextDialog>([](TTextDialog* d) {
-            QTest::keyClick(d->LabelMemo, Qt::Key_Return);
-            QTest::keyClicks(d->LabelMemo, "Use every word.");
+            QTest::keyClick(Ui<QPlainTextEdit>(*d, "LabelMemo"), Qt::Key_Return);
+            QTest::keyClicks(Ui<QPlainTextEdit>(*d, "LabelMemo"), "Use every word.");
             QVERIFY(d->isVisible());
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(dlg.Text(), QStringLiteral("Label the heart.\r\nUse every word."));
@@ -543,16 +561,16 @@ private slots:
         dlg.SetText(QString());
         QString warning;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
-            d->LabelMemo->setPlainText(refused);
+            Ui<QPlainTextEdit>(*d, "LabelMemo")->setPlainText(refused);
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 warning = box->text();
                 box->accept();
                 // the dialog is still open with the text kept
-                QCOMPARE(d->LabelMemo->toPlainText(), refused);
-                d->LabelMemo->setPlainText(accepted);
-                d->OKBtn->click();
+                QCOMPARE(Ui<QPlainTextEdit>(*d, "LabelMemo")->toPlainText(), refused);
+                Ui<QPlainTextEdit>(*d, "LabelMemo")->setPlainText(accepted);
+                Ui<QPushButton>(*d, "OKBtn")->click();
             });
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY2(warning.contains(QStringLiteral(": ") + named + QLatin1Char('\n')), qPrintable(warning));
@@ -568,27 +586,20 @@ private slots:
         dlg.CodePage = 1253;
         dlg.SetInstructionsMode(false);
         dlg.SetText(read);
-        bool warned = false;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                warned = true;
-                box->accept();
-            }
-        });
-        watch.start(10);
-        WhenModal<TTextDialog>([](TTextDialog* d) { d->OKBtn->click(); });
-        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QCOMPARE(dlg.Text(), read);
-        QVERIFY(!warned);
-        watch.stop();
+        {
+            TModalWatch warnings(TModalWatch::MessageBoxes);
+            WhenModal<TTextDialog>([](TTextDialog* d) { Ui<QPushButton>(*d, "OKBtn")->click(); });
+            QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+            QCOMPARE(dlg.Text(), read);
+            QCOMPARE(warnings.Texts(), QStringList());
+        }
         WhenModal<TTextDialog>([](TTextDialog* d) {
-            QTest::keyClicks(d->LabelMemo, "B");
+            QTest::keyClicks(Ui<QPlainTextEdit>(*d, "LabelMemo"), "B");
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 box->accept();
-                d->CancelBtn->click();
+                Ui<QPushButton>(*d, "CancelBtn")->click();
             });
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     }
