@@ -52,6 +52,7 @@ void TMainWindowShell::AddReopenMenu(QMenu* fileMenu) {
     ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
     ReopenMenu->menuAction()->setStatusTip(tr("Open one of the files used last"));
     RecentFileList = new TRecentFiles(ReopenMenu, this);
+    RecentFileList->setObjectName(QStringLiteral("RecentFileList"));
     connect(RecentFileList, &TRecentFiles::Click, this, &TMainWindowShell::RecentFileClick);
 }
 

@@ -34,8 +34,6 @@ public:
     const TProgramDescription& Program() const { return Program_; }
 
     // ---- File > Re-open.. ----
-    QMenu* ReopenMenu = nullptr;
-    TRecentFiles* RecentFileList = nullptr;
     // Reads the list from the settings; a list that cannot be read starts
     // empty.
     void LoadRecentFiles();
@@ -53,13 +51,6 @@ public:
     void PlaceWindowDefault();
 
     // ---- Appearance, Language and Help ----
-    QMenu* AppearanceMenu = nullptr;
-    QMenu* LanguageMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* HelpContentsAction = nullptr;
-    QAction* SearchHelpAction = nullptr;
-    QAction* AboutAction = nullptr;
-    THelpRouter* HelpRouter = nullptr;
     // Points the help at the program's pages; without them the two help
     // commands are disabled.
     void SetupHelp();
@@ -71,11 +62,22 @@ public:
     void CloseHelp();
 
     // ---- the word menu of the answering view ----
-    QMenu* WordMenu = nullptr;
     // Fills the word menu with the words of the question shown.
     void RebuildWordMenu();
 
 protected:
+    // The shell's controls, for the windows built on it.
+    QMenu* ReopenMenu = nullptr;
+    TRecentFiles* RecentFileList = nullptr; // object name "RecentFileList"
+    QMenu* AppearanceMenu = nullptr;
+    QMenu* LanguageMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpContentsAction = nullptr;
+    QAction* SearchHelpAction = nullptr;
+    QAction* AboutAction = nullptr;
+    THelpRouter* HelpRouter = nullptr;
+    QMenu* WordMenu = nullptr;
+
     // The question the window shows, or null.
     virtual const TQuestion* ShownQuestion() const = 0;
     // Adds "Re-open.." with the recent files to fileMenu.

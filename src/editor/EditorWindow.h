@@ -154,7 +154,23 @@ public:
     // 1 pixel (10 with Shift), its target with Alt or Ctrl; true when handled.
     bool LabelKeyMove(int key, Qt::KeyboardModifiers modifiers);
 
-    // ---- controls ----
+    // File > Lesson..: the window that makes, exports and prints lessons
+    // (made the first time it is asked for).
+    void ShowLessonWindow();
+    // The common dialogs, made on first use: building Qt's file and font
+    // dialogs costs more than the rest of the window, and most sessions never
+    // open some of them.
+    QFileDialog* OpenDlg();
+    QFileDialog* SaveDlg();
+    QFileDialog* PictureDlg();
+    QFontDialog* FontDlg();
+    // Answering the preview from the keyboard, and the preview's boxes,
+    // instructions and announcements for assistive technology.
+    scn::TAnswerKeyboard* Keyboard = nullptr;
+
+private:
+    // ---- controls: the window's own; tests and other parts reach them as a
+    // person does, by their actions and object names ----
     QMenu* FileMenu = nullptr;
     QAction* NewFile = nullptr;
     QAction* OpenFile = nullptr;
@@ -163,11 +179,8 @@ public:
     QAction* SaveFile = nullptr;
     QAction* SaveAs = nullptr;
     QAction* PrintAction = nullptr;
-    // File > Lesson..: the window that makes, exports and prints lessons
-    // (made the first time it is asked for).
     QAction* LessonAction = nullptr;
     TLessonWindow* LessonWindow = nullptr;
-    void ShowLessonWindow();
     QAction* ExitAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;
@@ -221,17 +234,7 @@ public:
     QLabel* StatusLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
 
-    // The common dialogs, made on first use: building Qt's file and font
-    // dialogs costs more than the rest of the window, and most sessions never
-    // open some of them.
-    QFileDialog* OpenDlg();
-    QFileDialog* SaveDlg();
-    QFileDialog* PictureDlg();
-    QFontDialog* FontDlg();
     QTimer* SamplePromptTimer = nullptr;
-    // Answering the preview from the keyboard, and the preview's boxes,
-    // instructions and announcements for assistive technology.
-    scn::TAnswerKeyboard* Keyboard = nullptr;
 
 public slots:
     void ShowSamplePrompt();

@@ -92,7 +92,10 @@ public:
     QString OpenDir;
     TPoint PressPoint;
 
-    // Controls.
+    scn::TAnswerKeyboard* Keyboard = nullptr;
+
+private:
+    // Controls, reached from outside by their actions and object names.
     QMenu* FileMenu = nullptr;
     QAction* OpenFile = nullptr;
     QMenu* ReopenWithEncodingMenu = nullptr;
@@ -111,7 +114,6 @@ public:
     TPaintPanel* PicturePanel = nullptr;
     QLabel* HintLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
-    scn::TAnswerKeyboard* Keyboard = nullptr;
 
 protected:
     const TQuestion* ShownQuestion() const override { return Question.get(); }

@@ -145,8 +145,8 @@ private slots:
             TEditorWindow w;
             w.OpenDir = "/open/here";
             w.SaveDir = "/save/there";
-            w.RecentFileList->Add("/q/one.pq");
-            w.RecentFileList->Add("/q/two.pq");
+            Ui<TRecentFiles>(w, "RecentFileList")->Add("/q/one.pq");
+            Ui<TRecentFiles>(w, "RecentFileList")->Add("/q/two.pq");
             TSkinManager::Instance().SetSkin("Human");
             w.show();
             scn::SetWindowBounds(&w, bounds);
@@ -157,7 +157,7 @@ private slots:
         TEditorWindow w;
         QCOMPARE(w.OpenDir, QStringLiteral("/open/here"));
         QCOMPARE(w.SaveDir, QStringLiteral("/save/there"));
-        QCOMPARE(w.RecentFileList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
+        QCOMPARE(Ui<TRecentFiles>(w, "RecentFileList")->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
         QCOMPARE(Ui<QMenu>(w, "ReopenMenu")->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
         QCOMPARE(TSkinManager::Instance().CurrentSkin(), QStringLiteral("Human"));
         QCOMPARE(scn::WindowBounds(&w), bounds);
@@ -258,13 +258,13 @@ private slots:
         TEditorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QMenu* dropDown = w.ColorBtn->menu();
-        dropDown->popup(w.ColorBtn->mapToGlobal(QPoint(0, w.ColorBtn->height())));
+        QMenu* dropDown = Ui<QToolButton>(w, "ColorBtn")->menu();
+        dropDown->popup(Ui<QToolButton>(w, "ColorBtn")->mapToGlobal(QPoint(0, Ui<QToolButton>(w, "ColorBtn")->height())));
         QTRY_VERIFY(dropDown->isVisible());
-        const QList<QToolButton*> swatches = w.ColorPalette->findChildren<QToolButton*>();
+        const QList<QToolButton*> swatches = Ui<TColorPalette>(w, "ColorPalette")->findChildren<QToolButton*>();
         QCOMPARE(swatches.size(), TColorPalette::Swatches().size());
-        QVERIFY(w.ColorPalette->findChild<QPushButton*>() != nullptr); // More colours..
-        QVERIFY(w.ColorPalette->width() >= swatches.constFirst()->width() * 8);
+        QVERIFY(Ui<TColorPalette>(w, "ColorPalette")->findChild<QPushButton*>() != nullptr); // More colours..
+        QVERIFY(Ui<TColorPalette>(w, "ColorPalette")->width() >= swatches.constFirst()->width() * 8);
         const auto red = std::find_if(swatches.begin(), swatches.end(),
                                       [](QToolButton* b) { return b->accessibleName() == "#ff0000"; });
         QVERIFY(red != swatches.end());

@@ -705,7 +705,7 @@ private slots:
         QCOMPARE(w->FileName, path);
         QCOMPARE(w->DocumentState, uint8_t(dsSaved));
         QCOMPARE(w->windowTitle(), "\"Scenara\" Editor - " + written);
-        QCOMPARE(w->RecentFileList->Items().value(0), path);
+        QCOMPARE(Ui<TRecentFiles>(*w, "RecentFileList")->Items().value(0), path);
         QCOMPARE(w->SaveDir, QDir(folder.path()).absolutePath());
         QVERIFY(!Ui<QAction>(*w, "SaveButton")->isEnabled());
         TQuestion back;
@@ -870,7 +870,7 @@ private slots:
         QCOMPARE(SelectedRow(Ui<QListWidget>(*w, "LabelListbox")), 0);
         QCOMPARE(Words(Ui<QMenu>(*w, "WordMenu")), (QStringList{"Leaf:0", "Root:1"}));
         QCOMPARE(w->OpenDir, QDir(Dir.path()).absolutePath());
-        QCOMPARE(w->RecentFileList->Items().value(0), path);
+        QCOMPARE(Ui<TRecentFiles>(*w, "RecentFileList")->Items().value(0), path);
         QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->size(),
                  QSize(w->Question->CanvasWidth, w->Question->CanvasHeight));
     }

@@ -455,9 +455,9 @@ private slots:
         scn::SetCodePageChoice(0); // the setting is the machine's, not this test's
         QCOMPARE(w->Question->CodePage, wanted);
         QCOMPARE(w->UndoStack->count(), 1);
-        QCOMPARE(w->UndoAction->text(), QStringLiteral("Undo Encoding"));
+        QCOMPARE(Ui<QAction>(*w, "UndoAction")->text(), QStringLiteral("Undo Encoding"));
         QCOMPARE(w->DocumentState, uint8_t(dsNewModified));
-        w->UndoAction->trigger();
+        Ui<QAction>(*w, "UndoAction")->trigger();
         QCOMPARE(w->Question->CodePage, before);
         QCOMPARE(w->DocumentState, uint8_t(dsNew));
     }
