@@ -57,8 +57,8 @@ TEditorWindow* NewEditor(const QString& picture, int x0, int step, int boxY, int
         window->Question->AppendLabel({x, boxY, x + 1, boxY + 1}, QStringLiteral("Label %1").arg(i), {x, targetY});
         window->Question->ChangeLabelText(i, QStringLiteral("Label %1").arg(i));
     }
-    window->SelectBtn->trigger();
-    window->PicPaint();
+    window->findChild<QAction*>(QStringLiteral("SelectBtn"))->trigger();
+    window->PanelPaint();
     QCoreApplication::processEvents();
     return window;
 }
@@ -133,25 +133,38 @@ void Send(QWidget* panel, QEvent::Type type, QPoint p) {
     QCoreApplication::sendEvent(panel, &event);
 }
 
+// The panel the editor draws on, found by its object name once per window
+// (the benchmark windows live as long as the program), so that the timed
+// loops do not search the window's children.
+TPaintPanel* Panel(TEditorWindow& w) {
+    static TEditorWindow* found = nullptr;
+    static TPaintPanel* panel = nullptr;
+    if (found != &w) {
+        found = &w;
+        panel = w.findChild<TPaintPanel*>(QStringLiteral("PicturePanel"));
+    }
+    return panel;
+}
+
 // Baseline: the question drawn in full, as at the release of a drag.
 void BM_DrawFullSize(benchmark::State& state) {
     TEditorWindow& w = Editor();
     for (auto _ : state)
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*Panel(w)->Canvas());
 }
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
 // One move while a drag runs: a press at start, then moves back and forth.
 void DragMoves(benchmark::State& state, TEditorWindow& w, QPoint start) {
-    Send(w.Pic, QEvent::MouseButtonPress, start);
+    Send(Panel(w), QEvent::MouseButtonPress, start);
     int step = 0;
     for (auto _ : state) {
         const QPoint to = start + QPoint(40 + step % 25, 30 + step % 17);
         ++step;
-        Send(w.Pic, QEvent::MouseMove, to);
+        Send(Panel(w), QEvent::MouseMove, to);
         QCoreApplication::processEvents(); // the paint the move asked for
     }
-    Send(w.Pic, QEvent::MouseButtonRelease, start); // not timed: the loop has ended
+    Send(Panel(w), QEvent::MouseButtonRelease, start); // not timed: the loop has ended
     QCoreApplication::processEvents();
 }
 
@@ -182,7 +195,7 @@ void EmfPlay(benchmark::State& state, qreal ratio) {
 }
 
 void BM_EmfPlay(benchmark::State& state) {
-    EmfPlay(state, EmfEditor().Pic->Canvas()->DevicePixelRatio());
+    EmfPlay(state, Panel(EmfEditor())->Canvas()->DevicePixelRatio());
 }
 BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
 
@@ -202,24 +215,24 @@ BENCHMARK(BM_EmfBoxDragMove)->Unit(benchmark::kMicrosecond);
 void BM_EmfRepaint(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
     for (auto _ : state)
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*Panel(w)->Canvas());
 }
 BENCHMARK(BM_EmfRepaint)->Unit(benchmark::kMillisecond);
 
 // The same with the question drawn at ratio 2 onto an image.
 void BM_EmfRepaintAt2x(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
-    const TCanvas* screen = w.Pic->Canvas();
+    const TCanvas* screen = Panel(w)->Canvas();
     TImageCanvas canvas(screen->PixelsPerInch());
     canvas.PpiY = screen->PixelsPerInchY();
     canvas.Dpr = 2;
     // The panel lets go of its drawing, so that the canvas and the question
     // take turns with two buffers as on a screen at that ratio.
-    w.Pic->KeptImage() = QImage();
+    Panel(w)->KeptImage() = QImage();
     w.Question->DrawFullSize(canvas); // the first draw plays; not timed
     for (auto _ : state)
         w.Question->DrawFullSize(canvas);
-    w.PicPaint();
+    w.PanelPaint();
 }
 BENCHMARK(BM_EmfRepaintAt2x)->Unit(benchmark::kMillisecond);
 

@@ -168,12 +168,12 @@ int RunChild(const QString& mode) {
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
     QCoreApplication::processEvents();
-    w.Pic->repaint();
+    w.findChild<TPaintPanel*>(QStringLiteral("PicturePanel"))->repaint();
     malloc_trim(0);
     const long before = StatusKb("VmRSS:");
     w.OpenQuestionFile(kQuestionPath);
     QCoreApplication::processEvents();
-    w.Pic->repaint();
+    w.findChild<TPaintPanel*>(QStringLiteral("PicturePanel"))->repaint();
     QCoreApplication::processEvents();
     malloc_trim(0);
     std::printf("%ld %ld %ld\n", before, StatusKb("VmHWM:"), StatusKb("VmRSS:"));

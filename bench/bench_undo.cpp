@@ -80,17 +80,30 @@ TEditorWindow& Editor() {
         Window->Question->ChangeLabelText(i, QStringLiteral("Label %1").arg(i));
     }
     Window->RebuildWordMenu();
-    Window->SelectBtn->trigger();
-    Window->PicPaint();
+    Window->findChild<QAction*>(QStringLiteral("SelectBtn"))->trigger();
+    Window->PanelPaint();
     QCoreApplication::processEvents();
     return *Window;
+}
+
+// The panel the editor draws on, found by its object name once per window
+// (the benchmark windows live as long as the program), so that the timed
+// loops do not search the window's children.
+TPaintPanel* Panel(TEditorWindow& w) {
+    static TEditorWindow* found = nullptr;
+    static TPaintPanel* panel = nullptr;
+    if (found != &w) {
+        found = &w;
+        panel = w.findChild<TPaintPanel*>(QStringLiteral("PicturePanel"));
+    }
+    return panel;
 }
 
 // Baseline: the question drawn in full.
 void BM_DrawFullSize(benchmark::State& state) {
     TEditorWindow& w = Editor();
     for (auto _ : state)
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*Panel(w)->Canvas());
 }
 BENCHMARK(BM_DrawFullSize)->Unit(benchmark::kMillisecond);
 
@@ -104,20 +117,20 @@ void BM_UndoMove(benchmark::State& state) {
     TEditorWindow& w = Editor();
     const TRect box = w.Question->GetLabelBox(7);
     const TRect moved{box.Left + 40, box.Top + 25, box.Right + 40, box.Bottom + 25};
-    w.UndoStack->push(new TMoveLabelBox(*w.Document, 7, box, moved));
+    w.Document->UndoStack()->push(new TMoveLabelBox(*w.Document, 7, box, moved));
     QCoreApplication::processEvents();
     Clock::duration undoTime{};
     Clock::duration drawTime{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        w.UndoStack->undo();
+        w.Document->UndoStack()->undo();
         QCoreApplication::processEvents();
         undoTime += Clock::now() - start;
         state.PauseTiming();
         const auto drawStart = Clock::now();
-        w.Question->DrawFullSize(*w.Pic->Canvas());
+        w.Question->DrawFullSize(*Panel(w)->Canvas());
         drawTime += Clock::now() - drawStart;
-        w.UndoStack->redo();
+        w.Document->UndoStack()->redo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -147,7 +160,7 @@ void BM_HundredPictureSteps(benchmark::State& state) {
             QCoreApplication::processEvents();
         };
         auto drawnHeap = [&] {
-            w->PicPaint();
+            w->PanelPaint();
             QCoreApplication::processEvents();
             return HeapBytes() - before;
         };
@@ -156,9 +169,9 @@ void BM_HundredPictureSteps(benchmark::State& state) {
         for (int i = 1; i < 100; ++i)
             insert();
         hundred = drawnHeap();
-        if (w->UndoStack->count() != 100)
+        if (w->Document->UndoStack()->count() != 100)
             state.SkipWithError("not 100 picture steps");
-        w->UndoStack->clear();
+        w->Document->UndoStack()->clear();
     }
     state.counters["file_MB"] = double(QFileInfo(picture).size()) / 1e6;
     state.counters["one_copy_MB"] = one / 1e6;

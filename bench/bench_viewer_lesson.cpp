@@ -109,6 +109,11 @@ void BM_ViewerNextQuestion(benchmark::State& state) {
     auto alone = ShownWindow({fixture.Questions.constFirst()});
     if (!lesson || !alone || lesson->LessonCount() != kQuestions)
         return state.SkipWithError("the windows did not open the lesson");
+    // The panels each window draws on, found before the timing starts.
+    TPaintPanel* alonePanel = alone->findChild<TPaintPanel*>(QStringLiteral("PicturePanel"));
+    TPaintPanel* lessonPanel = lesson->findChild<TPaintPanel*>(QStringLiteral("PicturePanel"));
+    if (!alonePanel || !lessonPanel)
+        return state.SkipWithError("no picture panel");
     double moving = 0, opening = 0;
     int k = 0;
     QElapsedTimer timer;
@@ -116,7 +121,7 @@ void BM_ViewerNextQuestion(benchmark::State& state) {
         k = (k + 1) % kQuestions;
         timer.start();
         alone->OpenQuestionFile(fixture.Questions[k]);
-        alone->Pic->repaint();
+        alonePanel->repaint();
         opening += double(timer.nsecsElapsed());
 
         timer.start();
@@ -124,7 +129,7 @@ void BM_ViewerNextQuestion(benchmark::State& state) {
             lesson->ShowLessonQuestion(0);
         else
             lesson->NextClick();
-        lesson->Pic->repaint();
+        lessonPanel->repaint();
         const double move = double(timer.nsecsElapsed());
         moving += move;
         state.SetIterationTime(move / 1e9);

@@ -46,10 +46,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # metrics of Arial and Tahoma that questions name, a font for the Greek,
 # Cyrillic and Hebrew letters they lack, and the Qt plugins for the display,
 # picture formats (WebP and TIFF come from qt6-image-formats-plugins) and SVG.
-# libheif (HEIC photos) is linked, so dpkg-shlibdeps finds it; its decoder of
-# HEVC comes with it (libde265).
+# libheif (HEIC photos) is loaded when the first photo is read, so it is
+# listed here too; its decoder of HEVC comes with it (libde265).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation, fonts-wine, fonts-dejavu-core, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6")
+  "fonts-liberation, fonts-wine, fonts-dejavu-core, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6, libheif1")
 # The Noto fonts stand in for the Arabic, Thai, Chinese, Japanese and Korean
 # letters of questions written in those languages. The platform theme plugins give the programs the desktop's own file dialogs
 # (GTK desktops, and the XDG desktop portal in sandboxes and on KDE); without

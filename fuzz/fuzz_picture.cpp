@@ -9,7 +9,6 @@
 // the envelope; metafiles (placeable WMF, EMF with or without EMF+) go
 // through their players.
 
-#include "picture/metafile/EmfPlayer.h"
 #include "platform/Errors.h"
 #include "picture/JpegOrientation.h"
 #include "picture/Picture.h"

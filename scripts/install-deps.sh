@@ -63,7 +63,7 @@ fi
 # (or in SCENARA_PLAYERS_DIR). Their install scripts are not run.
 install_players() {
   local source dir
-  source="$(cd "$(dirname "$0")/.." && pwd)/tests/exportbrowser/players"
+  source="$(cd "$(dirname "$0")/.." && pwd)/tests/export/browser/players"
   dir="${SCENARA_PLAYERS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/scenara/players}"
   if [ -f "$dir/package-lock.json" ] && cmp -s "$source/package-lock.json" "$dir/package-lock.json" &&
      [ -d "$dir/node_modules/scorm-again" ] && [ -d "$dir/node_modules/h5p-standalone" ]; then

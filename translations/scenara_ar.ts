@@ -922,30 +922,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>ضبط الهوامش حول الصورة</translation>
     </message>
     <message>
-        <source>Contents..</source>
-        <translation>المحتويات…</translation>
-    </message>
-    <message>
-        <source>Show the contents of the help</source>
-        <translation>عرض محتويات المساعدة</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>البحث في المساعدة…</translation>
-    </message>
-    <message>
-        <source>Search the help index</source>
-        <translation>البحث في فهرس المساعدة</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>حول البرنامج…</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>معلومات عن هذا البرنامج</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
@@ -1026,14 +1002,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>&amp;ملف</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>الملفات الأخيرة</translation>
-    </message>
-    <message>
-        <source>Open one of the files used last</source>
-        <translation>فتح أحد آخر الملفات المستخدمة</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;تحرير</translation>
     </message>
@@ -1044,10 +1012,6 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>&amp;Picture</source>
         <translation>&amp;صورة</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1108,10 +1072,6 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Status</source>
         <translation>الحالة</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>الكلمات</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>
@@ -1580,6 +1540,49 @@ The label font stays %3; please choose another font.</source>
     </message>
 </context>
 <context>
+    <name>TMainWindowShell</name>
+    <message>
+        <source>Contents..</source>
+        <translation>المحتويات…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>عرض محتويات المساعدة</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>البحث في المساعدة…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>البحث في فهرس المساعدة</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>حول البرنامج…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>معلومات عن هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>الملفات الأخيرة</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>فتح أحد آخر الملفات المستخدمة</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
@@ -1779,6 +1782,10 @@ The label font stays %3; please choose another font.</source>
         <source>Font</source>
         <translation>الخط</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>الترميز</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>
@@ -1872,28 +1879,8 @@ Please remove or replace them. A new question takes the code page chosen under F
         <translation>فتح ملف سؤال</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>الملفات الأخيرة</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>خروج</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
-    </message>
-    <message>
-        <source>Contents..</source>
-        <translation>المحتويات…</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>البحث في المساعدة…</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>حول البرنامج…</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1922,10 +1909,6 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>Hint</source>
         <translation>تلميح</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>الكلمات</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>

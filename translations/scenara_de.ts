@@ -910,30 +910,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>Die Ränder um das Bild festlegen</translation>
     </message>
     <message>
-        <source>Contents..</source>
-        <translation>Inhalt …</translation>
-    </message>
-    <message>
-        <source>Show the contents of the help</source>
-        <translation>Das Inhaltsverzeichnis der Hilfe zeigen</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Hilfe durchsuchen …</translation>
-    </message>
-    <message>
-        <source>Search the help index</source>
-        <translation>Den Index der Hilfe durchsuchen</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>Info …</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>Informationen zu diesem Programm</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -1014,14 +990,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>Open one of the files used last</source>
-        <translation>Eine der zuletzt verwendeten Dateien öffnen</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -1032,10 +1000,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     <message>
         <source>&amp;Picture</source>
         <translation>B&amp;ild</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1096,10 +1060,6 @@ Fax: +44 (0)1632 960001 (Beispiel)</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Wörter</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>
@@ -1568,6 +1528,49 @@ Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</tran
     </message>
 </context>
 <context>
+    <name>TMainWindowShell</name>
+    <message>
+        <source>Contents..</source>
+        <translation>Inhalt …</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Das Inhaltsverzeichnis der Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Hilfe durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Den Index der Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Info …</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Informationen zu diesem Programm</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Eine der zuletzt verwendeten Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
@@ -1767,6 +1770,10 @@ Die Beschriftungsschrift bleibt %3; bitte wählen Sie eine andere Schrift.</tran
         <source>Font</source>
         <translation>Schriftart</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>
@@ -1860,28 +1867,8 @@ Bitte entfernen oder ersetzen Sie sie. Eine neue Aufgabe übernimmt die Codepage
         <translation>Eine Aufgabendatei öffnen</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Contents..</source>
-        <translation>Inhalt …</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Hilfe durchsuchen …</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>Info …</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1910,10 +1897,6 @@ Bitte entfernen oder ersetzen Sie sie. Eine neue Aufgabe übernimmt die Codepage
     <message>
         <source>Hint</source>
         <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Wörter</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>

@@ -910,30 +910,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>Ajustar los márgenes alrededor de la imagen</translation>
     </message>
     <message>
-        <source>Contents..</source>
-        <translation>Contenido…</translation>
-    </message>
-    <message>
-        <source>Show the contents of the help</source>
-        <translation>Mostrar el contenido de la ayuda</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Buscar en la ayuda…</translation>
-    </message>
-    <message>
-        <source>Search the help index</source>
-        <translation>Buscar en el índice de la ayuda</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>Acerca de…</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>Acerca de este programa</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -1014,14 +990,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Abrir reciente</translation>
-    </message>
-    <message>
-        <source>Open one of the files used last</source>
-        <translation>Abrir uno de los últimos archivos usados</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -1032,10 +1000,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     <message>
         <source>&amp;Picture</source>
         <translation>&amp;Imagen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1096,10 +1060,6 @@ Fax: +44 (0)1632 960001 (ejemplo)</translation>
     <message>
         <source>Status</source>
         <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Palabras</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>
@@ -1568,6 +1528,49 @@ La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
     </message>
 </context>
 <context>
+    <name>TMainWindowShell</name>
+    <message>
+        <source>Contents..</source>
+        <translation>Contenido…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Mostrar el contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Buscar en la ayuda…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Buscar en el índice de la ayuda</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Acerca de…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Abrir uno de los últimos archivos usados</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
@@ -1767,6 +1770,10 @@ La fuente de las etiquetas sigue siendo %3; elija otra fuente.</translation>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>
@@ -1860,28 +1867,8 @@ Elimínelos o sustitúyalos. Una pregunta nueva toma la página de códigos eleg
         <translation>Abrir un archivo de pregunta</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Abrir reciente</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>Contents..</source>
-        <translation>Contenido…</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Buscar en la ayuda…</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1910,10 +1897,6 @@ Elimínelos o sustitúyalos. Una pregunta nueva toma la página de códigos eleg
     <message>
         <source>Hint</source>
         <translation>Indicación</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Palabras</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>

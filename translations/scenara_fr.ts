@@ -910,30 +910,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>Définir les marges autour de l&apos;image</translation>
     </message>
     <message>
-        <source>Contents..</source>
-        <translation>Sommaire…</translation>
-    </message>
-    <message>
-        <source>Show the contents of the help</source>
-        <translation>Afficher le sommaire de l&apos;aide</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Rechercher dans l&apos;aide…</translation>
-    </message>
-    <message>
-        <source>Search the help index</source>
-        <translation>Rechercher dans l&apos;index de l&apos;aide</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>À propos…</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>À propos de ce programme</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -1014,14 +990,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Fichiers récents</translation>
-    </message>
-    <message>
-        <source>Open one of the files used last</source>
-        <translation>Ouvrir l&apos;un des derniers fichiers utilisés</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
@@ -1032,10 +1000,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <message>
         <source>&amp;Picture</source>
         <translation>&amp;Image</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1096,10 +1060,6 @@ Fax : +44 (0)1632 960001 (exemple)</translation>
     <message>
         <source>Status</source>
         <translation>État</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Mots</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>
@@ -1568,6 +1528,49 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
     </message>
 </context>
 <context>
+    <name>TMainWindowShell</name>
+    <message>
+        <source>Contents..</source>
+        <translation>Sommaire…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Afficher le sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Rechercher dans l&apos;aide…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Rechercher dans l&apos;index de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Ouvrir l&apos;un des derniers fichiers utilisés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
@@ -1767,6 +1770,10 @@ La police des étiquettes reste %3 ; veuillez choisir une autre police.</transla
         <source>Font</source>
         <translation>Police</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>
@@ -1860,28 +1867,8 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
         <translation>Ouvrir un fichier de question</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Fichiers récents</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Aid&amp;e</translation>
-    </message>
-    <message>
-        <source>Contents..</source>
-        <translation>Sommaire…</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Rechercher dans l&apos;aide…</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>À propos…</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1910,10 +1897,6 @@ Veuillez les supprimer ou les remplacer. Une nouvelle question prend la page de 
     <message>
         <source>Hint</source>
         <translation>Indication</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Mots</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>

@@ -913,30 +913,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>Ustaw marginesy wokół obrazu</translation>
     </message>
     <message>
-        <source>Contents..</source>
-        <translation>Spis treści…</translation>
-    </message>
-    <message>
-        <source>Show the contents of the help</source>
-        <translation>Pokaż spis treści pomocy</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Szukaj w pomocy…</translation>
-    </message>
-    <message>
-        <source>Search the help index</source>
-        <translation>Przeszukaj indeks pomocy</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>O programie…</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>Informacje o programie</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
@@ -1017,14 +993,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
         <translation>&amp;Plik</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Ostatnio otwierane</translation>
-    </message>
-    <message>
-        <source>Open one of the files used last</source>
-        <translation>Otwórz jeden z ostatnio używanych plików</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
     </message>
@@ -1035,10 +1003,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     <message>
         <source>&amp;Picture</source>
         <translation>&amp;Obraz</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1099,10 +1063,6 @@ Faks: +44 (0)1632 960001 (przykład)</translation>
     <message>
         <source>Status</source>
         <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Słowa</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>
@@ -1571,6 +1531,49 @@ Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
     </message>
 </context>
 <context>
+    <name>TMainWindowShell</name>
+    <message>
+        <source>Contents..</source>
+        <translation>Spis treści…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Pokaż spis treści pomocy</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Szukaj w pomocy…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Przeszukaj indeks pomocy</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>O programie…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Informacje o programie</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Ostatnio otwierane</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Otwórz jeden z ostatnio używanych plików</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
@@ -1770,6 +1773,10 @@ Czcionka etykiet pozostaje %3; wybierz inną czcionkę.</translation>
         <source>Font</source>
         <translation>Czcionka</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>
@@ -1863,28 +1870,8 @@ Usuń je lub zastąp innymi. Nowe zadanie używa strony kodowej wybranej w menu 
         <translation>Otwórz plik zadania</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Ostatnio otwierane</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>Contents..</source>
-        <translation>Spis treści…</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Szukaj w pomocy…</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>O programie…</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1913,10 +1900,6 @@ Usuń je lub zastąp innymi. Nowe zadanie używa strony kodowej wybranej w menu 
     <message>
         <source>Hint</source>
         <translation>Wskazówka</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Słowa</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>

@@ -913,30 +913,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>Задать поля вокруг рисунка</translation>
     </message>
     <message>
-        <source>Contents..</source>
-        <translation>Содержание…</translation>
-    </message>
-    <message>
-        <source>Show the contents of the help</source>
-        <translation>Показать содержание справки</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Поиск в справке…</translation>
-    </message>
-    <message>
-        <source>Search the help index</source>
-        <translation>Искать в указателе справки</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>О программе…</translation>
-    </message>
-    <message>
-        <source>About this program</source>
-        <translation>Сведения о программе</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
@@ -1017,14 +993,6 @@ Fax: +44 (0)1632 960001 (example)</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Недавние файлы</translation>
-    </message>
-    <message>
-        <source>Open one of the files used last</source>
-        <translation>Открыть один из последних файлов</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
@@ -1035,10 +1003,6 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>&amp;Picture</source>
         <translation>&amp;Рисунок</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1099,10 +1063,6 @@ Fax: +44 (0)1632 960001 (example)</source>
     <message>
         <source>Status</source>
         <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Слова</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>
@@ -1571,6 +1531,49 @@ The label font stays %3; please choose another font.</source>
     </message>
 </context>
 <context>
+    <name>TMainWindowShell</name>
+    <message>
+        <source>Contents..</source>
+        <translation>Содержание…</translation>
+    </message>
+    <message>
+        <source>Show the contents of the help</source>
+        <translation>Показать содержание справки</translation>
+    </message>
+    <message>
+        <source>Search for help on..</source>
+        <translation>Поиск в справке…</translation>
+    </message>
+    <message>
+        <source>Search the help index</source>
+        <translation>Искать в указателе справки</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>О программе…</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>Сведения о программе</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Re-open..</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Open one of the files used last</source>
+        <translation>Открыть один из последних файлов</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+</context>
+<context>
     <name>TMarginsDialog</name>
     <message>
         <source>Picture margins</source>
@@ -1770,6 +1773,10 @@ The label font stays %3; please choose another font.</source>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
 </context>
 <context>
     <name>TQuestionDocument</name>
@@ -1863,28 +1870,8 @@ Please remove or replace them. A new question takes the code page chosen under F
         <translation>Открыть файл задания</translation>
     </message>
     <message>
-        <source>Re-open..</source>
-        <translation>Недавние файлы</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Выход</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>Contents..</source>
-        <translation>Содержание…</translation>
-    </message>
-    <message>
-        <source>Search for help on..</source>
-        <translation>Поиск в справке…</translation>
-    </message>
-    <message>
-        <source>About..</source>
-        <translation>О программе…</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -1913,10 +1900,6 @@ Please remove or replace them. A new question takes the code page chosen under F
     <message>
         <source>Hint</source>
         <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>Words</source>
-        <translation>Слова</translation>
     </message>
     <message>
         <source>Picture question files(*.pq)</source>

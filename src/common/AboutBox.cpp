@@ -14,47 +14,47 @@
 
 TAboutBox::TAboutBox(QWidget* owner, const QString& pictureFile, const QString& version)
     : QDialog(owner) {
-    setObjectName(QStringLiteral("AboutFrm"));
+    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(479, 364);
 
-    Pic = new QLabel(this);
-    Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(tr("Picture"));
-    Pic->setAlignment(Qt::AlignCenter);
-    Pic->setGeometry(0, 0, 481, 297);
+    Logo = new QLabel(this);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->setAccessibleName(tr("Picture"));
+    Logo->setAlignment(Qt::AlignCenter);
+    Logo->setGeometry(0, 0, 481, 297);
     if (QFileInfo(pictureFile).isFile()) {
         const QImage image(pictureFile);
         if (!image.isNull()) {
             const QImage shown = DecoratePicture(image);
-            Pic->setPixmap(QPixmap::fromImage(shown));
-            Pic->resize(shown.size()); // the view sizes itself to its picture
+            Logo->setPixmap(QPixmap::fromImage(shown));
+            Logo->resize(shown.size()); // the view sizes itself to its picture
         }
     }
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(WebAddress());
-    Label1->setAccessibleName(WebAddress());
+    WebLink = new QLabel(this);
+    WebLink->setObjectName(QStringLiteral("WebLink"));
+    WebLink->setText(WebAddress());
+    WebLink->setAccessibleName(WebAddress());
     QFont linkFont(QStringLiteral("Arial"));
     linkFont.setPointSize(10);
     linkFont.setUnderline(true);
-    Label1->setFont(linkFont);
-    Label1->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->move(10, 307);
-    Label1->adjustSize();
-    Label1->installEventFilter(this);
+    WebLink->setFont(linkFont);
+    WebLink->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    WebLink->setCursor(Qt::PointingHandCursor);
+    WebLink->move(10, 307);
+    WebLink->adjustSize();
+    WebLink->installEventFilter(this);
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    ContactLabel = new QLabel(this);
+    ContactLabel->setObjectName(QStringLiteral("ContactLabel"));
     // Placeholders of this project, not real numbers.
-    Label4->setText(tr("Tel: +44 (0)1632 960000 (example)\nFax: +44 (0)1632 960001 (example)"));
-    Label4->setAccessibleName(tr("Telephone and fax"));
-    Label4->move(9, 325);
-    Label4->adjustSize();
+    ContactLabel->setText(tr("Tel: +44 (0)1632 960000 (example)\nFax: +44 (0)1632 960001 (example)"));
+    ContactLabel->setAccessibleName(tr("Telephone and fax"));
+    ContactLabel->move(9, 325);
+    ContactLabel->adjustSize();
 
     VersionLabel = new QLabel(this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
@@ -63,12 +63,12 @@ TAboutBox::TAboutBox(QWidget* owner, const QString& pictureFile, const QString& 
     VersionLabel->move(220, 308);
     VersionLabel->adjustSize();
 
-    SpeedButton1 = new QPushButton(tr("OK"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAccessibleName(tr("OK"));
-    SpeedButton1->setGeometry(373, 318, 93, 33);
-    SpeedButton1->setDefault(true);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TAboutBox::SpeedButton1Click);
+    OkButton = new QPushButton(tr("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setAccessibleName(tr("OK"));
+    OkButton->setGeometry(373, 318, 93, 33);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &TAboutBox::OkButtonClick);
 
     scn::MirrorForRightToLeft(this);
     if (owner)
@@ -95,15 +95,15 @@ QImage TAboutBox::DecoratePicture(const QImage& picture) {
     return image;
 }
 
-void TAboutBox::Label1Click() {
+void TAboutBox::OpenWebAddress() {
     QDesktopServices::openUrl(QUrl(WebAddress())); // failures are not reported
 }
 
-void TAboutBox::SpeedButton1Click() { accept(); }
+void TAboutBox::OkButtonClick() { accept(); }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        Label1Click();
+    if (watched == WebLink && event->type() == QEvent::MouseButtonRelease) {
+        OpenWebAddress();
         return true;
     }
     return QDialog::eventFilter(watched, event);

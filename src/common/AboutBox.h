@@ -21,15 +21,15 @@ public:
     // The picture as shown: white 10-pixel border, grey (127) bottom row.
     static QImage DecoratePicture(const QImage& picture);
 
-    QLabel* Pic = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* Logo = nullptr;
+    QLabel* WebLink = nullptr;
+    QLabel* ContactLabel = nullptr;
     QLabel* VersionLabel = nullptr;
-    class QPushButton* SpeedButton1 = nullptr;
+    class QPushButton* OkButton = nullptr;
 
 public slots:
-    void Label1Click();
-    void SpeedButton1Click();
+    void OpenWebAddress();
+    void OkButtonClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,7 +13,7 @@ const QString kLanguageValue = QStringLiteral("Language");
 
 TLanguageMenu::TLanguageMenu(const QString& registryKey, const QString& title, QWidget* parent)
     : QMenu(tr("&Language"), parent), RegistryKey_(registryKey), Title_(title) {
-    setObjectName(QStringLiteral("Language1"));
+    setObjectName(QStringLiteral("LanguageMenu"));
     menuAction()->setStatusTip(tr("Choose the language of the program"));
     Group_ = new QActionGroup(this);
     Group_->setExclusive(true);

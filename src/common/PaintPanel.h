@@ -1,7 +1,7 @@
 #pragma once
 // The paint panel both main windows show the question on. It keeps the last
 // finished image the question copied onto its canvas and paints that; its
-// OnPaint signal lets the host redraw the question first (the host's PicPaint).
+// OnPaint signal lets the host redraw the question first (the host's PanelPaint).
 
 #include "platform/Canvas.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pop-up list of label words a question is answered with (WordsPUM), in
+// The pop-up list of label words a question is answered with (WordMenu), in
 // the viewer and in the editor's preview: one entry per label whose own text
 // is not empty, in label order, duplicates kept, each entry tagged with its
 // label's index and shown in the label font's face at about its size.

@@ -33,6 +33,13 @@ const QList<TColor>& TColorPalette::Swatches() {
 TColorPalette::TColorPalette(TColor initial, QWidget* parent) : QWidget(parent), Color_(initial) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
+}
+
+void TColorPalette::BuildSwatches() {
+    if (Built_)
+        return;
+    Built_ = true;
+    auto* outer = static_cast<QVBoxLayout*>(layout());
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     const QList<TColor>& colours = Swatches();
@@ -84,11 +91,11 @@ void TColorPalette::SetColor(TColor color, bool notify) {
 
 QIcon TColorPalette::ButtonIcon(const QString& motif, TColor color) {
     QIcon icon;
+    QSvgRenderer svg(motif); // read once for the four sizes
     for (int size : {16, 24, 32, 48}) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
-        QSvgRenderer svg(motif);
         svg.render(&p, QRectF(0, 0, size, size * 0.78));
         const int bar = std::max(3, size / 6);
         p.fillRect(QRect(1, size - bar, size - 2, bar), ColorToQColor(color));

@@ -11,6 +11,10 @@ class TColorPalette : public QWidget {
     Q_OBJECT
 public:
     explicit TColorPalette(TColor initial, QWidget* parent = nullptr);
+    // Makes the swatches and the "More colours.." button, once: the window
+    // calls it when the drop-down is about to open, so that the eighty
+    // swatch buttons of the two palettes cost nothing at start-up.
+    void BuildSwatches();
 
     TColor Color() const { return Color_; }
     // Sets the colour; emits Change only when notify is true.
@@ -26,4 +30,5 @@ signals:
 
 private:
     TColor Color_;
+    bool Built_ = false;
 };

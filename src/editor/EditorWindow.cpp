@@ -4,25 +4,19 @@
 #include "ExportMenu.h"
 #include "SamplePrompt.h"
 
-#include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
-#include "common/AppearanceMenu.h"
 #include "common/EncodingMenus.h"
 #include "common/CommonUi.h"
 #include "common/FileDialogs.h"
-#include "common/HelpWindow.h"
 #include "common/HintStatus.h"
-#include "common/LanguageMenu.h"
 #include "common/PaintPanel.h"
-#include "common/RecentFiles.h"
 #include "common/SkinManager.h"
-#include "common/WindowPlacement.h"
 #include "settings/AppPaths.h"
 #include "settings/IniFile.h"
 #include "picture/PictureFormats.h"
 #include "settings/Registry.h"
-#include "platform/Rounding.h"
 #include "settings/SpecialFolders.h"
+#include "questions/CanvasFit.h"
 #include "questions/Question.h"
 
 #include <QAction>
@@ -100,12 +94,22 @@ QString FileNamePart(const QString& path) {
     return path.mid(cut + 1);
 }
 
+// How the editor describes itself to the window shell.
+TProgramDescription EditorDescription() {
+    return {TEditorWindow::RegistryKey(),
+            TEditorWindow::ApplicationTitle(),
+            QStringLiteral("Help/LabelAuthor"),
+            TEditorWindow::tr("\"Scenara\" Editor Help"),
+            QStringLiteral("Media/SCN.png"),
+            QStringLiteral(LABELAUTH_VERSION)}; // the program's own file version
+}
+
 } // namespace
 
 TEditorWindow::TEditorWindow(QWidget* parent)
-    : QMainWindow(parent), Document(new TQuestionDocument(this)), Question(Document->Held()),
+    : TMainWindowShell(EditorDescription(), parent), Document(new TQuestionDocument(this)), Question(Document->Held()),
       DocumentState(Document->State()), FileName(Document->FileName()), UndoStack(Document->UndoStack()) {
-    setObjectName(QStringLiteral("PQFrm"));
+    setObjectName(QStringLiteral("EditorWindow"));
     static const bool resourcesReady = [] {
         InitEditorResources();
         scn::InitCommonUi();
@@ -141,47 +145,42 @@ void TEditorWindow::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs = MakeAction(this, "SaveAs", tr("Save as.."), tr("Save the question under a new name"), EditorIcon("saveas"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Print1 = MakeAction(this, "Print1", tr("Print.."), tr("Print a worksheet of the question"), EditorIcon("print"),
+    PrintAction = MakeAction(this, "PrintAction", tr("Print.."), tr("Print a worksheet of the question"), EditorIcon("print"),
                         QKeySequence(Qt::CTRL | Qt::Key_P));
-    Exit1 = MakeAction(this, "Exit1", tr("Exit"), tr("Leave the program"), scn::CommonIcon("exit"),
+    ExitAction = MakeAction(this, "ExitAction", tr("Exit"), tr("Leave the program"), scn::CommonIcon("exit"),
                        QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Undo1 = MakeAction(this, "Undo1", tr("Undo"), tr("Undo the last change"), EditorIcon("undo"),
+    UndoAction = MakeAction(this, "UndoAction", tr("Undo"), tr("Undo the last change"), EditorIcon("undo"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = MakeAction(this, "Redo1", tr("Redo"), tr("Do the last undone change again"), EditorIcon("redo"));
-    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    NewLabel1 = MakeAction(this, "NewLabel1", tr("New label.."),
+    RedoAction = MakeAction(this, "RedoAction", tr("Redo"), tr("Do the last undone change again"), EditorIcon("redo"));
+    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    NewLabelAction = MakeAction(this, "NewLabelAction", tr("New label.."),
                            tr("Add a label at the picture's centre and type its word"), EditorIcon("label"),
                            QKeySequence(Qt::CTRL | Qt::Key_L));
-    EditLabel1 = MakeAction(this, "EditLabel1", tr("Edit label.."), tr("Edit the selected label text"),
+    EditLabelAction = MakeAction(this, "EditLabelAction", tr("Edit label.."), tr("Edit the selected label text"),
                             EditorIcon("edit"), QKeySequence(Qt::Key_F2));
-    DeleteLabel1 = MakeAction(this, "DeleteLabel1", tr("Delete label"), tr("Delete the selected label"),
+    DeleteLabelAction = MakeAction(this, "DeleteLabelAction", tr("Delete label"), tr("Delete the selected label"),
                               EditorIcon("delete"));
-    PastePic1 = MakeAction(this, "PastePic1", tr("Paste picture"), tr("Paste a picture"), EditorIcon("paste"),
+    PastePictureAction = MakeAction(this, "PastePictureAction", tr("Paste picture"), tr("Paste a picture"), EditorIcon("paste"),
                            QKeySequence::Paste);
-    Font1 = MakeAction(this, "Font1", tr("Font"), tr("Choose the label font"), EditorIcon("font"));
-    Text1 = MakeAction(this, "Text1", tr("Instructions text.."), tr("Edit the instructions shown above the picture"),
+    FontAction = MakeAction(this, "FontAction", tr("Font"), tr("Choose the label font"), EditorIcon("font"));
+    InstructionsAction = MakeAction(this, "InstructionsAction", tr("Instructions text.."), tr("Edit the instructions shown above the picture"),
                        EditorIcon("text"));
-    AddPic1 = MakeAction(this, "AddPic1", tr("Insert picture"), tr("Add a picture"), EditorIcon("addpic"));
-    Borders1 = MakeAction(this, "Borders1", tr("Margins.."), tr("Set the margins around the picture"), EditorIcon("margins"));
-    Contents1 = MakeAction(this, "Contents1", tr("Contents.."), tr("Show the contents of the help"),
-                           scn::CommonIcon("contents"), QKeySequence::HelpContents);
-    SearchHelp1 = MakeAction(this, "SearchHelp1", tr("Search for help on.."), tr("Search the help index"),
-                             scn::CommonIcon("search"));
-    About1 = MakeAction(this, "About1", tr("About.."), tr("About this program"), scn::CommonIcon("about"));
+    InsertPictureAction = MakeAction(this, "InsertPictureAction", tr("Insert picture"), tr("Add a picture"), EditorIcon("addpic"));
+    MarginsAction = MakeAction(this, "MarginsAction", tr("Margins.."), tr("Set the margins around the picture"), EditorIcon("margins"));
 
     // Toolbar buttons: their own actions, with the captions and hints of the bar.
-    Filenew = MakeAction(this, "Filenew", tr("New"), tr("Start a new blank question"), EditorIcon("new"));
-    FileOpen2 = MakeAction(this, "FileOpen2", tr("Open"), tr("Open a question file"), scn::CommonIcon("open"));
-    FileSave = MakeAction(this, "FileSave", tr("Save"), tr("Save the current question"), EditorIcon("save"));
+    NewButton = MakeAction(this, "NewButton", tr("New"), tr("Start a new blank question"), EditorIcon("new"));
+    OpenButton = MakeAction(this, "OpenButton", tr("Open"), tr("Open a question file"), scn::CommonIcon("open"));
+    SaveButton = MakeAction(this, "SaveButton", tr("Save"), tr("Save the current question"), EditorIcon("save"));
     PrintBtn = MakeAction(this, "PrintBtn", tr("Print"), tr("Print"), EditorIcon("print"));
-    AddPic = MakeAction(this, "AddPic", tr("Add"), tr("Add a picture"), EditorIcon("addpic"));
-    PastePic = MakeAction(this, "PastePic", tr("Paste"), tr("Paste a picture"), EditorIcon("paste"));
+    InsertPictureButton = MakeAction(this, "InsertPictureButton", tr("Add"), tr("Add a picture"), EditorIcon("addpic"));
+    PastePictureButton = MakeAction(this, "PastePictureButton", tr("Paste"), tr("Paste a picture"), EditorIcon("paste"));
     UndoBtn = MakeAction(this, "UndoBtn", tr("Undo"), tr("Undo the last change"), EditorIcon("undo"));
     RedoBtn = MakeAction(this, "RedoBtn", tr("Redo"), tr("Do the last undone change again"), EditorIcon("redo"));
     AddLabel = MakeAction(this, "AddLabel", tr("Label"), tr("Add a label"), EditorIcon("label"));
     SelectBtn = MakeAction(this, "SelectBtn", tr("Select"), tr("Select and move labels"), EditorIcon("select"));
-    EdLabel = MakeAction(this, "EdLabel", tr("Edit"), tr("Edit the selected label text"), EditorIcon("edit"));
-    DelLabel = MakeAction(this, "DelLabel", tr("Delete"), tr("Delete the selected label"), EditorIcon("delete"));
+    EditLabelButton = MakeAction(this, "EditLabelButton", tr("Edit"), tr("Edit the selected label text"), EditorIcon("edit"));
+    DeleteLabelButton = MakeAction(this, "DeleteLabelButton", tr("Delete"), tr("Delete the selected label"), EditorIcon("delete"));
     ResetBtn = MakeAction(this, "ResetBtn", tr("Reset"), tr("Reset the question"), scn::CommonIcon("reset"));
     AddLabel->setCheckable(true);
     SelectBtn->setCheckable(true);
@@ -204,35 +203,32 @@ void TEditorWindow::CreateActions() {
     EditBtn->setChecked(true);
 
     connect(NewFile, &QAction::triggered, this, &TEditorWindow::NewFileClick);
-    connect(Filenew, &QAction::triggered, this, &TEditorWindow::NewFileClick);
+    connect(NewButton, &QAction::triggered, this, &TEditorWindow::NewFileClick);
     connect(OpenFile, &QAction::triggered, this, &TEditorWindow::OpenFileClick);
-    connect(FileOpen2, &QAction::triggered, this, &TEditorWindow::OpenFileClick);
+    connect(OpenButton, &QAction::triggered, this, &TEditorWindow::OpenFileClick);
     connect(SaveFile, &QAction::triggered, this, &TEditorWindow::SaveFileClick);
-    connect(FileSave, &QAction::triggered, this, &TEditorWindow::SaveFileClick);
+    connect(SaveButton, &QAction::triggered, this, &TEditorWindow::SaveFileClick);
     connect(SaveAs, &QAction::triggered, this, &TEditorWindow::SaveAsClick);
-    connect(Print1, &QAction::triggered, this, &TEditorWindow::Print1Click);
-    connect(PrintBtn, &QAction::triggered, this, &TEditorWindow::Print1Click);
-    connect(Exit1, &QAction::triggered, this, &TEditorWindow::Exit1Click);
-    connect(AddPic1, &QAction::triggered, this, &TEditorWindow::AddPicClick);
-    connect(AddPic, &QAction::triggered, this, &TEditorWindow::AddPicClick);
-    connect(PastePic, &QAction::triggered, this, &TEditorWindow::PastePicClick);
-    connect(PastePic1, &QAction::triggered, this, &TEditorWindow::PastePicClick);
-    connect(NewLabel1, &QAction::triggered, this, &TEditorWindow::NewLabelClick);
-    connect(EditLabel1, &QAction::triggered, this, &TEditorWindow::EdLabelClick);
-    connect(DeleteLabel1, &QAction::triggered, this, &TEditorWindow::DelLabelClick);
-    connect(Undo1, &QAction::triggered, this, &TEditorWindow::Undo1Click);
-    connect(Redo1, &QAction::triggered, this, &TEditorWindow::Redo1Click);
-    connect(UndoBtn, &QAction::triggered, this, &TEditorWindow::Undo1Click);
-    connect(RedoBtn, &QAction::triggered, this, &TEditorWindow::Redo1Click);
-    connect(Font1, &QAction::triggered, this, &TEditorWindow::Font1Click);
-    connect(Text1, &QAction::triggered, this, &TEditorWindow::Text1Click);
-    connect(Borders1, &QAction::triggered, this, &TEditorWindow::Borders1Click);
-    connect(Contents1, &QAction::triggered, this, &TEditorWindow::Contents1Click);
-    connect(SearchHelp1, &QAction::triggered, this, &TEditorWindow::SearchHelp1Click);
-    connect(About1, &QAction::triggered, this, &TEditorWindow::About1Click);
+    connect(PrintAction, &QAction::triggered, this, &TEditorWindow::PrintClick);
+    connect(PrintBtn, &QAction::triggered, this, &TEditorWindow::PrintClick);
+    connect(ExitAction, &QAction::triggered, this, &TEditorWindow::ExitClick);
+    connect(InsertPictureAction, &QAction::triggered, this, &TEditorWindow::InsertPictureClick);
+    connect(InsertPictureButton, &QAction::triggered, this, &TEditorWindow::InsertPictureClick);
+    connect(PastePictureButton, &QAction::triggered, this, &TEditorWindow::PastePictureClick);
+    connect(PastePictureAction, &QAction::triggered, this, &TEditorWindow::PastePictureClick);
+    connect(NewLabelAction, &QAction::triggered, this, &TEditorWindow::NewLabelClick);
+    connect(EditLabelAction, &QAction::triggered, this, &TEditorWindow::EditLabelClick);
+    connect(DeleteLabelAction, &QAction::triggered, this, &TEditorWindow::DeleteLabelClick);
+    connect(UndoAction, &QAction::triggered, this, &TEditorWindow::UndoClick);
+    connect(RedoAction, &QAction::triggered, this, &TEditorWindow::RedoClick);
+    connect(UndoBtn, &QAction::triggered, this, &TEditorWindow::UndoClick);
+    connect(RedoBtn, &QAction::triggered, this, &TEditorWindow::RedoClick);
+    connect(FontAction, &QAction::triggered, this, &TEditorWindow::FontClick);
+    connect(InstructionsAction, &QAction::triggered, this, &TEditorWindow::InstructionsClick);
+    connect(MarginsAction, &QAction::triggered, this, &TEditorWindow::MarginsClick);
     connect(ResetBtn, &QAction::triggered, this, &TEditorWindow::ResetBtnClick);
-    connect(EdLabel, &QAction::triggered, this, &TEditorWindow::EdLabelClick);
-    connect(DelLabel, &QAction::triggered, this, &TEditorWindow::DelLabelClick);
+    connect(EditLabelButton, &QAction::triggered, this, &TEditorWindow::EditLabelClick);
+    connect(DeleteLabelButton, &QAction::triggered, this, &TEditorWindow::DeleteLabelClick);
     connect(LabelModeGroup, &QActionGroup::triggered, this, &TEditorWindow::AddLabelClick);
     connect(ViewGroup, &QActionGroup::triggered, this, &TEditorWindow::EditBtnClick);
 }
@@ -242,69 +238,55 @@ void TEditorWindow::CreateMenus() {
     bar->setObjectName(QStringLiteral("Menu"));
     bar->setAccessibleName(tr("Menu"));
 
-    File1 = bar->addMenu(tr("&File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->addAction(NewFile);
-    File1->addAction(OpenFile);
-    Reopen1 = File1->addMenu(scn::CommonIcon("reopen"), tr("Re-open.."));
-    Reopen1->setObjectName(QStringLiteral("Reopen1"));
-    Reopen1->menuAction()->setStatusTip(tr("Open one of the files used last"));
-    MRUList = new TRecentFiles(Reopen1, this);
-    connect(MRUList, &TRecentFiles::Click, this, &TEditorWindow::MRUListClick);
-    ReopenWithEncoding1 = new TReopenWithEncodingMenu([this] { return Question ? Question->CodePage : 0; },
+    FileMenu = bar->addMenu(tr("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    FileMenu->addAction(NewFile);
+    FileMenu->addAction(OpenFile);
+    AddReopenMenu(FileMenu);
+    ReopenWithEncodingMenu = new TReopenWithEncodingMenu([this] { return Question ? Question->CodePage : 0; },
                                                       [this](int codePage) { ReopenWithEncodingClick(codePage); }, this);
-    File1->addMenu(ReopenWithEncoding1);
+    FileMenu->addMenu(ReopenWithEncodingMenu);
     auto* encoding = new TEncodingMenu(this);
     connect(encoding, &TEncodingMenu::Chosen, this, &TEditorWindow::EncodingChosen);
-    Encoding1 = encoding;
-    File1->addMenu(Encoding1);
-    File1->addSeparator();
-    File1->addAction(SaveFile);
-    File1->addAction(SaveAs);
-    File1->addSeparator();
-    File1->addAction(Print1);
-    File1->addMenu(CreateExportMenu(this));
-    LessonAction = File1->addAction(tr("&Lesson.."));
+    EncodingMenu = encoding;
+    FileMenu->addMenu(EncodingMenu);
+    FileMenu->addSeparator();
+    FileMenu->addAction(SaveFile);
+    FileMenu->addAction(SaveAs);
+    FileMenu->addSeparator();
+    FileMenu->addAction(PrintAction);
+    FileMenu->addMenu(CreateExportMenu(this));
+    LessonAction = FileMenu->addAction(tr("&Lesson.."));
     LessonAction->setObjectName(QStringLiteral("LessonAction"));
     LessonAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     LessonAction->setStatusTip(tr("Make or change a lesson: several questions in order, exported and printed together"));
     connect(LessonAction, &QAction::triggered, this, &TEditorWindow::ShowLessonWindow);
-    File1->addSeparator();
-    File1->addAction(Exit1);
-    connect(File1, &QMenu::aboutToShow, this, &TEditorWindow::File1Click);
+    FileMenu->addSeparator();
+    FileMenu->addAction(ExitAction);
+    connect(FileMenu, &QMenu::aboutToShow, this, &TEditorWindow::UpdateFileMenu);
 
-    Edit1 = bar->addMenu(tr("&Edit"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->addAction(Undo1);
-    Edit1->addAction(Redo1);
-    Edit1->addSeparator();
-    Edit1->addAction(NewLabel1);
-    Edit1->addAction(EditLabel1);
-    Edit1->addAction(DeleteLabel1);
+    EditMenu = bar->addMenu(tr("&Edit"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    EditMenu->addAction(UndoAction);
+    EditMenu->addAction(RedoAction);
+    EditMenu->addSeparator();
+    EditMenu->addAction(NewLabelAction);
+    EditMenu->addAction(EditLabelAction);
+    EditMenu->addAction(DeleteLabelAction);
 
-    Format1 = bar->addMenu(tr("F&ormat"));
-    Format1->setObjectName(QStringLiteral("Format1"));
-    Format1->addAction(Font1);
-    Format1->addAction(Text1);
+    FormatMenu = bar->addMenu(tr("F&ormat"));
+    FormatMenu->setObjectName(QStringLiteral("FormatMenu"));
+    FormatMenu->addAction(FontAction);
+    FormatMenu->addAction(InstructionsAction);
 
-    Picture1 = bar->addMenu(tr("&Picture"));
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->addAction(AddPic1);
-    Picture1->addAction(PastePic1);
-    Picture1->addAction(Borders1);
-    connect(Picture1, &QMenu::aboutToShow, this, &TEditorWindow::Picture1Click);
+    PictureMenu = bar->addMenu(tr("&Picture"));
+    PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
+    PictureMenu->addAction(InsertPictureAction);
+    PictureMenu->addAction(PastePictureAction);
+    PictureMenu->addAction(MarginsAction);
+    connect(PictureMenu, &QMenu::aboutToShow, this, &TEditorWindow::UpdatePictureMenu);
 
-    Appearance1 = new TAppearanceMenu(this);
-    bar->addMenu(Appearance1);
-    Language1 = new TLanguageMenu(RegistryKey(), ApplicationTitle(), this);
-    bar->addMenu(Language1);
-
-    Help1 = bar->addMenu(tr("&Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    Help1->addAction(Contents1);
-    Help1->addAction(SearchHelp1);
-    Help1->addSeparator();
-    Help1->addAction(About1);
+    AddShellMenus(); // Appearance, Language, Help
 }
 
 void TEditorWindow::CreateToolbars() {
@@ -315,19 +297,19 @@ void TEditorWindow::CreateToolbars() {
     Toolbar->setFloatable(false);
     Toolbar->setIconSize(QSize(24, 24));
     Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar->addAction(Filenew);
-    Toolbar->addAction(FileOpen2);
-    Toolbar->addAction(FileSave);
+    Toolbar->addAction(NewButton);
+    Toolbar->addAction(OpenButton);
+    Toolbar->addAction(SaveButton);
     Toolbar->addAction(PrintBtn);
-    Toolbar->addAction(AddPic);
-    Toolbar->addAction(PastePic);
+    Toolbar->addAction(InsertPictureButton);
+    Toolbar->addAction(PastePictureButton);
     Toolbar->addAction(UndoBtn);
     Toolbar->addAction(RedoBtn);
     Toolbar->addSeparator();
     Toolbar->addAction(AddLabel);
     Toolbar->addAction(SelectBtn);
-    Toolbar->addAction(EdLabel);
-    Toolbar->addAction(DelLabel);
+    Toolbar->addAction(EditLabelButton);
+    Toolbar->addAction(DeleteLabelButton);
 
     // The two colour drop-downs, each holding its palette.
     auto makeColourButton = [this](const QString& name, const QString& caption, const QString& hint,
@@ -343,6 +325,7 @@ void TEditorWindow::CreateToolbars() {
         button->setIconSize(QSize(24, 24));
         auto* menu = new QMenu(button);
         palette = new TColorPalette(initial, menu);
+        connect(menu, &QMenu::aboutToShow, palette, &TColorPalette::BuildSwatches);
         palette->setObjectName(name == QLatin1String("ColorBtn") ? QStringLiteral("ColorPalette")
                                                                    : QStringLiteral("FillColorPalette"));
         palette->setAccessibleName(tr("%1 colour").arg(caption));
@@ -371,37 +354,37 @@ void TEditorWindow::CreateToolbars() {
     PictureSizeLabel = new QLabel(tr(" Picture size "), Toolbar);
     PictureSizeLabel->setObjectName(QStringLiteral("PictureSizeLabel"));
     Toolbar->addWidget(PictureSizeLabel);
-    ResizeUpDn = new QSpinBox(Toolbar);
-    ResizeUpDn->setObjectName(QStringLiteral("ResizeUpDn"));
-    ResizeUpDn->setAccessibleName(tr("Picture size"));
-    ResizeUpDn->setToolTip(tr("Picture size"));
-    ResizeUpDn->setStatusTip(tr("Picture size"));
-    ResizeUpDn->setRange(5, 100);
-    ResizeUpDn->setSingleStep(5);
-    ResizeUpDn->setSuffix(QStringLiteral(" %"));
-    ResizeUpDn->setValue(100);
-    ResizeUpDn->setMinimumWidth(70);
+    PictureSizeBox = new QSpinBox(Toolbar);
+    PictureSizeBox->setObjectName(QStringLiteral("PictureSizeBox"));
+    PictureSizeBox->setAccessibleName(tr("Picture size"));
+    PictureSizeBox->setToolTip(tr("Picture size"));
+    PictureSizeBox->setStatusTip(tr("Picture size"));
+    PictureSizeBox->setRange(5, 100);
+    PictureSizeBox->setSingleStep(5);
+    PictureSizeBox->setSuffix(QStringLiteral(" %"));
+    PictureSizeBox->setValue(100);
+    PictureSizeBox->setMinimumWidth(70);
     // The text cannot be typed into; the arrows (and the arrow keys) step it.
-    if (auto* edit = ResizeUpDn->findChild<QLineEdit*>())
+    if (auto* edit = PictureSizeBox->findChild<QLineEdit*>())
         edit->setReadOnly(true);
-    PictureSizeLabel->setBuddy(ResizeUpDn);
-    Toolbar->addWidget(ResizeUpDn);
-    connect(ResizeUpDn, &QSpinBox::valueChanged, this, &TEditorWindow::ResizeUpDnValueChanged);
+    PictureSizeLabel->setBuddy(PictureSizeBox);
+    Toolbar->addWidget(PictureSizeBox);
+    connect(PictureSizeBox, &QSpinBox::valueChanged, this, &TEditorWindow::PictureSizeChanged);
 
     // The side bar with the two large view buttons.
-    TBXToolbar2 = new QToolBar(tr("View"), this);
-    TBXToolbar2->setObjectName(QStringLiteral("TBXToolbar2"));
-    TBXToolbar2->setAccessibleName(tr("View"));
-    TBXToolbar2->setMovable(false);
-    TBXToolbar2->setFloatable(false);
-    TBXToolbar2->setIconSize(QSize(32, 32));
-    TBXToolbar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    TBXToolbar2->addAction(EditBtn);
-    TBXToolbar2->addAction(PreviewBtn);
+    ViewToolbar = new QToolBar(tr("View"), this);
+    ViewToolbar->setObjectName(QStringLiteral("ViewToolbar"));
+    ViewToolbar->setAccessibleName(tr("View"));
+    ViewToolbar->setMovable(false);
+    ViewToolbar->setFloatable(false);
+    ViewToolbar->setIconSize(QSize(32, 32));
+    ViewToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ViewToolbar->addAction(EditBtn);
+    ViewToolbar->addAction(PreviewBtn);
     for (QAction* a : {EditBtn, PreviewBtn})
-        if (QWidget* w = TBXToolbar2->widgetForAction(a))
+        if (QWidget* w = ViewToolbar->widgetForAction(a))
             w->setMinimumSize(70, 70);
-    addToolBar(Qt::LeftToolBarArea, TBXToolbar2);
+    addToolBar(Qt::LeftToolBarArea, ViewToolbar);
 }
 
 void TEditorWindow::CreateClientArea() {
@@ -429,31 +412,31 @@ void TEditorWindow::CreateClientArea() {
     ScrollBox->setAccessibleName(tr("Picture area"));
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PicHost = new QWidget;
-    PicHost->setObjectName(QStringLiteral("PicHost"));
-    Pic = new TPaintPanel(PicHost);
-    Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(tr("Question"));
-    Pic->setStatusTip(tr("Click on a label to edit"));
-    Pic->setMouseTracking(true);
-    Pic->installEventFilter(this);
-    ScrollBox->setWidget(PicHost);
+    PanelHost = new QWidget;
+    PanelHost->setObjectName(QStringLiteral("PanelHost"));
+    PicturePanel = new TPaintPanel(PanelHost);
+    PicturePanel->setObjectName(QStringLiteral("PicturePanel"));
+    PicturePanel->setAccessibleName(tr("Question"));
+    PicturePanel->setStatusTip(tr("Click on a label to edit"));
+    PicturePanel->setMouseTracking(true);
+    PicturePanel->installEventFilter(this);
+    ScrollBox->setWidget(PanelHost);
     ScrollBox->viewport()->installEventFilter(this); // ScrollBoxResize
     ScrollBox->installEventFilter(this);             // the arrow keys move labels
-    connect(Pic, &TPaintPanel::OnPaint, this, &TEditorWindow::PicPaint);
-    connect(Pic, &TPaintPanel::RubberBandCancelled, this, &TEditorWindow::PicDragCancelled);
+    connect(PicturePanel, &TPaintPanel::OnPaint, this, &TEditorWindow::PanelPaint);
+    connect(PicturePanel, &TPaintPanel::RubberBandCancelled, this, &TEditorWindow::PanelDragCancelled);
     // The preview is answered from the keyboard as the viewer is; in the
     // editing view the panel offers no boxes and takes no keyboard focus.
     Keyboard = new scn::TAnswerKeyboard(
-        Pic, [this] { return Question && InPreview() ? Question.get() : nullptr; },
+        PicturePanel, [this] { return Question && InPreview() ? Question.get() : nullptr; },
         [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
-    Pic->setFocusPolicy(Qt::NoFocus);
+    PicturePanel->setFocusPolicy(Qt::NoFocus);
     connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
-        if (!Question || !InPreview() || WordsPUM->isEmpty())
+        if (!Question || !InPreview() || WordMenu->isEmpty())
             return;
         KeyboardBox_ = index;
         LastPoint = {point.x(), point.y()};
-        WordsPUM->popup(Pic->mapToGlobal(point));
+        WordMenu->popup(PicturePanel->mapToGlobal(point));
     });
 
     Splitter->addWidget(LabelListbox);
@@ -471,11 +454,8 @@ void TEditorWindow::CreateClientArea() {
     EncodingStatus = new TEncodingStatus(this);
     statusBar()->addPermanentWidget(EncodingStatus);
 
-    WordsPUM = new QMenu(this);
-    WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
-    WordsPUM->setAccessibleName(tr("Words"));
-    connect(WordsPUM, &QMenu::aboutToShow, this, &TEditorWindow::WordsPUMPopup);
-    connect(WordsPUM, &QMenu::triggered, this, &TEditorWindow::WordClick);
+    connect(WordMenu, &QMenu::aboutToShow, this, &TEditorWindow::ShowWordMenu);
+    connect(WordMenu, &QMenu::triggered, this, &TEditorWindow::WordClick);
 }
 
 // The desktop's own file dialogs where it offers them, Qt's elsewhere (and
@@ -506,20 +486,20 @@ QFileDialog* TEditorWindow::SaveDlg() {
     return SaveDlg_;
 }
 
-QFileDialog* TEditorWindow::PicDlg() {
-    if (!PicDlg_) {
-        PicDlg_ = new QFileDialog(this, tr("Insert picture"));
-        PicDlg_->setObjectName(QStringLiteral("PicDlg"));
-        scn::PrepareFileDialog(PicDlg_);
-        PicDlg_->setAcceptMode(QFileDialog::AcceptOpen);
-        PicDlg_->setFileMode(QFileDialog::ExistingFile);
+QFileDialog* TEditorWindow::PictureDlg() {
+    if (!PictureDlg_) {
+        PictureDlg_ = new QFileDialog(this, tr("Insert picture"));
+        PictureDlg_->setObjectName(QStringLiteral("PictureDlg"));
+        scn::PrepareFileDialog(PictureDlg_);
+        PictureDlg_->setAcceptMode(QFileDialog::AcceptOpen);
+        PictureDlg_->setFileMode(QFileDialog::ExistingFile);
         // Every format of the picture table, all of them first.
         QList<scn::TFileFilter> filters{{tr("All pictures"), AllPicturePatterns()}};
         for (const TPictureFormat& format : PictureFormats())
             filters << scn::TFileFilter{format.Filter(), format.Patterns()};
-        scn::SetFileFilters(PicDlg_, filters);
+        scn::SetFileFilters(PictureDlg_, filters);
     }
-    return PicDlg_;
+    return PictureDlg_;
 }
 
 QFontDialog* TEditorWindow::FontDlg() {
@@ -533,28 +513,25 @@ QFontDialog* TEditorWindow::FontDlg() {
 }
 
 void TEditorWindow::CreateDialogs() {
-    HelpRouter1 = new THelpRouter(this);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    Timer1->setSingleShot(false); // it stops itself when it fires
-    connect(Timer1, &QTimer::timeout, this, &TEditorWindow::Timer1Timer);
+    SamplePromptTimer = new QTimer(this);
+    SamplePromptTimer->setObjectName(QStringLiteral("SamplePromptTimer"));
+    SamplePromptTimer->setInterval(100);
+    SamplePromptTimer->setSingleShot(false); // it stops itself when it fires
+    connect(SamplePromptTimer, &QTimer::timeout, this, &TEditorWindow::ShowSamplePrompt);
 }
 
 // ---------------------------------------------------------------- start
 
 void TEditorWindow::FormCreate() {
     // The first question's label font is the toolkit's default (8 points,
-    // the dialog face).
-    Question->LabelFont = TFont{};
-    Question->LabelFont.Name = scn::TahomaFace();
-    Question->LabelFont.Size = 8;
-    // The code page of files comes first: the untitled question takes it.
+    // the dialog face); it is written in the code page chosen for files.
+    TFont firstFont;
+    firstFont.Name = scn::TahomaFace();
+    firstFont.Size = 8;
     scn::LoadCodePageChoice(RegistryKey());
-    Question->CodePage = scn::FileCodePage().Number();
-    Document->SetPixelsPerInch(Pic->Canvas()->PixelsPerInch());
-    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
+    Document->SetPixelsPerInch(PicturePanel->Canvas()->PixelsPerInch());
+    Document->StartUntitled(firstFont, scn::FileCodePage().Number());
+    PicturePanel->resize(Question->CanvasWidth, Question->CanvasHeight);
     ListenToDocument();
     ShowEncoding();
 
@@ -612,14 +589,6 @@ void TEditorWindow::ReadSettings() {
         SaveDir = GetSpecialFolder(scn::CSIDL_PERSONAL);
 }
 
-bool TEditorWindow::RestoreWindowState() { return scn::RestoreWindowState(this, RegistryKey()); }
-
-void TEditorWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
-
-void TEditorWindow::LoadRecentFiles() { MRUList->LoadFromRegistry(RegistryKey()); }
-
-void TEditorWindow::SaveRecentFiles() { MRUList->SaveToRegistry(RegistryKey()); }
-
 void TEditorWindow::SaveFolders() {
     TRegistry reg;
     if (!reg.OpenKey(RegistryKey(), true))
@@ -632,32 +601,22 @@ void TEditorWindow::SaveFolders() {
     }
 }
 
-void TEditorWindow::SaveWindowState() { scn::SaveWindowState(this, RegistryKey()); }
-
-void TEditorWindow::SetupHelp() {
-    HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelAuthor")),
-                               tr("\"Scenara\" Editor Help"));
-    const bool available = HelpRouter1->Available();
-    Contents1->setEnabled(available);
-    SearchHelp1->setEnabled(available);
-}
-
 void TEditorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!Shown_) {
         Shown_ = true;
-        Timer1->start();
+        SamplePromptTimer->start();
     }
     LayoutPicturePanel();
 }
 
 void TEditorWindow::OpenAtStart(const QString& fileName) {
     OpenedAtStart_ = true;
-    QTimer::singleShot(0, this, [this, fileName] { MRUListClick(fileName); });
+    QTimer::singleShot(0, this, [this, fileName] { RecentFileClick(fileName); });
 }
 
-void TEditorWindow::Timer1Timer() {
-    Timer1->stop();
+void TEditorWindow::ShowSamplePrompt() {
+    SamplePromptTimer->stop();
     if (OpenedAtStart_)
         return; // the user chose a question already
     try {
@@ -700,8 +659,7 @@ void TEditorWindow::FormClose() {
     SaveFolders();
     scn::SaveCodePageChoice(RegistryKey());
     SaveWindowState();
-    if (HelpRouter1->Window())
-        HelpRouter1->Window()->close();
+    CloseHelp();
 }
 
 // ---------------------------------------------------------------- title, layout, painting
@@ -713,36 +671,12 @@ void TEditorWindow::UpdateTitle(const QString& name) {
 
 bool TEditorWindow::InPreview() const { return PreviewBtn->isChecked(); }
 
-TRect TEditorWindow::PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight) {
-    TRect r{0, 0, canvasWidth, canvasHeight};
-    if (preview) {
-        // The canvas's shape, as large as the client area allows.
-        const float x = canvasHeight != 0 ? float(canvasWidth) / float(canvasHeight) : 1.0f;
-        int w = scn::RoundHalfEven(float(clientHeight) * x);
-        int h = clientHeight;
-        if (w > clientWidth) {
-            w = clientWidth;
-            h = x != 0.0f ? scn::RoundHalfEven(float(clientWidth) / x) : clientHeight;
-        }
-        r = {0, 0, w, h};
-    }
-    // In 64 bits and clamped: a canvas from a file can be as wide as the
-    // 32-bit range.
-    const long long dx =
-        (static_cast<long long>(clientWidth) - r.Right) / 2; // truncated toward zero
-    const long long dy = (static_cast<long long>(clientHeight) - r.Bottom) / 2;
-    const auto edge = [](long long v) {
-        return int(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-    };
-    return {edge(r.Left + dx), edge(r.Top + dy), edge(r.Right + dx), edge(r.Bottom + dy)};
-}
-
 void TEditorWindow::LayoutPicturePanel() {
     if (!Question)
         return;
     const QSize client = ScrollBox->viewport()->size();
-    const TRect r = PanelRect(InPreview(), Question->CanvasWidth, Question->CanvasHeight, client.width(),
-                              client.height());
+    const TRect r = FitCanvas(InPreview() ? TCanvasFit::FitToClient : TCanvasFit::ActualSize, Question->CanvasWidth,
+                              Question->CanvasHeight, client.width(), client.height());
     // A panel larger than the client area starts at the origin on that axis,
     // so that the scroll bars reach all of it.
     const int left = std::max(0, r.Left);
@@ -751,24 +685,24 @@ void TEditorWindow::LayoutPicturePanel() {
         int(std::clamp<long long>(static_cast<long long>(r.Right) - r.Left, 1, QWIDGETSIZE_MAX));
     const int h =
         int(std::clamp<long long>(static_cast<long long>(r.Bottom) - r.Top, 1, QWIDGETSIZE_MAX));
-    PicHost->resize(int(std::clamp<long long>(
+    PanelHost->resize(int(std::clamp<long long>(
                         std::max<long long>(client.width(), static_cast<long long>(left) + w), 0,
                         QWIDGETSIZE_MAX)),
                     int(std::clamp<long long>(
                         std::max<long long>(client.height(), static_cast<long long>(top) + h), 0,
                         QWIDGETSIZE_MAX)));
-    Pic->setGeometry(left, top, w, h);
-    Pic->update();
+    PicturePanel->setGeometry(left, top, w, h);
+    PicturePanel->update();
 }
 
-void TEditorWindow::PicPaint() {
+void TEditorWindow::PanelPaint() {
     if (!Question)
         return;
     if (InPreview()) {
-        DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), TRect{0, 0, Pic->width(), Pic->height()});
-        Keyboard->DrawFocusMark(Pic->KeptImage());
+        DisplayBoxes_ = Question->DrawInRect(*PicturePanel->Canvas(), TRect{0, 0, PicturePanel->width(), PicturePanel->height()});
+        Keyboard->DrawFocusMark(PicturePanel->KeptImage());
     } else {
-        Question->DrawFullSize(*Pic->Canvas());
+        Question->DrawFullSize(*PicturePanel->Canvas());
     }
     DamagedNotice_.Check(this, ApplicationTitle(), Question->Picture);
 }
@@ -784,10 +718,10 @@ void TEditorWindow::EditBtnClick(QAction* sender) {
     DisplayBoxes_.clear();
     Keyboard->Reset();
     KeyboardBox_ = -1;
-    Pic->setFocusPolicy(preview ? Qt::StrongFocus : Qt::NoFocus);
-    Pic->setStatusTip(preview ? QString() : tr("Click on a label to edit."));
+    PicturePanel->setFocusPolicy(preview ? Qt::StrongFocus : Qt::NoFocus);
+    PicturePanel->setStatusTip(preview ? QString() : tr("Click on a label to edit."));
     LayoutPicturePanel();
-    PicPaint();
+    PanelPaint();
 }
 
 // ---------------------------------------------------------------- events
@@ -795,22 +729,22 @@ void TEditorWindow::EditBtnClick(QAction* sender) {
 bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (ScrollBox && watched == ScrollBox->viewport() && event->type() == QEvent::Resize) {
         LayoutPicturePanel(); // ScrollBoxResize
-    } else if (watched == Pic) {
+    } else if (watched == PicturePanel) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: { // the second press of a double click
             auto* m = static_cast<QMouseEvent*>(event);
-            PicMouseDown(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
+            PanelMouseDown(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
             return true;
         }
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(event);
-            PicMouseMove(m->position().toPoint().x(), m->position().toPoint().y());
+            PanelMouseMove(m->position().toPoint().x(), m->position().toPoint().y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(event);
-            PicMouseUp(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
+            PanelMouseUp(m->button(), m->position().toPoint().x(), m->position().toPoint().y());
             return true;
         }
         default:
@@ -836,17 +770,4 @@ bool TEditorWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- help, About
-
-void TEditorWindow::Contents1Click() { HelpRouter1->ShowContents(); }
-
-void TEditorWindow::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
-
-void TEditorWindow::About1Click() {
-    // The program's own file version, as its version resource would give it.
-    TAboutBox about(nullptr, scn::ProgramFile(QStringLiteral("Media/SCN.png")), QStringLiteral(LABELAUTH_VERSION));
-    about.move(geometry().center() - about.rect().center());
-    about.exec();
 }

@@ -11,7 +11,7 @@
 //
 // The window's code is split by concern:
 //   EditorWindow.cpp          building the window, settings, title, layout,
-//                             painting, help, About and the start-up prompt
+//                             painting and the start-up prompt
 //   EditorWindowCommands.cpp  the document commands (New, Open, Save, Print,
 //                             picture, font, text, margins, colours, picture
 //                             size, Reset) and the save prompts
@@ -21,14 +21,16 @@
 //                             with the arrow keys
 //   EditorWindowDocument.cpp  the window following its document's signals:
 //                             drawing, label list, word menu, controls, title
+// Help, About, the recent files, the window's place, the Appearance and
+// Language menus and the word menu come from TMainWindowShell (common/).
 
-#include "QuestionDocument.h"
+#include "editor/undo/QuestionDocument.h"
 
 #include "common/DamagedPictureNotice.h"
+#include "common/MainWindowShell.h"
 #include "picture/PictureFormats.h"
 #include "platform/Geometry.h"
 
-#include <QMainWindow>
 #include <QPoint>
 #include <memory>
 
@@ -51,9 +53,7 @@ class QUndoStack;
 class TColorPalette;
 class TEncodingStatus;
 class TGraphic;
-class THelpRouter;
 class THintStatus;
-class TRecentFiles;
 class TPaintPanel;
 class TQuestion;
 namespace scn {
@@ -65,7 +65,7 @@ enum : int32_t { msNone = -1, msNewLabel = 1, msMoveBox = 2, msMoveTarget = 3 };
 
 class TLessonWindow;
 
-class TEditorWindow : public QMainWindow {
+class TEditorWindow : public TMainWindowShell {
     Q_OBJECT
 public:
     // The editor's settings key, and the subkey of the start-up prompt.
@@ -98,25 +98,14 @@ public:
     // Sizes and places the paint panel for the current view.
     void LayoutPicturePanel();
     // Draws the question onto the panel for the current view.
-    void PicPaint();
+    void PanelPaint();
     bool IsChanged() const { return Document->IsChanged(); }
     bool InPreview() const;
 
-    // The panel rectangle of the layout rule (before any clamping): in the
-    // editing view the canvas at one pixel per pixel, in the preview the
-    // largest rectangle of the canvas's shape that fits; centred, halves
-    // truncated. Oversized panels get negative offsets here.
-    static TRect PanelRect(bool preview, int canvasWidth, int canvasHeight, int clientWidth, int clientHeight);
-
-    // Settings, in the order the window uses them.
-    void LoadRecentFiles();
-    void SaveRecentFiles();
+    // The editor's own settings: the folders of the Open and Save dialogs
+    // and of the samples.
     void ReadSettings();
-    bool RestoreWindowState();
-    void PlaceWindowDefault();
     void SaveFolders();
-    void SaveWindowState();
-    void SetupHelp();
 
     // The sample folder when PQ.ini names none.
     static QString DefaultSampleDir();
@@ -149,10 +138,9 @@ public:
     void ShowStoredPicture(const TImportedPicture& picture);
 
     // ---- label editing (EditorWindowLabels.cpp) ----
-    void RebuildWordMenu();
-    void UpdatePUMFont();
+    void RefreshWordMenuFont();
     void SetRubberBand(bool on);
-    void PicDragCancelled();
+    void PanelDragCancelled();
 
     // ---- undo (EditorWindowUndo.cpp) ----
     // The document's stack: one step per change of the question; its clean
@@ -166,69 +154,74 @@ public:
     // 1 pixel (10 with Shift), its target with Alt or Ctrl; true when handled.
     bool LabelKeyMove(int key, Qt::KeyboardModifiers modifiers);
 
-    // ---- controls ----
-    QMenu* File1 = nullptr;
-    QAction* NewFile = nullptr;
-    QAction* OpenFile = nullptr;
-    QMenu* Reopen1 = nullptr;
-    QMenu* ReopenWithEncoding1 = nullptr;
-    QMenu* Encoding1 = nullptr;
-    TRecentFiles* MRUList = nullptr;
-    QAction* SaveFile = nullptr;
-    QAction* SaveAs = nullptr;
-    QAction* Print1 = nullptr;
     // File > Lesson..: the window that makes, exports and prints lessons
     // (made the first time it is asked for).
+    void ShowLessonWindow();
+    // The common dialogs, made on first use: building Qt's file and font
+    // dialogs costs more than the rest of the window, and most sessions never
+    // open some of them.
+    QFileDialog* OpenDlg();
+    QFileDialog* SaveDlg();
+    QFileDialog* PictureDlg();
+    QFontDialog* FontDlg();
+    // Answering the preview from the keyboard, and the preview's boxes,
+    // instructions and announcements for assistive technology.
+    scn::TAnswerKeyboard* Keyboard = nullptr;
+
+private:
+    // ---- controls: the window's own; tests and other parts reach them as a
+    // person does, by their actions and object names ----
+    QMenu* FileMenu = nullptr;
+    QAction* NewFile = nullptr;
+    QAction* OpenFile = nullptr;
+    QMenu* ReopenWithEncodingMenu = nullptr;
+    QMenu* EncodingMenu = nullptr;
+    QAction* SaveFile = nullptr;
+    QAction* SaveAs = nullptr;
+    QAction* PrintAction = nullptr;
     QAction* LessonAction = nullptr;
     TLessonWindow* LessonWindow = nullptr;
-    void ShowLessonWindow();
-    QAction* Exit1 = nullptr;
-    QMenu* Edit1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
+    QAction* ExitAction = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
     // The label commands of the Edit menu, for the keyboard: a new label at
     // the picture's centre, editing and deleting the selected one.
-    QAction* NewLabel1 = nullptr;
-    QAction* EditLabel1 = nullptr;
-    QAction* DeleteLabel1 = nullptr;
-    QMenu* Format1 = nullptr;
-    QAction* Font1 = nullptr;
-    QAction* Text1 = nullptr;
-    QMenu* Picture1 = nullptr;
-    QAction* AddPic1 = nullptr;
-    QAction* PastePic1 = nullptr;
-    QAction* Borders1 = nullptr;
-    QMenu* Appearance1 = nullptr;
-    QMenu* Language1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* SearchHelp1 = nullptr;
-    QAction* About1 = nullptr;
+    QAction* NewLabelAction = nullptr;
+    QAction* EditLabelAction = nullptr;
+    QAction* DeleteLabelAction = nullptr;
+    QMenu* FormatMenu = nullptr;
+    QAction* FontAction = nullptr;
+    QAction* InstructionsAction = nullptr;
+    QMenu* PictureMenu = nullptr;
+    QAction* InsertPictureAction = nullptr;
+    QAction* PastePictureAction = nullptr;
+    QAction* MarginsAction = nullptr;
 
     QToolBar* Toolbar = nullptr;
-    QAction* Filenew = nullptr;
-    QAction* FileOpen2 = nullptr;
-    QAction* FileSave = nullptr;
+    QAction* NewButton = nullptr;
+    QAction* OpenButton = nullptr;
+    QAction* SaveButton = nullptr;
     QAction* PrintBtn = nullptr;
-    QAction* AddPic = nullptr;
-    QAction* PastePic = nullptr;
+    QAction* InsertPictureButton = nullptr;
+    QAction* PastePictureButton = nullptr;
     QAction* JpegForManyColours = nullptr;
     QAction* UndoBtn = nullptr;
     QAction* RedoBtn = nullptr;
     QAction* AddLabel = nullptr;
     QAction* SelectBtn = nullptr;
     QActionGroup* LabelModeGroup = nullptr;
-    QAction* EdLabel = nullptr;
-    QAction* DelLabel = nullptr;
+    QAction* EditLabelButton = nullptr;
+    QAction* DeleteLabelButton = nullptr;
     QToolButton* ColorBtn = nullptr;
     TColorPalette* ColorPalette = nullptr;
     QToolButton* FillBtn = nullptr;
     TColorPalette* FillColorPalette = nullptr;
     QAction* ResetBtn = nullptr;
     QLabel* PictureSizeLabel = nullptr;
-    QSpinBox* ResizeUpDn = nullptr;
+    QSpinBox* PictureSizeBox = nullptr;
 
-    QToolBar* TBXToolbar2 = nullptr;
+    QToolBar* ViewToolbar = nullptr;
     QAction* EditBtn = nullptr;
     QAction* PreviewBtn = nullptr;
     QActionGroup* ViewGroup = nullptr;
@@ -236,37 +229,21 @@ public:
     QSplitter* Splitter = nullptr;
     QListWidget* LabelListbox = nullptr;
     QScrollArea* ScrollBox = nullptr;
-    QWidget* PicHost = nullptr; // the scroll box's content, on which Pic is placed
-    TPaintPanel* Pic = nullptr;
+    QWidget* PanelHost = nullptr; // the scroll box's content, on which PicturePanel is placed
+    TPaintPanel* PicturePanel = nullptr;
     QLabel* StatusLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
 
-    // The common dialogs, made on first use: building Qt's file and font
-    // dialogs costs more than the rest of the window, and most sessions never
-    // open some of them.
-    QFileDialog* OpenDlg();
-    QFileDialog* SaveDlg();
-    QFileDialog* PicDlg();
-    QFontDialog* FontDlg();
-    THelpRouter* HelpRouter1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QMenu* WordsPUM = nullptr;
-    // Answering the preview from the keyboard, and the preview's boxes,
-    // instructions and announcements for assistive technology.
-    scn::TAnswerKeyboard* Keyboard = nullptr;
+    QTimer* SamplePromptTimer = nullptr;
 
 public slots:
-    // Help and About (EditorWindow.cpp)
-    void Contents1Click();
-    void SearchHelp1Click();
-    void About1Click();
-    void Timer1Timer();
+    void ShowSamplePrompt();
     void EditBtnClick(QAction* sender);
 
     // Document commands (EditorWindowCommands.cpp)
     void NewFileClick();
     void OpenFileClick();
-    void MRUListClick(const QString& fileName);
+    void RecentFileClick(const QString& fileName) override;
     // File > Reopen with encoding: the open file read again in codePage.
     void ReopenWithEncodingClick(int codePage);
     // File > Encoding of question files: an untitled question takes the new
@@ -275,36 +252,36 @@ public slots:
     void ShowEncoding();
     void SaveFileClick();
     void SaveAsClick();
-    void Print1Click();
-    void Exit1Click();
-    void AddPicClick();
-    void PastePicClick();
-    void Font1Click();
-    void Text1Click();
-    void Borders1Click();
+    void PrintClick();
+    void ExitClick();
+    void InsertPictureClick();
+    void PastePictureClick();
+    void FontClick();
+    void InstructionsClick();
+    void MarginsClick();
     void ColorPaletteChange();
     void FillColorPaletteChange();
-    void ResizeUpDnValueChanged(int value);
+    void PictureSizeChanged(int value);
     void ResetBtnClick();
-    void File1Click();
-    void Picture1Click();
+    void UpdateFileMenu();
+    void UpdatePictureMenu();
 
     // Label editing (EditorWindowLabels.cpp)
     void AddLabelClick(QAction* sender);
-    void EdLabelClick();
+    void EditLabelClick();
     // A new label from the keyboard: its point at the selected label's point
     // or else the picture's centre, its word asked with the text dialog; it
     // is left selected in Select mode, so the arrow keys place its box (and
     // with Alt its point). One undo step.
     void NewLabelClick();
-    void DelLabelClick();
+    void DeleteLabelClick();
     void LabelListboxDblClick();
-    void WordsPUMPopup();
+    void ShowWordMenu();
     void WordClick(QAction* sender);
 
     // Undo and Redo (EditorWindowUndo.cpp)
-    void Undo1Click();
-    void Redo1Click();
+    void UndoClick();
+    void RedoClick();
 
 public:
     // Whether the preview shows the answering view, and where its boxes were
@@ -312,13 +289,14 @@ public:
     bool AnswerViewShown() const { return AnswerViewShown_; }
     const std::vector<TRect>& DisplayBoxes() const { return DisplayBoxes_; }
     // Mouse on the paint panel (EditorWindowLabels.cpp), in panel pixels.
-    void PicMouseDown(Qt::MouseButton button, int x, int y);
-    void PicMouseMove(int x, int y);
-    void PicMouseUp(Qt::MouseButton button, int x, int y);
+    void PanelMouseDown(Qt::MouseButton button, int x, int y);
+    void PanelMouseMove(int x, int y);
+    void PanelMouseUp(Qt::MouseButton button, int x, int y);
     // The Delete key in the label list (EditorWindowLabels.cpp); true when handled.
     bool LabelListboxKeyDown(int key);
 
 protected:
+    const TQuestion* ShownQuestion() const override { return Question.get(); }
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -340,7 +318,7 @@ private:
     bool OpenedAtStart_ = false;
     QFileDialog* OpenDlg_ = nullptr;
     QFileDialog* SaveDlg_ = nullptr;
-    QFileDialog* PicDlg_ = nullptr;
+    QFileDialog* PictureDlg_ = nullptr;
     QFontDialog* FontDlg_ = nullptr;
     void ShowSettingsError(const QString& message);
 

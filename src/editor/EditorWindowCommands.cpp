@@ -207,8 +207,8 @@ void TEditorWindow::SetupDocumentCommands() {
         } catch (const ERegistryException&) {
         }
     });
-    Picture1->insertAction(Borders1, JpegForManyColours);
-    Picture1->insertSeparator(Borders1);
+    PictureMenu->insertAction(MarginsAction, JpegForManyColours);
+    PictureMenu->insertSeparator(MarginsAction);
     connect(LabelListbox, &QListWidget::itemSelectionChanged, this, &TEditorWindow::UpdateCommandStates);
     connect(ViewGroup, &QActionGroup::triggered, this, &TEditorWindow::UpdateCommandStates);
     connect(LabelModeGroup, &QActionGroup::triggered, this, &TEditorWindow::UpdateCommandStates);
@@ -297,7 +297,7 @@ void TEditorWindow::NewFileClick() {
 
 void TEditorWindow::ShowEditingView() {
     if (PreviewBtn->isChecked())
-        Pic->setStatusTip(tr("Click on a label to edit."));
+        PicturePanel->setStatusTip(tr("Click on a label to edit."));
     EditBtn->setChecked(true);
     PreviewBtn->setChecked(false);
 }
@@ -307,7 +307,7 @@ void TEditorWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     Document->Open(fileName, codePage); // the window follows in ShowReplacedQuestion
     if (LabelListbox->count() > 0)
         LabelListbox->setCurrentRow(0);
-    MRUList->Add(fileName);
+    RecentFileList->Add(fileName);
     UpdateCommandStates();
 }
 
@@ -317,9 +317,9 @@ void TEditorWindow::ShowScaleInSizeBox(float scale) {
     const float percent = scale * 100.0f;
     if (std::isfinite(percent) && percent > -1e6f && percent < 1e6f) {
         const int value = scn::RoundHalfEven(percent);
-        if (value >= ResizeUpDn->minimum() && value <= ResizeUpDn->maximum()) {
+        if (value >= PictureSizeBox->minimum() && value <= PictureSizeBox->maximum()) {
             UpdatingControls = true;
-            ResizeUpDn->setValue(value);
+            PictureSizeBox->setValue(value);
             UpdatingControls = false;
         }
     }
@@ -340,7 +340,7 @@ void TEditorWindow::OpenFileClick() {
     }
 }
 
-void TEditorWindow::MRUListClick(const QString& fileName) {
+void TEditorWindow::RecentFileClick(const QString& fileName) {
     if (!QuerySaveChanges())
         return;
     try {
@@ -380,8 +380,7 @@ void TEditorWindow::EncodingChosen() {
                                           chosen.Description(), chosen.Unencodable(refused)));
         return;
     }
-    Question->CodePage = chosen.Number();
-    ShowEncoding();
+    UndoStack->push(new TChangeCodePage(*Document, chosen.Number())); // shown in ShowQuestionChanged
 }
 
 void TEditorWindow::ShowEncoding() {
@@ -429,7 +428,7 @@ bool TEditorWindow::SaveDocumentAs() {
     const QString name = QuestionFileName(chosen);
     if (!WriteDocument(name))
         return false;
-    MRUList->Add(name);
+    RecentFileList->Add(name);
     SaveDir = FolderOf(chosen);
     return true;
 }
@@ -440,7 +439,7 @@ void TEditorWindow::SaveAsClick() { SaveDocumentAs(); }
 
 // ---------------------------------------------------------------- Print, Exit
 
-void TEditorWindow::Print1Click() {
+void TEditorWindow::PrintClick() {
     if (!Question || (!Question->Picture.HasGraphic() && Question->LabelCount() == 0))
         return;
     TPrintPreviewDialog frm(this, *Question);
@@ -448,7 +447,7 @@ void TEditorWindow::Print1Click() {
     frm.exec();
 }
 
-void TEditorWindow::Exit1Click() { close(); }
+void TEditorWindow::ExitClick() { close(); }
 
 // ---------------------------------------------------------------- picture
 
@@ -469,13 +468,13 @@ void TEditorWindow::InsertPictureFile(const QString& fileName) {
     ShowStoredPicture(picture);
 }
 
-void TEditorWindow::AddPicClick() {
-    if (PicDlg()->exec() != QDialog::Accepted || PicDlg()->selectedFiles().isEmpty())
+void TEditorWindow::InsertPictureClick() {
+    if (PictureDlg()->exec() != QDialog::Accepted || PictureDlg()->selectedFiles().isEmpty())
         return;
-    InsertPictureFile(PicDlg()->selectedFiles().constFirst());
+    InsertPictureFile(PictureDlg()->selectedFiles().constFirst());
 }
 
-void TEditorWindow::PastePicClick() {
+void TEditorWindow::PastePictureClick() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
@@ -509,7 +508,7 @@ void TEditorWindow::ShowStoredPicture(const TImportedPicture& picture) {
 
 // ---------------------------------------------------------------- font, text, margins
 
-void TEditorWindow::Font1Click() {
+void TEditorWindow::FontClick() {
     TFont labelFont = Question->LabelFont;
     FontDlg()->setCurrentFont(ToDialogFont(labelFont));
     auto* colourBox = FontDlg()->findChild<QComboBox*>(QStringLiteral("FontColour"));
@@ -548,7 +547,7 @@ void TEditorWindow::Font1Click() {
     UndoStack->push(new TChangeLabelFont(*Document, labelFont));
 }
 
-void TEditorWindow::Text1Click() {
+void TEditorWindow::InstructionsClick() {
     TTextDialog* dialog = TextDialog();
     dialog->CodePage = Question->CodePage;
     dialog->SetInstructionsMode(true);
@@ -558,16 +557,11 @@ void TEditorWindow::Text1Click() {
     UndoStack->push(new TChangeInstructions(*Document, dialog->Text()));
 }
 
-void TEditorWindow::Borders1Click() {
-    const TMargins before = Question->Margins();
+void TEditorWindow::MarginsClick() {
     TMarginsDialog dialog(this, *Question);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The dialog has given the question its margins: they are put back and
-    // set again by the step, so that the change reaches the document as one.
-    const TMargins chosen = Question->Margins();
-    Question->SetMargins(before);
-    UndoStack->push(new TChangeMargins(*Document, before, chosen));
+    UndoStack->push(new TChangeMargins(*Document, Question->Margins(), dialog.Margins()));
 }
 
 // ---------------------------------------------------------------- colours, size
@@ -584,7 +578,7 @@ void TEditorWindow::FillColorPaletteChange() {
     UndoStack->push(new TChangeColour(*Document, TChangeColour::Fill, FillColorPalette->Color()));
 }
 
-void TEditorWindow::ResizeUpDnValueChanged(int value) {
+void TEditorWindow::PictureSizeChanged(int value) {
     if (UpdatingControls)
         return;
     UndoStack->push(new TChangePictureSize(*Document, static_cast<float>(value * 0.01)));
@@ -593,9 +587,9 @@ void TEditorWindow::ResizeUpDnValueChanged(int value) {
 // ---------------------------------------------------------------- preview
 
 void TEditorWindow::ResetBtnClick() {
-    DisplayBoxes_ = Question->ResetAndDraw(*Pic->Canvas(), TRect{0, 0, Pic->width(), Pic->height()});
-    Keyboard->DrawFocusMark(Pic->KeptImage());
-    Pic->update();
+    DisplayBoxes_ = Question->ResetAndDraw(*PicturePanel->Canvas(), TRect{0, 0, PicturePanel->width(), PicturePanel->height()});
+    Keyboard->DrawFocusMark(PicturePanel->KeptImage());
+    PicturePanel->update();
     UpdateCommandStates();
     Keyboard->Announce(Keyboard->EmptiedText());
 }
@@ -608,37 +602,37 @@ void TEditorWindow::UpdateCommandStates() {
     const bool preview = InPreview();
     const bool picture = Question->Picture.HasGraphic();
     const bool selected = !LabelListbox->selectedItems().isEmpty();
-    FileSave->setEnabled(!preview && IsChanged());
-    PastePic->setEnabled(!preview && ClipboardHasPicture_);
-    DelLabel->setEnabled(!preview && selected);
-    EdLabel->setEnabled(!preview && selected);
-    DeleteLabel1->setEnabled(!preview && selected);
-    EditLabel1->setEnabled(!preview && selected);
-    NewLabel1->setEnabled(!preview);
-    PastePic1->setEnabled(!preview && ClipboardHasPicture_);
+    SaveButton->setEnabled(!preview && IsChanged());
+    PastePictureButton->setEnabled(!preview && ClipboardHasPicture_);
+    DeleteLabelButton->setEnabled(!preview && selected);
+    EditLabelButton->setEnabled(!preview && selected);
+    DeleteLabelAction->setEnabled(!preview && selected);
+    EditLabelAction->setEnabled(!preview && selected);
+    NewLabelAction->setEnabled(!preview);
+    PastePictureAction->setEnabled(!preview && ClipboardHasPicture_);
     // Disabling the Label button does not release it: presses on a question
     // without a picture still add labels.
     AddLabel->setEnabled(!preview && picture);
     SelectBtn->setEnabled(!preview && picture);
-    AddPic->setEnabled(!preview);
+    InsertPictureButton->setEnabled(!preview);
     ResetBtn->setVisible(preview);
     ResetBtn->setEnabled(preview && Question->AnsweredCount() > 0);
-    ResizeUpDn->setEnabled(!preview && picture);
+    PictureSizeBox->setEnabled(!preview && picture);
     PrintBtn->setEnabled(picture);
     UpdateUndoActions();
     // Qt's shortcuts act on the menu items without opening the menus, so the
     // menu items are kept current here as well.
-    File1Click();
-    Picture1Click();
+    UpdateFileMenu();
+    UpdatePictureMenu();
 }
 
-void TEditorWindow::File1Click() {
-    Reopen1->setEnabled(MRUList->Count() > 0);
-    ReopenWithEncoding1->setEnabled(DocumentState == dsSaved || DocumentState == dsSavedModified);
-    Print1->setEnabled(Question && (Question->LabelCount() > 0 || Question->Picture.HasGraphic()));
+void TEditorWindow::UpdateFileMenu() {
+    ReopenMenu->setEnabled(RecentFileList->Count() > 0);
+    ReopenWithEncodingMenu->setEnabled(DocumentState == dsSaved || DocumentState == dsSavedModified);
+    PrintAction->setEnabled(Question && (Question->LabelCount() > 0 || Question->Picture.HasGraphic()));
 }
 
-void TEditorWindow::Picture1Click() { AddPic1->setEnabled(!InPreview()); }
+void TEditorWindow::UpdatePictureMenu() { InsertPictureAction->setEnabled(!InPreview()); }
 
 // ---------------------------------------------------------------- dropping files
 

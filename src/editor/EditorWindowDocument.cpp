@@ -36,7 +36,7 @@ void TEditorWindow::ShowLabelChanged(int index) {
         line->setText(Question->GetLabelText(index));
     SelectLabel(index);
     RebuildWordMenu();
-    PicPaint();
+    PanelPaint();
 }
 
 // A new label is not selected (the list shows no selection after placing
@@ -46,23 +46,25 @@ void TEditorWindow::ShowLabelAdded(int index, bool putBack) {
     if (putBack)
         SelectLabel(index);
     RebuildWordMenu();
-    PicPaint();
+    PanelPaint();
 }
 
 void TEditorWindow::ShowLabelRemoved(int index) {
     Q_UNUSED(index); // every line after it moves up: the list is refilled
     RefillLabelList();
     RebuildWordMenu();
-    PicPaint();
+    PanelPaint();
 }
 
 // ---------------------------------------------------------------- the question as a whole
 
 void TEditorWindow::ShowQuestionChanged(TQuestionDocument::TAspect aspect) {
-    if (aspect != TQuestionDocument::Instructions)
+    if (aspect == TQuestionDocument::CodePage)
+        ShowEncoding();
+    else if (aspect != TQuestionDocument::Instructions)
         ShowPictureChanged();
     else if (InPreview())
-        PicPaint(); // the editing view does not show the instructions
+        PanelPaint(); // the editing view does not show the instructions
 }
 
 // The controls show the question's colours and picture size, the word menu
@@ -76,9 +78,9 @@ void TEditorWindow::ShowPictureChanged() {
     // scale, and the box what was chosen in it.
     if (Question->Picture.HasGraphic())
         ShowScaleInSizeBox(Question->Scale);
-    UpdatePUMFont();
+    RefreshWordMenuFont();
     LayoutPicturePanel();
-    PicPaint();
+    PanelPaint();
 }
 
 // New or Open: the editing view of the new question, with Label down, no
@@ -93,7 +95,7 @@ void TEditorWindow::ShowReplacedQuestion() {
     DisplayBoxes_.clear();
     ResetBtn->setVisible(false);
     AddLabel->setChecked(true);
-    Pic->resize(Question->CanvasWidth, Question->CanvasHeight);
+    PicturePanel->resize(Question->CanvasWidth, Question->CanvasHeight);
     ShowPictureChanged();
     ShowScaleInSizeBox(Question->Scale); // also for a question without a picture
     ShowEncoding();

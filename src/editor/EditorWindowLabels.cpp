@@ -64,16 +64,11 @@ void TEditorWindow::SelectLabel(int index) {
 
 // ---------------------------------------------------------------- word menu
 
-void TEditorWindow::RebuildWordMenu() {
-    if (Question)
-        scn::RebuildWordMenu(WordsPUM, *Question, Question->LabelFont, font().pointSize());
-}
+void TEditorWindow::RefreshWordMenuFont() { scn::UpdateWordMenuFont(WordMenu, Question->LabelFont, font().pointSize()); }
 
-void TEditorWindow::UpdatePUMFont() { scn::UpdateWordMenuFont(WordsPUM, Question->LabelFont, font().pointSize()); }
-
-void TEditorWindow::WordsPUMPopup() {
+void TEditorWindow::ShowWordMenu() {
     if (Question)
-        scn::TickAnsweredWords(WordsPUM, *Question);
+        scn::TickAnsweredWords(WordMenu, *Question);
 }
 
 void TEditorWindow::WordClick(QAction* sender) {
@@ -85,8 +80,8 @@ void TEditorWindow::WordClick(QAction* sender) {
     if (!scn::WordFillsBox(*Question, tag, i))
         return; // a wrong word changes nothing and gives no sign
     Question->SetAnswered(i, true);
-    DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), TRect{0, 0, Pic->width(), Pic->height()});
-    Keyboard->DrawFocusMark(Pic->KeptImage());
+    DisplayBoxes_ = Question->DrawInRect(*PicturePanel->Canvas(), TRect{0, 0, PicturePanel->width(), PicturePanel->height()});
+    Keyboard->DrawFocusMark(PicturePanel->KeptImage());
     UpdateCommandStates();
     Keyboard->NotifyBoxChanged(i);
     Keyboard->AnnounceAnswer(i);
@@ -97,14 +92,14 @@ void TEditorWindow::WordClick(QAction* sender) {
 void TEditorWindow::SetRubberBand(bool on) {
     // While the rubber band is drawn the panel shows its kept image as it
     // is (painting does not draw the question over the band), and ends the
-    // drag cleanly when it is cut short (PicDragCancelled).
+    // drag cleanly when it is cut short (PanelDragCancelled).
     if (on)
-        Pic->BeginRubberBand();
+        PicturePanel->BeginRubberBand();
     else
-        Pic->EndRubberBand();
+        PicturePanel->EndRubberBand();
 }
 
-void TEditorWindow::PicDragCancelled() {
+void TEditorWindow::PanelDragCancelled() {
     // The view switched, Esc, another window or a menu took over during the
     // drag: the panel has put its pixels back; nothing is changed or marked.
     MouseState = msNone;
@@ -112,11 +107,11 @@ void TEditorWindow::PicDragCancelled() {
 
 void TEditorWindow::AddLabelClick(QAction* sender) {
     Q_UNUSED(sender); // the group has pressed it and released the other
-    Pic->unsetCursor();
+    PicturePanel->unsetCursor();
     UpdateCommandStates();
 }
 
-void TEditorWindow::EdLabelClick() {
+void TEditorWindow::EditLabelClick() {
     const int i = SelectedLabel();
     if (i == -1)
         return;
@@ -132,7 +127,7 @@ void TEditorWindow::EdLabelClick() {
         UndoStack->push(new TChangeLabelText(*Document, i, dialog->Text()));
 }
 
-void TEditorWindow::DelLabelClick() {
+void TEditorWindow::DeleteLabelClick() {
     const int i = SelectedLabel();
     if (i == -1)
         return;
@@ -181,18 +176,18 @@ void TEditorWindow::NewLabelClick() {
     UpdateCommandStates();
 }
 
-void TEditorWindow::LabelListboxDblClick() { EdLabelClick(); }
+void TEditorWindow::LabelListboxDblClick() { EditLabelClick(); }
 
 bool TEditorWindow::LabelListboxKeyDown(int key) {
     if (key != Qt::Key_Delete)
         return false;
-    DelLabelClick();
+    DeleteLabelClick();
     return true;
 }
 
 // ---------------------------------------------------------------- the mouse on the panel
 
-void TEditorWindow::PicMouseDown(Qt::MouseButton button, int x, int y) {
+void TEditorWindow::PanelMouseDown(Qt::MouseButton button, int x, int y) {
     Q_UNUSED(button); // any button
     if (!Question)
         return;
@@ -202,8 +197,8 @@ void TEditorWindow::PicMouseDown(Qt::MouseButton button, int x, int y) {
             return;
         LastPoint = {x, y};
         // The chosen word arrives after the menu has closed (WordClick).
-        if (!WordsPUM->isEmpty())
-            WordsPUM->popup(Pic->mapToGlobal(QPoint(x, y)));
+        if (!WordMenu->isEmpty())
+            WordMenu->popup(PicturePanel->mapToGlobal(QPoint(x, y)));
         return;
     }
     LastPoint = {x, y};
@@ -229,43 +224,43 @@ void TEditorWindow::PicMouseDown(Qt::MouseButton button, int x, int y) {
         const TRect box = Question->GetLabelBox(j);
         // Halves truncated toward zero, as the box's centre always is.
         AnchorPoint = {int((int64_t(box.Left) + box.Right) / 2), int((int64_t(box.Top) + box.Bottom) / 2)};
-        RubberLine(Pic, AnchorPoint, LastPoint);
+        RubberLine(PicturePanel, AnchorPoint, LastPoint);
         SelectLabel(j);
     }
 }
 
-void TEditorWindow::PicMouseMove(int x, int y) {
+void TEditorWindow::PanelMouseMove(int x, int y) {
     if (!Question)
         return;
     if (InPreview()) {
         if (BoxAtPoint(DisplayBoxes_, x, y) != -1)
-            Pic->setCursor(Qt::PointingHandCursor);
+            PicturePanel->setCursor(Qt::PointingHandCursor);
         else
-            Pic->unsetCursor();
+            PicturePanel->unsetCursor();
         return;
     }
     switch (MouseState) {
     case msNone:
         if (SelectBtn->isChecked()) {
             if (Question->LabelAtPoint(x, y) != -1 || Question->TargetAtPoint(x, y) != -1)
-                Pic->setCursor(Qt::SizeAllCursor);
+                PicturePanel->setCursor(Qt::SizeAllCursor);
             else
-                Pic->unsetCursor();
+                PicturePanel->unsetCursor();
         }
         break;
     case msNewLabel:
     case msMoveTarget:
-        RubberLine(Pic, AnchorPoint, LastPoint); // erases the last line
+        RubberLine(PicturePanel, AnchorPoint, LastPoint); // erases the last line
         LastPoint = {x, y};
-        RubberLine(Pic, AnchorPoint, LastPoint);
+        RubberLine(PicturePanel, AnchorPoint, LastPoint);
         break;
     case msMoveBox:
         // The press drew nothing: the first move inverts the outline at the
         // box's own place, which stays until the release repaints.
-        Pic->XorRect(Outline(DragBox), kRubberBand);
+        PicturePanel->XorRect(Outline(DragBox), kRubberBand);
         DragBox = {DragBox.Left + (x - LastPoint.X), DragBox.Top + (y - LastPoint.Y),
                    DragBox.Right + (x - LastPoint.X), DragBox.Bottom + (y - LastPoint.Y)};
-        Pic->XorRect(Outline(DragBox), kRubberBand);
+        PicturePanel->XorRect(Outline(DragBox), kRubberBand);
         LastPoint = {x, y};
         break;
     default:
@@ -273,14 +268,14 @@ void TEditorWindow::PicMouseMove(int x, int y) {
     }
 }
 
-void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
+void TEditorWindow::PanelMouseUp(Qt::MouseButton button, int x, int y) {
     Q_UNUSED(button);
     if (!Question || InPreview())
         return;
     const int i = SelectedLabel();
     switch (MouseState) {
     case msNewLabel: {
-        RubberLine(Pic, AnchorPoint, LastPoint);
+        RubberLine(PicturePanel, AnchorPoint, LastPoint);
         SetRubberBand(false);
         MouseState = msNone; // the dialog runs its own loop
         TTextDialog* dialog = TextDialog();
@@ -305,11 +300,11 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         // A click without movement: no step, yet the question counts as changed.
         RefillLabelList();
         SelectLabel(i);
-        PicPaint();
+        PanelPaint();
         Document->MarkModified();
         break;
     case msMoveTarget:
-        RubberLine(Pic, AnchorPoint, LastPoint);
+        RubberLine(PicturePanel, AnchorPoint, LastPoint);
         LastPoint = {x, y};
         SetRubberBand(false);
         if (i >= 0 && i < Question->LabelCount() && !(Question->Label(i)->Target == LastPoint)) {
@@ -318,7 +313,7 @@ void TEditorWindow::PicMouseUp(Qt::MouseButton button, int x, int y) {
         }
         RefillLabelList();
         SelectLabel(i);
-        PicPaint();
+        PanelPaint();
         Document->MarkModified();
         break;
     default:

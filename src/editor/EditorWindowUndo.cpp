@@ -38,19 +38,19 @@ void TEditorWindow::UpdateUndoActions() {
     const bool editing = !InPreview();
     const QString undo = UndoStack->canUndo() ? tr("Undo %1").arg(UndoStack->undoText()) : tr("Undo");
     const QString redo = UndoStack->canRedo() ? tr("Redo %1").arg(UndoStack->redoText()) : tr("Redo");
-    Undo1->setText(undo);
-    Redo1->setText(redo);
+    UndoAction->setText(undo);
+    RedoAction->setText(redo);
     // The toolbar's buttons keep their short captions and name the step in
     // their tips.
     UndoBtn->setToolTip(undo);
     RedoBtn->setToolTip(redo);
-    for (QAction* a : {Undo1, UndoBtn})
+    for (QAction* a : {UndoAction, UndoBtn})
         a->setEnabled(editing && UndoStack->canUndo());
-    for (QAction* a : {Redo1, RedoBtn})
+    for (QAction* a : {RedoAction, RedoBtn})
         a->setEnabled(editing && UndoStack->canRedo());
 }
 
-void TEditorWindow::Undo1Click() {
+void TEditorWindow::UndoClick() {
     // Not while a press is followed: the release would apply its drag to
     // whatever the step left.
     if (InPreview() || MouseState != msNone)
@@ -58,7 +58,7 @@ void TEditorWindow::Undo1Click() {
     UndoStack->undo();
 }
 
-void TEditorWindow::Redo1Click() {
+void TEditorWindow::RedoClick() {
     if (InPreview() || MouseState != msNone)
         return;
     UndoStack->redo();

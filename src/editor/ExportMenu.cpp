@@ -73,7 +73,7 @@ void ExportAs(TEditorWindow* frm, TExportFormat format, const QString& title) {
 
 QMenu* CreateExportMenu(TEditorWindow* frm) {
     auto* menu = new QMenu(QCoreApplication::translate("ExportMenu", "&Export"), frm);
-    menu->setObjectName(QStringLiteral("Export1"));
+    menu->setObjectName(QStringLiteral("ExportMenu"));
     menu->menuAction()->setStatusTip(QCoreApplication::translate("ExportMenu", "Save the question for a web browser or a learning platform"));
     for (const TExportFormatInfo& info : ExportFormats()) {
         QAction* action = menu->addAction(QCoreApplication::translate("ExportMenu", info.MenuText));

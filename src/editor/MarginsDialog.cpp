@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
-TMarginsDialog::TMarginsDialog(QWidget* owner, TQuestion& question) : QDialog(owner), Question(question) {
-    setObjectName(QStringLiteral("BorderFrm"));
+TMarginsDialog::TMarginsDialog(QWidget* owner, const TQuestion& question) : QDialog(owner), Question(question) {
+    setObjectName(QStringLiteral("MarginsDialog"));
     setWindowTitle(tr("Picture margins"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(335, 216);
@@ -97,9 +97,10 @@ void TMarginsDialog::LeftHsbChange(QScrollBar* sender) {
     box->setText(QString::number(sender->value()));
 }
 
-void TMarginsDialog::OKBtnClick() {
-    Question.SetMargins(TMargins{LeftHsb->value(), TopHsb->value(), RightHsb->value(), BottomHsb->value()});
-    accept();
+TMargins TMarginsDialog::Margins() const {
+    return TMargins{LeftHsb->value(), TopHsb->value(), RightHsb->value(), BottomHsb->value()};
 }
+
+void TMarginsDialog::OKBtnClick() { accept(); }
 
 void TMarginsDialog::CancelBtnClick() { reject(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The margins dialog: four scroll bars for the margins around the picture,
 // each limited to half the canvas as it stands when the dialog opens. Apply
-// gives the question the four margins.
+// closes it accepted; Margins() gives the four chosen.
 
 #include <QDialog>
 
@@ -9,13 +9,17 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class TQuestion;
+struct TMargins;
 
 class TMarginsDialog : public QDialog {
     Q_OBJECT
 public:
-    TMarginsDialog(QWidget* owner, TQuestion& question);
+    TMarginsDialog(QWidget* owner, const TQuestion& question);
 
-    TQuestion& Question;
+    // The margins the scroll bars show.
+    TMargins Margins() const;
+
+    const TQuestion& Question;
     QScrollBar* LeftHsb = nullptr;
     QScrollBar* TopHsb = nullptr;
     QScrollBar* RightHsb = nullptr;

@@ -49,7 +49,7 @@ QWidget* NewPagePanel(QWidget* parent, QWidget*& box, QObject* filter, const QSt
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
     box = new TPaintBox(panel);
-    box->setObjectName(name == QLatin1String("PagePanel") ? QStringLiteral("PB") : name + QStringLiteral("PB"));
+    box->setObjectName(name == QLatin1String("PagePanel") ? QStringLiteral("PageBox") : name + QStringLiteral("PageBox"));
     box->installEventFilter(filter);
     panel->installEventFilter(filter);
     return panel;
@@ -68,7 +68,7 @@ const QString kAnswerKeyValue = QStringLiteral("AnswerKey");
 
 TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QPrinter* printer)
     : QDialog(owner), Question(&question), Printer_(printer ? printer : &Printer()) {
-    setObjectName(QStringLiteral("PrintFrm"));
+    setObjectName(QStringLiteral("PrintPreview"));
     setWindowTitle(tr("Print preview"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -78,20 +78,20 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    SpTBXToolbar1 = new QToolBar(this);
-    SpTBXToolbar1->setObjectName(QStringLiteral("SpTBXToolbar1"));
-    SpTBXToolbar1->setIconSize(QSize(24, 24));
-    SpTBXToolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpTBXToolbar1->setMovable(false);
-    layout->addWidget(SpTBXToolbar1);
+    PreviewToolbar = new QToolBar(this);
+    PreviewToolbar->setObjectName(QStringLiteral("PreviewToolbar"));
+    PreviewToolbar->setIconSize(QSize(24, 24));
+    PreviewToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    PreviewToolbar->setMovable(false);
+    layout->addWidget(PreviewToolbar);
 
-    CloseBtn = SpTBXToolbar1->addAction(ToolIcon("window-close", QStyle::SP_DialogCloseButton, this),
+    CloseBtn = PreviewToolbar->addAction(ToolIcon("window-close", QStyle::SP_DialogCloseButton, this),
                                         tr("Close"));
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setToolTip(tr("Close (Esc)"));
-    connect(CloseBtn, &QAction::triggered, this, &TPrintPreviewDialog::SpeedButton1Click);
+    connect(CloseBtn, &QAction::triggered, this, &TPrintPreviewDialog::CloseBtnClick);
 
-    PrintBtn = SpTBXToolbar1->addAction(ToolIcon("document-print", QStyle::SP_FileDialogDetailedView, this),
+    PrintBtn = PreviewToolbar->addAction(ToolIcon("document-print", QStyle::SP_FileDialogDetailedView, this),
                                         tr("Print"));
     PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
     PrintBtn->setShortcut(QKeySequence::Print);
@@ -100,10 +100,10 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
 
     auto* orientation = new QActionGroup(this);
     orientation->setExclusive(true);
-    PortraitBtn = SpTBXToolbar1->addAction(ToolIcon("object-rotate-left", QStyle::SP_ArrowUp, this),
+    PortraitBtn = PreviewToolbar->addAction(ToolIcon("object-rotate-left", QStyle::SP_ArrowUp, this),
                                            tr("Portrait"));
     PortraitBtn->setObjectName(QStringLiteral("PortraitBtn"));
-    LandscapeBtn = SpTBXToolbar1->addAction(ToolIcon("object-rotate-right", QStyle::SP_ArrowRight, this),
+    LandscapeBtn = PreviewToolbar->addAction(ToolIcon("object-rotate-right", QStyle::SP_ArrowRight, this),
                                             tr("Landscape"));
     LandscapeBtn->setObjectName(QStringLiteral("LandscapeBtn"));
     for (QAction* a : {PortraitBtn, LandscapeBtn}) {
@@ -113,56 +113,56 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
     PortraitBtn->setChecked(true);
     connect(orientation, &QActionGroup::triggered, this, &TPrintPreviewDialog::PortraitBtnClick);
 
-    SpTBXToolbar1->addSeparator();
+    PreviewToolbar->addSeparator();
     auto* layouts = new QButtonGroup(this);
-    DefaultRB = new QRadioButton(tr("&Default"), SpTBXToolbar1);
+    DefaultRB = new QRadioButton(tr("&Default"), PreviewToolbar);
     DefaultRB->setObjectName(QStringLiteral("DefaultRB"));
-    CenterRB = new QRadioButton(tr("&Centre"), SpTBXToolbar1);
+    CenterRB = new QRadioButton(tr("&Centre"), PreviewToolbar);
     CenterRB->setObjectName(QStringLiteral("CenterRB"));
-    FitToPageRB = new QRadioButton(tr("&Fit to page"), SpTBXToolbar1);
+    FitToPageRB = new QRadioButton(tr("&Fit to page"), PreviewToolbar);
     FitToPageRB->setObjectName(QStringLiteral("FitToPageRB"));
     for (QRadioButton* rb : {DefaultRB, CenterRB, FitToPageRB}) {
         layouts->addButton(rb);
-        SpTBXToolbar1->addWidget(rb);
-        connect(rb, &QRadioButton::clicked, this, &TPrintPreviewDialog::LayoutRGClick);
+        PreviewToolbar->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, &TPrintPreviewDialog::LayoutOptionClick);
     }
     DefaultRB->setChecked(true);
 
-    SpTBXToolbar1->addSeparator();
-    TextChk = new QCheckBox(tr("Print label &text"), SpTBXToolbar1);
+    PreviewToolbar->addSeparator();
+    TextChk = new QCheckBox(tr("Print label &text"), PreviewToolbar);
     TextChk->setObjectName(QStringLiteral("TextChk"));
-    LinesChk = new QCheckBox(tr("Print &lines"), SpTBXToolbar1);
+    LinesChk = new QCheckBox(tr("Print &lines"), PreviewToolbar);
     LinesChk->setObjectName(QStringLiteral("LinesChk"));
     LinesChk->setChecked(true);
     for (QCheckBox* c : {TextChk, LinesChk}) {
-        SpTBXToolbar1->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, &TPrintPreviewDialog::LayoutRGClick);
+        PreviewToolbar->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, &TPrintPreviewDialog::LayoutOptionClick);
     }
     connect(TextChk, &QCheckBox::toggled, this, &TPrintPreviewDialog::SheetOptionsChanged);
 
     // The student sheet's choices and the pages that go with it.
-    SpTBXToolbar1->addSeparator();
-    auto* wordsLabel = new QLabel(tr(" &Words: "), SpTBXToolbar1);
-    WordOrderCombo = new QComboBox(SpTBXToolbar1);
+    PreviewToolbar->addSeparator();
+    auto* wordsLabel = new QLabel(tr(" &Words: "), PreviewToolbar);
+    WordOrderCombo = new QComboBox(PreviewToolbar);
     WordOrderCombo->setObjectName(QStringLiteral("WordOrderCombo"));
     WordOrderCombo->addItems({tr("Label order"), tr("A to Z"), tr("Shuffled")});
     WordOrderCombo->setToolTip(tr("The order of the word list on the student sheet"));
     wordsLabel->setBuddy(WordOrderCombo);
-    SpTBXToolbar1->addWidget(wordsLabel);
-    SpTBXToolbar1->addWidget(WordOrderCombo);
+    PreviewToolbar->addWidget(wordsLabel);
+    PreviewToolbar->addWidget(WordOrderCombo);
     connect(WordOrderCombo, &QComboBox::currentIndexChanged, this, &TPrintPreviewDialog::SheetOptionsChanged);
-    NameLineChk = new QCheckBox(tr("&Name line"), SpTBXToolbar1);
+    NameLineChk = new QCheckBox(tr("&Name line"), PreviewToolbar);
     NameLineChk->setObjectName(QStringLiteral("NameLineChk"));
     NameLineChk->setToolTip(tr("Name, class and date lines at the top of the student sheet"));
     NameLineChk->setChecked(true);
-    CutOutChk = new QCheckBox(tr("C&ut-out labels"), SpTBXToolbar1);
+    CutOutChk = new QCheckBox(tr("C&ut-out labels"), PreviewToolbar);
     CutOutChk->setObjectName(QStringLiteral("CutOutChk"));
     CutOutChk->setToolTip(tr("A page of the words to cut out and stick in the boxes after each sheet"));
-    AnswerKeyChk = new QCheckBox(tr("Add answer &key"), SpTBXToolbar1);
+    AnswerKeyChk = new QCheckBox(tr("Add answer &key"), PreviewToolbar);
     AnswerKeyChk->setObjectName(QStringLiteral("AnswerKeyChk"));
     AnswerKeyChk->setToolTip(tr("An answer sheet after the copies of the student sheet"));
     for (QCheckBox* c : {NameLineChk, CutOutChk, AnswerKeyChk}) {
-        SpTBXToolbar1->addWidget(c);
+        PreviewToolbar->addWidget(c);
         connect(c, &QCheckBox::toggled, this, &TPrintPreviewDialog::SheetOptionsChanged);
     }
 
@@ -175,7 +175,7 @@ TPrintPreviewDialog::TPrintPreviewDialog(QWidget* owner, TQuestion& question, QP
 
     Sheets_ = new QWidget;
     Sheets_->setObjectName(QStringLiteral("Sheets"));
-    PagePanel = NewPagePanel(Sheets_, PB, this, QStringLiteral("PagePanel"));
+    PagePanel = NewPagePanel(Sheets_, PageBox, this, QStringLiteral("PagePanel"));
     Scrollbox->setWidget(Sheets_);
     Scrollbox->viewport()->installEventFilter(this);
     PreviewPages_ = {TSheetPage{}};
@@ -276,8 +276,8 @@ QSize TPrintPreviewDialog::PreviewSheetSize(int clientHeight, int ppi, int paper
 }
 
 bool TPrintPreviewDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PB && event->type() == QEvent::Paint) {
-        PBPaint();
+    if (watched == PageBox && event->type() == QEvent::Paint) {
+        PaintFirstPage();
         return true;
     }
     if (event->type() == QEvent::Paint) {
@@ -289,7 +289,7 @@ bool TPrintPreviewDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Resize) {
         if (watched == PagePanel)
-            PB->setGeometry(PagePanel->rect());
+            PageBox->setGeometry(PagePanel->rect());
         const qsizetype i = ExtraPanels_.indexOf(qobject_cast<QWidget*>(watched));
         if (i >= 0)
             ExtraPageBoxes[i]->setGeometry(ExtraPanels_[i]->rect());
@@ -299,10 +299,10 @@ bool TPrintPreviewDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TPrintPreviewDialog::SpeedButton1Click() { reject(); }
+void TPrintPreviewDialog::CloseBtnClick() { reject(); }
 
-void TPrintPreviewDialog::LayoutRGClick() {
-    PB->update();
+void TPrintPreviewDialog::LayoutOptionClick() {
+    PageBox->update();
     // The layout decides the size of the cut-out pieces.
     UpdatePages();
 }
@@ -354,12 +354,12 @@ void TPrintPreviewDialog::UpdatePages() {
         ExtraPanels_.last()->show();
     }
     ScrollboxResize();
-    PB->update();
+    PageBox->update();
     for (QWidget* box : std::as_const(ExtraPageBoxes))
         box->update();
 }
 
-void TPrintPreviewDialog::PBPaint() { PaintPage(PB, PreviewPages_.empty() ? TSheetPage{} : PreviewPages_.front()); }
+void TPrintPreviewDialog::PaintFirstPage() { PaintPage(PageBox, PreviewPages_.empty() ? TSheetPage{} : PreviewPages_.front()); }
 
 void TPrintPreviewDialog::PaintPage(QWidget* box, const TSheetPage& sheetPage) {
     TPageLayout page;

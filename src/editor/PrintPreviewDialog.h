@@ -68,8 +68,8 @@ public:
     // paperWidth x paperHeight printer pixels at dpiX x dpiY.
     static QSize PreviewSheetSize(int clientHeight, int ppi, int paperWidth, int paperHeight, int dpiX, int dpiY);
 
-    // Controls, by their form names.
-    QToolBar* SpTBXToolbar1 = nullptr;
+    // The toolbar, the sheet options and the sheets shown.
+    QToolBar* PreviewToolbar = nullptr;
     QAction* CloseBtn = nullptr;
     QAction* PrintBtn = nullptr;
     QAction* PortraitBtn = nullptr;
@@ -85,15 +85,15 @@ public:
     QCheckBox* AnswerKeyChk = nullptr;
     QScrollArea* Scrollbox = nullptr;
     QWidget* PagePanel = nullptr; // the sheet; further pages stand to its right
-    QWidget* PB = nullptr;
+    QWidget* PageBox = nullptr;
     // The paint boxes of the further pages (cut-out labels, answer key).
     QList<QWidget*> ExtraPageBoxes;
 
 public slots:
-    void SpeedButton1Click();
+    void CloseBtnClick();
     void PrintBtnClick();
     void PortraitBtnClick(QAction* sender);
-    void LayoutRGClick();
+    void LayoutOptionClick();
     void ScrollboxResize();
 
     void done(int result) override;
@@ -102,7 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PBPaint();
+    void PaintFirstPage();
     void PaintPage(QWidget* box, const TSheetPage& page);
     void SheetOptionsChanged();
     void UpdatePages();

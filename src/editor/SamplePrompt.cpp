@@ -22,33 +22,33 @@ bool StartUpPromptWanted() {
 }
 
 TSamplePrompt::TSamplePrompt(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("StartUpFrm"));
+    setObjectName(QStringLiteral("SamplePrompt"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont f = font();
     f.setPointSize(10);
     setFont(f);
     setFixedSize(330, 141);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(0, 0, 330, 42);
-    Shape1->setAutoFillBackground(true);
-    QPalette white = Shape1->palette();
+    Banner = new QFrame(this);
+    Banner->setObjectName(QStringLiteral("Banner"));
+    Banner->setGeometry(0, 0, 330, 42);
+    Banner->setAutoFillBackground(true);
+    QPalette white = Banner->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    Shape1->setPalette(white);
-    Shape1->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    Banner->setPalette(white);
+    Banner->setStyleSheet(QStringLiteral("background: white; color: black;"));
 
-    Label1 = new QLabel(tr("Would you like to open one of the sample files?."), Shape1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(21, 14);
-    Label1->adjustSize();
+    QuestionLabel = new QLabel(tr("Would you like to open one of the sample files?."), Banner);
+    QuestionLabel->setObjectName(QStringLiteral("QuestionLabel"));
+    QuestionLabel->move(21, 14);
+    QuestionLabel->adjustSize();
 
-    CheckBox1 = new QCheckBox(tr("Don't ask me this again"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->move(16, 54);
-    CheckBox1->adjustSize();
-    CheckBox1->setChecked(false);
+    DontAskAgainBox = new QCheckBox(tr("Don't ask me this again"), this);
+    DontAskAgainBox->setObjectName(QStringLiteral("DontAskAgainBox"));
+    DontAskAgainBox->move(16, 54);
+    DontAskAgainBox->adjustSize();
+    DontAskAgainBox->setChecked(false);
 
     YesBtn = new QPushButton(tr("Yes"), this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
@@ -73,7 +73,7 @@ void TSamplePrompt::done(int result) {
     TRegistry reg;
     if (reg.OpenKey(StartUpKey(), true)) {
         try {
-            reg.WriteBool(QStringLiteral("NoShow"), CheckBox1->isChecked());
+            reg.WriteBool(QStringLiteral("NoShow"), DontAskAgainBox->isChecked());
         } catch (const ERegistryException&) {
             // the choice is not stored; nothing is reported
         }

@@ -22,9 +22,9 @@ class TSamplePrompt : public QDialog {
 public:
     explicit TSamplePrompt(QWidget* owner);
 
-    QFrame* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
+    QFrame* Banner = nullptr;
+    QLabel* QuestionLabel = nullptr;
+    QCheckBox* DontAskAgainBox = nullptr;
     QPushButton* YesBtn = nullptr;
     QPushButton* NoBtn = nullptr;
 

@@ -13,15 +13,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+TTextDialog* TheTextDialog = nullptr;
+}
+
+// Made when a label or the instructions are first edited, not at start-up.
 TTextDialog* TextDialog() {
-    static TTextDialog* form = nullptr;
-    if (!form)
-        form = new TTextDialog(nullptr);
-    return form;
+    if (!TheTextDialog)
+        TheTextDialog = new TTextDialog(nullptr);
+    return TheTextDialog;
+}
+
+void DeleteTextDialog() {
+    delete TheTextDialog;
+    TheTextDialog = nullptr;
 }
 
 TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("HotSpotFrm"));
+    setObjectName(QStringLiteral("TextDialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(364, 164);
 
@@ -40,12 +49,12 @@ TTextDialog::TTextDialog(QWidget* owner) : QDialog(owner) {
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(43, 116, 108, 35);
     OKBtn->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(tr("Cancel"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGeometry(203, 116, 108, 35);
-    SpeedButton2->setAutoDefault(false);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(203, 116, 108, 35);
+    CancelBtn->setAutoDefault(false);
     connect(OKBtn, &QPushButton::clicked, this, &TTextDialog::OKBtnClick);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TTextDialog::SpeedButton2Click);
+    connect(CancelBtn, &QPushButton::clicked, this, &TTextDialog::CancelBtnClick);
 
     SetInstructionsMode(false);
     LabelMemoChange();
@@ -134,7 +143,7 @@ void TTextDialog::OKBtnClick() {
     accept();
 }
 
-void TTextDialog::SpeedButton2Click() { reject(); }
+void TTextDialog::CancelBtnClick() { reject(); }
 
 bool TTextDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LabelMemo && event->type() == QEvent::KeyPress) {

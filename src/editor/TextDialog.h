@@ -18,7 +18,7 @@ public:
     int CodePage = 1252;
     QPlainTextEdit* LabelMemo = nullptr;
     QPushButton* OKBtn = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* CancelBtn = nullptr;
 
     // Label mode: Enter accepts. Instructions mode: Enter starts a new line.
     void SetInstructionsMode(bool value);
@@ -34,7 +34,7 @@ public:
 public slots:
     void LabelMemoChange();
     void OKBtnClick();
-    void SpeedButton2Click();
+    void CancelBtnClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,3 +49,5 @@ private:
 
 // The program's one text dialog, created on first use.
 TTextDialog* TextDialog();
+// Deletes the program's text dialog if it was ever made (at the program's end).
+void DeleteTextDialog();

@@ -76,7 +76,6 @@ int main(int argc, char* argv[]) {
     scn::InitCommonUi();
 
     TEditorWindow mainForm;
-    TextDialog(); // the text dialog lives as long as the program
     // Arguments are joined with single blanks, as the viewer does, so that a
     // path split by a shell still names its file; one that does not exist is
     // passed over in silence.
@@ -88,6 +87,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("SCENARA_QUIT_WHEN_SHOWN"))
         QuitWhenExposed(mainForm);
     const int rc = app.exec();
-    delete TextDialog();
+    DeleteTextDialog(); // made on first use, it lives as long as the program
     return rc;
 }

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QString>
 
 #include <libheif/heif.h>
@@ -21,20 +22,89 @@ constexpr long long kMaxPixels = 1LL << 28;
 
 QString Invalid() { return QCoreApplication::translate("PictureFormats", "HEIC photo is not valid"); }
 
-template <auto Free> struct TFreed {
-    template <typename T> void operator()(T* p) const { Free(p); }
+QString CannotRead(const QString& why) {
+    return QCoreApplication::translate("PictureFormats", "HEIC photo cannot be read here: %1").arg(why);
+}
+
+// libheif is loaded the first time a HEIC photo is read, not linked: with the
+// HEVC and AV1 codecs it brings it costs every start of the programs several
+// milliseconds, and few sessions ever insert a phone photo.
+struct THeifApi {
+    decltype(&heif_context_alloc) ContextAlloc = nullptr;
+    decltype(&heif_context_free) ContextFree = nullptr;
+    decltype(&heif_context_set_maximum_image_size_limit) SetMaximumImageSizeLimit = nullptr;
+    decltype(&heif_context_read_from_memory_without_copy) ReadFromMemoryWithoutCopy = nullptr;
+    decltype(&heif_context_get_primary_image_handle) GetPrimaryImageHandle = nullptr;
+    decltype(&heif_image_handle_release) ImageHandleRelease = nullptr;
+    decltype(&heif_image_handle_get_width) ImageHandleGetWidth = nullptr;
+    decltype(&heif_image_handle_get_height) ImageHandleGetHeight = nullptr;
+    decltype(&heif_image_handle_has_alpha_channel) ImageHandleHasAlphaChannel = nullptr;
+    decltype(&heif_decoding_options_alloc) DecodingOptionsAlloc = nullptr;
+    decltype(&heif_decoding_options_free) DecodingOptionsFree = nullptr;
+    decltype(&heif_decode_image) DecodeImage = nullptr;
+    decltype(&heif_image_release) ImageRelease = nullptr;
+    decltype(&heif_image_get_plane_readonly) ImageGetPlaneReadonly = nullptr;
+    decltype(&heif_image_get_width) ImageGetWidth = nullptr;
+    decltype(&heif_image_get_height) ImageGetHeight = nullptr;
 };
-using TContext = std::unique_ptr<heif_context, TFreed<heif_context_free>>;
-using THandle = std::unique_ptr<heif_image_handle, TFreed<heif_image_handle_release>>;
-using TImage = std::unique_ptr<heif_image, TFreed<heif_image_release>>;
-using TOptions = std::unique_ptr<heif_decoding_options, TFreed<heif_decoding_options_free>>;
+
+// The loaded library's functions; raises when it cannot be loaded.
+const THeifApi& HeifApi() {
+    struct TLoaded {
+        THeifApi Api;
+        QString Error; // empty when every function was found
+    };
+    static const TLoaded loaded = [] {
+        TLoaded result;
+        QLibrary library(QStringLiteral("heif"), 1); // libheif.so.1, the version of the headers
+        if (!library.load()) {
+            result.Error = library.errorString();
+            return result;
+        }
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            if (!function && result.Error.isEmpty())
+                result.Error = library.errorString();
+        };
+        THeifApi& a = result.Api;
+        resolve(a.ContextAlloc, "heif_context_alloc");
+        resolve(a.ContextFree, "heif_context_free");
+        resolve(a.SetMaximumImageSizeLimit, "heif_context_set_maximum_image_size_limit");
+        resolve(a.ReadFromMemoryWithoutCopy, "heif_context_read_from_memory_without_copy");
+        resolve(a.GetPrimaryImageHandle, "heif_context_get_primary_image_handle");
+        resolve(a.ImageHandleRelease, "heif_image_handle_release");
+        resolve(a.ImageHandleGetWidth, "heif_image_handle_get_width");
+        resolve(a.ImageHandleGetHeight, "heif_image_handle_get_height");
+        resolve(a.ImageHandleHasAlphaChannel, "heif_image_handle_has_alpha_channel");
+        resolve(a.DecodingOptionsAlloc, "heif_decoding_options_alloc");
+        resolve(a.DecodingOptionsFree, "heif_decoding_options_free");
+        resolve(a.DecodeImage, "heif_decode_image");
+        resolve(a.ImageRelease, "heif_image_release");
+        resolve(a.ImageGetPlaneReadonly, "heif_image_get_plane_readonly");
+        resolve(a.ImageGetWidth, "heif_image_get_width");
+        resolve(a.ImageGetHeight, "heif_image_get_height");
+        // The library stays loaded for the rest of the program (QLibrary
+        // does not unload on destruction).
+        return result;
+    }();
+    if (!loaded.Error.isEmpty())
+        throw EInvalidGraphic(CannotRead(loaded.Error));
+    return loaded.Api;
+}
+
+template <typename T, auto Member> struct TFreed {
+    void operator()(T* p) const { (HeifApi().*Member)(p); }
+};
+using TContext = std::unique_ptr<heif_context, TFreed<heif_context, &THeifApi::ContextFree>>;
+using THandle = std::unique_ptr<heif_image_handle, TFreed<heif_image_handle, &THeifApi::ImageHandleRelease>>;
+using TImage = std::unique_ptr<heif_image, TFreed<heif_image, &THeifApi::ImageRelease>>;
+using TOptions = std::unique_ptr<heif_decoding_options, TFreed<heif_decoding_options, &THeifApi::DecodingOptionsFree>>;
 
 void Check(const heif_error& error) {
     if (error.code == heif_error_Ok)
         return;
     if (error.code == heif_error_Unsupported_feature || error.code == heif_error_Unsupported_filetype)
-        throw EInvalidGraphic(QCoreApplication::translate("PictureFormats", "HEIC photo cannot be read here: %1")
-                                  .arg(QString::fromUtf8(error.message)));
+        throw EInvalidGraphic(CannotRead(QString::fromUtf8(error.message)));
     throw EInvalidGraphic(Invalid());
 }
 
@@ -51,35 +121,36 @@ bool LooksLikeHeif(const QByteArray& b) {
 }
 
 QByteArray HeifToJpeg(const QByteArray& bytes) {
-    TContext context(heif_context_alloc());
+    const THeifApi& heif = HeifApi();
+    TContext context(heif.ContextAlloc());
     if (!context)
         throw EInvalidGraphic(Invalid());
     // The size limit before anything is decoded.
-    heif_context_set_maximum_image_size_limit(context.get(), 1 << 16);
-    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr));
+    heif.SetMaximumImageSizeLimit(context.get(), 1 << 16);
+    Check(heif.ReadFromMemoryWithoutCopy(context.get(), bytes.constData(), size_t(bytes.size()), nullptr));
     heif_image_handle* rawHandle = nullptr;
-    Check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
+    Check(heif.GetPrimaryImageHandle(context.get(), &rawHandle));
     THandle handle(rawHandle);
-    const long long width = heif_image_handle_get_width(handle.get());
-    const long long height = heif_image_handle_get_height(handle.get());
+    const long long width = heif.ImageHandleGetWidth(handle.get());
+    const long long height = heif.ImageHandleGetHeight(handle.get());
     if (width <= 0 || height <= 0)
         throw EInvalidGraphic(Invalid());
     if (width * height > kMaxPixels)
         throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)")
                                   .arg(width)
                                   .arg(height));
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
-    TOptions options(heif_decoding_options_alloc());
+    const bool alpha = heif.ImageHandleHasAlphaChannel(handle.get());
+    TOptions options(heif.DecodingOptionsAlloc());
     options->ignore_transformations = 0; // rotation and mirroring applied: the photo upright
     options->convert_hdr_to_8bit = 1;
     heif_image* rawImage = nullptr;
-    Check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+    Check(heif.DecodeImage(handle.get(), &rawImage, heif_colorspace_RGB,
                             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
     TImage image(rawImage);
     int stride = 0;
-    const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const int w = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
+    const uint8_t* plane = heif.ImageGetPlaneReadonly(image.get(), heif_channel_interleaved, &stride);
+    const int w = heif.ImageGetWidth(image.get(), heif_channel_interleaved);
+    const int h = heif.ImageGetHeight(image.get(), heif_channel_interleaved);
     if (!plane || w <= 0 || h <= 0)
         throw EInvalidGraphic(Invalid());
     std::vector<uint8_t> flat;

@@ -153,6 +153,11 @@ private:
     mutable std::shared_ptr<void> Cache_;
 };
 
+// Raises EInvalidGraphic ("Metafile is not valid") when a metafile's records
+// do not hold together (it is still drawn up to its bad record). Used where
+// bad input must be reported rather than drawn in part (the command-line tool).
+void ValidateMetafileForDrawing(const TMetafile& metafile);
+
 // Bitmaps inside metafiles, read by the same reader as bitmap files, with the
 // same checks and size limits (a few bytes claiming a huge bitmap are
 // refused, never handed to a decoder). Each is null for data that is no

@@ -4,7 +4,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
-#include "picture/metafile/EmfPlayer.h"
+#include "picture/Picture.h"
 #include "platform/Rounding.h"
 #include "questions/Question.h"
 

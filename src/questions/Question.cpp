@@ -54,12 +54,11 @@ TLabel* TLabelledQuestion::Label(int index) const {
 void TLabelledQuestion::SetLabelText(int index, const QString& text) {
     if (!CheckIndex(index))
         return;
-    Labels[size_t(index)].Key = text;
     Labels[size_t(index)].Spot->Text = text;
 }
 
 QString TLabelledQuestion::GetLabelText(int index) const {
-    return CheckIndex(index) ? Labels[size_t(index)].Key : QString();
+    return CheckIndex(index) ? Labels[size_t(index)].Spot->Text : QString();
 }
 
 void TLabelledQuestion::SetInstructions(const QString& text) { Instructions = text; }
@@ -86,7 +85,7 @@ void TLabelledQuestion::AppendLabel(const TRect& box, const QString& text, const
     spot->Text = text;
     spot->Box = box;
     spot->Target = target;
-    Labels.push_back({text, std::move(spot)});
+    Labels.push_back({std::move(spot)});
 }
 
 void TLabelledQuestion::DeleteLabel(int index) {
@@ -103,7 +102,7 @@ void TLabelledQuestion::Assign(const TQuestionBase* source) {
         for (const auto& entry : pic->Labels) {
             auto spot = std::make_unique<TLabel>();
             spot->Assign(entry.Spot.get());
-            copies.push_back({spot->Text, std::move(spot)});
+            copies.push_back({std::move(spot)});
         }
         Instructions = pic->Instructions;
         ClearLabels();

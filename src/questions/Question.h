@@ -38,9 +38,8 @@ public:
     void LoadFromStream(QIODevice& stream, const scn::TCodePage& codePage);
 };
 
-// One entry of the label list: the key text and its label (owned).
+// One entry of the label list: its label (owned), which holds the text.
 struct TLabelEntry {
-    QString Key;
     std::unique_ptr<TLabel> Spot;
 };
 
@@ -55,7 +54,9 @@ public:
     TQuestionBase(const TQuestionBase&) = delete;
     TQuestionBase& operator=(const TQuestionBase&) = delete;
 
-    // The ten virtual operations, in their declared order.
+    // What each layer fills in: the label texts and the instructions, the
+    // answered state of each label, reading and writing the layer's part of
+    // the file, copying, and clearing the answers.
     virtual void SetLabelText(int index, const QString& text) = 0;
     virtual QString GetLabelText(int index) const = 0;
     virtual void SetInstructions(const QString& text) = 0;

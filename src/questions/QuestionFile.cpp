@@ -123,8 +123,7 @@ void TLabelledQuestion::LoadFromStream(QIODevice& stream) {
         auto spot = std::make_unique<TLabel>();
         spot->LoadFromStream(stream, codePage);
         UnreadableText = UnreadableText || !spot->Kept.Valid;
-        QString key = spot->Text;
-        Labels.push_back({std::move(key), std::move(spot)});
+        Labels.push_back({std::move(spot)});
     }
 }
 

@@ -75,7 +75,6 @@ void TQuestion::ChangeLabelText(int index, const QString& text) {
     TLabel* spot = Label(index);
     if (!spot)
         return;
-    Labels[size_t(index)].Key = text;
     spot->Text = text;
     spot->Box = MeasureBox(spot->Box, LabelQFont(), text);
 }

@@ -2,22 +2,17 @@
 
 #include "ViewerWindow.h"
 
-#include "common/AboutBox.h"
 #include "common/AnswerKeyboard.h"
-#include "common/AppearanceMenu.h"
 #include "common/EncodingMenus.h"
-#include "common/LanguageMenu.h"
 #include "common/FileDialogs.h"
-#include "common/HelpWindow.h"
 #include "common/HintStatus.h"
 #include "common/RecentFiles.h"
-#include "common/WindowPlacement.h"
 #include "common/WordMenu.h"
 #include "questions/AnswerProgress.h"
+#include "questions/CanvasFit.h"
 #include "settings/AppPaths.h"
 #include "settings/IniFile.h"
 #include "settings/Registry.h"
-#include "platform/Rounding.h"
 #include "settings/SpecialFolders.h"
 
 #include <QAccessible>
@@ -67,10 +62,20 @@ QString ErrorText(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
+// How the viewer describes itself to the window shell.
+TProgramDescription ViewerDescription() {
+    return {QString::fromLatin1(kViewerKey),
+            TViewerWindow::tr(kViewerTitle),
+            QStringLiteral("Help/LabelPlay"),
+            TViewerWindow::tr("LabelPlay Help"),
+            QStringLiteral("Media/SCNviewer.png"),
+            QStringLiteral(LABELPLAY_VERSION)};
+}
+
 } // namespace
 
-TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
-    Q_INIT_RESOURCE(common);
+TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent)
+    : TMainWindowShell(ViewerDescription(), parent) {
     // The window's own font; the word list's sizes are relative to it.
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
@@ -84,9 +89,9 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
 
     // 1. The question, laid out for the panel's screen, sized to the panel.
     Question = std::make_unique<TQuestion>();
-    Question->Ppi = Pic->Canvas()->PixelsPerInch();
-    Question->CanvasWidth = Pic->width();
-    Question->CanvasHeight = Pic->height();
+    Question->Ppi = PicturePanel->Canvas()->PixelsPerInch();
+    Question->CanvasWidth = PicturePanel->width();
+    Question->CanvasHeight = PicturePanel->height();
 
     // 2.-4.
     LoadRecentFiles();
@@ -114,7 +119,7 @@ TViewerWindow::TViewerWindow(const QStringList& args, QWidget* parent) : QMainWi
     // only while a lesson is open.
     LessonBar->setVisible(!Lesson_.empty());
     // The keys of keyboard answering work at once.
-    Pic->setFocus();
+    PicturePanel->setFocus();
 }
 
 TViewerWindow::~TViewerWindow() {
@@ -126,47 +131,33 @@ TViewerWindow::~TViewerWindow() {
 
 void TViewerWindow::CreateControls() {
     // Menus.
-    File1 = menuBar()->addMenu(tr("&File"));
-    OpenFile = File1->addAction(tr("Open.."));
+    FileMenu = menuBar()->addMenu(tr("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    OpenFile = FileMenu->addAction(tr("Open.."));
+    OpenFile->setObjectName(QStringLiteral("OpenFile"));
     OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     OpenFile->setStatusTip(tr("Open a question file"));
     OpenFile->setIcon(QIcon(QStringLiteral(":/common/icons/open.svg")));
     connect(OpenFile, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
-    Reopen1 = File1->addMenu(QIcon(QStringLiteral(":/common/icons/reopen.svg")), tr("Re-open.."));
-    MRUList = new TRecentFiles(Reopen1, this);
-    connect(MRUList, &TRecentFiles::Click, this, &TViewerWindow::MRUListClick);
-    ReopenWithEncoding1 = new TReopenWithEncodingMenu(
+    AddReopenMenu(FileMenu);
+    ReopenWithEncodingMenu = new TReopenWithEncodingMenu(
         [this] { return OpenedFile_.isEmpty() ? 0 : Question->CodePage; },
         [this](int codePage) {
             if (!OpenedFile_.isEmpty())
                 OpenWithErrorBox(OpenedFile_, codePage);
         },
         this);
-    File1->addMenu(ReopenWithEncoding1);
-    File1->addMenu(new TEncodingMenu(this));
-    connect(File1, &QMenu::aboutToShow, this, [this] { ReopenWithEncoding1->setEnabled(!OpenedFile_.isEmpty()); });
-    File1->addSeparator();
-    Exit1 = File1->addAction(tr("Exit"));
-    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Exit1->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
-    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    FileMenu->addMenu(ReopenWithEncodingMenu);
+    FileMenu->addMenu(new TEncodingMenu(this));
+    connect(FileMenu, &QMenu::aboutToShow, this, [this] { ReopenWithEncodingMenu->setEnabled(!OpenedFile_.isEmpty()); });
+    FileMenu->addSeparator();
+    ExitAction = FileMenu->addAction(tr("Exit"));
+    ExitAction->setObjectName(QStringLiteral("ExitAction"));
+    ExitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ExitAction->setIcon(QIcon(QStringLiteral(":/common/icons/exit.svg")));
+    connect(ExitAction, &QAction::triggered, this, &QWidget::close);
 
-    Appearance1 = new TAppearanceMenu(this);
-    menuBar()->addMenu(Appearance1);
-    Language1 = new TLanguageMenu(QString::fromLatin1(kViewerKey), tr(kViewerTitle), this);
-    menuBar()->addMenu(Language1);
-
-    Help1 = menuBar()->addMenu(tr("&Help"));
-    Contents1 = Help1->addAction(tr("Contents.."));
-    Contents1->setShortcut(QKeySequence::HelpContents);
-    Contents1->setIcon(QIcon(QStringLiteral(":/common/icons/contents.svg")));
-    connect(Contents1, &QAction::triggered, this, &TViewerWindow::Contents1Click);
-    SearchHelp1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/search.svg")),
-                                   tr("Search for help on.."));
-    connect(SearchHelp1, &QAction::triggered, this, &TViewerWindow::SearchHelp1Click);
-    Help1->addSeparator();
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/common/icons/about.svg")), tr("About.."));
-    connect(About1, &QAction::triggered, this, &TViewerWindow::About1Click);
+    AddShellMenus(); // Appearance, Language, Help
 
     // The lesson: moving between its questions and emptying all of them.
     LessonMenu = new QMenu(tr("Less&on"), this);
@@ -191,7 +182,7 @@ void TViewerWindow::CreateControls() {
     ResetLesson->setStatusTip(tr("Empty every box of every question of the lesson"));
     connect(ResetLesson, &QAction::triggered, this, &TViewerWindow::ResetLessonClick);
     // Before Help, as menus go.
-    menuBar()->insertMenu(Help1->menuAction(), LessonMenu);
+    menuBar()->insertMenu(HelpMenu->menuAction(), LessonMenu);
 
     // The toolbar: Open, Reset and the progress bar.
     auto* toolbar = addToolBar(tr("Toolbar"));
@@ -204,11 +195,11 @@ void TViewerWindow::CreateControls() {
     toolbar->toggleViewAction()->setEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     // Each button's hint is its tool tip and its status bar text.
-    FileOpen2 = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), tr("Open"));
-    FileOpen2->setObjectName(QStringLiteral("FileOpen2"));
-    FileOpen2->setToolTip(tr("Open a question file"));
-    FileOpen2->setStatusTip(FileOpen2->toolTip());
-    connect(FileOpen2, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
+    OpenButton = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/open.svg")), tr("Open"));
+    OpenButton->setObjectName(QStringLiteral("OpenButton"));
+    OpenButton->setToolTip(tr("Open a question file"));
+    OpenButton->setStatusTip(OpenButton->toolTip());
+    connect(OpenButton, &QAction::triggered, this, &TViewerWindow::OpenFileClick);
     ResetBtn = toolbar->addAction(QIcon(QStringLiteral(":/common/icons/reset.svg")), tr("Reset"));
     ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
     ResetBtn->setToolTip(tr("Reset the question"));
@@ -258,22 +249,22 @@ void TViewerWindow::CreateControls() {
     Client->setObjectName(QStringLiteral("Client"));
     Client->installEventFilter(this);
     setCentralWidget(Client);
-    Pic = new TPaintPanel(Client);
-    Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setAccessibleName(tr("Question"));
-    Pic->setMouseTracking(true);
-    Pic->setGeometry(0, 0, 400, 400);
-    Pic->installEventFilter(this);
-    connect(Pic, &TPaintPanel::OnPaint, this, &TViewerWindow::PicPaint);
+    PicturePanel = new TPaintPanel(Client);
+    PicturePanel->setObjectName(QStringLiteral("PicturePanel"));
+    PicturePanel->setAccessibleName(tr("Question"));
+    PicturePanel->setMouseTracking(true);
+    PicturePanel->setGeometry(0, 0, 400, 400);
+    PicturePanel->installEventFilter(this);
+    connect(PicturePanel, &TPaintPanel::OnPaint, this, &TViewerWindow::PanelPaint);
 
     Keyboard = new scn::TAnswerKeyboard(
-        Pic, [this] { return Question.get(); }, [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
+        PicturePanel, [this] { return Question.get(); }, [this]() -> const std::vector<TRect>& { return DisplayBoxes_; });
     connect(Keyboard, &scn::TAnswerKeyboard::OpenWordList, this, [this](int index, QPoint point) {
         if (!Question)
             return;
         KeyboardBox_ = index;
         PressPoint = {point.x(), point.y()};
-        ShowWordList(Pic->mapToGlobal(point));
+        ShowWordList(PicturePanel->mapToGlobal(point));
     });
 
     // The status bar shows the hint of what the mouse is over.
@@ -286,19 +277,14 @@ void TViewerWindow::CreateControls() {
     statusBar()->addPermanentWidget(EncodingStatus);
     statusBar()->setSizeGripEnabled(true);
 
-    WordsPUM = new QMenu(this);
-    WordsPUM->setObjectName(QStringLiteral("WordsPUM"));
-    WordsPUM->setAccessibleName(tr("Words"));
-    WordsPUM->setFont(font()); // the menu's normal size is the window's
-
-    HelpRouter1 = new THelpRouter(this);
+    WordMenu->setFont(font()); // the menu's normal size is the window's
 
     setAcceptDrops(true);
 }
 
 QString TViewerWindow::CommandLineFileName(const QStringList& args) { return args.join(QLatin1Char(' ')); }
 
-TRect TViewerWindow::PanelRect() const { return {0, 0, Pic->width(), Pic->height()}; }
+TRect TViewerWindow::PanelRect() const { return {0, 0, PicturePanel->width(), PicturePanel->height()}; }
 
 // ---------------------------------------------------------------------------
 // Opening a question
@@ -308,7 +294,7 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     // half-way leaves the question shown, its answers, the word list and the
     // bar exactly as they were.
     auto loaded = std::make_unique<TQuestion>();
-    loaded->Ppi = Pic->Canvas()->PixelsPerInch();
+    loaded->Ppi = PicturePanel->Canvas()->PixelsPerInch();
     loaded->LoadFromFile(fileName, codePage);
     Question = std::move(loaded);
     // A question opened on its own ends the lesson shown before.
@@ -316,7 +302,7 @@ void TViewerWindow::OpenQuestionFile(const QString& fileName, int codePage) {
     LessonFiles_.clear();
     Current_ = -1;
     LessonTitle_.clear();
-    MRUList->Add(fileName);
+    RecentFileList->Add(fileName);
     OpenedFile_ = fileName;
     ShowQuestion();
 }
@@ -353,7 +339,7 @@ std::vector<TLessonQuestion> TViewerWindow::LoadForLesson(const QStringList& fil
         q.FileName = QFileInfo(files[i]).absoluteFilePath();
         q.Name = QFileInfo(files[i]).completeBaseName();
         q.Question = std::make_unique<TQuestion>();
-        q.Question->Ppi = Pic->Canvas()->PixelsPerInch();
+        q.Question->Ppi = PicturePanel->Canvas()->PixelsPerInch();
         try {
             q.Question->LoadFromFile(files[i], codePage);
         } catch (const std::exception& e) {
@@ -409,7 +395,7 @@ void TViewerWindow::StartLesson(std::vector<TLessonQuestion> loaded, const QStri
     // question files has no one file to read again.
     OpenedFile_ = recentFile;
     if (!recentFile.isEmpty())
-        MRUList->Add(recentFile);
+        RecentFileList->Add(recentFile);
     ShowQuestion();
     AnnounceLessonPlace();
     if (!problems.isEmpty())
@@ -524,28 +510,12 @@ void TViewerWindow::OpenFileClick() {
         OpenDir = QDir::toNativeSeparators(QFileInfo(fileNames.constFirst()).absolutePath());
 }
 
-void TViewerWindow::MRUListClick(const QString& fileName) { OpenWithErrorBox(fileName); }
+void TViewerWindow::RecentFileClick(const QString& fileName) { OpenWithErrorBox(fileName); }
 
-QStringList TViewerWindow::RecentFiles() const { return MRUList->Items(); }
+QStringList TViewerWindow::RecentFiles() const { return RecentFileList->Items(); }
 
 // ---------------------------------------------------------------------------
 // Settings
-
-void TViewerWindow::LoadRecentFiles() {
-    try {
-        MRUList->LoadFromRegistry(QString::fromLatin1(kViewerKey));
-    } catch (const Exception&) {
-        // an unreadable list starts empty
-    }
-}
-
-void TViewerWindow::SaveRecentFiles() {
-    try {
-        MRUList->SaveToRegistry(QString::fromLatin1(kViewerKey));
-    } catch (const Exception&) {
-        // nothing is reported at exit
-    }
-}
 
 bool TViewerWindow::LoadSettings() {
     const QString key = QString::fromLatin1(kViewerKey);
@@ -558,7 +528,7 @@ bool TViewerWindow::LoadSettings() {
     } catch (const Exception&) {
     }
     try {
-        restored = scn::RestoreWindowState(this, key);
+        restored = RestoreWindowState();
     } catch (const Exception&) {
         restored = false;
     }
@@ -585,30 +555,7 @@ void TViewerWindow::SaveSettings() {
         }
     }
     scn::SaveCodePageChoice(key);
-    scn::SaveWindowState(this, key);
-}
-
-void TViewerWindow::PlaceWindowDefault() { scn::PlaceWindowDefault(this); }
-
-// ---------------------------------------------------------------------------
-// Help and About
-
-void TViewerWindow::SetupHelp() {
-    HelpRouter1->SetHelpFolder(scn::ProgramFile(QStringLiteral("Help/LabelPlay")),
-                               tr("LabelPlay Help"));
-    const bool available = HelpRouter1->Available();
-    Contents1->setEnabled(available);
-    SearchHelp1->setEnabled(available);
-}
-
-void TViewerWindow::Contents1Click() { HelpRouter1->ShowContents(); }
-
-void TViewerWindow::SearchHelp1Click() { HelpRouter1->ShowIndex(QString()); }
-
-void TViewerWindow::About1Click() {
-    TAboutBox about(this, scn::ProgramFile(QStringLiteral("Media/SCNviewer.png")),
-                    QStringLiteral(LABELPLAY_VERSION));
-    about.exec();
+    SaveWindowState();
 }
 
 // ---------------------------------------------------------------------------
@@ -616,71 +563,54 @@ void TViewerWindow::About1Click() {
 
 void TViewerWindow::LayoutPicturePanel() {
     if (!Question) {
-        Pic->setGeometry(0, 0, 400, 400);
+        PicturePanel->setGeometry(0, 0, 400, 400);
         return;
     }
     // Client is the band between the toolbar dock and the status bar.
-    const int clientWidth = Client->width();
-    const int available = Client->height();
-    float ratio = 1.0f;
-    if (Question->CanvasWidth > 0 && Question->CanvasHeight > 0)
-        ratio = static_cast<float>(static_cast<long double>(Question->CanvasWidth) / Question->CanvasHeight);
-    int w = scn::RoundHalfEven(static_cast<long double>(available) * ratio);
-    int h = available;
-    if (w > clientWidth) {
-        w = clientWidth;
-        h = scn::RoundHalfEven(static_cast<long double>(w) / ratio);
-    }
-    w = std::max(w, 0);
-    h = std::max(h, 0);
-    Pic->setGeometry((clientWidth - w) / 2, (available - h) / 2, w, h);
+    const TRect r = FitCanvas(TCanvasFit::FitToClient, Question->CanvasWidth, Question->CanvasHeight, Client->width(),
+                              Client->height());
+    PicturePanel->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
-void TViewerWindow::PicPaint() {
+void TViewerWindow::PanelPaint() {
     if (!Question)
         return;
-    DisplayBoxes_ = Question->DrawInRect(*Pic->Canvas(), PanelRect(), View_);
-    Keyboard->DrawFocusMark(Pic->KeptImage());
+    DisplayBoxes_ = Question->DrawInRect(*PicturePanel->Canvas(), PanelRect(), View_);
+    Keyboard->DrawFocusMark(PicturePanel->KeptImage());
     DamagedNotice_.Check(this, tr(kViewerTitle), Question->Picture);
 }
 
 void TViewerWindow::DrawQuestion() {
-    PicPaint();
-    Pic->update();
+    PanelPaint();
+    PicturePanel->update();
 }
 
 // ---------------------------------------------------------------------------
 // Answering
 
-void TViewerWindow::RebuildWordMenu() {
-    if (!Question)
-        return;
-    scn::RebuildWordMenu(WordsPUM, *Question, Question->LabelFont, font().pointSize());
-}
-
-void TViewerWindow::PicMouseMove(int x, int y) {
+void TViewerWindow::PanelMouseMove(int x, int y) {
     const bool overBox = Question && BoxAtPoint(DisplayBoxes_, x, y) != -1;
     if (overBox)
-        Pic->setCursor(Qt::PointingHandCursor);
+        PicturePanel->setCursor(Qt::PointingHandCursor);
     else
-        Pic->unsetCursor();
+        PicturePanel->unsetCursor();
 }
 
-void TViewerWindow::PicMouseDown(int x, int y) {
+void TViewerWindow::PanelMouseDown(int x, int y) {
     if (!Question || BoxAtPoint(DisplayBoxes_, x, y) == -1)
         return;
     KeyboardBox_ = -1;
     PressPoint = {x, y};
-    ShowWordList(Pic->mapToGlobal(QPoint(x, y)));
+    ShowWordList(PicturePanel->mapToGlobal(QPoint(x, y)));
 }
 
 void TViewerWindow::ShowWordList(const QPoint& globalPos) {
-    if (WordsPUM->isEmpty())
+    if (WordMenu->isEmpty())
         return;
     // Words already placed carry a tick: the list never shrinks, and the
     // ticks show the student which words are still to place.
-    scn::TickAnsweredWords(WordsPUM, *Question);
-    QAction* chosen = WordsPUM->exec(globalPos);
+    scn::TickAnsweredWords(WordMenu, *Question);
+    QAction* chosen = WordMenu->exec(globalPos);
     // The choice is handled after the list has closed.
     if (chosen)
         WordMenuItemClick(chosen);
@@ -705,9 +635,9 @@ void TViewerWindow::WordMenuItemClick(QAction* sender) {
 void TViewerWindow::ResetBtnClick() {
     if (!Question)
         return;
-    DisplayBoxes_ = Question->ResetAndDraw(*Pic->Canvas(), PanelRect());
-    Keyboard->DrawFocusMark(Pic->KeptImage());
-    Pic->update();
+    DisplayBoxes_ = Question->ResetAndDraw(*PicturePanel->Canvas(), PanelRect());
+    Keyboard->DrawFocusMark(PicturePanel->KeptImage());
+    PicturePanel->update();
     ProgressBar->setValue(0);
     UpdateCommandStates();
     if (Keyboard->FocusIndex() >= 0)
@@ -726,7 +656,7 @@ void TViewerWindow::UpdateCommandStates() {
     ResetLesson->setEnabled(inLesson && progress.Filled > 0);
     // A screen reader hears which question the panel shows; the lesson's
     // bar carries its progress as a value and a sentence.
-    Pic->setAccessibleName(inLesson ? PlaceText() : tr("Question"));
+    PicturePanel->setAccessibleName(inLesson ? PlaceText() : tr("Question"));
     // The lesson's title before the place, when it has one.
     LessonPlace->setText(LessonTitle_.isEmpty() || !inLesson
                              ? PlaceText()
@@ -749,15 +679,15 @@ void TViewerWindow::UpdateCommandStates() {
 bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Client && event->type() == QEvent::Resize) {
         LayoutPicturePanel();
-    } else if (watched == Pic) {
+    } else if (watched == PicturePanel) {
         if (TPaintPanel::IsPress(event)) {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            PicMouseDown(p.x(), p.y());
+            PanelMouseDown(p.x(), p.y());
             return true;
         }
         if (event->type() == QEvent::MouseMove) {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            PicMouseMove(p.x(), p.y());
+            PanelMouseMove(p.x(), p.y());
         }
     }
     return QMainWindow::eventFilter(watched, event);

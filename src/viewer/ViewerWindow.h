@@ -6,12 +6,12 @@
 // The viewer never writes question or lesson files.
 
 #include "common/DamagedPictureNotice.h"
+#include "common/MainWindowShell.h"
 #include "common/PaintPanel.h"
 #include "questions/AnswerProgress.h"
 #include "questions/Lesson.h"
 #include "questions/Question.h"
 
-#include <QMainWindow>
 #include <QPointer>
 #include <memory>
 
@@ -20,9 +20,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QToolBar;
-class TRecentFiles;
 class TEncodingStatus;
-class THelpRouter;
 namespace scn {
 class TAnswerKeyboard;
 }
@@ -32,7 +30,7 @@ inline constexpr const char* kViewerTitle = QT_TRANSLATE_NOOP("TViewerWindow", "
 // The settings key of the viewer in the settings store.
 inline constexpr const char* kViewerKey = "SOFTWARE\\Brightwell\\LabelPlay";
 
-class TViewerWindow : public QMainWindow {
+class TViewerWindow : public TMainWindowShell {
     Q_OBJECT
 public:
     // args: the command line's arguments after the program's name.
@@ -73,26 +71,18 @@ public:
     void LayoutPicturePanel();
     bool LoadSettings();
     void SaveSettings();
-    void LoadRecentFiles();
-    void SaveRecentFiles();
-    void PlaceWindowDefault();
-    void SetupHelp();
-    void RebuildWordMenu();
     void UpdateCommandStates();
 
     // Handlers.
     void OpenFileClick();
-    void MRUListClick(const QString& fileName);
-    void Contents1Click();
-    void SearchHelp1Click();
-    void About1Click();
+    void RecentFileClick(const QString& fileName) override;
     void ResetBtnClick();
     void PreviousClick();
     void NextClick();
     void ResetLessonClick();
-    void PicPaint();
-    void PicMouseDown(int x, int y);
-    void PicMouseMove(int x, int y);
+    void PanelPaint();
+    void PanelMouseDown(int x, int y);
+    void PanelMouseMove(int x, int y);
     void WordMenuItemClick(QAction* sender);
 
     // The recent files, newest first (what "Re-open.." lists).
@@ -102,20 +92,15 @@ public:
     QString OpenDir;
     TPoint PressPoint;
 
-    // Controls.
-    QMenu* File1 = nullptr;
+    scn::TAnswerKeyboard* Keyboard = nullptr;
+
+private:
+    // Controls, reached from outside by their actions and object names.
+    QMenu* FileMenu = nullptr;
     QAction* OpenFile = nullptr;
-    QMenu* Reopen1 = nullptr;
-    QMenu* ReopenWithEncoding1 = nullptr;
-    TRecentFiles* MRUList = nullptr;
-    QAction* Exit1 = nullptr;
-    QMenu* Appearance1 = nullptr;
-    QMenu* Language1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* SearchHelp1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* FileOpen2 = nullptr;
+    QMenu* ReopenWithEncodingMenu = nullptr;
+    QAction* ExitAction = nullptr;
+    QAction* OpenButton = nullptr;
     QAction* ResetBtn = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QMenu* LessonMenu = nullptr;
@@ -126,14 +111,12 @@ public:
     QLabel* LessonPlace = nullptr;          // "Question 2 of 5"
     QProgressBar* LessonProgressBar = nullptr;
     QWidget* Client = nullptr; // the band between the toolbar dock and the status bar
-    TPaintPanel* Pic = nullptr;
+    TPaintPanel* PicturePanel = nullptr;
     QLabel* HintLabel = nullptr;
     TEncodingStatus* EncodingStatus = nullptr;
-    QMenu* WordsPUM = nullptr;
-    THelpRouter* HelpRouter1 = nullptr;
-    scn::TAnswerKeyboard* Keyboard = nullptr;
 
 protected:
+    const TQuestion* ShownQuestion() const override { return Question.get(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -34,6 +34,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include "Ui.h"
+
 Q_DECLARE_METATYPE(TRect)
 
 class TestCommon : public QObject {
@@ -615,9 +617,9 @@ private slots:
         const QString file = Dir.filePath("about.png");
         QVERIFY(picture.save(file));
         TAboutBox about(nullptr, file, QStringLiteral("1.4.1.90"));
-        QCOMPARE(about.VersionLabel->text(), QStringLiteral("version 1.4.1.90"));
+        QCOMPARE(Ui<QLabel>(about, "VersionLabel")->text(), QStringLiteral("version 1.4.1.90"));
         QCOMPARE(about.minimumSize(), about.maximumSize()); // a fixed border
-        const QImage shown = about.Pic->pixmap().toImage();
+        const QImage shown = Ui<QLabel>(about, "Logo")->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(100, 60));
         QCOMPARE(shown.pixelColor(9, 30), QColor(Qt::white));
         QCOMPARE(shown.pixelColor(10, 30), QColor(10, 20, 30));
@@ -625,8 +627,8 @@ private slots:
         QCOMPARE(shown.pixelColor(50, 49), QColor(10, 20, 30));
         QCOMPARE(TAboutBox::FormatFileVersion((1u << 16) | 4u, (1u << 16) | 90u), QStringLiteral("1.4.1.90"));
         TAboutBox empty(nullptr, Dir.filePath("missing.png"), QString());
-        QVERIFY(empty.Pic->pixmap().isNull());
-        QCOMPARE(empty.VersionLabel->text(), QStringLiteral("version "));
+        QVERIFY(Ui<QLabel>(empty, "Logo")->pixmap().isNull());
+        QCOMPARE(Ui<QLabel>(empty, "VersionLabel")->text(), QStringLiteral("version "));
     }
 
     void helpWindowFindsPages() {

@@ -14,6 +14,7 @@
 #include "common/WindowPlacement.h"
 #include "settings/Registry.h"
 #include "settings/SpecialFolders.h"
+#include "questions/CanvasFit.h"
 #include "questions/Question.h"
 
 #include <QAction>
@@ -40,9 +41,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "OpenWindow.h"
+#include "Ui.h"
 #include "WhenModal.h"
 
 Q_DECLARE_METATYPE(TRect)
@@ -89,22 +93,22 @@ private slots:
         QVERIFY2(s->geometry() == QRect(0, 0, 800, 800) && s->availableGeometry() == s->geometry(),
                  "this test expects the offscreen platform's 800 x 800 screen (QT_QPA_PLATFORM=offscreen)");
         QCOMPARE(scn::WindowBounds(&w), (TRect{0, 0, 800, 800}));
-        QVERIFY(w.Contents1->isEnabled()); // the help pages are found
-        QCOMPARE(w.Question->PixelsPerInch(), w.Pic->logicalDpiX());
-        QCOMPARE(w.Pic->size(), QSize(400, 400));
-        QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
+        QVERIFY(Ui<QAction>(w, "HelpContentsAction")->isEnabled()); // the help pages are found
+        QCOMPARE(w.Question->PixelsPerInch(), Ui<TPaintPanel>(w, "PicturePanel")->logicalDpiX());
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(), QSize(400, 400));
+        QCOMPARE(Ui<QLabel>(w, "StatusLabel")->text(), QStringLiteral(" "));
 
         // the sample prompt comes a little after the window is shown, not
         // while it is being shown
         QString caption;
         WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
             caption = d->windowTitle();
-            QVERIFY(!d->CheckBox1->isChecked());
-            d->NoBtn->click();
+            QVERIFY(!Ui<QCheckBox>(*d, "DontAskAgainBox")->isChecked());
+            Ui<QPushButton>(*d, "NoBtn")->click();
         });
         w.show();
         QVERIFY(caption.isEmpty());
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(Ui<QTimer>(w, "SamplePromptTimer")->isActive());
         QTRY_VERIFY(!caption.isEmpty());
         QCOMPARE(caption, QStringLiteral("Sample files"));
         QVERIFY(StartUpPromptWanted()); // closed unticked: NoShow is false
@@ -116,7 +120,7 @@ private slots:
             TEditorWindow w;
             WhenModal<TSamplePrompt>([&](TSamplePrompt* d) {
                 prompted = true;
-                d->CheckBox1->setChecked(true);
+                Ui<QCheckBox>(*d, "DontAskAgainBox")->setChecked(true);
                 d->close(); // the close button counts like No
             });
             w.show();
@@ -126,7 +130,8 @@ private slots:
         TModalWatch watch; // a prompt that came back would be closed and noted
         TEditorWindow again;
         again.show();
-        QTRY_VERIFY(!again.Timer1->isActive()); // the prompt's moment has passed
+        QTRY_VERIFY(
+            !Ui<QTimer>(again, "SamplePromptTimer")->isActive()); // the prompt's moment has passed
         QCoreApplication::processEvents();
         QVERIFY2(watch.Seen().isEmpty(), qPrintable("shown again: " + watch.Seen()));
     }
@@ -140,8 +145,8 @@ private slots:
             TEditorWindow w;
             w.OpenDir = "/open/here";
             w.SaveDir = "/save/there";
-            w.MRUList->Add("/q/one.pq");
-            w.MRUList->Add("/q/two.pq");
+            Ui<TRecentFiles>(w, "RecentFileList")->Add("/q/one.pq");
+            Ui<TRecentFiles>(w, "RecentFileList")->Add("/q/two.pq");
             TSkinManager::Instance().SetSkin("Human");
             w.show();
             scn::SetWindowBounds(&w, bounds);
@@ -152,8 +157,8 @@ private slots:
         TEditorWindow w;
         QCOMPARE(w.OpenDir, QStringLiteral("/open/here"));
         QCOMPARE(w.SaveDir, QStringLiteral("/save/there"));
-        QCOMPARE(w.MRUList->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
-        QCOMPARE(w.Reopen1->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
+        QCOMPARE(Ui<TRecentFiles>(w, "RecentFileList")->Items(), QStringList({"/q/two.pq", "/q/one.pq"}));
+        QCOMPARE(Ui<QMenu>(w, "ReopenMenu")->actions().at(0)->text(), QStringLiteral("&1 two.pq"));
         QCOMPARE(TSkinManager::Instance().CurrentSkin(), QStringLiteral("Human"));
         QCOMPARE(scn::WindowBounds(&w), bounds);
         TRegistry reg(false);
@@ -218,7 +223,7 @@ private slots:
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown, message);
         // no prompt follows at this start
-        QTRY_VERIFY(!w.Timer1->isActive());
+        QTRY_VERIFY(!Ui<QTimer>(w, "SamplePromptTimer")->isActive());
         QCoreApplication::processEvents();
         QVERIFY2(watch->Seen().isEmpty(), qPrintable("shown after the error: " + watch->Seen()));
         QVERIFY(w.isVisible());
@@ -233,6 +238,9 @@ private slots:
         QTest::newRow("editing oversized") << false << QSize(800, 600) << QSize(600, 400) << TRect{-100, -100, 700, 500};
         QTest::newRow("preview wide in tall") << true << QSize(400, 200) << QSize(300, 500) << TRect{0, 175, 300, 325};
         QTest::newRow("preview half to even") << true << QSize(3, 2) << QSize(1000, 5) << TRect{496, 0, 504, 5};
+        // The shape is a 4-byte float (7/24 a little under), the product is
+        // not: 444 x 0.29166666 is just under 129.5.
+        QTest::newRow("preview product rounded once") << true << QSize(7, 24) << QSize(680, 444) << TRect{275, 0, 404, 444};
         QTest::newRow("editing centred odd") << false << QSize(400, 400) << QSize(601, 401) << TRect{100, 0, 500, 400};
     }
     void panelRectExamples() {
@@ -240,47 +248,72 @@ private slots:
         QFETCH(QSize, canvas);
         QFETCH(QSize, client);
         QFETCH(TRect, rect);
-        QCOMPARE(TEditorWindow::PanelRect(preview, canvas.width(), canvas.height(), client.width(), client.height()), rect);
+        QCOMPARE(FitCanvas(preview ? TCanvasFit::FitToClient : TCanvasFit::ActualSize, canvas.width(), canvas.height(), client.width(), client.height()), rect);
+    }
+
+    // The palettes are filled when their drop-down first opens; a swatch
+    // chosen there is the question's colour, as one undo step.
+    void colourDropDownChoosesASwatch() {
+        WriteNoShow(true);
+        TEditorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenu* dropDown = Ui<QToolButton>(w, "ColorBtn")->menu();
+        dropDown->popup(Ui<QToolButton>(w, "ColorBtn")->mapToGlobal(QPoint(0, Ui<QToolButton>(w, "ColorBtn")->height())));
+        QTRY_VERIFY(dropDown->isVisible());
+        const QList<QToolButton*> swatches = Ui<TColorPalette>(w, "ColorPalette")->findChildren<QToolButton*>();
+        QCOMPARE(swatches.size(), TColorPalette::Swatches().size());
+        QVERIFY(Ui<TColorPalette>(w, "ColorPalette")->findChild<QPushButton*>() != nullptr); // More colours..
+        QVERIFY(Ui<TColorPalette>(w, "ColorPalette")->width() >= swatches.constFirst()->width() * 8);
+        const auto red = std::find_if(swatches.begin(), swatches.end(),
+                                      [](QToolButton* b) { return b->accessibleName() == "#ff0000"; });
+        QVERIFY(red != swatches.end());
+        (*red)->click();
+        QTRY_VERIFY(!dropDown->isVisible());
+        QCOMPARE(w.Question->LineColour, RGBToColor(255, 0, 0));
+        QCOMPARE(w.UndoStack->count(), 1);
     }
 
     void layoutFollowsTheView() {
         WriteNoShow(true);
-        TEditorWindow w;
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QSize client = w.ScrollBox->viewport()->size();
-        QCOMPARE(w.Pic->size(), QSize(400, 400)); // one canvas pixel per pixel
-        QCOMPARE(w.Pic->pos(), QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
-        QToolButton* preview = qobject_cast<QToolButton*>(w.TBXToolbar2->widgetForAction(w.PreviewBtn));
+        auto window = OpenWindow<TEditorWindow>({}, {.Size = {900, 700}});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
+        const QSize client = Ui<QScrollArea>(w, "ScrollBox")->viewport()->size();
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(),
+                 QSize(400, 400)); // one canvas pixel per pixel
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->pos(),
+                 QPoint((client.width() - 400) / 2, (client.height() - 400) / 2));
+        QToolButton* preview = qobject_cast<QToolButton*>(
+            Ui<QToolBar>(w, "ViewToolbar")->widgetForAction(Ui<QAction>(w, "PreviewBtn")));
         QTest::mouseClick(preview, Qt::LeftButton);
-        QVERIFY(w.PreviewBtn->isChecked());
-        QVERIFY(!w.EditBtn->isChecked());
+        QVERIFY(Ui<QAction>(w, "PreviewBtn")->isChecked());
+        QVERIFY(!Ui<QAction>(w, "EditBtn")->isChecked());
         QVERIFY(w.AnswerViewShown());
         const int side = std::min(client.width(), client.height());
-        QCOMPARE(w.Pic->size(), QSize(side, side));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(), QSize(side, side));
         QTest::mouseClick(preview, Qt::LeftButton); // already down: stays down
-        QVERIFY(w.PreviewBtn->isChecked());
-        QTest::mouseClick(w.TBXToolbar2->widgetForAction(w.EditBtn), Qt::LeftButton);
-        QVERIFY(w.EditBtn->isChecked());
+        QVERIFY(Ui<QAction>(w, "PreviewBtn")->isChecked());
+        QTest::mouseClick(
+            Ui<QToolBar>(w, "ViewToolbar")->widgetForAction(Ui<QAction>(w, "EditBtn")),
+            Qt::LeftButton);
+        QVERIFY(Ui<QAction>(w, "EditBtn")->isChecked());
         QVERIFY(!w.AnswerViewShown());
-        QCOMPARE(w.Pic->statusTip(), QStringLiteral("Click on a label to edit."));
-        QCOMPARE(w.Pic->size(), QSize(400, 400));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->statusTip(),
+                 QStringLiteral("Click on a label to edit."));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->size(), QSize(400, 400));
     }
 
     // Tab goes from the toolbar's controls to the label list and, in the
     // preview, to the picture; the list shows the line holding the keyboard.
     void focusOrderAndVisibleFocus() {
         WriteNoShow(true);
-        TEditorWindow w;
-        w.resize(900, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto window = OpenWindow<TEditorWindow>({}, {.Size = {900, 700}, .Active = true});
+        QVERIFY(window);
+        TEditorWindow& w = *window;
         const auto chain = [&w] {
             QList<QWidget*> order;
-            QWidget* start = w.LabelListbox;
+            QWidget* start = Ui<QListWidget>(w, "LabelListbox");
             start->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 40; ++i) {
                 if (!order.contains(QApplication::focusWidget()))
@@ -291,31 +324,35 @@ private slots:
         };
         const QList<QWidget*> editing = chain();
         // (the picture size waits for a picture: disabled, it is passed by)
-        QVERIFY(!editing.contains(w.ResizeUpDn));
-        for (QWidget* needed : {static_cast<QWidget*>(w.ColorBtn), static_cast<QWidget*>(w.FillBtn),
-                                static_cast<QWidget*>(w.LabelListbox)})
+        QVERIFY(!editing.contains(Ui<QSpinBox>(w, "PictureSizeBox")));
+        for (QWidget* needed : {static_cast<QWidget*>(Ui<QToolButton>(w, "ColorBtn")),
+                                static_cast<QWidget*>(Ui<QToolButton>(w, "FillBtn")),
+                                static_cast<QWidget*>(Ui<QListWidget>(w, "LabelListbox"))})
             QVERIFY2(editing.contains(needed), qPrintable(needed->objectName()));
-        QVERIFY(!editing.contains(w.Pic)); // nothing to do there from the keyboard
+        QVERIFY(!editing.contains(
+            Ui<TPaintPanel>(w, "PicturePanel"))); // nothing to do there from the keyboard
         // From the list the next stops are the toolbar's, in their order.
-        const qsizetype list = editing.indexOf(w.LabelListbox);
+        const qsizetype list = editing.indexOf(Ui<QListWidget>(w, "LabelListbox"));
         const QList<QWidget*> after = editing.mid(list) + editing.mid(0, list);
-        QVERIFY(after.indexOf(w.ColorBtn) < after.indexOf(w.FillBtn));
+        QVERIFY(after.indexOf(Ui<QToolButton>(w, "ColorBtn")) <
+                after.indexOf(Ui<QToolButton>(w, "FillBtn")));
 
         // The focused list outlines its current line.
-        w.LabelListbox->addItems({"one", "two"});
-        w.LabelListbox->setCurrentRow(1, QItemSelectionModel::NoUpdate);
-        w.FillBtn->setFocus(Qt::TabFocusReason);
-        const QImage unfocused = w.LabelListbox->viewport()->grab().toImage();
-        w.LabelListbox->setFocus(Qt::TabFocusReason);
-        const QImage focused = w.LabelListbox->viewport()->grab().toImage();
-        const QRect line = w.LabelListbox->visualItemRect(w.LabelListbox->item(1));
+        Ui<QListWidget>(w, "LabelListbox")->addItems({"one", "two"});
+        Ui<QListWidget>(w, "LabelListbox")->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        Ui<QToolButton>(w, "FillBtn")->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = Ui<QListWidget>(w, "LabelListbox")->viewport()->grab().toImage();
+        Ui<QListWidget>(w, "LabelListbox")->setFocus(Qt::TabFocusReason);
+        const QImage focused = Ui<QListWidget>(w, "LabelListbox")->viewport()->grab().toImage();
+        const QRect line = Ui<QListWidget>(w, "LabelListbox")
+                               ->visualItemRect(Ui<QListWidget>(w, "LabelListbox")->item(1));
         const QColor edge = focused.pixelColor(line.left() + 1, line.center().y());
-        QCOMPARE(edge, w.LabelListbox->palette().color(QPalette::Highlight));
+        QCOMPARE(edge, Ui<QListWidget>(w, "LabelListbox")->palette().color(QPalette::Highlight));
         QVERIFY(unfocused.pixelColor(line.left() + 1, line.center().y()) != edge);
 
         // The preview's picture takes the keyboard, to answer its boxes.
-        w.PreviewBtn->trigger();
-        QVERIFY(chain().contains(w.Pic));
+        Ui<QAction>(w, "PreviewBtn")->trigger();
+        QVERIFY(chain().contains(Ui<TPaintPanel>(w, "PicturePanel")));
     }
 
     void titleShowsChangesAndFileName() {
@@ -324,7 +361,7 @@ private slots:
         w.Document->MarkModified();
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - *heart.pq"));
-        w.UndoStack->setClean(); // unchanged again
+        w.Document->UndoStack()->setClean(); // unchanged again
         w.UpdateTitle("/home/ann/quiz/heart.pq");
         QCOMPARE(w.windowTitle(), QStringLiteral("\"Scenara\" Editor - heart.pq"));
     }
@@ -333,30 +370,38 @@ private slots:
         WriteNoShow(true);
         TEditorWindow w;
         // The picture size moves in steps of 5 from 5 to 100 %, and is not typed.
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
-        w.ResizeUpDn->stepBy(1);
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("100 %"));
-        w.ResizeUpDn->stepBy(-1);
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("95 %"));
-        w.ResizeUpDn->stepBy(-30);
-        QCOMPARE(w.ResizeUpDn->text(), QStringLiteral("5 %"));
-        QVERIFY(w.ResizeUpDn->findChild<QLineEdit*>()->isReadOnly());
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("100 %"));
+        Ui<QSpinBox>(w, "PictureSizeBox")->stepBy(1);
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("100 %"));
+        Ui<QSpinBox>(w, "PictureSizeBox")->stepBy(-1);
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("95 %"));
+        Ui<QSpinBox>(w, "PictureSizeBox")->stepBy(-30);
+        QCOMPARE(Ui<QSpinBox>(w, "PictureSizeBox")->text(), QStringLiteral("5 %"));
+        QVERIFY(Ui<QSpinBox>(w, "PictureSizeBox")->findChild<QLineEdit*>()->isReadOnly());
         // Label and Select: pressing one releases the other.
-        QVERIFY(w.AddLabel->isChecked() && !w.SelectBtn->isChecked());
-        w.SelectBtn->setChecked(true);
-        QVERIFY(!w.AddLabel->isChecked());
-        w.AddLabel->setChecked(true);
-        QVERIFY(!w.SelectBtn->isChecked());
-        QVERIFY(w.EditBtn->isChecked() && !w.PreviewBtn->isChecked());
-        QCOMPARE(w.OpenFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-        QCOMPARE(w.SaveFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(w.ColorPalette->Color(), clBlack);
-        QCOMPARE(w.FillColorPalette->Color(), clWhite);
-        QCOMPARE(w.LabelListbox->font().pointSize(), 10);
-        QVERIFY(w.LabelListbox->font().family().contains("Tahoma", Qt::CaseInsensitive));
+        QVERIFY(Ui<QAction>(w, "AddLabel")->isChecked() &&
+                !Ui<QAction>(w, "SelectBtn")->isChecked());
+        Ui<QAction>(w, "SelectBtn")->setChecked(true);
+        QVERIFY(!Ui<QAction>(w, "AddLabel")->isChecked());
+        Ui<QAction>(w, "AddLabel")->setChecked(true);
+        QVERIFY(!Ui<QAction>(w, "SelectBtn")->isChecked());
+        QVERIFY(Ui<QAction>(w, "EditBtn")->isChecked() &&
+                !Ui<QAction>(w, "PreviewBtn")->isChecked());
+        QCOMPARE(Ui<QAction>(w, "OpenFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(Ui<QAction>(w, "SaveFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(Ui<TColorPalette>(w, "ColorPalette")->Color(), clBlack);
+        QCOMPARE(Ui<TColorPalette>(w, "FillColorPalette")->Color(), clWhite);
+        QCOMPARE(Ui<QListWidget>(w, "LabelListbox")->font().pointSize(), 10);
+        QVERIFY(Ui<QListWidget>(w, "LabelListbox")
+                    ->font()
+                    .family()
+                    .contains("Tahoma", Qt::CaseInsensitive));
         const QList<QPair<QWidget*, QString>> names = {
-            {w.ResizeUpDn, "Picture size"}, {w.LabelListbox, "Labels"}, {w.Pic, "Question"},
-            {w.ColorBtn, "Line"},           {w.FillBtn, "Fill"}};
+            {Ui<QSpinBox>(w, "PictureSizeBox"), "Picture size"},
+            {Ui<QListWidget>(w, "LabelListbox"), "Labels"},
+            {Ui<TPaintPanel>(w, "PicturePanel"), "Question"},
+            {Ui<QToolButton>(w, "ColorBtn"), "Line"},
+            {Ui<QToolButton>(w, "FillBtn"), "Fill"}};
         for (const auto& [widget, name] : names)
             QCOMPARE(widget->accessibleName(), name);
         // every menu item and toolbar button has an image and a hint
@@ -373,10 +418,10 @@ private slots:
         TEditorWindow w;
         QStatusTipEvent tip(QStringLiteral("Add a label"));
         QApplication::sendEvent(&w, &tip);
-        QCOMPARE(w.StatusLabel->text(), QStringLiteral("Add a label"));
+        QCOMPARE(Ui<QLabel>(w, "StatusLabel")->text(), QStringLiteral("Add a label"));
         QStatusTipEvent none{QString()};
         QApplication::sendEvent(&w, &none);
-        QCOMPARE(w.StatusLabel->text(), QStringLiteral(" "));
+        QCOMPARE(Ui<QLabel>(w, "StatusLabel")->text(), QStringLiteral(" "));
     }
 
     void aboutShowsTheVersion() {
@@ -387,11 +432,11 @@ private slots:
         // The editor's own file version, whatever the application was told.
         QCoreApplication::setApplicationVersion(QStringLiteral("0.0"));
         WhenModal<TAboutBox>([&](TAboutBox* about) {
-            version = about->VersionLabel->text();
-            picture = !about->Pic->pixmap().isNull();
-            about->SpeedButton1->click();
+            version = Ui<QLabel>(*about, "VersionLabel")->text();
+            picture = !Ui<QLabel>(*about, "Logo")->pixmap().isNull();
+            about->OkButton->click();
         });
-        w.About1->trigger();
+        Ui<QAction>(w, "AboutAction")->trigger();
         QCOMPARE(version, QStringLiteral("version 1.4.1.90"));
         QVERIFY(picture);
     }
@@ -413,18 +458,18 @@ private slots:
         q.LeftMargin = stored;
         q.TopMargin = 200; // beyond 150
         TMarginsDialog dlg(nullptr, q);
-        QCOMPARE(dlg.LeftHsb->maximum(), 200);
-        QCOMPARE(dlg.RightHsb->maximum(), 200);
-        QCOMPARE(dlg.TopHsb->maximum(), 150);
-        QCOMPARE(dlg.BottomHsb->maximum(), 150);
-        QCOMPARE(dlg.LeftHsb->value(), opened);
-        QCOMPARE(dlg.LeftST->text(), QString::number(opened));
-        QCOMPARE(dlg.TopST->text(), QStringLiteral("150"));
+        QCOMPARE(Ui<QScrollBar>(dlg, "LeftHsb")->maximum(), 200);
+        QCOMPARE(Ui<QScrollBar>(dlg, "RightHsb")->maximum(), 200);
+        QCOMPARE(Ui<QScrollBar>(dlg, "TopHsb")->maximum(), 150);
+        QCOMPARE(Ui<QScrollBar>(dlg, "BottomHsb")->maximum(), 150);
+        QCOMPARE(Ui<QScrollBar>(dlg, "LeftHsb")->value(), opened);
+        QCOMPARE(Ui<QLineEdit>(dlg, "LeftST")->text(), QString::number(opened));
+        QCOMPARE(Ui<QLineEdit>(dlg, "TopST")->text(), QStringLiteral("150"));
         // one unit per arrow click, and the box follows
-        dlg.RightHsb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(dlg.RightST->text(), QStringLiteral("51"));
-        dlg.BottomHsb->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(dlg.BottomST->text(), QStringLiteral("49"));
+        Ui<QScrollBar>(dlg, "RightHsb")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(Ui<QLineEdit>(dlg, "RightST")->text(), QStringLiteral("51"));
+        Ui<QScrollBar>(dlg, "BottomHsb")->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(Ui<QLineEdit>(dlg, "BottomST")->text(), QStringLiteral("49"));
     }
 
     void marginsApplyAndCancel() {
@@ -433,19 +478,21 @@ private slots:
         const TMargins before = q.Margins();
         {
             TMarginsDialog dlg(nullptr, q);
-            WhenModal<TMarginsDialog>([](TMarginsDialog* d) { d->CancelBtn->click(); });
+            WhenModal<TMarginsDialog>(
+                [](TMarginsDialog* d) { Ui<QPushButton>(*d, "CancelBtn")->click(); });
             QCOMPARE(dlg.exec(), int(QDialog::Rejected));
             QCOMPARE(q.Margins(), before);
         }
         TMarginsDialog dlg(nullptr, q);
         const int half = q.CanvasWidth / 2;
         WhenModal<TMarginsDialog>([](TMarginsDialog* d) {
-            d->TopHsb->setValue(7);
-            d->OKBtn->click();
+            Ui<QScrollBar>(*d, "TopHsb")->setValue(7);
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QCOMPARE(q.LeftMargin, half); // clamped value stored
-        QCOMPARE(q.TopMargin, 7);
+        QCOMPARE(dlg.Margins().Left, half); // the clamped value
+        QCOMPARE(dlg.Margins().Top, 7);
+        QCOMPARE(q.Margins(), before); // the dialog only chooses; the document changes the question
     }
 
     void textDialogLabelMode_data() {
@@ -462,15 +509,15 @@ private slots:
         dlg.SetInstructionsMode(false);
         dlg.SetText(QString());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Label text"));
-        QVERIFY(!dlg.OKBtn->isEnabled());
+        QVERIFY(!Ui<QPushButton>(dlg, "OKBtn")->isEnabled());
         bool stillOpen = false;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
-            QTest::keyClicks(d->LabelMemo, typed);
-            QCOMPARE(d->OKBtn->isEnabled(), !typed.isEmpty());
-            QTest::keyClick(d->LabelMemo, Qt::Key_Return);
+            QTest::keyClicks(Ui<QPlainTextEdit>(*d, "LabelMemo"), typed);
+            QCOMPARE(Ui<QPushButton>(*d, "OKBtn")->isEnabled(), !typed.isEmpty());
+            QTest::keyClick(Ui<QPlainTextEdit>(*d, "LabelMemo"), Qt::Key_Return);
             stillOpen = d->isVisible();
             if (stillOpen)
-                d->SpeedButton2->click();
+                Ui<QPushButton>(*d, "CancelBtn")->click();
         });
         const int result = dlg.exec();
         QCOMPARE(result, int(closes ? QDialog::Accepted : QDialog::Rejected));
@@ -484,10 +531,10 @@ private slots:
         dlg.SetText(QStringLiteral("Label the heart."));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Instructions text"));
         WhenModal<TTextDialog>([](TTextDialog* d) {
-            QTest::keyClick(d->LabelMemo, Qt::Key_Return);
-            QTest::keyClicks(d->LabelMemo, "Use every word.");
+            QTest::keyClick(Ui<QPlainTextEdit>(*d, "LabelMemo"), Qt::Key_Return);
+            QTest::keyClicks(Ui<QPlainTextEdit>(*d, "LabelMemo"), "Use every word.");
             QVERIFY(d->isVisible());
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(dlg.Text(), QStringLiteral("Label the heart.\r\nUse every word."));
@@ -514,16 +561,16 @@ private slots:
         dlg.SetText(QString());
         QString warning;
         WhenModal<TTextDialog>([&](TTextDialog* d) {
-            d->LabelMemo->setPlainText(refused);
+            Ui<QPlainTextEdit>(*d, "LabelMemo")->setPlainText(refused);
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 warning = box->text();
                 box->accept();
                 // the dialog is still open with the text kept
-                QCOMPARE(d->LabelMemo->toPlainText(), refused);
-                d->LabelMemo->setPlainText(accepted);
-                d->OKBtn->click();
+                QCOMPARE(Ui<QPlainTextEdit>(*d, "LabelMemo")->toPlainText(), refused);
+                Ui<QPlainTextEdit>(*d, "LabelMemo")->setPlainText(accepted);
+                Ui<QPushButton>(*d, "OKBtn")->click();
             });
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY2(warning.contains(QStringLiteral(": ") + named + QLatin1Char('\n')), qPrintable(warning));
@@ -539,27 +586,20 @@ private slots:
         dlg.CodePage = 1253;
         dlg.SetInstructionsMode(false);
         dlg.SetText(read);
-        bool warned = false;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                warned = true;
-                box->accept();
-            }
-        });
-        watch.start(10);
-        WhenModal<TTextDialog>([](TTextDialog* d) { d->OKBtn->click(); });
-        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QCOMPARE(dlg.Text(), read);
-        QVERIFY(!warned);
-        watch.stop();
+        {
+            TModalWatch warnings(TModalWatch::MessageBoxes);
+            WhenModal<TTextDialog>([](TTextDialog* d) { Ui<QPushButton>(*d, "OKBtn")->click(); });
+            QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+            QCOMPARE(dlg.Text(), read);
+            QCOMPARE(warnings.Texts(), QStringList());
+        }
         WhenModal<TTextDialog>([](TTextDialog* d) {
-            QTest::keyClicks(d->LabelMemo, "B");
+            QTest::keyClicks(Ui<QPlainTextEdit>(*d, "LabelMemo"), "B");
             WhenModal<QMessageBox>([&](QMessageBox* box) {
                 box->accept();
-                d->SpeedButton2->click();
+                Ui<QPushButton>(*d, "CancelBtn")->click();
             });
-            d->OKBtn->click();
+            Ui<QPushButton>(*d, "OKBtn")->click();
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     }

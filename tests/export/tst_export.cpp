@@ -4,6 +4,7 @@
 
 #include "ExportFixtures.h"
 #include "PqFixtures.h"
+#include "Pqtool.h"
 #include "export/Export.h"
 #include "export/ExportCommon.h"
 #include "platform/Errors.h"
@@ -947,12 +948,9 @@ private slots:
             unit.Add(dir.filePath("nope.pq"));
             unit.SaveToFile(dir.filePath("broken.pqlesson"));
         }
-        QProcess tool;
-        tool.setWorkingDirectory(dir.path());
-        tool.start(QStringLiteral(PQTOOL_PROGRAM), QStringList{"export"} + args);
-        QVERIFY(tool.waitForFinished(60000));
-        QCOMPARE(tool.exitCode(), status);
-        const QByteArray errors = tool.readAllStandardError();
+        const TPqtoolRun tool = RunPqtool(QStringList{"export"} + args, {dir.path(), {}});
+        QCOMPARE(tool.Status, status);
+        const QByteArray errors = tool.Err;
         // Errors are reported; success is quiet when the output is no terminal.
         QVERIFY2(status == 0 ? errors.isEmpty() : !errors.isEmpty(), errors.constData());
         if (QTest::currentDataTag() == QLatin1String("lesson naming a missing question"))
@@ -1001,8 +999,7 @@ private slots:
         const QStringList before = FilesIn(dir.path());
 
         QProcess tool;
-        tool.setWorkingDirectory(dir.path());
-        tool.start(QStringLiteral(PQTOOL_PROGRAM), {"export", "unit.pqlesson", "out.zip"});
+        StartPqtool(tool, {"export", "unit.pqlesson", "out.zip"}, {dir.path(), {}});
         QVERIFY(tool.waitForStarted());
         // Interrupted once the package's temporary file is there.
         bool writing = false;

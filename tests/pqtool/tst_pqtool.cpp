@@ -2,6 +2,7 @@
 // they print, the files they write and their exit status.
 
 #include "PqFixtures.h"
+#include "Pqtool.h"
 
 #include "questions/Question.h"
 
@@ -9,29 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct TRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun Pqtool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(PQTOOL_PROGRAM), args);
-    TRun run;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return run; // a crash or a hang shows as status -1
-    run.Status = p.exitCode();
-    run.Out = p.readAllStandardOutput();
-    run.Err = p.readAllStandardError();
-    return run;
-}
 
 QByteArray FileBytes(const QString& path) {
     QFile f(path);
@@ -66,7 +48,7 @@ private slots:
 
     // The JSON form carries every stored field.
     void infoJson() {
-        const TRun run = Pqtool({"info", Good, "--json"});
+        const TPqtoolRun run = RunPqtool({"info", Good, "--json"});
         QCOMPARE(run.Status, 0);
         QJsonParseError error;
         const QJsonObject o = QJsonDocument::fromJson(run.Out, &error).object();
@@ -114,17 +96,17 @@ private slots:
         const QString bad = Path("bad.pq");
         WriteBytes(bad, bytes);
 
-        const TRun check = Pqtool({"check", Good, bad});
+        const TPqtoolRun check = RunPqtool({"check", Good, bad});
         QCOMPARE(check.Status, 1);
         const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains("bad.pq") && lines[0].contains(message), qPrintable(lines[0]));
 
-        const TRun info = Pqtool({"info", bad});
+        const TPqtoolRun info = RunPqtool({"info", bad});
         QCOMPARE(info.Status, 1);
         QVERIFY(info.Err.contains(message.toUtf8()));
 
-        const TRun resave = Pqtool({"resave", bad, Path("out.pq")});
+        const TPqtoolRun resave = RunPqtool({"resave", bad, Path("out.pq")});
         QCOMPARE(resave.Status, 1);
         QVERIFY(!QFile::exists(Path("out.pq")));
     }
@@ -140,15 +122,15 @@ private slots:
             q.UpdateCanvasSize();
             q.SaveToFile(bad);
         }
-        const TRun check = Pqtool({"check", Good, bad});
+        const TPqtoolRun check = RunPqtool({"check", Good, bad});
         QCOMPARE(check.Status, 1);
         const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(
                      bad + ": The picture in this question is damaged and cannot be shown. ("),
                  qPrintable(lines[0]));
-        QCOMPARE(Pqtool({"info", bad}).Status, 0);
-        QCOMPARE(Pqtool({"resave", bad, Path("resaved.pq")}).Status, 0);
+        QCOMPARE(RunPqtool({"info", bad}).Status, 0);
+        QCOMPARE(RunPqtool({"resave", bad, Path("resaved.pq")}).Status, 0);
         QCOMPARE(FileBytes(Path("resaved.pq")), FileBytes(bad));
     }
 
@@ -172,21 +154,21 @@ private slots:
         file.insert(scan, QByteArray("\xFF\xC4\x00\x03\x00", 5));
         fixtures::PutU32(file, int(start - 4), uint32_t(file.size() - start));
         WriteBytes(bad, file);
-        const TRun check = Pqtool({"check", bad});
+        const TPqtoolRun check = RunPqtool({"check", bad});
         QCOMPARE(check.Status, 1);
         QCOMPARE(QString::fromUtf8(check.Err), QString());
         const QStringList lines = QString::fromUtf8(check.Out).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(bad + ": The picture in this question is damaged"), qPrintable(lines[0]));
         for (const QStringList& args : {QStringList{"info", bad}, QStringList{"render", bad, Path("bogus.png")}}) {
-            const TRun run = Pqtool(args);
+            const TPqtoolRun run = RunPqtool(args);
             QVERIFY2(!run.Err.contains("qt.gui") && !run.Err.contains("Bogus"), run.Err.constData());
             QVERIFY2(run.Err.count('\n') <= 1, run.Err.constData());
         }
     }
 
     void goodFilesPassCheck() {
-        const TRun run = Pqtool({"check", Good, Good});
+        const TPqtoolRun run = RunPqtool({"check", Good, Good});
         QCOMPARE(run.Status, 0);
     }
 
@@ -203,12 +185,12 @@ private slots:
         const QString older = Path("older.pq");
         WriteBytes(older, old);
         const QString upgraded = Path("upgraded.pq");
-        const TRun run = Pqtool({"resave", older, upgraded});
+        const TPqtoolRun run = RunPqtool({"resave", older, upgraded});
         QCOMPARE(run.Status, 0);
         const QByteArray bytes = FileBytes(upgraded);
         QCOMPARE(bytes.size(), old.size() + 4);
         QCOMPARE(bytes.left(4), QByteArray("\x92\x1F\x00\x00", 4));
-        const QJsonObject o = QJsonDocument::fromJson(Pqtool({"info", upgraded, "--json"}).Out).object();
+        const QJsonObject o = QJsonDocument::fromJson(RunPqtool({"info", upgraded, "--json"}).Out).object();
         QCOMPARE(o["scale"].toDouble(), 1.0);
         QCOMPARE(o["labels"].toArray().size(), 4);
     }
@@ -237,7 +219,7 @@ private slots:
     // standard error (from "pqtool", or the usage line).
     void wrongUsage() {
         QFETCH(QStringList, args);
-        const TRun run = Pqtool(args);
+        const TPqtoolRun run = RunPqtool(args);
         QCOMPARE(run.Status, 2);
         QVERIFY(run.Out.isEmpty());
         QVERIFY2(run.Err.contains("pqtool"), run.Err.constData());
@@ -263,7 +245,7 @@ private slots:
     void commandHelp() {
         QFETCH(QStringList, args);
         QFETCH(QStringList, options);
-        const TRun run = Pqtool(args);
+        const TPqtoolRun run = RunPqtool(args);
         QCOMPARE(run.Status, 0);
         const QString out = QString::fromUtf8(run.Out);
         QVERIFY2(out.startsWith("Usage: pqtool " + args.constFirst() + ' '), qPrintable(out));
@@ -290,17 +272,16 @@ private slots:
             WriteBytes(Path("runtime-file"), "x");
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime-file"));
         }
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(PQTOOL_PROGRAM), {"info", Good});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        TPqtoolOptions options;
+        options.Environment = env;
+        const TPqtoolRun run = RunPqtool({"info", Good}, options);
+        QCOMPARE(run.Status, 0);
+        const QString err = QString::fromLocal8Bit(run.Err);
         if (warning.isEmpty())
             QCOMPARE(err, QString());
         else
             QVERIFY2(err.contains(warning), qPrintable(err));
-        QVERIFY(!p.readAllStandardOutput().isEmpty()); // the file was described
+        QVERIFY(!run.Out.isEmpty()); // the file was described
     }
 };
 

@@ -2,8 +2,10 @@
 // DIB routines, page metrics and layout, the print preview window, printing
 // to PDF and the command-line tool's PDF worksheets.
 
-#include "Recorder.h"
 #include "MetafileBuilders.h"
+#include "Pqtool.h"
+#include "Recorder.h"
+#include "Ui.h"
 
 #include "printing/PageLayout.h"
 #include "printing/PageMetrics.h"
@@ -118,13 +120,12 @@ TWorksheetMetrics SheetMetrics(const TQuestion& q, TPrinterResolution res, const
     return WorksheetMetrics(q, res, WorksheetQuestionRect(q, layout, res, printText, {}), wl);
 }
 
-QString RunTool(const QString& program, const QStringList& args, int* status = nullptr) {
+// What one of poppler's tools printed about a PDF file.
+QString RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(120000))
         return QStringLiteral("<timeout>");
-    if (status)
-        *status = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
 }
 
@@ -923,59 +924,60 @@ void TestPrinting::previewWindow() {
     auto printer = PdfPrinter(dir.filePath("x.pdf"));
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.setWindowState(Qt::WindowNoState);
-    frm.resize(1000, 620 + frm.SpTBXToolbar1->sizeHint().height());
+    frm.resize(1000, 620 + Ui<QToolBar>(frm, "PreviewToolbar")->sizeHint().height());
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
     QCOMPARE(frm.windowTitle(), QStringLiteral("Print preview")); // not its internal name
 
     // Initial choices: portrait, Default, no label text, lines.
-    QVERIFY(frm.PortraitBtn->isChecked());
-    QVERIFY(frm.DefaultRB->isChecked());
-    QVERIFY(!frm.TextChk->isChecked());
-    QVERIFY(frm.LinesChk->isChecked());
+    QVERIFY(Ui<QAction>(frm, "PortraitBtn")->isChecked());
+    QVERIFY(Ui<QRadioButton>(frm, "DefaultRB")->isChecked());
+    QVERIFY(!Ui<QCheckBox>(frm, "TextChk")->isChecked());
+    QVERIFY(Ui<QCheckBox>(frm, "LinesChk")->isChecked());
     QCOMPARE(frm.Layout(), wlDefault);
 
     // The sheet is as high as the scroll box's client area less 20 pixels.
-    const int client = frm.Scrollbox->viewport()->height();
+    const int client = Ui<QScrollArea>(frm, "Scrollbox")->viewport()->height();
     TPageLayout page;
     QVERIFY(GetPageLayout(printer.get(), QPageLayout::Portrait, &page));
     const QSize portrait = TPrintPreviewDialog::PreviewSheetSize(client, frm.logicalDpiY(), page.PaperRect.Width(),
                                                        page.PaperRect.Height(), 600, 600);
-    QCOMPARE(frm.PagePanel->size(), portrait);
-    QCOMPARE(frm.PagePanel->height(), client - 20);
-    QCOMPARE(frm.PB->size(), frm.PagePanel->size());
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->size(), portrait);
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->height(), client - 20);
+    QCOMPARE(Ui<QWidget>(frm, "PageBox")->size(), Ui<QWidget>(frm, "PagePanel")->size());
 
     TPaintCounter counter;
-    frm.PB->installEventFilter(&counter);
+    Ui<QWidget>(frm, "PageBox")->installEventFilter(&counter);
 
     // Landscape: wider than high; the printer itself stays portrait.
-    frm.LandscapeBtn->trigger();
+    Ui<QAction>(frm, "LandscapeBtn")->trigger();
     QCOMPARE(frm.Orientation(), QPageLayout::Landscape);
-    QVERIFY(frm.PagePanel->width() > frm.PagePanel->height());
+    QVERIFY(Ui<QWidget>(frm, "PagePanel")->width() > Ui<QWidget>(frm, "PagePanel")->height());
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
 
     // Back to portrait; clicking it again changes nothing and paints nothing.
-    frm.PortraitBtn->trigger();
-    QCOMPARE(frm.PagePanel->height(), frm.Scrollbox->viewport()->height() - 20);
-    QVERIFY(frm.PagePanel->width() < frm.PagePanel->height());
+    Ui<QAction>(frm, "PortraitBtn")->trigger();
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->height(),
+             Ui<QScrollArea>(frm, "Scrollbox")->viewport()->height() - 20);
+    QVERIFY(Ui<QWidget>(frm, "PagePanel")->width() < Ui<QWidget>(frm, "PagePanel")->height());
     QCoreApplication::processEvents(); // the paints the change asked for
-    const QSize before = frm.PagePanel->size();
+    const QSize before = Ui<QWidget>(frm, "PagePanel")->size();
     counter.Count = 0;
-    frm.PortraitBtn->trigger();
+    Ui<QAction>(frm, "PortraitBtn")->trigger();
     QCoreApplication::processEvents(); // any paint this one asked for
-    QCOMPARE(frm.PagePanel->size(), before);
+    QCOMPARE(Ui<QWidget>(frm, "PagePanel")->size(), before);
     QCOMPARE(counter.Count, 0);
 
     // The options repaint at once.
-    QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+    QTest::mouseClick(Ui<QCheckBox>(frm, "TextChk"), Qt::LeftButton);
     QVERIFY(frm.PrintText());
     QTRY_VERIFY(counter.Count > 0);
-    QTest::mouseClick(frm.FitToPageRB, Qt::LeftButton);
+    QTest::mouseClick(Ui<QRadioButton>(frm, "FitToPageRB"), Qt::LeftButton);
     QCOMPARE(frm.Layout(), wlFitToPage);
-    QTest::mouseClick(frm.CenterRB, Qt::LeftButton);
+    QTest::mouseClick(Ui<QRadioButton>(frm, "CenterRB"), Qt::LeftButton);
     QCOMPARE(frm.Layout(), wlCentre);
 
-    frm.CloseBtn->trigger();
+    Ui<QAction>(frm, "CloseBtn")->trigger();
     QCOMPARE(frm.result(), int(QDialog::Rejected));
 }
 
@@ -991,11 +993,11 @@ void TestPrinting::previewPaintsSheet() {
     frm.resize(1000, 900);
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
-    const QImage student = frm.PB->grab().toImage();
+    const QImage student = Ui<QWidget>(frm, "PageBox")->grab().toImage();
 
     TPageLayout page;
     GetPageLayout(printer.get(), QPageLayout::Portrait, &page);
-    const double scale = double(frm.PB->width()) / page.PaperRect.Width();
+    const double scale = double(Ui<QWidget>(frm, "PageBox")->width()) / page.PaperRect.Width();
     // Blue dots somewhere on the left layout line, below the worksheet.
     const int x = int(page.LayoutRect.Left * scale);
     int blue = 0;
@@ -1012,10 +1014,8 @@ void TestPrinting::previewPaintsSheet() {
                 ++green;
     QVERIFY(green > 20);
 
-    frm.TextChk->click();
-    QTest::qWait(20);
-    const QImage answers = frm.PB->grab().toImage();
-    QVERIFY(answers != student);
+    Ui<QCheckBox>(frm, "TextChk")->click();
+    QTRY_VERIFY(Ui<QWidget>(frm, "PageBox")->grab().toImage() != student);
 }
 
 // Printing a landscape sheet to a PDF file: the page is landscape, the
@@ -1026,7 +1026,7 @@ void TestPrinting::printSheetToPdf() {
     const QString file = dir.filePath("sheet.pdf");
     auto printer = PdfPrinter(file);
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
-    frm.LandscapeBtn->trigger();
+    Ui<QAction>(frm, "LandscapeBtn")->trigger();
     QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
     QVERIFY(!printer->fullPage());
@@ -1044,7 +1044,7 @@ void TestPrinting::printErrorRestoresOrientation() {
     TFixture f(300, 300, kHeartLung);
     auto printer = PdfPrinter(QStringLiteral("/nonexistent-folder/x/sheet.pdf"));
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
-    frm.LandscapeBtn->trigger();
+    Ui<QAction>(frm, "LandscapeBtn")->trigger();
     const QString error = frm.PrintSheet(QPageLayout::Portrait);
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains("/nonexistent-folder/x/sheet.pdf"), qPrintable(error));
@@ -1076,9 +1076,6 @@ void TestPrinting::pdfWorksheet() {
 // pqtool worksheet: one page per good question, bad files reported and
 // skipped with a failing status, nothing written when nothing is good.
 void TestPrinting::toolWorksheets() {
-#ifndef PQTOOL_PATH
-    QSKIP("pqtool is not built");
-#else
     if (!HavePoppler())
         QSKIP("poppler's tools are not installed");
     QTemporaryDir dir;
@@ -1095,10 +1092,9 @@ void TestPrinting::toolWorksheets() {
     junk.close();
 
     const QString out = dir.filePath("week.pdf");
-    int status = -1;
-    QString log = RunTool(PQTOOL_PATH, {"worksheet", fa, bad, fb, "-o", out, "--landscape", "--paper", "letter"},
-                          &status);
-    QCOMPARE(status, 1);
+    const TPqtoolRun week = RunPqtool({"worksheet", fa, bad, fb, "-o", out, "--landscape", "--paper", "letter"});
+    const QString log = week.Output();
+    QCOMPARE(week.Status, 1);
     QVERIFY2(log.contains("bad.pq") && log.contains("skipped"), qPrintable(log));
     const QString info = RunTool("pdfinfo", {out});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
@@ -1110,22 +1106,19 @@ void TestPrinting::toolWorksheets() {
 
     // Answers only, fitted to the page: words without the heading.
     const QString answers = dir.filePath("answers.pdf");
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fb, "-o", answers, "--answers", "--layout", "fit"}, &status),
-              status),
-             0);
+    QCOMPARE(RunPqtool({"worksheet", fb, "-o", answers, "--answers", "--layout", "fit"}).Status, 0);
     const QString answerText = RunTool("pdftotext", {answers, "-"});
     QVERIFY(answerText.contains("kidney") && !answerText.contains("Label the diagram"));
 
     // Nothing good: no file at all; an earlier file of that name survives.
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", bad, "-o", answers}, &status), status), 1);
+    QCOMPARE(RunPqtool({"worksheet", bad, "-o", answers}).Status, 1);
     QVERIFY(RunTool("pdftotext", {answers, "-"}).contains("kidney"));
 
     // Wrong usage.
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa}, &status), status), 2);
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--layout", "diagonal"}, &status), status), 2);
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--dpi", "9"}, &status), status), 2);
-    QCOMPARE((RunTool(PQTOOL_PATH, {"worksheet", fa, "-o", out, "--paper", "napkin"}, &status), status), 2);
-#endif
+    QCOMPARE(RunPqtool({"worksheet", fa}).Status, 2);
+    QCOMPARE(RunPqtool({"worksheet", fa, "-o", out, "--layout", "diagonal"}).Status, 2);
+    QCOMPARE(RunPqtool({"worksheet", fa, "-o", out, "--dpi", "9"}).Status, 2);
+    QCOMPARE(RunPqtool({"worksheet", fa, "-o", out, "--paper", "napkin"}).Status, 2);
 }
 
 // Sheets drawn with every new choice left at its default are the sheets the
@@ -1558,37 +1551,43 @@ void TestPrinting::previewSheetOptions() {
         frm.resize(1200, 800);
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
-        QCOMPARE(frm.WordOrderCombo->currentText(), QStringLiteral("Label order"));
-        QVERIFY(frm.NameLineChk->isChecked());
-        QVERIFY(!frm.CutOutChk->isChecked() && !frm.AnswerKeyChk->isChecked());
+        QCOMPARE(Ui<QComboBox>(frm, "WordOrderCombo")->currentText(),
+                 QStringLiteral("Label order"));
+        QVERIFY(Ui<QCheckBox>(frm, "NameLineChk")->isChecked());
+        QVERIFY(!Ui<QCheckBox>(frm, "CutOutChk")->isChecked() &&
+                !Ui<QCheckBox>(frm, "AnswerKeyChk")->isChecked());
         QVERIFY(frm.ExtraPageBoxes.isEmpty());
 
-        frm.WordOrderCombo->setCurrentIndex(2);
+        Ui<QComboBox>(frm, "WordOrderCombo")->setCurrentIndex(2);
         QCOMPARE(frm.SheetOptions().WordOrder, TWordOrder::Shuffled);
-        QTest::mouseClick(frm.CutOutChk, Qt::LeftButton);
-        QTest::mouseClick(frm.AnswerKeyChk, Qt::LeftButton);
+        QTest::mouseClick(Ui<QCheckBox>(frm, "CutOutChk"), Qt::LeftButton);
+        QTest::mouseClick(Ui<QCheckBox>(frm, "AnswerKeyChk"), Qt::LeftButton);
         QCOMPARE(int(frm.ExtraPageBoxes.size()), 2); // the cut-out page and the key
         for (QWidget* box : std::as_const(frm.ExtraPageBoxes)) {
-            QCOMPARE(box->size(), frm.PB->size());
+            QCOMPARE(box->size(), Ui<QWidget>(frm, "PageBox")->size());
             QVERIFY(box->isVisible());
         }
-        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() != frm.PB->grab().toImage());
+        QTRY_VERIFY(frm.ExtraPageBoxes[1]->grab().toImage() !=
+                    Ui<QWidget>(frm, "PageBox")->grab().toImage());
 
         // An answer sheet: the student sheet's choices do not apply.
-        QTest::mouseClick(frm.TextChk, Qt::LeftButton);
-        QVERIFY(!frm.NameLineChk->isEnabled() && !frm.WordOrderCombo->isEnabled() && !frm.CutOutChk->isEnabled());
+        QTest::mouseClick(Ui<QCheckBox>(frm, "TextChk"), Qt::LeftButton);
+        QVERIFY(!Ui<QCheckBox>(frm, "NameLineChk")->isEnabled() &&
+                !Ui<QComboBox>(frm, "WordOrderCombo")->isEnabled() &&
+                !Ui<QCheckBox>(frm, "CutOutChk")->isEnabled());
         QVERIFY(frm.ExtraPageBoxes.isEmpty());
-        QTest::mouseClick(frm.TextChk, Qt::LeftButton);
+        QTest::mouseClick(Ui<QCheckBox>(frm, "TextChk"), Qt::LeftButton);
         QCOMPARE(int(frm.ExtraPageBoxes.size()), 2);
-        QTest::mouseClick(frm.NameLineChk, Qt::LeftButton);
-        frm.CloseBtn->trigger();
+        QTest::mouseClick(Ui<QCheckBox>(frm, "NameLineChk"), Qt::LeftButton);
+        Ui<QAction>(frm, "CloseBtn")->trigger();
     }
     {
         TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
         frm.RememberOptionsIn(key);
-        QCOMPARE(frm.WordOrderCombo->currentIndex(), 2);
-        QVERIFY(!frm.NameLineChk->isChecked());
-        QVERIFY(frm.CutOutChk->isChecked() && frm.AnswerKeyChk->isChecked());
+        QCOMPARE(Ui<QComboBox>(frm, "WordOrderCombo")->currentIndex(), 2);
+        QVERIFY(!Ui<QCheckBox>(frm, "NameLineChk")->isChecked());
+        QVERIFY(Ui<QCheckBox>(frm, "CutOutChk")->isChecked() &&
+                Ui<QCheckBox>(frm, "AnswerKeyChk")->isChecked());
     }
     // Damaged values fall back to the defaults.
     {
@@ -1599,8 +1598,8 @@ void TestPrinting::previewSheetOptions() {
     }
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
     frm.RememberOptionsIn(key);
-    QCOMPARE(frm.WordOrderCombo->currentIndex(), 0);
-    QVERIFY(frm.NameLineChk->isChecked());
+    QCOMPARE(Ui<QComboBox>(frm, "WordOrderCombo")->currentIndex(), 0);
+    QVERIFY(Ui<QCheckBox>(frm, "NameLineChk")->isChecked());
     TRegistry::SetStoreFile(QString());
 }
 
@@ -1639,9 +1638,9 @@ void TestPrinting::printClassSet() {
     auto printer = PdfPrinter(file);
     printer->setCopyCount(3);
     TPrintPreviewDialog frm(nullptr, f.Question, printer.get());
-    frm.CutOutChk->setChecked(true);
-    frm.AnswerKeyChk->setChecked(true);
-    frm.WordOrderCombo->setCurrentIndex(1);
+    Ui<QCheckBox>(frm, "CutOutChk")->setChecked(true);
+    Ui<QCheckBox>(frm, "AnswerKeyChk")->setChecked(true);
+    Ui<QComboBox>(frm, "WordOrderCombo")->setCurrentIndex(1);
     QCOMPARE(frm.PrintSheet(QPageLayout::Portrait), QString());
     QCOMPARE(printer->copyCount(), 3);
     const QStringList pages = PdfPages(file);
@@ -1653,9 +1652,6 @@ void TestPrinting::printClassSet() {
 // pqtool: --copies N --with-key per question, in file order; --cut-out; the
 // same shuffle in every run; wrong values are usage errors.
 void TestPrinting::toolClassSet() {
-#ifndef PQTOOL_PATH
-    QSKIP("pqtool is not built");
-#else
     if (!HavePoppler())
         QSKIP("poppler's tools are not installed");
     QTemporaryDir dir;
@@ -1664,11 +1660,10 @@ void TestPrinting::toolClassSet() {
     a.Question.SaveToFile(dir.filePath("a.pq"));
     b.Question.SaveToFile(dir.filePath("b.pq"));
     const QString out = dir.filePath("set.pdf");
-    int status = -1;
-    RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("a.pq"), dir.filePath("b.pq"), "-o", out, "--copies", "2",
-                          "--with-key", "--name-line", "--words", "alpha"},
-            &status);
-    QCOMPARE(status, 0);
+    QCOMPARE(RunPqtool({"worksheet", dir.filePath("a.pq"), dir.filePath("b.pq"), "-o", out, "--copies", "2",
+                        "--with-key", "--name-line", "--words", "alpha"})
+                 .Status,
+             0);
     QStringList pages = PdfPages(out);
     QCOMPARE(PageKinds(pages), QStringLiteral("SSASSA"));
     QVERIFY2(pages[0].contains("aorta; Heart; heart; lung; Lung; lung; valve;"), qPrintable(pages[0]));
@@ -1681,15 +1676,13 @@ void TestPrinting::toolClassSet() {
         objects << row.simplified().section(' ', 10, 10);
     QCOMPARE(objects.size(), 2);
 
-    RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("b.pq"), "-o", out, "--cut-out"}, &status);
-    QCOMPARE(status, 0);
+    QCOMPARE(RunPqtool({"worksheet", dir.filePath("b.pq"), "-o", out, "--cut-out"}).Status, 0);
     QCOMPARE(PageKinds(PdfPages(out)), QStringLiteral("sC"));
 
     // The shuffle is the question's own: the same in another run.
     QStringList shuffles;
     for (const char* words : {"shuffle", "shuffle", "shuffle:99"}) {
-        RunTool(PQTOOL_PATH, {"worksheet", dir.filePath("a.pq"), "-o", out, "--words", words}, &status);
-        QCOMPARE(status, 0);
+        QCOMPARE(RunPqtool({"worksheet", dir.filePath("a.pq"), "-o", out, "--words", words}).Status, 0);
         shuffles << PdfPages(out).value(0);
     }
     QCOMPARE(shuffles[0], shuffles[1]);
@@ -1699,10 +1692,8 @@ void TestPrinting::toolClassSet() {
     for (const QStringList& wrong : {QStringList{"--copies", "0"}, QStringList{"--copies", "many"},
                                      QStringList{"--words", "random"}, QStringList{"--words", "shuffle:-1x"},
                                      QStringList{"--answers", "--with-key"}, QStringList{"--answers", "--cut-out"}}) {
-        RunTool(PQTOOL_PATH, QStringList{"worksheet", dir.filePath("a.pq"), "-o", out} + wrong, &status);
-        QCOMPARE(status, 2);
+        QCOMPARE(RunPqtool(QStringList{"worksheet", dir.filePath("a.pq"), "-o", out} + wrong).Status, 2);
     }
-#endif
 }
 
 QTEST_MAIN(TestPrinting)

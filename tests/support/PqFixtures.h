@@ -10,8 +10,13 @@
 #include <QColor>
 #include <QImage>
 #include <QImageWriter>
+#include <QDir>
+#include <QFileInfo>
+#include <QSize>
+#include <QStringList>
 #include <QtEndian>
 #include <cstring>
+#include <vector>
 
 namespace fixtures {
 
@@ -140,6 +145,63 @@ inline void FillQuestion(TQuestion& q) {
     q.LabelFont.Size = 14;
     q.LabelFont.Style = fsBold | fsUnderline;
     q.LabelFont.Color = 0x000000FF;
+}
+
+// A label of a small question: its word, its box and the point it names.
+struct TLabelSpec {
+    QString Text;
+    TRect Box;
+    TPoint Target;
+};
+
+// What a small question is made of. Each field has the value most tests
+// want, so that a test names only what matters to it:
+//   fixtures::WriteQuestion(path, {.Labels = {{"heart", {60, 60, 140, 90}, {200, 150}}}});
+struct TQuestionSpec {
+    std::vector<TLabelSpec> Labels{};
+    QSize Picture{400, 300};            // a plain bitmap of this size; empty for no picture
+    QColor PictureColour{200, 50, 50};
+    QString PictureFile{};              // a picture file read instead of the plain bitmap
+    int LabelPoints = 0;                // the label font's size; 0 keeps the default
+    QString Instructions{};
+    float Scale = 1.0f;
+};
+
+// One label per word, in a column down the left of the picture.
+inline std::vector<TLabelSpec> WordColumn(const QStringList& words, const TRect& first = {20, 20, 110, 44},
+                                          int step = 40, const TPoint& target = {200, 100}) {
+    std::vector<TLabelSpec> labels;
+    for (int i = 0; i < words.size(); ++i)
+        labels.push_back({words[i], {first.Left, first.Top + i * step, first.Right, first.Bottom + i * step}, target});
+    return labels;
+}
+
+// Makes a new question q as spec says.
+inline void BuildQuestion(TQuestion& q, const TQuestionSpec& spec) {
+    if (spec.LabelPoints > 0)
+        q.LabelFont.Size = spec.LabelPoints;
+    if (!spec.PictureFile.isEmpty()) {
+        q.Picture.LoadFromFile(spec.PictureFile);
+    } else if (!spec.Picture.isEmpty()) {
+        QImage picture(spec.Picture, QImage::Format_RGB32);
+        picture.fill(spec.PictureColour);
+        q.Picture.Graphic = TBitmap::FromImage(picture);
+    }
+    q.Scale = spec.Scale;
+    q.UpdateCanvasSize();
+    if (!spec.Instructions.isEmpty())
+        q.SetInstructions(spec.Instructions);
+    for (const TLabelSpec& l : spec.Labels)
+        q.AppendLabel(l.Box, l.Text, l.Target);
+}
+
+// Writes a small question file, making its folder; gives back its path.
+inline QString WriteQuestion(const QString& path, const TQuestionSpec& spec = {}) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TQuestion q;
+    BuildQuestion(q, spec);
+    q.SaveToFile(path);
+    return path;
 }
 
 } // namespace fixtures

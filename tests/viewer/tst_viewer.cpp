@@ -11,6 +11,11 @@
 #include "questions/Lesson.h"
 #include "settings/Registry.h"
 
+#include "OpenWindow.h"
+#include "PqFixtures.h"
+#include "Ui.h"
+#include "WhenModal.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
@@ -27,16 +32,12 @@ namespace {
 
 using Steps = QList<QPair<QString, int>>; // where to press, the word tag chosen
 
-struct LabelSpec {
-    QString Text;
-    TRect Box;
-    TPoint Target;
-};
+using fixtures::TLabelSpec;
 
 // The labels of the main fixture, on a 400 x 300 picture with margins of 50
 // (a 500 x 400 canvas): an empty text, a duplicated word, and "valve"
 // overlapping "heart" at (120..140, 80..90).
-const std::vector<LabelSpec> kLabels = {
+const std::vector<TLabelSpec> kLabels = {
     {QStringLiteral("heart"), {60, 60, 140, 90}, {200, 150}},
     {QString(), {300, 60, 380, 90}, {250, 150}},
     {QStringLiteral("lung"), {60, 300, 140, 330}, {150, 200}},
@@ -44,51 +45,10 @@ const std::vector<LabelSpec> kLabels = {
     {QStringLiteral("valve"), {120, 80, 200, 110}, {220, 170}},
 };
 
-void WriteQuestion(const QString& path, const std::vector<LabelSpec>& labels, int labelPoints = 12) {
-    TQuestion q;
-    q.LabelFont.Name = QStringLiteral("Arial");
-    q.LabelFont.Size = labelPoints;
-    QImage picture(400, 300, QImage::Format_RGB32);
-    picture.fill(QColor(200, 50, 50));
-    q.Picture.Graphic = TBitmap::FromImage(picture);
-    q.UpdateCanvasSize();
-    for (const LabelSpec& l : labels)
-        q.AppendLabel(l.Box, l.Text, l.Target);
-    q.SaveToFile(path);
+// The viewer's questions: the 400 x 300 picture, labels in 12 points.
+void WriteQuestion(const QString& path, const std::vector<TLabelSpec>& labels, int labelPoints = 12) {
+    fixtures::WriteQuestion(path, {.Labels = labels, .LabelPoints = labelPoints});
 }
-
-// Acts on the next pop-up list (or modal box) shown within a few seconds, from
-// inside its own event loop; remembers whether one was shown.
-class TWhenShown : public QObject {
-public:
-    enum Kind { Popup, Modal };
-    TWhenShown(Kind kind, std::function<void(QWidget*)> act) : Kind_(kind), Act_(std::move(act)) {
-        Timer_.setInterval(10);
-        connect(&Timer_, &QTimer::timeout, this, &TWhenShown::Poll);
-        Deadline_ = QDeadlineTimer(5000);
-        Timer_.start();
-    }
-    bool Seen = false;
-    QString Text; // a message box's text
-
-private:
-    void Poll() {
-        QWidget* w = Kind_ == Popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            Timer_.stop();
-            Seen = true;
-            if (auto* box = qobject_cast<QMessageBox*>(w))
-                Text = box->text();
-            Act_(w);
-        } else if (Deadline_.hasExpired()) {
-            Timer_.stop();
-        }
-    }
-    Kind Kind_;
-    std::function<void(QWidget*)> Act_;
-    QTimer Timer_;
-    QDeadlineTimer Deadline_;
-};
 
 // Chooses the entry of a tag (-1: Escape) in the word list.
 std::function<void(QWidget*)> Choose(int tag) {
@@ -103,15 +63,6 @@ std::function<void(QWidget*)> Choose(int tag) {
                 }
         }
         QTest::keyClick(w, Qt::Key_Escape);
-    };
-}
-
-std::function<void(QWidget*)> Press(QMessageBox::StandardButton button) {
-    return [button](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-            box->button(button)->click();
-        else
-            w->close();
     };
 }
 
@@ -131,10 +82,10 @@ QList<int> AnsweredLabels(const TViewerWindow& w) {
 
 // Presses a panel point and answers the list that opens; whether it opened.
 bool PressAndChoose(TViewerWindow& w, QPoint at, int tag, Qt::MouseButton button = Qt::LeftButton) {
-    TWhenShown answer(TWhenShown::Popup, Choose(tag));
-    QTest::mouseClick(w.Pic, button, {}, at);
+    TWhenShown answer(whenmodal::TShown::Popup, Choose(tag));
+    QTest::mouseClick(Ui<TPaintPanel>(w, "PicturePanel"), button, {}, at);
     QCoreApplication::processEvents();
-    return answer.Seen;
+    return answer.Seen();
 }
 
 // Pixels other than the white fill (the word) inside a box of the panel's image.
@@ -158,13 +109,9 @@ class TestViewer : public QObject {
 
     // A shown window with the main fixture open.
     std::unique_ptr<TViewerWindow> OpenMain() {
-        auto w = std::make_unique<TViewerWindow>(QStringList{Main});
-        w->resize(700, 560);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            return nullptr;
-        QCoreApplication::processEvents();
-        w->Pic->repaint();
+        auto w = OpenWindow<TViewerWindow>(Main, {.Size = {700, 560}});
+        if (w)
+            Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
         return w;
     }
 
@@ -186,11 +133,13 @@ private slots:
         QCOMPARE(w->Question->LabelCount(), 5);
         QCOMPARE(w->RecentFiles().value(0), Main);
         QCOMPARE(w->windowTitle(), QStringLiteral("\"Scenara\""));
-        QCOMPARE(w->ProgressBar->value(), 0);
-        QCOMPARE(w->ProgressBar->maximum(), 4); // the box without a word does not count
-        QVERIFY(!w->ResetBtn->isEnabled());
-        QVERIFY(!w->ProgressBar->isTextVisible());
-        QVERIFY(w->ProgressBar->isVisible()); // on its toolbar, not in the toolbar's extension menu
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 0);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->maximum(),
+                 4); // the box without a word does not count
+        QVERIFY(!Ui<QAction>(*w, "ResetBtn")->isEnabled());
+        QVERIFY(!Ui<QProgressBar>(*w, "ProgressBar")->isTextVisible());
+        QVERIFY(Ui<QProgressBar>(*w, "ProgressBar")
+                    ->isVisible()); // on its toolbar, not in the toolbar's extension menu
     }
 
     void commandLine_data() {
@@ -211,9 +160,9 @@ private slots:
         WriteQuestion(file, kLabels);
         for (QString& a : args)
             a.replace(QLatin1String("%dir%"), Dir.path());
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         TViewerWindow w(args);
-        QVERIFY2(!box.Seen, "a file that is not there says nothing");
+        QVERIFY2(!box.Seen(), "a file that is not there says nothing");
         QCOMPARE(w.ShownView() == TQuestionView::Answering, opened);
         QCOMPARE(w.Question->LabelCount(), opened ? 5 : 0);
         QCOMPARE(w.RecentFiles().contains(file), opened);
@@ -225,10 +174,10 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(64, 'x'));
         f.close();
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         TViewerWindow w({bad});
-        QVERIFY(box.Seen);
-        QCOMPARE(box.Text, QStringLiteral("Not a valid picture question file"));
+        QVERIFY(box.Seen());
+        QCOMPARE(box.Text(), QStringLiteral("Not a valid picture question file"));
         QVERIFY(w.ShownView() == TQuestionView::Editing);
         QVERIFY(w.RecentFiles().isEmpty());
         QVERIFY(!w.OpenDir.isEmpty()); // settings were read after the error
@@ -247,11 +196,11 @@ private slots:
         QVERIFY(w);
         w->resize(windowSize);
         QCoreApplication::processEvents();
-        const int cw = w->Client->width();
-        const int ch = w->Client->height();
+        const int cw = Ui<QWidget>(*w, "Client")->width();
+        const int ch = Ui<QWidget>(*w, "Client")->height();
         // The client band lies between the toolbar dock and the status bar.
-        QVERIFY(w->Client->geometry().bottom() < w->statusBar()->geometry().top());
-        const QRect pic = w->Pic->geometry();
+        QVERIFY(Ui<QWidget>(*w, "Client")->geometry().bottom() < w->statusBar()->geometry().top());
+        const QRect pic = Ui<TPaintPanel>(*w, "PicturePanel")->geometry();
         if (fullWidth) {
             QCOMPARE(pic.width(), cw);
             QCOMPARE(pic.height(), qRound(cw / 1.25)); // 500 x 400 canvas
@@ -270,7 +219,7 @@ private slots:
         QVERIFY(w);
         QStringList words;
         QList<int> tags;
-        for (QAction* a : w->WordsPUM->actions()) {
+        for (QAction* a : Ui<QMenu>(*w, "WordMenu")->actions()) {
             words << a->text();
             tags << scn::WordTag(a);
         }
@@ -279,10 +228,10 @@ private slots:
         QCOMPARE(tags, (QList<int>{0, 2, 3, 4}));
         // 12-point label font against the window's 8 points: shown at 12.
         QCOMPARE(w->font().pointSize(), 8);
-        const QFont f = w->WordsPUM->actions().first()->font();
+        const QFont f = Ui<QMenu>(*w, "WordMenu")->actions().first()->font();
         QCOMPARE(f.pointSize(), 12);
         QCOMPARE(f.families().value(0), QStringLiteral("Arial"));
-        QCOMPARE(scn::WordTag(w->OpenFile), -1);
+        QCOMPARE(scn::WordTag(Ui<QAction>(*w, "OpenFile")), -1);
     }
 
     void wordSizes_data() {
@@ -342,12 +291,14 @@ private slots:
             QVERIFY2(PressAndChoose(*w, at, tag, button), "the word list opens over a box");
         }
         QCOMPARE(AnsweredLabels(*w), answered);
-        QCOMPARE(w->ProgressBar->value(), int(answered.size()));
-        QCOMPARE(w->ResetBtn->isEnabled(), !answered.isEmpty());
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), int(answered.size()));
+        QCOMPARE(Ui<QAction>(*w, "ResetBtn")->isEnabled(), !answered.isEmpty());
         // An answered box shows its word; an empty one shows none.
-        w->Pic->repaint();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
         for (int i : {2, 3}) // boxes no other box crosses
-            QCOMPARE(WordPixels(w->Pic->KeptImage(), DisplayBox(*w, i)) > 0, answered.contains(i));
+            QCOMPARE(
+                WordPixels(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(), DisplayBox(*w, i)) > 0,
+                answered.contains(i));
     }
 
     void pressOutsideEveryBoxOpensNothing() {
@@ -356,10 +307,10 @@ private slots:
         QVERIFY(!PressAndChoose(*w, QPoint(2, 2), 0));
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // The hand shows over a box only.
-        QTest::mouseMove(w->Pic, Centre(DisplayBox(*w, 2)));
-        QCOMPARE(w->Pic->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseMove(w->Pic, QPoint(2, 2));
-        QCOMPARE(w->Pic->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(Ui<TPaintPanel>(*w, "PicturePanel"), Centre(DisplayBox(*w, 2)));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(Ui<TPaintPanel>(*w, "PicturePanel"), QPoint(2, 2));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->cursor().shape(), Qt::ArrowCursor);
     }
 
     // One tick per answered box of a word, on the first entries of that word,
@@ -379,12 +330,13 @@ private slots:
         for (const auto& [where, tag] : steps)
             QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, where.toInt())), tag));
         QList<bool> seen;
-        TWhenShown look(TWhenShown::Popup, [&seen](QWidget* m) {
+        TWhenShown look(whenmodal::TShown::Popup, [&seen](QWidget* m) {
             for (QAction* a : static_cast<QMenu*>(m)->actions())
                 seen << a->isChecked();
             QTest::keyClick(m, Qt::Key_Escape);
         });
-        QTest::mouseClick(w->Pic, Qt::LeftButton, {}, Centre(DisplayBox(*w, 2)));
+        QTest::mouseClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::LeftButton, {},
+                          Centre(DisplayBox(*w, 2)));
         QCOMPARE(seen, ticks);
     }
 
@@ -393,15 +345,16 @@ private slots:
         QVERIFY(w);
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 0)), 0));
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
-        QCOMPARE(w->ProgressBar->value(), 2);
-        QVERIFY(w->ResetBtn->isEnabled());
-        w->ResetBtn->trigger();
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 2);
+        QVERIFY(Ui<QAction>(*w, "ResetBtn")->isEnabled());
+        Ui<QAction>(*w, "ResetBtn")->trigger();
         QCOMPARE(w->Question->AnsweredCount(), 0);
-        QCOMPARE(w->ProgressBar->value(), 0);
-        QVERIFY(!w->ResetBtn->isEnabled());
-        QCOMPARE(w->WordsPUM->actions().size(), 4); // the list stays
-        w->Pic->repaint();
-        QCOMPARE(WordPixels(w->Pic->KeptImage(), DisplayBox(*w, 2)), 0);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 0);
+        QVERIFY(!Ui<QAction>(*w, "ResetBtn")->isEnabled());
+        QCOMPARE(Ui<QMenu>(*w, "WordMenu")->actions().size(), 4); // the list stays
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
+        QCOMPARE(WordPixels(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(), DisplayBox(*w, 2)),
+                 0);
     }
 
     void answersSurviveResizing() {
@@ -411,84 +364,84 @@ private slots:
         const TRect before = DisplayBox(*w, 2);
         w->resize(1000, 800);
         QCoreApplication::processEvents();
-        w->Pic->repaint();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
         const TRect after = DisplayBox(*w, 2);
         QVERIFY(after.Width() > before.Width());
         QVERIFY(w->Question->GetAnswered(2));
-        QVERIFY(WordPixels(w->Pic->KeptImage(), after) > 0);
-        QCOMPARE(w->ProgressBar->value(), 1);
+        QVERIFY(WordPixels(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(), after) > 0);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 1);
         // The bigger boxes answer as well.
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 3)), 3));
-        QCOMPARE(w->ProgressBar->value(), 2);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 2);
     }
 
     void keyboardAnswering() {
         auto w = OpenMain();
         QVERIFY(w);
-        w->Pic->setFocus();
+        Ui<TPaintPanel>(*w, "PicturePanel")->setFocus();
         QCoreApplication::processEvents();
-        w->Pic->repaint();
-        const QImage plain = w->Pic->KeptImage().copy();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
+        const QImage plain = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         QVERIFY(!w->Keyboard->MarkShown());
 
-        QTest::keyClick(w->Pic, Qt::Key_Tab);
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Tab);
         QCOMPARE(w->Keyboard->FocusIndex(), 0);
         QVERIFY(w->Keyboard->MarkShown());
-        w->Pic->repaint();
-        QVERIFY(w->Pic->KeptImage() != plain); // the mark shows
-        QTest::keyClick(w->Pic, Qt::Key_Tab);
-        QTest::keyClick(w->Pic, Qt::Key_Right);
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
+        QVERIFY(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage() != plain); // the mark shows
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Tab);
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Right);
         QCOMPARE(w->Keyboard->FocusIndex(), 2);
-        QTest::keyClick(w->Pic, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(w->Keyboard->FocusIndex(), 1);
-        QTest::keyClick(w->Pic, Qt::Key_Up);
-        QTest::keyClick(w->Pic, Qt::Key_Up); // wraps to the last box
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Up);
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Up); // wraps to the last box
         QCOMPARE(w->Keyboard->FocusIndex(), 4);
-        QTest::keyClick(w->Pic, Qt::Key_Home);
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Home);
         QCOMPARE(w->Keyboard->FocusIndex(), 0);
 
         // Enter opens the list; Down, Down, Enter picks the second word
         // ("lung"): wrong for box 0, nothing changes.
         {
-            TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+            TWhenShown pick(whenmodal::TShown::Popup, [](QWidget* m) {
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });
-            QTest::keyClick(w->Pic, Qt::Key_Return);
-            QVERIFY(pick.Seen);
+            QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Return);
+            QVERIFY(pick.Seen());
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // Space opens it too; Escape closes it with nothing changed.
         {
-            TWhenShown close(TWhenShown::Popup, Choose(-1));
-            QTest::keyClick(w->Pic, Qt::Key_Space);
-            QVERIFY(close.Seen);
+            TWhenShown close(whenmodal::TShown::Popup, Choose(-1));
+            QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Space);
+            QVERIFY(close.Seen());
         }
         QCOMPARE(w->Question->AnsweredCount(), 0);
         // Down three times, Enter: the "heart" of box 3, which fills box 0 as
         // well: it is the same word.
         {
-            TWhenShown pick(TWhenShown::Popup, [](QWidget* m) {
+            TWhenShown pick(whenmodal::TShown::Popup, [](QWidget* m) {
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Down);
                 QTest::keyClick(m, Qt::Key_Return);
             });
-            QTest::keyClick(w->Pic, Qt::Key_Enter);
-            QVERIFY(pick.Seen);
+            QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Enter);
+            QVERIFY(pick.Seen());
         }
         QCOMPARE(AnsweredLabels(*w), QList<int>{0});
-        QCOMPARE(w->ProgressBar->value(), 1);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 1);
 
         // Box 4 overlaps box 0; the keyboard answers the box it marks, whatever
         // the hit test would say at a point of the overlap.
-        QTest::keyClick(w->Pic, Qt::Key_End);
+        QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_End);
         QCOMPARE(w->Keyboard->FocusIndex(), 4);
         {
-            TWhenShown pick(TWhenShown::Popup, Choose(4));
-            QTest::keyClick(w->Pic, Qt::Key_Return);
-            QVERIFY(pick.Seen);
+            TWhenShown pick(whenmodal::TShown::Popup, Choose(4));
+            QTest::keyClick(Ui<TPaintPanel>(*w, "PicturePanel"), Qt::Key_Return);
+            QVERIFY(pick.Seen());
         }
         QCOMPARE(AnsweredLabels(*w), (QList<int>{0, 4}));
 
@@ -500,23 +453,24 @@ private slots:
     void focusMarkNeverShowsForTheMouse() {
         auto w = OpenMain();
         QVERIFY(w);
-        w->Pic->repaint();
-        const QImage before = w->Pic->KeptImage().copy();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
+        const QImage before = Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage().copy();
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), -1));
-        w->Pic->repaint();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
         QVERIFY(!w->Keyboard->MarkShown());
-        QCOMPARE(w->Pic->KeptImage(), before);
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->KeptImage(), before);
     }
 
     void accessibleNames() {
         auto w = OpenMain();
         QVERIFY(w);
-        QCOMPARE(w->Pic->accessibleName(), QStringLiteral("Question"));
-        QCOMPARE(w->ProgressBar->accessibleName(), QStringLiteral("Progress"));
+        QCOMPARE(Ui<TPaintPanel>(*w, "PicturePanel")->accessibleName(), QStringLiteral("Question"));
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->accessibleName(), QStringLiteral("Progress"));
         QCOMPARE(w->Keyboard->BoxName(2), QStringLiteral("Box 3 of 5, empty"));
         QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, 2)), 2));
         QCOMPARE(w->Keyboard->BoxName(2), QStringLiteral("Box 3 of 5: lung"));
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->Pic);
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(Ui<TPaintPanel>(*w, "PicturePanel"));
         QVERIFY(panel);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Question"));
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 5 labels"));
@@ -538,7 +492,7 @@ private slots:
         QVERIFY(news);
         QCOMPARE(news->role(), QAccessible::AlertMessage);
         QCOMPARE(news->text(QAccessible::Name), QStringLiteral("Box 3 of 5: lung. 1 of 5 done"));
-        for (QAction* a : {w->FileOpen2, w->ResetBtn})
+        for (QAction* a : {Ui<QAction>(*w, "OpenButton"), Ui<QAction>(*w, "ResetBtn")})
             QVERIFY(!a->text().isEmpty());
     }
 
@@ -548,12 +502,12 @@ private slots:
         const QString two = Dir.filePath(QStringLiteral("two.pq"));
         WriteQuestion(two, {{QStringLiteral("Evaporation"), {60, 60, 160, 90}, {200, 150}},
                             {QStringLiteral("Rain"), {60, 300, 140, 330}, {150, 200}}});
-        TViewerWindow w(QStringList{two});
-        w.resize(700, 560);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Pic->repaint();
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w.Pic);
+        auto window = OpenWindow<TViewerWindow>(two, {.Size = {700, 560}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
+        Ui<TPaintPanel>(w, "PicturePanel")->repaint();
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(Ui<TPaintPanel>(w, "PicturePanel"));
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("Picture with 2 labels"));
         QCOMPARE(w.Keyboard->LastAnnouncement(), QString());
         QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 1)), 0)); // wrong
@@ -596,8 +550,8 @@ private slots:
             QCOMPARE(w->Question->Label(i)->Box, kLabels[size_t(i)].Box);
         }
         QCOMPARE(AnsweredLabels(*w), QList<int>{0});
-        QCOMPARE(w->ProgressBar->value(), 1);
-        QCOMPARE(w->WordsPUM->actions().size(), 4);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 1);
+        QCOMPARE(Ui<QMenu>(*w, "WordMenu")->actions().size(), 4);
         QCOMPARE(w->RecentFiles(), QStringList{Main});
         QCOMPARE(w->Question->LabelFont.Size, 12);
     }
@@ -617,25 +571,16 @@ private slots:
         const QString path = Dir.filePath(QStringLiteral("damaged.pq"));
         q.SaveToFile(path);
 
-        QStringList told;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told << box->text();
-                box->accept();
-            }
-        });
-        watch.start(5);
-        TViewerWindow w(QStringList{path});
-        w.resize(700, 560);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(told, QStringList{QStringLiteral(
+        TModalWatch notices(TModalWatch::MessageBoxes);
+        auto window = OpenWindow<TViewerWindow>(path, {.Size = {700, 560}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
+        QTRY_COMPARE(notices.Texts(), QStringList{QStringLiteral(
                                "The picture in this question is damaged and cannot be shown.")});
         w.resize(600, 500);
-        w.Pic->repaint();
-        QTest::qWait(100);
-        QCOMPARE(told.size(), 1);
+        Ui<TPaintPanel>(w, "PicturePanel")->repaint();
+        HandlePostedEvents(); // the repaints and whatever they queued, then: no second box
+        QCOMPARE(notices.Texts().size(), 1);
         QCOMPARE(w.Question->LabelCount(), 1); // the rest of the question is there
     }
 
@@ -646,22 +591,24 @@ private slots:
         QVERIFY(w);
         for (int i : {0, 2, 3, 4})
             QVERIFY(PressAndChoose(*w, Centre(DisplayBox(*w, i)), i));
-        QCOMPARE(w->ProgressBar->value(), 4);
-        QCOMPARE(w->ProgressBar->maximum(), 4);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->value(), 4);
+        QCOMPARE(Ui<QProgressBar>(*w, "ProgressBar")->maximum(), 4);
     }
 
     void questionWithoutLabels() {
         const QString file = Dir.filePath(QStringLiteral("empty.pq"));
         WriteQuestion(file, {});
-        TViewerWindow w({file});
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.WordsPUM->isEmpty());
-        QCOMPARE(w.ProgressBar->value(), w.ProgressBar->minimum());
-        QVERIFY(w.ProgressBar->maximum() > w.ProgressBar->minimum()); // no busy bar
-        QVERIFY(!PressAndChoose(w, w.Pic->rect().center(), -1));
-        w.ResetBtn->trigger();
-        QVERIFY(!w.ResetBtn->isEnabled());
+        auto window = OpenWindow<TViewerWindow>(file, {.Size = {}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
+        QVERIFY(Ui<QMenu>(w, "WordMenu")->isEmpty());
+        QCOMPARE(Ui<QProgressBar>(w, "ProgressBar")->value(),
+                 Ui<QProgressBar>(w, "ProgressBar")->minimum());
+        QVERIFY(Ui<QProgressBar>(w, "ProgressBar")->maximum() >
+                Ui<QProgressBar>(w, "ProgressBar")->minimum()); // no busy bar
+        QVERIFY(!PressAndChoose(w, Ui<TPaintPanel>(w, "PicturePanel")->rect().center(), -1));
+        Ui<QAction>(w, "ResetBtn")->trigger();
+        QVERIFY(!Ui<QAction>(w, "ResetBtn")->isEnabled());
     }
 
     // A question file without a picture shows none, whatever question was
@@ -679,8 +626,8 @@ private slots:
         QVERIFY(w->Question->Picture.HasGraphic());
         w->OpenQuestionFile(bare);
         QVERIFY(!w->Question->Picture.HasGraphic());
-        w->Pic->repaint();
-        const QImage shown = w->Pic->grab().toImage();
+        Ui<TPaintPanel>(*w, "PicturePanel")->repaint();
+        const QImage shown = Ui<TPaintPanel>(*w, "PicturePanel")->grab().toImage();
         for (int y = 0; y < shown.height(); y += 4)
             for (int x = 0; x < shown.width(); x += 4)
                 QVERIFY2(shown.pixelColor(x, y) != QColor(200, 50, 50), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
@@ -690,13 +637,13 @@ private slots:
         auto w = OpenMain();
         QVERIFY(w);
         {
-            TWhenShown no(TWhenShown::Modal, Press(QMessageBox::No));
+            TWhenShown no(whenmodal::TShown::Modal, PressButton(QMessageBox::No));
             QVERIFY(!w->close());
-            QCOMPARE(no.Text, QStringLiteral("Exit program?"));
+            QCOMPARE(no.Text(), QStringLiteral("Exit program?"));
         }
         QVERIFY(w->isVisible());
         QCOMPARE(w->Question->LabelCount(), 5);
-        TWhenShown yes(TWhenShown::Modal, Press(QMessageBox::Yes));
+        TWhenShown yes(whenmodal::TShown::Modal, PressButton(QMessageBox::Yes));
         QVERIFY(w->close());
         QVERIFY(!w->isVisible());
     }
@@ -723,7 +670,8 @@ private slots:
             TViewerWindow w;
             QCOMPARE(w.OpenDir, Dir.path()); // the stored folder wins over PQ.ini
             QCOMPARE(w.RecentFiles(), (QStringList{"/x/one.pq", "/x/two.pq"}));
-            QCOMPARE(w.Reopen1->actions().value(0)->text(), QStringLiteral("&1 one.pq"));
+            QCOMPARE(Ui<QMenu>(w, "ReopenMenu")->actions().value(0)->text(),
+                     QStringLiteral("&1 one.pq"));
             w.OpenQuestionFile(Main);
             w.setGeometry(40, 50, 600, 400);
         }
@@ -756,26 +704,31 @@ private slots:
         {
             TViewerWindow w({russian});
             QCOMPARE(scn::CodePageChoice(), 1252);
-            QCOMPARE(w.WordsPUM->actions().value(0)->text(), QString::fromUtf16(u"Òåëî"));
-            QCOMPARE(w.EncodingStatus->text(), QStringLiteral("Windows-1252"));
+            QCOMPARE(Ui<QMenu>(w, "WordMenu")->actions().value(0)->text(),
+                     QString::fromUtf16(u"Òåëî"));
+            QCOMPARE(Ui<TEncodingStatus>(w, "EncodingStatus")->text(),
+                     QStringLiteral("Windows-1252"));
             QAction* cyrillic = nullptr;
-            for (QAction* a : w.ReopenWithEncoding1->actions())
+            for (QAction* a : Ui<QMenu>(w, "ReopenWithEncodingMenu")->actions())
                 if (a->text() == QStringLiteral("Cyrillic (Windows-1251)"))
                     cyrillic = a;
             QVERIFY(cyrillic);
             cyrillic->trigger();
-            QCOMPARE(w.WordsPUM->actions().value(0)->text(), QStringLiteral("Тело"));
+            QCOMPARE(Ui<QMenu>(w, "WordMenu")->actions().value(0)->text(), QStringLiteral("Тело"));
             QCOMPARE(w.Question->CodePage, 1251);
-            QCOMPARE(w.EncodingStatus->text(), QStringLiteral("Windows-1251"));
+            QCOMPARE(Ui<TEncodingStatus>(w, "EncodingStatus")->text(),
+                     QStringLiteral("Windows-1251"));
             QCOMPARE(scn::CodePageChoice(), 1252);
             // Read as Greek, the byte 0xD2 stands for no letter: said in the
             // status bar, the rest shown.
-            for (QAction* a : w.ReopenWithEncoding1->actions())
+            for (QAction* a : Ui<QMenu>(w, "ReopenWithEncodingMenu")->actions())
                 if (a->data().toInt() == 1253)
                     a->trigger();
             QCOMPARE(w.Question->GetLabelText(0).count(QChar(0xFFFD)), 1);
-            QVERIFY2(w.EncodingStatus->text().contains(QStringLiteral("not valid Windows-1253")),
-                     qPrintable(w.EncodingStatus->text()));
+            QVERIFY2(Ui<TEncodingStatus>(w, "EncodingStatus")
+                         ->text()
+                         .contains(QStringLiteral("not valid Windows-1253")),
+                     qPrintable(Ui<TEncodingStatus>(w, "EncodingStatus")->text()));
         }
         TRegistry reg(false);
         QVERIFY(reg.OpenKeyReadOnly(key));
@@ -790,10 +743,10 @@ private slots:
             reg.WriteString(QStringLiteral("2"), Dir.filePath(QStringLiteral("gone.pq")));
         }
         TViewerWindow w;
-        QCOMPARE(w.Reopen1->actions().size(), 2);
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
-        w.Reopen1->actions().at(1)->trigger();
-        QVERIFY(box.Seen);
+        QCOMPARE(Ui<QMenu>(w, "ReopenMenu")->actions().size(), 2);
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
+        Ui<QMenu>(w, "ReopenMenu")->actions().at(1)->trigger();
+        QVERIFY(box.Seen());
         QCOMPARE(w.RecentFiles().value(0), Dir.filePath(QStringLiteral("gone.pq")));
         QCOMPARE(w.RecentFiles().size(), 2);
         QVERIFY(w.ShownView() == TQuestionView::Editing);
@@ -815,65 +768,64 @@ private slots:
         const QString lessonFile = folder + QStringLiteral("/plants.pqlesson");
         lesson.SaveToFile(lessonFile);
 
-        TViewerWindow w(QStringList{lessonFile});
-        w.resize(700, 560);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.Pic->repaint();
+        auto window = OpenWindow<TViewerWindow>(lessonFile, {.Size = {700, 560}, .Active = true});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
+        Ui<TPaintPanel>(w, "PicturePanel")->repaint();
         QCOMPARE(w.LessonCount(), 3);
         QCOMPARE(w.LessonTitle(), QStringLiteral("Plants"));
-        QCOMPARE(w.LessonPlace->text(), QStringLiteral("Plants: Question 1 of 3"));
-        QVERIFY(w.LessonPlace->isVisible());
-        QVERIFY(!w.PreviousQuestion->isEnabled());
-        QVERIFY(w.NextQuestion->isEnabled());
-        QCOMPARE(w.LessonProgressBar->maximum(), 12);
+        QCOMPARE(Ui<QLabel>(w, "LessonPlace")->text(), QStringLiteral("Plants: Question 1 of 3"));
+        QVERIFY(Ui<QLabel>(w, "LessonPlace")->isVisible());
+        QVERIFY(!Ui<QAction>(w, "PreviousQuestion")->isEnabled());
+        QVERIFY(Ui<QAction>(w, "NextQuestion")->isEnabled());
+        QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->maximum(), 12);
         QCOMPARE(w.Keyboard->LastAnnouncement(),
                  QStringLiteral("Plants. Question 1 of 3. Lesson: 0 of 12 boxes filled."));
 
         QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 2)), 2));
-        QCOMPARE(w.LessonProgressBar->value(), 1);
-        QCOMPARE(w.LessonProgressBar->accessibleDescription(), QStringLiteral("Lesson: 1 of 12 boxes filled"));
+        QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->value(), 1);
+        QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->accessibleDescription(),
+                 QStringLiteral("Lesson: 1 of 12 boxes filled"));
 
-        QTest::keyClick(w.Pic, Qt::Key_PageDown);
+        QTest::keyClick(Ui<TPaintPanel>(w, "PicturePanel"), Qt::Key_PageDown);
         QCOMPARE(w.LessonIndex(), 1);
         QCOMPARE(w.PlaceText(), QStringLiteral("Question 2 of 3"));
-        QCOMPARE(w.Pic->accessibleName(), QStringLiteral("Question 2 of 3"));
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->accessibleName(),
+                 QStringLiteral("Question 2 of 3"));
         QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Question 2 of 3. Lesson: 1 of 12 boxes filled."));
         QCOMPARE(AnsweredLabels(w), QList<int>());
-        QCOMPARE(w.ProgressBar->value(), 0);
+        QCOMPARE(Ui<QProgressBar>(w, "ProgressBar")->value(), 0);
         QVERIFY(w.ShownView() == TQuestionView::Answering);
         QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 0)), 0));
         QVERIFY(PressAndChoose(w, Centre(DisplayBox(w, 4)), 4));
-        QCOMPARE(w.LessonProgressBar->value(), 3);
+        QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->value(), 3);
 
-        w.NextQuestion->trigger();
+        Ui<QAction>(w, "NextQuestion")->trigger();
         QCOMPARE(w.LessonIndex(), 2);
-        QVERIFY(!w.NextQuestion->isEnabled());
-        w.NextQuestion->trigger(); // past the end: nothing
+        QVERIFY(!Ui<QAction>(w, "NextQuestion")->isEnabled());
+        Ui<QAction>(w, "NextQuestion")->trigger(); // past the end: nothing
         QCOMPARE(w.LessonIndex(), 2);
 
         // Back to the first: its answer is still there, drawn and counted.
-        QTest::keyClick(w.Pic, Qt::Key_PageUp);
-        w.PreviousQuestion->trigger();
+        QTest::keyClick(Ui<TPaintPanel>(w, "PicturePanel"), Qt::Key_PageUp);
+        Ui<QAction>(w, "PreviousQuestion")->trigger();
         QCOMPARE(w.LessonIndex(), 0);
         QCOMPARE(AnsweredLabels(w), QList<int>{2});
-        QCOMPARE(w.ProgressBar->value(), 1);
-        QVERIFY(WordPixels(w.Pic->KeptImage(), DisplayBox(w, 2)) > 0);
-        QVERIFY(w.ResetLesson->isEnabled());
+        QCOMPARE(Ui<QProgressBar>(w, "ProgressBar")->value(), 1);
+        QVERIFY(WordPixels(Ui<TPaintPanel>(w, "PicturePanel")->KeptImage(), DisplayBox(w, 2)) > 0);
+        QVERIFY(Ui<QAction>(w, "ResetLesson")->isEnabled());
 
         // Reset empties the question shown; the second keeps its two.
-        w.ResetBtn->trigger();
+        Ui<QAction>(w, "ResetBtn")->trigger();
         QCOMPARE(AnsweredLabels(w), QList<int>());
-        QCOMPARE(w.LessonProgressBar->value(), 2);
+        QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->value(), 2);
         w.ShowLessonQuestion(1);
         QCOMPARE(AnsweredLabels(w), (QList<int>{0, 4}));
         // Reset lesson empties every question.
-        w.ResetLesson->trigger();
+        Ui<QAction>(w, "ResetLesson")->trigger();
         QCOMPARE(AnsweredLabels(w), QList<int>());
-        QCOMPARE(w.LessonProgressBar->value(), 0);
-        QVERIFY(!w.ResetLesson->isEnabled());
+        QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->value(), 0);
+        QVERIFY(!Ui<QAction>(w, "ResetLesson")->isEnabled());
         QCOMPARE(w.Keyboard->LastAnnouncement(), QStringLiteral("Every box of the lesson is empty again."));
         w.ShowLessonQuestion(0);
         QCOMPARE(AnsweredLabels(w), QList<int>());
@@ -881,9 +833,9 @@ private slots:
         // A question opened on its own ends the lesson.
         w.OpenQuestionFile(Main);
         QCOMPARE(w.LessonCount(), 0);
-        QVERIFY(!w.LessonPlace->isVisible());
-        QVERIFY(!w.NextQuestion->isEnabled());
-        QCOMPARE(w.Pic->accessibleName(), QStringLiteral("Question"));
+        QVERIFY(!Ui<QLabel>(w, "LessonPlace")->isVisible());
+        QVERIFY(!Ui<QAction>(w, "NextQuestion")->isEnabled());
+        QCOMPARE(Ui<TPaintPanel>(w, "PicturePanel")->accessibleName(), QStringLiteral("Question"));
     }
 
     // A lesson naming a missing and a damaged question says which, and shows
@@ -905,12 +857,12 @@ private slots:
 
         auto w = OpenMain();
         QVERIFY(w);
-        TWhenShown box(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown box(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         w->OpenFiles({lessonFile});
-        QVERIFY(box.Seen);
-        QVERIFY2(box.Text.contains(QStringLiteral("Question 1 of 3, missing.pq")), qPrintable(box.Text));
-        QVERIFY2(box.Text.contains(QStringLiteral("Question 3 of 3, damaged.pq")), qPrintable(box.Text));
-        QVERIFY(!box.Text.contains(QStringLiteral("good.pq")));
+        QVERIFY(box.Seen());
+        QVERIFY2(box.Text().contains(QStringLiteral("Question 1 of 3, missing.pq")), qPrintable(box.Text()));
+        QVERIFY2(box.Text().contains(QStringLiteral("Question 3 of 3, damaged.pq")), qPrintable(box.Text()));
+        QVERIFY(!box.Text().contains(QStringLiteral("good.pq")));
         QCOMPARE(w->LessonCount(), 1);
         QCOMPARE(w->Question->LabelCount(), 5);
         QVERIFY(w->ShownView() == TQuestionView::Answering);
@@ -921,10 +873,10 @@ private slots:
         const QString noneFile = folder + QStringLiteral("/none.pqlesson");
         none.SaveToFile(noneFile);
         const TQuestion* shown = w->Question.get();
-        TWhenShown again(TWhenShown::Modal, Press(QMessageBox::Ok));
+        TWhenShown again(whenmodal::TShown::Modal, PressButton(QMessageBox::Ok));
         w->OpenFiles({noneFile});
-        QVERIFY(again.Seen);
-        QVERIFY(again.Text.contains(QStringLiteral("damaged.pq")));
+        QVERIFY(again.Seen());
+        QVERIFY(again.Text().contains(QStringLiteral("damaged.pq")));
         QCOMPARE(w->Question.get(), shown);
         QCOMPARE(w->LessonCount(), 1);
     }
@@ -940,9 +892,9 @@ private slots:
             QCOMPARE(w.Question->LabelCount(), 5);
             QCOMPARE(w.LessonTitle(), QString());
         }
-        TViewerWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>({}, {.Size = {}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(second), QUrl::fromLocalFile(Dir.filePath(QStringLiteral("picture.png"))),
                       QUrl::fromLocalFile(Main)});
@@ -958,9 +910,9 @@ private slots:
     }
 
     void droppingAFileOpensIt() {
-        TViewerWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto window = OpenWindow<TViewerWindow>({}, {.Size = {}});
+        QVERIFY(window);
+        TViewerWindow& w = *window;
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(Main)});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});

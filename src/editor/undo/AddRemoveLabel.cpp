@@ -33,7 +33,6 @@ void TAddLabel::undo() {
 
 TDeleteLabel::TDeleteLabel(TQuestionDocument& document, int index) : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Delete label")), Index_(index) {
     if (const TLabel* spot = Question().Label(index)) {
-        Key_ = Question().Labels[size_t(index)].Key;
         Text_ = spot->Text;
         Box_ = spot->Box;
         Target_ = spot->Target;
@@ -62,6 +61,6 @@ void TDeleteLabel::undo() {
     spot->Kept = Kept_;
     auto& labels = Question().Labels;
     const size_t at = std::min(size_t(Index_), labels.size());
-    labels.insert(labels.begin() + qsizetype(at), TLabelEntry{Key_, std::move(spot)});
+    labels.insert(labels.begin() + qsizetype(at), TLabelEntry{std::move(spot)});
     emit Document.LabelAdded(int(at), true);
 }

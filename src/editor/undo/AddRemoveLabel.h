@@ -30,7 +30,6 @@ public:
 
 private:
     int Index_;
-    QString Key_;
     QString Text_;
     TRect Box_;
     TPoint Target_;

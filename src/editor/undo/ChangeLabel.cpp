@@ -57,7 +57,6 @@ bool TMoveLabelTarget::mergeWith(const QUndoCommand* other) {
 TChangeLabelText::TChangeLabelText(TQuestionDocument& document, int index, const QString& text)
     : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Edit label")), Index_(index), NewText_(text) {
     if (const TLabel* spot = Question().Label(index)) {
-        OldKey_ = Question().Labels[size_t(index)].Key;
         OldText_ = spot->Text;
         OldBox_ = spot->Box;
     }
@@ -65,7 +64,6 @@ TChangeLabelText::TChangeLabelText(TQuestionDocument& document, int index, const
 
 void TChangeLabelText::undo() {
     if (TLabel* spot = Question().Label(Index_)) {
-        Question().Labels[size_t(Index_)].Key = OldKey_;
         spot->Text = OldText_;
         spot->Box = OldBox_;
     }

@@ -47,7 +47,6 @@ public:
 
 private:
     int Index_;
-    QString OldKey_;
     QString OldText_;
     TRect OldBox_;
     QString NewText_;

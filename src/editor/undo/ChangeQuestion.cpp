@@ -50,6 +50,21 @@ void TChangeColour::redo() {
     emit Document.QuestionChanged(TQuestionDocument::Colours);
 }
 
+// ---------------------------------------------------------------- code page
+
+TChangeCodePage::TChangeCodePage(TQuestionDocument& document, int codePage)
+    : TQuestionCommand(document, QCoreApplication::translate("TQuestionCommand", "Encoding")), Old_(Question().CodePage), New_(codePage) {}
+
+void TChangeCodePage::undo() {
+    Question().CodePage = Old_;
+    emit Document.QuestionChanged(TQuestionDocument::CodePage);
+}
+
+void TChangeCodePage::redo() {
+    Question().CodePage = New_;
+    emit Document.QuestionChanged(TQuestionDocument::CodePage);
+}
+
 // ---------------------------------------------------------------- label font
 
 TChangeLabelFont::TChangeLabelFont(TQuestionDocument& document, const TFont& font)

@@ -1,6 +1,6 @@
 #pragma once
 // Undo steps that change the question as a whole: the instructions text,
-// the margins, the line and fill colours and the label font.
+// the margins, the line and fill colours, the code page and the label font.
 
 #include "QuestionCommand.h"
 
@@ -45,6 +45,18 @@ private:
     TWhich Which_;
     TColor Old_;
     TColor New_;
+};
+
+// The code page the question's texts are written in.
+class TChangeCodePage : public TQuestionCommand {
+public:
+    TChangeCodePage(TQuestionDocument& document, int codePage);
+    void undo() override;
+    void redo() override;
+
+private:
+    int Old_;
+    int New_;
 };
 
 // The label font, which measures every box again; the old boxes are kept.

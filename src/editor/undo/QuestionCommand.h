@@ -13,7 +13,7 @@
 //   ChangePicture.h   the picture and the picture size
 //   ChangeQuestion.h  instructions, margins, colours and the label font
 
-#include "editor/QuestionDocument.h"
+#include "QuestionDocument.h"
 
 #include "platform/Geometry.h"
 

@@ -50,9 +50,3 @@ private:
     friend struct EmfPlayback;
     friend class TEmfPlusPlayer;
 };
-
-class TMetafile;
-// Raises EInvalidGraphic ("Metafile is not valid") when a metafile's records
-// do not hold together (it is still drawn up to its bad record). Used where
-// bad input must be reported rather than drawn in part (the command-line tool).
-void ValidateMetafileForDrawing(const TMetafile& metafile);
