@@ -19,6 +19,7 @@
 #include "editor/EditorWindow.h"
 
 #include "common/CommonUi.h"
+#include "EditorPanel.h"
 #include "common/PaintPanel.h"
 #include "platform/Canvas.h"
 #include "settings/Registry.h"
@@ -131,19 +132,6 @@ void Send(QWidget* panel, QEvent::Type type, QPoint p) {
     QMouseEvent event(type, QPointF(p), panel->mapToGlobal(QPointF(p)), Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(panel, &event);
-}
-
-// The panel the editor draws on, found by its object name once per window
-// (the benchmark windows live as long as the program), so that the timed
-// loops do not search the window's children.
-TPaintPanel* Panel(TEditorWindow& w) {
-    static TEditorWindow* found = nullptr;
-    static TPaintPanel* panel = nullptr;
-    if (found != &w) {
-        found = &w;
-        panel = w.findChild<TPaintPanel*>(QStringLiteral("PicturePanel"));
-    }
-    return panel;
 }
 
 // Baseline: the question drawn in full, as at the release of a drag.

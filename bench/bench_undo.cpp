@@ -15,6 +15,7 @@
 #include "editor/EditorWindow.h"
 
 #include "common/CommonUi.h"
+#include "EditorPanel.h"
 #include "common/PaintPanel.h"
 #include "settings/Registry.h"
 #include "questions/Question.h"
@@ -84,19 +85,6 @@ TEditorWindow& Editor() {
     Window->PanelPaint();
     QCoreApplication::processEvents();
     return *Window;
-}
-
-// The panel the editor draws on, found by its object name once per window
-// (the benchmark windows live as long as the program), so that the timed
-// loops do not search the window's children.
-TPaintPanel* Panel(TEditorWindow& w) {
-    static TEditorWindow* found = nullptr;
-    static TPaintPanel* panel = nullptr;
-    if (found != &w) {
-        found = &w;
-        panel = w.findChild<TPaintPanel*>(QStringLiteral("PicturePanel"));
-    }
-    return panel;
 }
 
 // Baseline: the question drawn in full.
