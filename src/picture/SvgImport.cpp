@@ -17,6 +17,14 @@
 
 #include <zlib.h>
 
+// GLib (under librsvg's header) names a member "signals", which Qt defines
+// as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <cairo-svg.h>
+#include <librsvg/rsvg.h>
+#pragma pop_macro("signals")
+
 namespace {
 
 constexpr qsizetype kMaxUnpacked = qsizetype(64) << 20;
@@ -89,6 +97,67 @@ QString SafeStyle(const QString& css, int& leftOut) {
 }
 
 bool IsHref(const QXmlStreamAttribute& a) { return a.name() == QLatin1String("href"); }
+
+// What Qt's SVG renderer does not draw and librsvg does: markers (the arrow
+// heads of lines). (Text along a path and flowed text neither draws.)
+bool NeedsLibrsvg(const QByteArray& safe) {
+    QXmlStreamReader reader(safe);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute& a : reader.attributes()) {
+            if ((a.name() == QLatin1String("marker") || a.name().startsWith(QLatin1String("marker-"))) &&
+                a.value() != QLatin1String("none"))
+                return true;
+            if (a.name() == QLatin1String("style") && a.value().contains(QLatin1String("marker")) &&
+                a.value().contains(QLatin1String("url(")))
+                return true;
+        }
+        if (reader.name() == QLatin1String("style") && reader.readElementText().contains(QLatin1String("marker")))
+            return true;
+    }
+    return false;
+}
+
+cairo_status_t AppendTo(void* out, const unsigned char* data, unsigned int length) {
+    static_cast<QByteArray*>(out)->append(reinterpret_cast<const char*>(data), qsizetype(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The drawing as librsvg draws it at the size given, written back as plain
+// SVG by cairo: markers placed, text as glyph outlines, everything else as the shapes,
+// gradients and pictures Qt's renderer draws. Empty when librsvg cannot read
+// it. librsvg is given no file name, so it loads nothing from outside.
+QByteArray DrawnByLibrsvg(const QByteArray& safe, QSizeF size) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(safe.constData()), gsize(safe.size()), &error);
+    if (!handle) {
+        g_clear_error(&error);
+        return {};
+    }
+    QByteArray out;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(&AppendTo, &out, size.width(), size.height());
+    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    // What cairo cannot write as vectors (filters) becomes a picture at
+    // print resolution.
+    cairo_surface_set_fallback_resolution(surface, 300, 300);
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, size.width(), size.height()};
+    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    g_clear_error(&error);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    g_object_unref(handle);
+    if (!drawn || !written)
+        return {};
+    // Glyphs come as <symbol> elements, which Qt 6.4 does not draw; as
+    // groups inside <defs> they are drawn only where <use> places them.
+    out.replace("<symbol ", "<g ").replace("</symbol>", "</g>");
+    return out;
+}
 
 } // namespace
 
@@ -213,6 +282,13 @@ std::shared_ptr<TMetafile> SvgToMetafile(const QByteArray& bytes, QString* note)
         throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)")
                                   .arg(qint64(size.width()))
                                   .arg(qint64(size.height())));
+    // Drawings with markers go through librsvg first (its plain SVG is then
+    // drawn by Qt as any other).
+    if (NeedsLibrsvg(safe)) {
+        const QByteArray plain = DrawnByLibrsvg(safe, size);
+        if (plain.isEmpty() || !renderer.load(SafeSvg(plain)))
+            renderer.load(safe);
+    }
     TEmfRecorder recorder(size);
     {
         QPainter painter(&recorder);
