@@ -98,13 +98,17 @@ QString SafeStyle(const QString& css, int& leftOut) {
 
 bool IsHref(const QXmlStreamAttribute& a) { return a.name() == QLatin1String("href"); }
 
-// What Qt's SVG renderer does not draw and librsvg does: markers (the arrow
-// heads of lines). (Text along a path and flowed text neither draws.)
+// What Qt's SVG renderer draws wrongly and librsvg well (measured against
+// librsvg on real drawings): markers (the arrow heads of lines), which Qt
+// leaves out; text, which Qt places off where a line has several runs or
+// scripts; flowed text, whose regions Qt fills black.
 bool NeedsLibrsvg(const QByteArray& safe) {
     QXmlStreamReader reader(safe);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
+        if (reader.name() == QLatin1String("text") || reader.name() == QLatin1String("flowRoot"))
+            return true;
         for (const QXmlStreamAttribute& a : reader.attributes()) {
             if ((a.name() == QLatin1String("marker") || a.name().startsWith(QLatin1String("marker-"))) &&
                 a.value() != QLatin1String("none"))
@@ -282,8 +286,8 @@ std::shared_ptr<TMetafile> SvgToMetafile(const QByteArray& bytes, QString* note)
         throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)")
                                   .arg(qint64(size.width()))
                                   .arg(qint64(size.height())));
-    // Drawings with markers go through librsvg first (its plain SVG is then
-    // drawn by Qt as any other).
+    // Drawings with markers or text go through librsvg first (its plain SVG
+    // is then drawn by Qt as any other).
     if (NeedsLibrsvg(safe)) {
         const QByteArray plain = DrawnByLibrsvg(safe, size);
         if (plain.isEmpty() || !renderer.load(SafeSvg(plain)))

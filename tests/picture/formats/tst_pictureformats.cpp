@@ -476,9 +476,10 @@ private slots:
         QVERIFY2(similarity > 0.85, qPrintable(QString::number(similarity)));
     }
 
-    // Arrow heads (markers, which Qt's SVG renderer leaves out) are laid out
-    // by librsvg and still stored as vectors, turned along their lines; of a
-    // <switch>, the first alternative whose conditions hold, and only that.
+    // What Qt's SVG renderer draws wrongly is laid out by librsvg and still
+    // stored as vectors: arrow heads (markers) turned along their lines, and
+    // flowed text without its region filled; of a <switch>, the first
+    // alternative whose conditions hold, and only that.
     void svgMarkersAndAlternatives_data() {
         QTest::addColumn<QByteArray>("svg");
         QTest::addColumn<QPoint>("inked");
@@ -495,6 +496,10 @@ private slots:
         QTest::newRow("arrow head turned with its line (pointing down)")
             << head + arrow + "<path d='M100,5 L100,60' stroke='black' stroke-width='2' style='marker-end:url(#arrow)'/></svg>"
             << QPoint(100, 66) << QColor(Qt::red) << QPoint(115, 66);
+        QTest::newRow("flowed text: its region is no shape")
+            << head + "<flowRoot><flowRegion><rect x='10' y='10' width='180' height='80'/></flowRegion>"
+                      "<flowPara>Leaf</flowPara></flowRoot></svg>"
+            << QPoint() << QColor() << QPoint(150, 70);
         QTest::newRow("the first alternative whose conditions hold")
             << head + "<switch><rect requiredExtensions='http://example.org/none' x='0' y='0' width='100' height='100' fill='red'/>"
                       "<rect x='100' y='0' width='100' height='100' fill='blue'/><rect x='0' y='0' width='100' "
@@ -514,6 +519,8 @@ private slots:
         for (int k : {1, 3}) {
             const QImage drawn = Drawn(*metafile, QSize(200 * k, 100 * k));
             QCOMPARE(drawn.pixelColor(blank * k), QColor(Qt::white));
+            if (inked.isNull())
+                continue;
             // The colour as given (cairo writes colours as percentages).
             const QColor got = drawn.pixelColor(inked * k);
             QVERIFY2(qAbs(got.red() - colour.red()) <= 2 && qAbs(got.green() - colour.green()) <= 2 &&
