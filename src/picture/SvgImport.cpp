@@ -103,6 +103,7 @@ bool IsHref(const QXmlStreamAttribute& a) { return a.name() == QLatin1String("hr
 // leaves out; text, which Qt places off where a line has several runs or
 // scripts; flowed text, whose regions Qt fills black.
 bool NeedsLibrsvg(const QByteArray& safe) {
+    static const QRegularExpression markerInStyle(QStringLiteral("marker(-start|-mid|-end)?\\s*:\\s*url\\("));
     QXmlStreamReader reader(safe);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
@@ -113,11 +114,10 @@ bool NeedsLibrsvg(const QByteArray& safe) {
             if ((a.name() == QLatin1String("marker") || a.name().startsWith(QLatin1String("marker-"))) &&
                 a.value() != QLatin1String("none"))
                 return true;
-            if (a.name() == QLatin1String("style") && a.value().contains(QLatin1String("marker")) &&
-                a.value().contains(QLatin1String("url(")))
+            if (a.name() == QLatin1String("style") && markerInStyle.match(a.value()).hasMatch())
                 return true;
         }
-        if (reader.name() == QLatin1String("style") && reader.readElementText().contains(QLatin1String("marker")))
+        if (reader.name() == QLatin1String("style") && markerInStyle.match(reader.readElementText()).hasMatch())
             return true;
     }
     return false;
