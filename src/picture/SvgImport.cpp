@@ -129,9 +129,10 @@ cairo_status_t AppendTo(void* out, const unsigned char* data, unsigned int lengt
 }
 
 // The drawing as librsvg draws it at the size given, written back as plain
-// SVG by cairo: markers placed, text as glyph outlines, everything else as the shapes,
-// gradients and pictures Qt's renderer draws. Empty when librsvg cannot read
-// it. librsvg is given no file name, so it loads nothing from outside.
+// SVG by cairo: markers placed, text as glyph outlines, everything else as
+// the shapes, gradients and pictures Qt's renderer draws. Empty when librsvg
+// cannot read it. librsvg is given no file name, so it loads nothing from
+// outside.
 QByteArray DrawnByLibrsvg(const QByteArray& safe, QSizeF size) {
     GError* error = nullptr;
     RsvgHandle* handle =
@@ -157,9 +158,6 @@ QByteArray DrawnByLibrsvg(const QByteArray& safe, QSizeF size) {
     g_object_unref(handle);
     if (!drawn || !written)
         return {};
-    // Glyphs come as <symbol> elements, which Qt 6.4 does not draw; as
-    // groups inside <defs> they are drawn only where <use> places them.
-    out.replace("<symbol ", "<g ").replace("</symbol>", "</g>");
     return out;
 }
 
