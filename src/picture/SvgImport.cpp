@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -16,6 +17,9 @@
 #include <QXmlStreamWriter>
 
 #include <zlib.h>
+
+#include <optional>
+#include <utility>
 
 // GLib (under librsvg's header) names a member "signals", which Qt defines
 // as a keyword.
@@ -128,34 +132,92 @@ cairo_status_t AppendTo(void* out, const unsigned char* data, unsigned int lengt
     return CAIRO_STATUS_SUCCESS;
 }
 
+// librsvg, with the cairo and GLib it brings, is loaded the first time a
+// drawing needs it, not linked: it would cost every start of the programs
+// over ten milliseconds.
+struct TRsvgApi {
+    decltype(&rsvg_handle_new_from_data) NewFromData = nullptr;
+    decltype(&rsvg_handle_render_document) RenderDocument = nullptr;
+    decltype(&g_object_unref) ObjectUnref = nullptr;
+    decltype(&g_error_free) ErrorFree = nullptr;
+    decltype(&cairo_svg_surface_create_for_stream) SvgSurfaceCreateForStream = nullptr;
+    decltype(&cairo_svg_surface_restrict_to_version) SvgSurfaceRestrictToVersion = nullptr;
+    decltype(&cairo_surface_set_fallback_resolution) SurfaceSetFallbackResolution = nullptr;
+    decltype(&cairo_create) Create = nullptr;
+    decltype(&cairo_destroy) Destroy = nullptr;
+    decltype(&cairo_surface_finish) SurfaceFinish = nullptr;
+    decltype(&cairo_surface_status) SurfaceStatus = nullptr;
+    decltype(&cairo_surface_destroy) SurfaceDestroy = nullptr;
+};
+
+// The loaded functions, or null when librsvg cannot be loaded (drawings then
+// go to Qt's renderer straight).
+const TRsvgApi* RsvgApi() {
+    static const std::optional<TRsvgApi> loaded = []() -> std::optional<TRsvgApi> {
+        // The versions of the headers; the libraries stay loaded for the rest
+        // of the program (QLibrary does not unload on destruction).
+        QLibrary rsvg(QStringLiteral("rsvg-2"), 2), cairo(QStringLiteral("cairo"), 2),
+            gobject(QStringLiteral("gobject-2.0"), 0), glib(QStringLiteral("glib-2.0"), 0);
+        for (QLibrary* library : {&rsvg, &cairo, &gobject, &glib})
+            if (!library->load())
+                return std::nullopt;
+        TRsvgApi a;
+        bool found = true;
+        const auto resolve = [&](QLibrary& library, auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            found = found && function;
+        };
+        resolve(rsvg, a.NewFromData, "rsvg_handle_new_from_data");
+        resolve(rsvg, a.RenderDocument, "rsvg_handle_render_document");
+        resolve(gobject, a.ObjectUnref, "g_object_unref");
+        resolve(glib, a.ErrorFree, "g_error_free");
+        resolve(cairo, a.SvgSurfaceCreateForStream, "cairo_svg_surface_create_for_stream");
+        resolve(cairo, a.SvgSurfaceRestrictToVersion, "cairo_svg_surface_restrict_to_version");
+        resolve(cairo, a.SurfaceSetFallbackResolution, "cairo_surface_set_fallback_resolution");
+        resolve(cairo, a.Create, "cairo_create");
+        resolve(cairo, a.Destroy, "cairo_destroy");
+        resolve(cairo, a.SurfaceFinish, "cairo_surface_finish");
+        resolve(cairo, a.SurfaceStatus, "cairo_surface_status");
+        resolve(cairo, a.SurfaceDestroy, "cairo_surface_destroy");
+        if (!found)
+            return std::nullopt;
+        return a;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 // The drawing as librsvg draws it at the size given, written back as plain
 // SVG by cairo: markers placed, text as glyph outlines, everything else as
 // the shapes, gradients and pictures Qt's renderer draws. Empty when librsvg
-// cannot read it. librsvg is given no file name, so it loads nothing from
-// outside.
+// cannot be loaded or cannot read it. librsvg is given no file name, so it
+// loads nothing from outside.
 QByteArray DrawnByLibrsvg(const QByteArray& safe, QSizeF size) {
+    const TRsvgApi* api = RsvgApi();
+    if (!api)
+        return {};
     GError* error = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(safe.constData()), gsize(safe.size()), &error);
-    if (!handle) {
-        g_clear_error(&error);
+        api->NewFromData(reinterpret_cast<const guint8*>(safe.constData()), gsize(safe.size()), &error);
+    if (error)
+        api->ErrorFree(std::exchange(error, nullptr));
+    if (!handle)
         return {};
-    }
     QByteArray out;
-    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(&AppendTo, &out, size.width(), size.height());
-    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    cairo_surface_t* surface = api->SvgSurfaceCreateForStream(&AppendTo, &out, size.width(), size.height());
+    api->SvgSurfaceRestrictToVersion(surface, CAIRO_SVG_VERSION_1_1);
     // What cairo cannot write as vectors (filters) becomes a picture at
     // print resolution.
-    cairo_surface_set_fallback_resolution(surface, 300, 300);
-    cairo_t* cr = cairo_create(surface);
+    api->SurfaceSetFallbackResolution(surface, 300, 300);
+    cairo_t* cr = api->Create(surface);
     const RsvgRectangle viewport{0, 0, size.width(), size.height()};
-    const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
-    g_clear_error(&error);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    g_object_unref(handle);
+    const bool drawn = api->RenderDocument(handle, cr, &viewport, &error);
+    if (error)
+        api->ErrorFree(error);
+    api->Destroy(cr);
+    api->SurfaceFinish(surface);
+    const bool written = api->SurfaceStatus(surface) == CAIRO_STATUS_SUCCESS;
+    api->SurfaceDestroy(surface);
+    api->ObjectUnref(handle);
     if (!drawn || !written)
         return {};
     return out;
