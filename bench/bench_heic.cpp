@@ -6,6 +6,11 @@
 //
 // The photo is made at start: a smooth 12 MP picture with detail, written as
 // a JPEG and encoded by heif-enc as a phone would store it.
+//
+// On a shared machine the wall-clock time follows the load, so each
+// benchmark also reports "cpu_ms": the processor time of every thread that
+// did the work (libheif's decoder threads included; for heif-convert, the
+// child process's), per run.
 
 #include "picture/Picture.h"
 #include "picture/PictureFormats.h"
@@ -19,7 +24,18 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
+
+// Processor time, user and system, in milliseconds: of this process (all its
+// threads) or of its finished children.
+double CpuMilliseconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 QTemporaryDir& Folder() {
     static QTemporaryDir dir;
@@ -59,10 +75,12 @@ void BM_InsertHeic(benchmark::State& state) {
         state.SkipWithError("heif-enc is not installed (scripts/install-deps.sh)");
         return;
     }
+    const double cpu = CpuMilliseconds(RUSAGE_SELF);
     for (auto _ : state) {
         const TImportedPicture picture = ImportPictureFile(photo);
         benchmark::DoNotOptimize(picture.Graphic->SaveToBytes().size());
     }
+    state.counters["cpu_ms"] = (CpuMilliseconds(RUSAGE_SELF) - cpu) / double(state.iterations());
 }
 
 void BM_HeifConvert(benchmark::State& state) {
@@ -72,6 +90,7 @@ void BM_HeifConvert(benchmark::State& state) {
         return;
     }
     const QString out = Folder().filePath(QStringLiteral("converted.jpg"));
+    const double cpu = CpuMilliseconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         QProcess convert;
         convert.start(QStringLiteral("heif-convert"), {photo, out});
@@ -80,6 +99,7 @@ void BM_HeifConvert(benchmark::State& state) {
             return;
         }
     }
+    state.counters["cpu_ms"] = (CpuMilliseconds(RUSAGE_CHILDREN) - cpu) / double(state.iterations());
 }
 
 } // namespace

@@ -50,6 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # listed here too; its decoder of HEVC comes with it (libde265).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-wine, fonts-dejavu-core, qt6-qpa-plugins, qt6-image-formats-plugins, libqt6svg6, libheif1")
+# librsvg (SVG drawings with markers or text) and cairo are loaded when the
+# first such drawing is read, so they are listed here too.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", librsvg2-2, libcairo2")
 # The Noto fonts stand in for the Arabic, Thai, Chinese, Japanese and Korean
 # letters of questions written in those languages. The platform theme plugins give the programs the desktop's own file dialogs
 # (GTK desktops, and the XDG desktop portal in sandboxes and on KDE); without

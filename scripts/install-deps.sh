@@ -13,8 +13,9 @@ packages=(
   libuemf-dev libjpeg62-turbo-dev libturbojpeg0-dev zlib1g-dev
   # phone photos (HEIC) read by libheif; heif-enc and heif-convert make the
   # benchmark's photo and its yardstick; rsvg-convert is the yardstick of
-  # SVG drawings (tools/compare-svg)
-  libheif-dev libheif-examples librsvg2-bin
+  # SVG drawings (tools/compare-svg); librsvg lays out the SVG drawings that
+  # Qt's renderer cannot (markers, text on a path, <switch>)
+  libheif-dev libheif-examples librsvg2-bin librsvg2-dev
   # zip archives of the exports (SCORM packages, H5P content)
   libzip-dev
   # tests, benchmarks, fuzzing

@@ -9,7 +9,9 @@
 bool LooksLikeHeif(const QByteArray& bytes);
 
 // The primary picture of a HEIF file, turned upright by its rotation and
-// mirroring, transparency flattened on white, as a JPEG image (quality 90).
+// mirroring (or, in a file that has none, by its EXIF orientation, as some
+// phones and cameras write it), transparency flattened on white, as a JPEG
+// image (quality 90).
 // Raises EInvalidGraphic for damaged data, a picture too large, or one whose
 // coding this libheif cannot decode.
 QByteArray HeifToJpeg(const QByteArray& bytes);

@@ -11,6 +11,46 @@ namespace {
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShort = 3;
 
+// Where the value of the orientation tag of the first image directory of
+// the TIFF block at p[tiff, end) lies, or -1. Every offset is checked
+// against the block.
+qsizetype TiffOrientationAt(const uchar* p, qsizetype tiff, qsizetype end, bool& bigEndian) {
+    if (end - tiff < 8)
+        return -1;
+    if (std::memcmp(p + tiff, "MM", 2) == 0)
+        bigEndian = true;
+    else if (std::memcmp(p + tiff, "II", 2) == 0)
+        bigEndian = false;
+    else
+        return -1;
+    auto u16 = [&](qsizetype i) -> uint16_t {
+        return bigEndian ? qFromBigEndian<uint16_t>(p + i) : qFromLittleEndian<uint16_t>(p + i);
+    };
+    auto u32 = [&](qsizetype i) -> uint32_t {
+        return bigEndian ? qFromBigEndian<uint32_t>(p + i) : qFromLittleEndian<uint32_t>(p + i);
+    };
+    const uint32_t ifd = u32(tiff + 4);
+    if (ifd > uint32_t(end - tiff) || end - (tiff + qsizetype(ifd)) < 2)
+        return -1;
+    const qsizetype entries = tiff + qsizetype(ifd);
+    const int count = u16(entries);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype e = entries + 2 + qsizetype(i) * 12;
+        if (e + 12 > end)
+            return -1;
+        if (u16(e) == kOrientationTag)
+            return u16(e + 2) == kShort && u32(e + 4) >= 1 ? e + 8 : -1;
+    }
+    return -1;
+}
+
+int OrientationValue(const uchar* p, qsizetype at, bool bigEndian) {
+    if (at < 0)
+        return 1;
+    const int value = bigEndian ? qFromBigEndian<uint16_t>(p + at) : qFromLittleEndian<uint16_t>(p + at);
+    return value >= 1 && value <= 8 ? value : 1;
+}
+
 // Where the value of the orientation tag of the first image directory lies
 // in the file, or -1. Every offset is checked against the segment it is in.
 qsizetype OrientationAt(const QByteArray& b, bool& bigEndian) {
@@ -37,36 +77,8 @@ qsizetype OrientationAt(const QByteArray& b, bool& bigEndian) {
         if (length < 2 || at + 2 + length > n)
             return -1;
         const qsizetype data = at + 4, end = at + 2 + length;
-        if (marker == 0xE1 && end - data >= 14 && std::memcmp(p + data, "Exif\0\0", 6) == 0) {
-            const qsizetype tiff = data + 6;
-            if (std::memcmp(p + tiff, "MM", 2) == 0)
-                bigEndian = true;
-            else if (std::memcmp(p + tiff, "II", 2) == 0)
-                bigEndian = false;
-            else
-                return -1;
-            auto u16 = [&](qsizetype i) -> uint16_t {
-                return bigEndian ? qFromBigEndian<uint16_t>(p + i)
-                                 : qFromLittleEndian<uint16_t>(p + i);
-            };
-            auto u32 = [&](qsizetype i) -> uint32_t {
-                return bigEndian ? qFromBigEndian<uint32_t>(p + i)
-                                 : qFromLittleEndian<uint32_t>(p + i);
-            };
-            const uint32_t ifd = u32(tiff + 4);
-            if (ifd > uint32_t(end - tiff) || end - (tiff + qsizetype(ifd)) < 2)
-                return -1;
-            const qsizetype entries = tiff + qsizetype(ifd);
-            const int count = u16(entries);
-            for (int i = 0; i < count; ++i) {
-                const qsizetype e = entries + 2 + qsizetype(i) * 12;
-                if (e + 12 > end)
-                    return -1;
-                if (u16(e) == kOrientationTag)
-                    return u16(e + 2) == kShort && u32(e + 4) >= 1 ? e + 8 : -1;
-            }
-            return -1;
-        }
+        if (marker == 0xE1 && end - data >= 14 && std::memcmp(p + data, "Exif\0\0", 6) == 0)
+            return TiffOrientationAt(p, data + 6, end, bigEndian);
         at = end;
     }
     return -1;
@@ -135,11 +147,13 @@ bool Transformable(const QByteArray& jpeg) {
 int JpegOrientation(const QByteArray& jpeg) {
     bool bigEndian = false;
     const qsizetype at = OrientationAt(jpeg, bigEndian);
-    if (at < 0)
-        return 1;
-    const auto* p = reinterpret_cast<const uchar*>(jpeg.constData()) + at;
-    const int value = bigEndian ? qFromBigEndian<uint16_t>(p) : qFromLittleEndian<uint16_t>(p);
-    return value >= 1 && value <= 8 ? value : 1;
+    return OrientationValue(reinterpret_cast<const uchar*>(jpeg.constData()), at, bigEndian);
+}
+
+int ExifOrientation(QByteArrayView tiff) {
+    bool bigEndian = false;
+    const auto* p = reinterpret_cast<const uchar*>(tiff.data());
+    return OrientationValue(p, TiffOrientationAt(p, 0, tiff.size(), bigEndian), bigEndian);
 }
 
 QByteArray UprightJpeg(const QByteArray& jpeg) {

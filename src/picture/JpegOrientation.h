@@ -5,10 +5,16 @@
 // when it comes into a question.
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 // The EXIF orientation of a JPEG image, 1 to 8; 1 when it has none (or one
 // out of range).
 int JpegOrientation(const QByteArray& jpeg);
+
+// The orientation tag of an EXIF block that starts with its TIFF header (as
+// in a JPEG image after "Exif\0\0", or in a HEIF file after its offset),
+// 1 to 8; 1 when it has none.
+int ExifOrientation(QByteArrayView tiff);
 
 // The JPEG image turned upright by the lossless transforms of TurboJPEG, its
 // orientation tag set to 1 and its other markers kept. An image whose size is

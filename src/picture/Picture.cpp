@@ -198,17 +198,6 @@ QSize JpegSize(const QByteArray& b) {
     }
 }
 
-QImage FlattenOnWhite(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter p(&flat);
-    p.drawImage(0, 0, image);
-    p.end();
-    return flat;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- raster

@@ -19,17 +19,6 @@
 
 namespace {
 
-QImage Opaque(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter p(&flat);
-    p.drawImage(0, 0, image);
-    p.end();
-    return flat;
-}
-
 void Put16(QByteArray& b, quint16 v) {
     char d[2];
     qToLittleEndian(v, d);
@@ -123,8 +112,19 @@ QByteArray Bitmap24(const QImage& opaque) {
 
 } // namespace
 
+QImage FlattenOnWhite(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, image);
+    p.end();
+    return flat;
+}
+
 int CountColours(const QImage& opaque, int limit) {
-    const QImage image = opaque.format() == QImage::Format_RGB32 ? opaque : Opaque(opaque);
+    const QImage image = FlattenOnWhite(opaque);
     QHash<QRgb, int> seen;
     seen.reserve(limit + 1);
     for (int y = 0; y < image.height(); ++y) {
@@ -144,7 +144,7 @@ int CountColours(const QImage& opaque, int limit) {
 }
 
 QByteArray EncodeBitmap(const QImage& image) {
-    const QImage opaque = Opaque(image);
+    const QImage opaque = FlattenOnWhite(image);
     const int w = opaque.width(), h = opaque.height();
     // The colour table in the order the colours first appear.
     QHash<QRgb, uchar> index;
@@ -193,7 +193,7 @@ QByteArray EncodeBitmap(const QImage& image) {
 }
 
 QByteArray EncodeJpeg(const QImage& image, int quality) {
-    const QImage opaque = Opaque(image);
+    const QImage opaque = FlattenOnWhite(image);
     tjhandle handle = tjInitCompress();
     if (!handle)
         throw EInvalidGraphic(QCoreApplication::translate("Picture", "The picture cannot be stored as a JPEG image"));

@@ -18,6 +18,10 @@
 
 class TGraphic;
 
+// The picture with no transparency: an RGB32 image, transparent parts drawn
+// on white as they show on the question's canvas.
+QImage FlattenOnWhite(const QImage& image);
+
 // How many distinct colours the opaque picture holds, counting no further
 // than limit + 1.
 int CountColours(const QImage& opaque, int limit);

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -16,6 +17,17 @@
 #include <QXmlStreamWriter>
 
 #include <zlib.h>
+
+#include <optional>
+#include <utility>
+
+// GLib (under librsvg's header) names a member "signals", which Qt defines
+// as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <cairo-svg.h>
+#include <librsvg/rsvg.h>
+#pragma pop_macro("signals")
 
 namespace {
 
@@ -89,6 +101,127 @@ QString SafeStyle(const QString& css, int& leftOut) {
 }
 
 bool IsHref(const QXmlStreamAttribute& a) { return a.name() == QLatin1String("href"); }
+
+// What Qt's SVG renderer draws wrongly and librsvg well (measured against
+// librsvg on real drawings): markers (the arrow heads of lines), which Qt
+// leaves out; text, which Qt places off where a line has several runs or
+// scripts; flowed text, whose regions Qt fills black.
+bool NeedsLibrsvg(const QByteArray& safe) {
+    static const QRegularExpression markerInStyle(QStringLiteral("marker(-start|-mid|-end)?\\s*:\\s*url\\("));
+    QXmlStreamReader reader(safe);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("text") || reader.name() == QLatin1String("flowRoot"))
+            return true;
+        for (const QXmlStreamAttribute& a : reader.attributes()) {
+            if ((a.name() == QLatin1String("marker") || a.name().startsWith(QLatin1String("marker-"))) &&
+                a.value() != QLatin1String("none"))
+                return true;
+            if (a.name() == QLatin1String("style") && markerInStyle.match(a.value()).hasMatch())
+                return true;
+        }
+        if (reader.name() == QLatin1String("style") && markerInStyle.match(reader.readElementText()).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+cairo_status_t AppendTo(void* out, const unsigned char* data, unsigned int length) {
+    static_cast<QByteArray*>(out)->append(reinterpret_cast<const char*>(data), qsizetype(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// librsvg, with the cairo and GLib it brings, is loaded the first time a
+// drawing needs it, not linked: it would cost every start of the programs
+// over ten milliseconds.
+struct TRsvgApi {
+    decltype(&rsvg_handle_new_from_data) NewFromData = nullptr;
+    decltype(&rsvg_handle_render_document) RenderDocument = nullptr;
+    decltype(&g_object_unref) ObjectUnref = nullptr;
+    decltype(&g_error_free) ErrorFree = nullptr;
+    decltype(&cairo_svg_surface_create_for_stream) SvgSurfaceCreateForStream = nullptr;
+    decltype(&cairo_svg_surface_restrict_to_version) SvgSurfaceRestrictToVersion = nullptr;
+    decltype(&cairo_surface_set_fallback_resolution) SurfaceSetFallbackResolution = nullptr;
+    decltype(&cairo_create) Create = nullptr;
+    decltype(&cairo_destroy) Destroy = nullptr;
+    decltype(&cairo_surface_finish) SurfaceFinish = nullptr;
+    decltype(&cairo_surface_status) SurfaceStatus = nullptr;
+    decltype(&cairo_surface_destroy) SurfaceDestroy = nullptr;
+};
+
+// The loaded functions, or null when librsvg cannot be loaded (drawings then
+// go to Qt's renderer straight).
+const TRsvgApi* RsvgApi() {
+    static const std::optional<TRsvgApi> loaded = []() -> std::optional<TRsvgApi> {
+        // The versions of the headers; the libraries stay loaded for the rest
+        // of the program (QLibrary does not unload on destruction).
+        QLibrary rsvg(QStringLiteral("rsvg-2"), 2), cairo(QStringLiteral("cairo"), 2),
+            gobject(QStringLiteral("gobject-2.0"), 0), glib(QStringLiteral("glib-2.0"), 0);
+        for (QLibrary* library : {&rsvg, &cairo, &gobject, &glib})
+            if (!library->load())
+                return std::nullopt;
+        TRsvgApi a;
+        bool found = true;
+        const auto resolve = [&](QLibrary& library, auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            found = found && function;
+        };
+        resolve(rsvg, a.NewFromData, "rsvg_handle_new_from_data");
+        resolve(rsvg, a.RenderDocument, "rsvg_handle_render_document");
+        resolve(gobject, a.ObjectUnref, "g_object_unref");
+        resolve(glib, a.ErrorFree, "g_error_free");
+        resolve(cairo, a.SvgSurfaceCreateForStream, "cairo_svg_surface_create_for_stream");
+        resolve(cairo, a.SvgSurfaceRestrictToVersion, "cairo_svg_surface_restrict_to_version");
+        resolve(cairo, a.SurfaceSetFallbackResolution, "cairo_surface_set_fallback_resolution");
+        resolve(cairo, a.Create, "cairo_create");
+        resolve(cairo, a.Destroy, "cairo_destroy");
+        resolve(cairo, a.SurfaceFinish, "cairo_surface_finish");
+        resolve(cairo, a.SurfaceStatus, "cairo_surface_status");
+        resolve(cairo, a.SurfaceDestroy, "cairo_surface_destroy");
+        if (!found)
+            return std::nullopt;
+        return a;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// The drawing as librsvg draws it at the size given, written back as plain
+// SVG by cairo: markers placed, text as glyph outlines, everything else as
+// the shapes, gradients and pictures Qt's renderer draws. Empty when librsvg
+// cannot be loaded or cannot read it. librsvg is given no file name, so it
+// loads nothing from outside.
+QByteArray DrawnByLibrsvg(const QByteArray& safe, QSizeF size) {
+    const TRsvgApi* api = RsvgApi();
+    if (!api)
+        return {};
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        api->NewFromData(reinterpret_cast<const guint8*>(safe.constData()), gsize(safe.size()), &error);
+    if (error)
+        api->ErrorFree(std::exchange(error, nullptr));
+    if (!handle)
+        return {};
+    QByteArray out;
+    cairo_surface_t* surface = api->SvgSurfaceCreateForStream(&AppendTo, &out, size.width(), size.height());
+    api->SvgSurfaceRestrictToVersion(surface, CAIRO_SVG_VERSION_1_1);
+    // What cairo cannot write as vectors (filters) becomes a picture at
+    // print resolution.
+    api->SurfaceSetFallbackResolution(surface, 300, 300);
+    cairo_t* cr = api->Create(surface);
+    const RsvgRectangle viewport{0, 0, size.width(), size.height()};
+    const bool drawn = api->RenderDocument(handle, cr, &viewport, &error);
+    if (error)
+        api->ErrorFree(error);
+    api->Destroy(cr);
+    api->SurfaceFinish(surface);
+    const bool written = api->SurfaceStatus(surface) == CAIRO_STATUS_SUCCESS;
+    api->SurfaceDestroy(surface);
+    api->ObjectUnref(handle);
+    if (!drawn || !written)
+        return {};
+    return out;
+}
 
 } // namespace
 
@@ -213,6 +346,13 @@ std::shared_ptr<TMetafile> SvgToMetafile(const QByteArray& bytes, QString* note)
         throw EInvalidGraphic(QCoreApplication::translate("Picture", "Picture is too large (%1 x %2 pixels)")
                                   .arg(qint64(size.width()))
                                   .arg(qint64(size.height())));
+    // Drawings with markers or text go through librsvg first (its plain SVG
+    // is then drawn by Qt as any other).
+    if (NeedsLibrsvg(safe)) {
+        const QByteArray plain = DrawnByLibrsvg(safe, size);
+        if (plain.isEmpty() || !renderer.load(SafeSvg(plain)))
+            renderer.load(safe);
+    }
     TEmfRecorder recorder(size);
     {
         QPainter painter(&recorder);

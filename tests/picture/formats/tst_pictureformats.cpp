@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -25,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <libheif/heif.h>
+
+#include <cstring>
 
 namespace {
 
@@ -151,6 +156,84 @@ QByteArray WithoutEmfPlus(const QByteArray& emf) {
 QByteArray DiagramSvg() {
     QFile f(Fixture("diagram.svg"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Four quadrants of clearly different colours (any turn or mirror moves them).
+QImage Quadrants(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+    p.fillRect(w / 2, 0, w - w / 2, h / 2, Qt::green);
+    p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::blue);
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
+    return image;
+}
+
+// A TIFF block of one image directory holding the orientation (EXIF).
+QByteArray ExifTiff(int orientation) {
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    auto u16 = [&](quint16 v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+    u16(1);
+    u16(0x0112); // orientation, one short
+    u16(3);
+    u16(1);
+    u16(0);
+    u16(quint16(orientation));
+    u16(0);
+    u16(0); // no next directory
+    u16(0);
+    return tiff;
+}
+
+// A JPEG image of the picture with an EXIF orientation tag.
+QByteArray JpegWithOrientation(const QImage& picture, int orientation) {
+    const QByteArray jpeg = Encode(picture, "jpeg");
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + ExifTiff(orientation);
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF));
+    return jpeg.left(2) + app1 + payload + jpeg.mid(2);
+}
+
+heif_error WriteTo(heif_context*, const void* data, size_t size, void* bytes) {
+    static_cast<QByteArray*>(bytes)->append(static_cast<const char*>(data), qsizetype(size));
+    return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// A HEIC photo of the picture as a phone writes it: its pixels as given, an
+// EXIF block with exifOrientation (none for 0), and boxOrientation (1: none)
+// as the file's own rotation and mirroring boxes (irot, imir). Empty when
+// libheif has no HEVC encoder.
+QByteArray Heic(const QImage& picture, int exifOrientation, int boxOrientation) {
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    QByteArray bytes;
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok) {
+        heif_encoder_set_lossy_quality(encoder, 95);
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        heif_image* image = nullptr;
+        heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+        heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+        int stride = 0;
+        uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < rgb.height(); ++y)
+            std::memcpy(plane + qsizetype(y) * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+        heif_encoding_options* options = heif_encoding_options_alloc();
+        options->image_orientation = heif_orientation(boxOrientation);
+        heif_image_handle* handle = nullptr;
+        if (heif_context_encode_image(context, image, encoder, options, &handle).code == heif_error_Ok) {
+            const QByteArray exif = ExifTiff(exifOrientation);
+            if (exifOrientation != 0)
+                heif_context_add_exif_metadata(context, handle, exif.constData(), int(exif.size()));
+            heif_writer writer{1, &WriteTo};
+            heif_context_write(context, &writer, &bytes);
+            heif_image_handle_release(handle);
+        }
+        heif_encoding_options_free(options);
+        heif_image_release(image);
+        heif_encoder_release(encoder);
+    }
+    heif_context_free(context);
+    return bytes;
 }
 
 } // namespace
@@ -289,6 +372,55 @@ private slots:
             QCOMPARE(picture.Graphic->SaveToBytes(), bytes);
     }
 
+    // A phone photo taken on its side stands upright as a JPEG photo with
+    // the same orientation does, whether the file says so in its EXIF block
+    // alone or in its own rotation and mirroring boxes as well (turned once).
+    void heicStandsUprightLikeAJpeg_data() {
+        QTest::addColumn<int>("exif");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("EXIF alone: turned a quarter right") << 6 << 1;
+        QTest::newRow("EXIF alone: turned a quarter left") << 8 << 1;
+        QTest::newRow("EXIF alone: upside down") << 3 << 1;
+        QTest::newRow("EXIF alone: mirrored across the diagonal") << 5 << 1;
+        QTest::newRow("rotation box and EXIF saying the same") << 6 << 6;
+        QTest::newRow("mirroring box and EXIF saying the same") << 2 << 2;
+        QTest::newRow("rotation box, no EXIF") << 0 << 8;
+        QTest::newRow("upright") << 1 << 1;
+    }
+
+    void heicStandsUprightLikeAJpeg() {
+        QFETCH(int, exif);
+        QFETCH(int, boxes);
+        const QImage sideways = Quadrants(64, 32);
+        const QByteArray heic = Heic(sideways, exif, boxes);
+        QVERIFY2(!heic.isEmpty(), "libheif cannot encode HEVC here (scripts/install-deps.sh)");
+        const int orientation = exif != 0 ? exif : boxes;
+        // The JPEG photo as Qt's reader shows it, turned by its tag.
+        QBuffer buffer;
+        buffer.setData(JpegWithOrientation(sideways, orientation));
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        reader.setAutoTransform(true);
+        const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(expected.size(), orientation >= 5 ? QSize(32, 64) : QSize(64, 32));
+
+        const TImportedPicture picture = ImportPicture(heic, PictureFormatByExtension(QStringLiteral("heic")));
+        QCOMPARE(int(picture.Graphic->Kind()), int(TGraphicKind::Jpeg));
+        const QImage stored =
+            static_cast<const TRasterGraphic&>(*picture.Graphic).Image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(stored.size(), expected.size());
+        for (const QPoint p : {QPoint(4, 4), QPoint(stored.width() - 5, 4), QPoint(4, stored.height() - 5),
+                               QPoint(stored.width() - 5, stored.height() - 5)}) {
+            const QRgb got = stored.pixel(p), want = expected.pixel(p);
+            QVERIFY2(std::abs(qRed(got) - qRed(want)) < 48 && std::abs(qGreen(got) - qGreen(want)) < 48 &&
+                         std::abs(qBlue(got) - qBlue(want)) < 48,
+                     qPrintable(QStringLiteral("at %1,%2: %3 against %4")
+                                    .arg(p.x())
+                                    .arg(p.y())
+                                    .arg(QColor(got).name(), QColor(want).name())));
+        }
+    }
+
     void gifKeepsItsFirstFramesPixels() {
         const TImportedPicture picture = ImportPictureFile(Fixture("two-frames.gif"));
         const QImage shown = static_cast<const TRasterGraphic&>(*picture.Graphic).Image().convertToFormat(QImage::Format_RGB32);
@@ -344,6 +476,59 @@ private slots:
         QVERIFY2(similarity > 0.85, qPrintable(QString::number(similarity)));
     }
 
+    // What Qt's SVG renderer draws wrongly is laid out by librsvg and still
+    // stored as vectors: arrow heads (markers) turned along their lines, and
+    // flowed text without its region filled; of a <switch>, the first
+    // alternative whose conditions hold, and only that.
+    void svgMarkersAndAlternatives_data() {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QPoint>("inked");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPoint>("blank");
+        const QByteArray head = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                "width='200' height='100'>";
+        const QByteArray arrow = "<defs><marker id='arrow' markerUnits='userSpaceOnUse' markerWidth='20' markerHeight='20' "
+                                 "refX='0' refY='10' orient='auto' overflow='visible'>"
+                                 "<path d='M0,0 L20,10 L0,20 z' fill='red'/></marker></defs>";
+        QTest::newRow("arrow head at a line's end")
+            << head + arrow + "<line x1='10' y1='50' x2='150' y2='50' stroke='black' stroke-width='2' marker-end='url(#arrow)'/></svg>"
+            << QPoint(156, 50) << QColor(Qt::red) << QPoint(156, 35);
+        QTest::newRow("arrow head turned with its line (pointing down)")
+            << head + arrow + "<path d='M100,5 L100,60' stroke='black' stroke-width='2' style='marker-end:url(#arrow)'/></svg>"
+            << QPoint(100, 66) << QColor(Qt::red) << QPoint(115, 66);
+        QTest::newRow("flowed text: its region is no shape")
+            << head + "<flowRoot><flowRegion><rect x='10' y='10' width='180' height='80'/></flowRegion>"
+                      "<flowPara>Leaf</flowPara></flowRoot></svg>"
+            << QPoint() << QColor() << QPoint(150, 70);
+        QTest::newRow("the first alternative whose conditions hold")
+            << head + "<switch><rect requiredExtensions='http://example.org/none' x='0' y='0' width='100' height='100' fill='red'/>"
+                      "<rect x='100' y='0' width='100' height='100' fill='blue'/><rect x='0' y='0' width='100' "
+                      "height='100' fill='green'/></switch></svg>"
+            << QPoint(150, 50) << QColor(Qt::blue) << QPoint(50, 50);
+    }
+
+    void svgMarkersAndAlternatives() {
+        QFETCH(QByteArray, svg);
+        QFETCH(QPoint, inked);
+        QFETCH(QColor, colour);
+        QFETCH(QPoint, blank);
+        QString note;
+        const auto metafile = SvgToMetafile(svg, &note);
+        QVERIFY(metafile->HasEmfPlus());
+        QVERIFY2(note.isEmpty(), qPrintable(note)); // nothing left out, no part made a bitmap
+        for (int k : {1, 3}) {
+            const QImage drawn = Drawn(*metafile, QSize(200 * k, 100 * k));
+            QCOMPARE(drawn.pixelColor(blank * k), QColor(Qt::white));
+            if (inked.isNull())
+                continue;
+            // The colour as given (cairo writes colours as percentages).
+            const QColor got = drawn.pixelColor(inked * k);
+            QVERIFY2(qAbs(got.red() - colour.red()) <= 2 && qAbs(got.green() - colour.green()) <= 2 &&
+                         qAbs(got.blue() - colour.blue()) <= 2,
+                     qPrintable(got.name()));
+        }
+    }
+
     void svgGradientsAndTransparencyStayVectors() {
         // Colours drawn from the records, not from a bitmap: the gradient's
         // ends and the half-transparent red over white.
@@ -378,6 +563,14 @@ private slots:
             << "example.com";
         QTest::newRow("paint from another file")
             << head + "<rect width='9' height='9' style='fill:url(other.svg#g)'/></svg>" << "other.svg";
+        // Drawings with markers are laid out by librsvg: it sees them only
+        // made safe.
+        QTest::newRow("image from a file, in a drawing with markers")
+            << head + "<marker id='m'><rect width='2' height='2'/></marker><path d='M1,1 L5,5' marker-end='url(#m)'/>"
+                      "<image width='40' height='40' href='" + red.toUtf8() + "'/></svg>"
+            << red;
+        QTest::newRow("marker from another file")
+            << head + "<path d='M1,1 L5,5' stroke='black' marker-end='url(other.svg#arrow)'/></svg>" << "other.svg";
     }
 
     void svgNeverFetchesOrRuns() {
