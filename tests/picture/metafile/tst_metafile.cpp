@@ -381,6 +381,8 @@ private slots:
     void textPastTheFrame();
     void repaintCopiesThePlayedPicture_data();
     void repaintCopiesThePlayedPicture();
+    void repaintOnWhite_data();
+    void repaintOnWhite();
     void realFilesLikeLibreOffice_data();
     void realFilesLikeLibreOffice();
 };
@@ -1748,6 +1750,48 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
     QCOMPARE(metafile->Playings(), playings[2] + 1);
     QCOMPARE(differing(drawn([&](QPainter& p) { metafile->Draw(p, target); }), played), 0);
     QCOMPARE(metafile->Playings(), playings[2] + (copied ? 1 : 2));
+}
+
+void TestMetafile::repaintOnWhite_data() {
+    // A picture drawn onto a white ground (the editing view's question): at
+    // 100, 150 and 200 %, a plain picture and one whose raster operation
+    // (XOR) combines it with what lies under it, which a copy on nothing
+    // cannot stand for.
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray plain = Emf(EmfBuilder().Brush(1, Qt::blue).Select(1).Ellipse(10, 10, 150, 80).Raw(82, FontRecord(2, -40))
+                                     .Select(2).Record(18, {1}).Raw(84, TextW({120, 30}, QStringLiteral("Word"))));
+    const QByteArray combining = Emf(EmfBuilder().Brush(1, Qt::red).Select(1).NullPen().Record(20, {7})
+                                         .Rectangle(10, 10, 150, 80).Rectangle(50, 30, 190, 96));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QTest::addRow("plain at %d %%", int(ratio * 100)) << ratio << plain;
+        QTest::addRow("XOR at %d %%", int(ratio * 100)) << ratio << combining;
+    }
+}
+
+void TestMetafile::repaintOnWhite() {
+    // The ground comes out white whatever lay there, the picture as playing
+    // it on white gives, pixel for pixel; the second repaint copies the
+    // first's pixels instead of playing the records again, raster
+    // operations and all.
+    QFETCH(qreal, ratio);
+    QFETCH(QByteArray, bytes);
+    const auto metafile = TMetafile::FromBytes(bytes);
+    const QRectF target(30, 12, 192, 96), ground(0, 0, 260, 130);
+    auto drawn = [&](QColor before, auto&& draw) {
+        QImage image(qCeil(ground.width() * ratio), qCeil(ground.height() * ratio), QImage::Format_RGB32);
+        image.fill(before);
+        image.setDevicePixelRatio(ratio);
+        QPainter p(&image);
+        draw(p);
+        return image;
+    };
+    const QImage played = drawn(Qt::white, [&](QPainter& p) { TEmfPlayer(bytes).Play(p, target); });
+    for (int repaint = 1; repaint <= 2; ++repaint) {
+        const QImage image = drawn(Qt::green, [&](QPainter& p) { metafile->DrawOnWhite(p, target, ground); });
+        QCOMPARE(image, played);
+        QCOMPARE(metafile->Playings(), 1);
+    }
 }
 
 void TestMetafile::realFilesLikeLibreOffice_data() {
