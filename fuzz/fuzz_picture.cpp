@@ -106,9 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!graphic)
         return 0;
+    // Drawing a raster picture small is a pass over all its pixels, and the
+    // pictures admit up to 2^28 of them (a few bytes of GIF can claim 230
+    // million): under the sanitizers that takes a minute, so the search
+    // draws the raster pictures of up to 16 million pixels.
+    const bool hugeRaster = graphic->Kind() != TGraphicKind::Metafile &&
+                            static_cast<long long>(graphic->Width()) * graphic->Height() > 16'000'000;
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
+    if (!hugeRaster) {
         QPainter p(&image);
         graphic->Draw(p, QRectF(0, 0, 64, 48));
         graphic->Draw(p, QRectF(5, 5, 3, 2));
