@@ -8,6 +8,12 @@
 // editor shows it. Target: a move, and the repaint that ends a drag (the
 // question drawn again at the same size), at most 1/50 of one playing: the
 // picture layer copies the picture as played instead of playing it again.
+// At ratio 2 the repaint costs no more than drawing the played copy alone
+// (BM_EmfCopyAt2x: the picture layer's copy of the picture drawn onto an
+// image of the question's size): the editing view's question lets the
+// picture lay its white ground, so the copy made on white goes down
+// unblended and nothing is filled twice. The "playings" counter of each
+// repaint case says how often the records were played while it ran (0).
 // The move is sent to the real window's paint panel as a mouse event, and the
 // paint it asks for is carried out too. Runs on the offscreen platform unless
 // told otherwise.
@@ -199,13 +205,45 @@ void BM_EmfBoxDragMove(benchmark::State& state) {
 }
 BENCHMARK(BM_EmfBoxDragMove)->Unit(benchmark::kMicrosecond);
 
+// How often the question's metafile was played since the count was taken.
+int Playings(const TEditorWindow& w) {
+    const auto* metafile = dynamic_cast<const TMetafile*>(w.Question->Picture.Graphic.get());
+    return metafile ? metafile->Playings() : 0;
+}
+
 // The repaint at the end of a drag: the question drawn again at its size.
 void BM_EmfRepaint(benchmark::State& state) {
     TEditorWindow& w = EmfEditor();
+    w.Question->DrawFullSize(*Panel(w)->Canvas()); // the first draw may play; not timed
+    const int before = Playings(w);
     for (auto _ : state)
         w.Question->DrawFullSize(*Panel(w)->Canvas());
+    state.counters["playings"] = Playings(w) - before;
 }
 BENCHMARK(BM_EmfRepaint)->Unit(benchmark::kMillisecond);
+
+// The floor of the repaint at ratio 2: the played copy of the picture drawn
+// by the picture layer onto a white image of the question's size at its
+// place, as on any ground.
+void BM_EmfCopyAt2x(benchmark::State& state) {
+    TEditorWindow& w = EmfEditor();
+    const QSize size = w.Question->PictureSize();
+    const QRectF target(w.Question->LeftMargin, w.Question->TopMargin, size.width(), size.height());
+    QImage image(QSize(w.Question->CanvasWidth, w.Question->CanvasHeight) * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        w.Question->Picture.Graphic->Draw(p, target); // the first draw plays; not timed
+    }
+    const int before = Playings(w);
+    for (auto _ : state) {
+        QPainter p(&image);
+        w.Question->Picture.Graphic->Draw(p, target);
+    }
+    state.counters["playings"] = Playings(w) - before;
+}
+BENCHMARK(BM_EmfCopyAt2x)->Unit(benchmark::kMillisecond);
 
 // The same with the question drawn at ratio 2 onto an image.
 void BM_EmfRepaintAt2x(benchmark::State& state) {
@@ -218,8 +256,10 @@ void BM_EmfRepaintAt2x(benchmark::State& state) {
     // take turns with two buffers as on a screen at that ratio.
     Panel(w)->KeptImage() = QImage();
     w.Question->DrawFullSize(canvas); // the first draw plays; not timed
+    const int before = Playings(w);
     for (auto _ : state)
         w.Question->DrawFullSize(canvas);
+    state.counters["playings"] = Playings(w) - before;
     w.PanelPaint();
 }
 BENCHMARK(BM_EmfRepaintAt2x)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 // an SVG drawing made into a metafile); the rest is the
 // picture's bytes, read as a question file would hand them over, then drawn
 // at two sizes (so that both the reduced and the full decode paths run) and
-// validated. EMF+ records are put into the comment of a small enhanced
+// onto a white ground of its own, and validated. EMF+ records are put into the comment of a small enhanced
 // metafile, so that the fuzzer reaches their decoder without first learning
 // the envelope; metafiles (placeable WMF, EMF with or without EMF+) go
 // through their players.
@@ -106,12 +106,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!graphic)
         return 0;
+    // Drawing a raster picture small is a pass over all its pixels, and the
+    // pictures admit up to 2^28 of them (a few bytes of GIF can claim 230
+    // million): under the sanitizers that takes a minute, so the search
+    // draws the raster pictures of up to 16 million pixels.
+    const bool hugeRaster = graphic->Kind() != TGraphicKind::Metafile &&
+                            static_cast<long long>(graphic->Width()) * graphic->Height() > 16'000'000;
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
+    if (!hugeRaster) {
         QPainter p(&image);
         graphic->Draw(p, QRectF(0, 0, 64, 48));
         graphic->Draw(p, QRectF(5, 5, 3, 2));
+        // As the editing view repaints: onto a white ground it lays itself
+        // (a metafile keeps a copy played on white).
+        graphic->DrawOnWhite(p, QRectF(4, 3, 56, 40), QRectF(0, 0, 64, 48));
     }
     try {
         graphic->Validate();

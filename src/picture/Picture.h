@@ -29,6 +29,11 @@ public:
     // Draws the graphic stretched into target (device coordinates of painter).
     // Raster graphics use good-quality smoothing.
     virtual void Draw(QPainter& painter, const QRectF& target) const = 0;
+    // The same onto a white ground: the whole of ground (painter coordinates)
+    // comes out white where the graphic does not draw, whatever it held
+    // before. A graphic that knows what it looks like on white (a metafile
+    // played there once) then puts only its own pixels down, in one copy.
+    virtual void DrawOnWhite(QPainter& painter, const QRectF& target, const QRectF& ground) const;
     // Fully decodes the graphic, raising EInvalidGraphic when it cannot
     // (used by "pqtool check" and by readers that must refuse bad data early).
     virtual void Validate() const = 0;
@@ -133,6 +138,10 @@ public:
     int Height() const override;
     QByteArray SaveToBytes() const override { return Bytes_; }
     void Draw(QPainter& painter, const QRectF& target) const override;
+    // Keeps a copy of the picture as played on white, raster operations and
+    // all, so that a repaint onto a white ground is one copy of the pixels
+    // the picture drew on and a fill of the rest.
+    void DrawOnWhite(QPainter& painter, const QRectF& target, const QRectF& ground) const override;
     void Validate() const override;
     // Lets go of the played copies kept for repaints (the players stay).
     void ReleaseDecoded() const override;

@@ -10,8 +10,10 @@
 #include <QPaintEngine>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <sys/mman.h>
 #include <vector>
@@ -165,6 +167,11 @@ QImage ScaledDown(const QImage& source, const QSize& size) {
 
 } // namespace
 
+void TGraphic::DrawOnWhite(QPainter& painter, const QRectF& target, const QRectF& ground) const {
+    painter.fillRect(ground, Qt::white);
+    Draw(painter, target);
+}
+
 void TRasterGraphic::Draw(QPainter& painter, const QRectF& target) const {
     if (target.isEmpty())
         return;
@@ -254,13 +261,16 @@ struct MetafileCache {
     };
     struct Played {
         Place At;
+        // Played on white (opaque, raster operations and all) or on nothing
+        // (transparent where the picture does not draw).
+        bool OnWhite = false;
         QImage Image; // the device pixels of Drawn, at ratio 1
         QRect Drawn;  // the part of Area the picture drew on
         bool Kept = false;
     };
-    Played Copies[2]; // most recent first
+    Played Copies[3]; // most recent first
     // Raster operations combine this picture with what lies under it: it is
-    // always played.
+    // played whenever the ground is not known to be white.
     bool Combines = false;
     int Playings = 0;
 };
@@ -347,14 +357,15 @@ std::optional<MetafileCache::Place> PlaceOnDevice(const QPainter& painter, const
     return MetafileCache::Place{onDevice, painter.device()->devicePixelRatio(), area};
 }
 
-// The smallest rectangle holding every pixel of image that is not fully
-// transparent; empty when there is none.
-QRect InkBounds(const QImage& image) {
+// The smallest rectangle holding every pixel of image that is not the
+// ground (0: fully transparent; 0xFFFFFFFF: white, for a copy played on
+// white); empty when there is none.
+QRect InkBounds(const QImage& image, QRgb ground) {
     const int w = image.width(), h = image.height();
     const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
     const auto rowEmpty = [&](int y) {
         const QRgb* line = row(y);
-        return std::all_of(line, line + w, [](QRgb p) { return p == 0; });
+        return std::all_of(line, line + w, [&](QRgb p) { return p == ground; });
     };
     int top = 0, bottom = h - 1;
     while (top <= bottom && rowEmpty(top))
@@ -367,37 +378,39 @@ QRect InkBounds(const QImage& image) {
     for (int y = top; y <= bottom; ++y) {
         const QRgb* line = row(y);
         int l = 0;
-        while (l < left && line[l] == 0)
+        while (l < left && line[l] == ground)
             ++l;
         left = l;
         int r = w - 1;
-        while (r > right && line[r] == 0)
+        while (r > right && line[r] == ground)
             --r;
         right = r;
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The copy of the picture played at place, kept; null when it is not worth
-// keeping (too large) or would not look the same (raster operations combine
-// the picture with what lies under it). The copy is played with the device's
-// own transform and ratio, moved by whole device pixels onto the copy, so
-// that it holds the very pixels playing onto the device gives.
+// The copy of the picture played at place, on white or on nothing, kept;
+// null when it is not worth keeping (too large) or would not look the same
+// (on nothing, raster operations combine the picture with what lies under
+// it). The copy is played with the device's own transform and ratio, moved
+// by whole device pixels onto the copy, so that it holds the very pixels
+// playing onto the device gives.
 const MetafileCache::Played* PlayedAt(MetafileCache& cache, const MetafileCache::Place& place,
-                                      const QTransform& deviceTransform, const QRectF& target) {
-    for (MetafileCache::Played& copy : cache.Copies) {
-        if (copy.Kept && copy.At == place) {
-            std::swap(copy, cache.Copies[0]);
+                                      const QTransform& deviceTransform, const QRectF& target, bool onWhite) {
+    for (qsizetype i = 0; i < qsizetype(std::size(cache.Copies)); ++i) {
+        MetafileCache::Played& copy = cache.Copies[i];
+        if (copy.Kept && copy.At == place && copy.OnWhite == onWhite) {
+            std::rotate(cache.Copies, cache.Copies + i, cache.Copies + i + 1);
             return &cache.Copies[0];
         }
     }
     const QRect& area = place.Area;
-    if (cache.Combines || static_cast<long long>(area.width()) * area.height() > kMaxPlayedPixels)
+    if ((cache.Combines && !onWhite) || static_cast<long long>(area.width()) * area.height() > kMaxPlayedPixels)
         return nullptr;
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(area.size(), onWhite ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return nullptr;
-    image.fill(Qt::transparent);
+    image.fill(onWhite ? Qt::white : Qt::transparent);
     image.setDevicePixelRatio(place.Ratio);
     bool combined = false;
     {
@@ -408,16 +421,16 @@ const MetafileCache::Played* PlayedAt(MetafileCache& cache, const MetafileCache:
                             QTransform::fromScale(1 / place.Ratio, 1 / place.Ratio));
         combined = PlayInto(cache, p, target);
     }
-    if (combined) {
+    if (combined && !onWhite) {
         cache.Combines = true;
         return nullptr;
     }
     image.setDevicePixelRatio(1); // drawn back pixel for pixel
     // Only the part the picture drew on is kept: the margin kept around it
     // is mostly untouched, and each repaint would blend it again.
-    const QRect ink = InkBounds(image);
-    cache.Copies[1] = std::move(cache.Copies[0]);
-    cache.Copies[0] = {place, ink.isEmpty() ? QImage() : image.copy(ink), ink.translated(area.topLeft()), true};
+    const QRect ink = InkBounds(image, onWhite ? 0xFFFFFFFFu : 0u);
+    std::rotate(std::begin(cache.Copies), std::end(cache.Copies) - 1, std::end(cache.Copies));
+    cache.Copies[0] = {place, onWhite, ink.isEmpty() ? QImage() : image.copy(ink), ink.translated(area.topLeft()), true};
     return &cache.Copies[0];
 }
 
@@ -429,7 +442,7 @@ void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
         return; // Validate() tells why; a paint handler draws what it can
     const std::optional<MetafileCache::Place> place = PlaceOnDevice(painter, target);
     const QTransform device = painter.deviceTransform();
-    const MetafileCache::Played* played = place ? PlayedAt(cache, *place, device, target) : nullptr;
+    const MetafileCache::Played* played = place ? PlayedAt(cache, *place, device, target, false) : nullptr;
     if (!played) {
         PlayInto(cache, painter, target);
         return;
@@ -443,9 +456,34 @@ void TMetafile::Draw(QPainter& painter, const QRectF& target) const {
     painter.restore();
 }
 
+void TMetafile::DrawOnWhite(QPainter& painter, const QRectF& target, const QRectF& ground) const {
+    MetafileCache& cache = CacheOf(Cache_, Bytes_, Enhanced_);
+    const std::optional<MetafileCache::Place> place = cache.Failed ? std::nullopt : PlaceOnDevice(painter, target);
+    const QTransform device = painter.deviceTransform();
+    const MetafileCache::Played* played = place ? PlayedAt(cache, *place, device, target, true) : nullptr;
+    if (!played) {
+        TGraphic::DrawOnWhite(painter, target, ground);
+        return;
+    }
+    // In the device's pixels: the ground white around the pixels the
+    // picture drew on, those copied as they are (no blending: they are
+    // opaque).
+    painter.save();
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    const QRegion around = QRegion(device.mapRect(ground).toAlignedRect()).subtracted(played->Drawn);
+    for (const QRect& r : around)
+        painter.fillRect(r, Qt::white);
+    if (!played->Image.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(played->Drawn.topLeft(), played->Image);
+    }
+    painter.restore();
+}
+
 void TMetafile::ReleaseDecoded() const {
     if (auto* cache = static_cast<MetafileCache*>(Cache_.get()))
-        cache->Copies[0] = cache->Copies[1] = {};
+        for (MetafileCache::Played& copy : cache->Copies)
+            copy = {};
 }
 
 // Raises EInvalidGraphic when the metafile's records do not hold together

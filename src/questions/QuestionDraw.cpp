@@ -184,7 +184,12 @@ int RoundedProduct(long double a, float f) { return scn::RoundHalfEven(a * stati
 void TQuestion::DrawFullSize(TCanvas& canvas, TQuestionView view) const {
     const int ppi = canvas.PixelsPerInch();
     const bool answering = view == TQuestionView::Answering;
-    QImage& image = NewImage(CanvasWidth, CanvasHeight, canvas.DevicePixelRatio());
+    // With nothing under the picture, the picture lays the white ground
+    // itself: a metafile played on white before puts down only its own
+    // pixels, in one copy, at any device pixel ratio.
+    const QSize size = Picture.HasGraphic() ? PictureSize() : QSize();
+    const bool pictureGround = !answering && size.width() > 0 && size.height() > 0;
+    QImage& image = NewImage(CanvasWidth, CanvasHeight, canvas.DevicePixelRatio(), !pictureGround);
     if (!image.isNull()) {
         QPainter p(&image);
         PreparePainter(p);
@@ -192,9 +197,11 @@ void TQuestion::DrawFullSize(TCanvas& canvas, TQuestionView view) const {
             DrawInstructions(p, Instructions, ppi, QRect(QPoint(10, 0), QPoint(CanvasWidth - 10 - 1, CanvasHeight - 1)));
         p.setFont(LabelFont.ToQFont(ppi));
         if (Picture.HasGraphic()) {
-            const QSize size = PictureSize();
-            if (size.width() > 0 && size.height() > 0)
-                Picture.Graphic->Draw(p, QRectF(LeftMargin, TopMargin, size.width(), size.height()));
+            const QRectF target(LeftMargin, TopMargin, size.width(), size.height());
+            if (pictureGround)
+                Picture.Graphic->DrawOnWhite(p, target, QRectF(0, 0, CanvasWidth, CanvasHeight));
+            else if (size.width() > 0 && size.height() > 0)
+                Picture.Graphic->Draw(p, target);
             PreparePainter(p);
             const LabelStyle style{ColorToQColor(LineColour), ColorToQColor(FillColour),
                                    ColorToQColor(LabelFont.Color)};

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <QPainter>
@@ -120,13 +121,16 @@ QByteArray FontRecord(int slot, int height, int escapement = 0, int width = 0) {
     return font;
 }
 
-// EXTTEXTOUTW parameters; dx: the advances (none: the font's own).
-QByteArray TextW(QPoint at, const QString& text, int options = 0, std::initializer_list<int> dx = {}) {
+// EXTTEXTOUTW parameters; dx: the advances (none: the font's own); rect:
+// the opaque and clipping rectangle (left, top, right, bottom).
+QByteArray TextW(QPoint at, const QString& text, int options = 0, std::initializer_list<int> dx = {},
+                 QRect rect = QRect()) {
     QByteArray b = Ints({0, 0, 0, 0, 1});
     PutF(b, 1);
     PutF(b, 1);
     const qsizetype offDx = dx.size() ? 76 + (2 * text.size() + 3) / 4 * 4 : 0;
-    b += Ints({at.x(), at.y(), text.size(), 76, options, 0, 0, 0, 0, offDx});
+    const QRect r = rect.isNull() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : rect;
+    b += Ints({at.x(), at.y(), text.size(), 76, options, r.left(), r.top(), r.right() + 1, r.bottom() + 1, offDx});
     for (QChar c : text)
         Put16(b, c.unicode());
     while (b.size() % 4)
@@ -379,8 +383,12 @@ private slots:
     void hugeBitmapRecordRefused();
     void glyphTextWithNoKnownGlyph();
     void textPastTheFrame();
+    void opaqueTextUnderWorldTransform_data();
+    void opaqueTextUnderWorldTransform();
     void repaintCopiesThePlayedPicture_data();
     void repaintCopiesThePlayedPicture();
+    void repaintOnWhite_data();
+    void repaintOnWhite();
     void realFilesLikeLibreOffice_data();
     void realFilesLikeLibreOffice();
 };
@@ -1674,6 +1682,82 @@ void TestMetafile::textPastTheFrame() {
     QVERIFY(InkBox(image).right() < 192);
 }
 
+void TestMetafile::opaqueTextUnderWorldTransform_data() {
+    // A line of text with ETO_OPAQUE and ETO_CLIPPED and a rectangle that
+    // holds its start only, under world transforms that turn and scale it:
+    // the blue ground and the clip are the rectangle as the world
+    // transform maps it, as the text is. The background mode is
+    // transparent, so that the ground is the rectangle's alone.
+    QTest::addColumn<QTransform>("world");
+    QTest::addColumn<int>("options");
+    const QTransform upright(1, 0, 0, 1, 20, 10);
+    const QTransform quarter(0, 1, -1, 0, 150, 10);
+    const QTransform half(-1, 0, 0, -1, 180, 90);
+    const QTransform slanted = QTransform().translate(80, 8).rotate(30);
+    const QTransform larger = QTransform().translate(160, 4).rotate(90).scale(1.25, 1.25);
+    for (const auto& [name, world] : {std::pair{"upright", upright}, std::pair{"a quarter turn", quarter},
+                                      std::pair{"a half turn", half}, std::pair{"turned 30 degrees", slanted},
+                                      std::pair{"scaled and turned", larger}}) {
+        QTest::addRow("opaque, clipped, %s", name) << world << 6;
+        QTest::addRow("opaque, %s", name) << world << 2;
+        QTest::addRow("clipped, %s", name) << world << 4;
+    }
+}
+
+void TestMetafile::opaqueTextUnderWorldTransform() {
+    QFETCH(QTransform, world);
+    QFETCH(int, options);
+    const QRect rect(QPoint(0, 0), QPoint(59, 39)); // logical units; the text runs past its right
+    const QByteArray bytes =
+        Emf(EmfBuilder().Record(67, {2}).Raw(35, Xform(float(world.m11()), float(world.m12()), float(world.m21()),
+                                                       float(world.m22()), float(world.dx()), float(world.dy())))
+                .Raw(82, FontRecord(1, -24)).Select(1).Record(25, {ColorRef(Qt::blue)}).Record(18, {1})
+                .Raw(84, TextW({10, 10}, QStringLiteral("WWWWWWWW"), options, {}, rect)));
+    const QImage image = DrawGraphic(*TMetafile::FromBytes(bytes), 192, 96);
+    // The rectangle on the picture; pixels within 1.5 of its edges are left
+    // out (smoothing).
+    const QPolygonF shape = world.map(QPolygonF(QRectF(0, 0, 60, 40)));
+    auto nearEdge = [&](QPointF c) {
+        for (qsizetype i = 0; i + 1 < shape.size(); ++i) {
+            const QLineF edge(shape[i], shape[i + 1]);
+            const QPointF d = edge.p2() - edge.p1();
+            const double t = std::clamp(QPointF::dotProduct(c - edge.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+            if (QLineF(c, edge.p1() + t * d).length() < 1.5)
+                return true;
+        }
+        return false;
+    };
+    int inside = 0, blueInside = 0, inkInside = 0, blueOutside = 0, inkOutside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF c(x + 0.5, y + 0.5);
+            if (nearEdge(c))
+                continue;
+            const QColor pixel = image.pixelColor(x, y);
+            const bool blue = pixel.blue() > 200 && pixel.red() < 60 && pixel.green() < 60;
+            const bool ink = qGray(pixel.rgb()) < 100 && !blue;
+            if (shape.containsPoint(c, Qt::OddEvenFill)) {
+                ++inside;
+                blueInside += blue;
+                inkInside += ink;
+            } else {
+                blueOutside += blue;
+                inkOutside += ink;
+            }
+        }
+    const QString counts = QStringLiteral("inside %1 (blue %2, ink %3), outside blue %4, ink %5")
+                               .arg(inside).arg(blueInside).arg(inkInside).arg(blueOutside).arg(inkOutside);
+    QVERIFY2(inkInside > 20, qPrintable(counts));
+    if (options & 2) // the ground: all of the rectangle the text leaves, none elsewhere
+        QVERIFY2(blueInside + inkInside > inside * 9 / 10 && blueOutside == 0, qPrintable(counts));
+    else
+        QVERIFY2(blueInside == 0 && blueOutside == 0, qPrintable(counts));
+    if (options & 4)
+        QVERIFY2(inkOutside == 0, qPrintable(counts));
+    else
+        QVERIFY2(inkOutside > 20, qPrintable(counts));
+}
+
 void TestMetafile::repaintCopiesThePlayedPicture_data() {
     // The device's pixel ratio (a scaled screen), the painter's own scale and
     // move (a zoomed panel, not always on whole pixels), its turn and opacity.
@@ -1748,6 +1832,48 @@ void TestMetafile::repaintCopiesThePlayedPicture() {
     QCOMPARE(metafile->Playings(), playings[2] + 1);
     QCOMPARE(differing(drawn([&](QPainter& p) { metafile->Draw(p, target); }), played), 0);
     QCOMPARE(metafile->Playings(), playings[2] + (copied ? 1 : 2));
+}
+
+void TestMetafile::repaintOnWhite_data() {
+    // A picture drawn onto a white ground (the editing view's question): at
+    // 100, 150 and 200 %, a plain picture and one whose raster operation
+    // (XOR) combines it with what lies under it, which a copy on nothing
+    // cannot stand for.
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray plain = Emf(EmfBuilder().Brush(1, Qt::blue).Select(1).Ellipse(10, 10, 150, 80).Raw(82, FontRecord(2, -40))
+                                     .Select(2).Record(18, {1}).Raw(84, TextW({120, 30}, QStringLiteral("Word"))));
+    const QByteArray combining = Emf(EmfBuilder().Brush(1, Qt::red).Select(1).NullPen().Record(20, {7})
+                                         .Rectangle(10, 10, 150, 80).Rectangle(50, 30, 190, 96));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QTest::addRow("plain at %d %%", int(ratio * 100)) << ratio << plain;
+        QTest::addRow("XOR at %d %%", int(ratio * 100)) << ratio << combining;
+    }
+}
+
+void TestMetafile::repaintOnWhite() {
+    // The ground comes out white whatever lay there, the picture as playing
+    // it on white gives, pixel for pixel; the second repaint copies the
+    // first's pixels instead of playing the records again, raster
+    // operations and all.
+    QFETCH(qreal, ratio);
+    QFETCH(QByteArray, bytes);
+    const auto metafile = TMetafile::FromBytes(bytes);
+    const QRectF target(30, 12, 192, 96), ground(0, 0, 260, 130);
+    auto drawn = [&](QColor before, auto&& draw) {
+        QImage image(qCeil(ground.width() * ratio), qCeil(ground.height() * ratio), QImage::Format_RGB32);
+        image.fill(before);
+        image.setDevicePixelRatio(ratio);
+        QPainter p(&image);
+        draw(p);
+        return image;
+    };
+    const QImage played = drawn(Qt::white, [&](QPainter& p) { TEmfPlayer(bytes).Play(p, target); });
+    for (int repaint = 1; repaint <= 2; ++repaint) {
+        const QImage image = drawn(Qt::green, [&](QPainter& p) { metafile->DrawOnWhite(p, target, ground); });
+        QCOMPARE(image, played);
+        QCOMPARE(metafile->Playings(), 1);
+    }
 }
 
 void TestMetafile::realFilesLikeLibreOffice_data() {
