@@ -787,6 +787,9 @@ private slots:
         QCOMPARE(Ui<QProgressBar>(w, "LessonProgressBar")->accessibleDescription(),
                  QStringLiteral("Lesson: 1 of 12 boxes filled"));
 
+        // The word list has gone and the window has the keyboard again (on a
+        // slow machine the pop-up takes a moment to hand it back).
+        QTRY_VERIFY(!QApplication::activePopupWidget() && w.isActiveWindow());
         QTest::keyClick(Ui<TPaintPanel>(w, "PicturePanel"), Qt::Key_PageDown);
         QCOMPARE(w.LessonIndex(), 1);
         QCOMPARE(w.PlaceText(), QStringLiteral("Question 2 of 3"));
@@ -807,6 +810,7 @@ private slots:
         QCOMPARE(w.LessonIndex(), 2);
 
         // Back to the first: its answer is still there, drawn and counted.
+        QTRY_VERIFY(!QApplication::activePopupWidget() && w.isActiveWindow());
         QTest::keyClick(Ui<TPaintPanel>(w, "PicturePanel"), Qt::Key_PageUp);
         Ui<QAction>(w, "PreviousQuestion")->trigger();
         QCOMPARE(w.LessonIndex(), 0);
