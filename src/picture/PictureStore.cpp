@@ -91,7 +91,9 @@ void EncodeRle8Row(const uchar* row, int width, QByteArray& out) {
     out.append(char(0)).append(char(0));
 }
 
-QByteArray Bitmap24(const QImage& opaque) {
+// The picture as a bottom-up bitmap of three bytes a pixel, rows padded to
+// whole four-byte words.
+QByteArray TrueColourBitmap(const QImage& opaque) {
     const int w = opaque.width(), h = opaque.height();
     const qsizetype stride = (qsizetype(w) * 3 + 3) & ~qsizetype(3);
     QByteArray b = BmpHeaders(w, h, 24, 0, quint32(stride * h), 0);
@@ -166,7 +168,7 @@ QByteArray EncodeBitmap(const QImage& image) {
             auto it = index.constFind(c);
             if (it == index.constEnd()) {
                 if (table.size() == 256)
-                    return Bitmap24(opaque);
+                    return TrueColourBitmap(opaque);
                 it = index.insert(c, uchar(table.size()));
                 table.push_back(c);
             }

@@ -58,7 +58,9 @@ public:
         U32(bits);
     }
     void Raw(const QByteArray& b) { B_ += b; }
-    void Pad4() {
+    // Zero bytes up to the next multiple of four, as records and their parts
+    // are aligned.
+    void PadToWholeWords() {
         while (B_.size() % 4)
             B_.append('\0');
     }
@@ -293,7 +295,7 @@ private:
         Body_.U32(type);
         Body_.U32(0);
         fill(Body_);
-        Body_.Pad4();
+        Body_.PadToWholeWords();
         Body_.PatchU32(start + 4, quint32(Body_.Size() - start));
         ++Records_;
     }
@@ -309,7 +311,7 @@ private:
     template <typename F> void Plus(quint16 type, quint16 flags, F&& fill) {
         TBytes data;
         fill(data);
-        data.Pad4();
+        data.PadToWholeWords();
         TBytes r;
         r.U16(type);
         r.U16(flags);
@@ -476,7 +478,7 @@ private:
                 type |= 0x80;
             b.U8(type);
         }
-        b.Pad4();
+        b.PadToWholeWords();
     }
 
     void PathObject(quint8 slot, const QPainterPath& path) {
@@ -1110,7 +1112,7 @@ private:
             b.U32(offString + stringBytes);
             for (QChar c : text)
                 b.U16(c.unicode());
-            b.Pad4();
+            b.PadToWholeWords();
             double previous = 0;
             for (qsizetype i = 0; i < text.size(); ++i) {
                 const double next = metrics.horizontalAdvance(text.left(i + 1)) * scale * kSub;
