@@ -59,7 +59,9 @@ wait_for() { # WHAT COMMAND [ARGS...]
 
 # A display number of the server's own choosing, so parallel runs never clash;
 # SMOKE_SCREEN sets the screen's size (1280x1024 unless told).
-Xvfb -displayfd 3 -screen 0 "${SMOKE_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server must not reset when a client (xdpyinfo below) leaves,
+# or the program started next may find it mid-reset and unable to connect.
+Xvfb -displayfd 3 -screen 0 "${SMOKE_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for "Xvfb did not start" test -s "$work/display"
 DISPLAY=:$(cat "$work/display")
